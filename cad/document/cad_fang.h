@@ -2,7 +2,10 @@
 // drawn with, and the ids of the selected and highlighted constructions.
 #pragma once
 
+#include "cad/document/custom_zoom_rect.h"
 #include "cad/geometry/points.h"
+
+#include <Qt>
 
 #include <cstdint>
 #include <memory>
@@ -26,20 +29,48 @@ enum TCADFang_Style : std::uint8_t
     fsBlendedAndBold_OnlyBlendTextures
 };
 
-class TCAD_Fang
+// What a click selects.
+enum TCADSearch_Type : std::uint8_t
+{
+    ftNone,
+    ftObject,
+    ftEntities,
+    ftObjectAndEntities
+};
+
+enum TCADFang_Status : std::uint8_t
+{
+    fsNothing,
+    fsWindow_FROM,
+    fsWindow_TO,
+    fsExpectPoint
+};
+
+class TCAD_Fang : public TCustomZoomRect
 {
 public:
     explicit TCAD_Fang(TCAD_Document* aDocument);
-    ~TCAD_Fang();
-    TCAD_Fang(const TCAD_Fang&) = delete;
-    TCAD_Fang& operator=(const TCAD_Fang&) = delete;
+    ~TCAD_Fang() override;
 
-    TCAD_Document* Document() const { return FDocument; }
     TCADFang_Style FangStyle() const { return FFangStyle; }
     void SetFangStyle(TCADFang_Style Value) { FFangStyle = Value; }
-    // Side of the pick and snap square in pixels.
-    std::uint8_t FangRectWidth() const { return FFangRectWidth; }
-    void SetFangRectWidth(std::uint8_t Value) { FFangRectWidth = Value; }
+    TCADSearch_Type SearchType() const { return FSearchType; }
+    // Switching to ftEntities clears the selected constructions.
+    void SetSearchType(TCADSearch_Type Value);
+    TCADFang_Status Fangstatus() const { return FFangState; }
+    // A point is snapped: FangPunkt holds it and FangTag its snap-mode bit.
+    bool PunktGefangen() const { return FPunktGefangen; }
+    const TPoint3D& FangPunkt() const { return FFangPunkt; }
+    std::int32_t FangTag() const { return FFangTag; }
+    // Clears the selected constructions.
+    void DoSelectionConstrCancel();
+
+    // True when the event was handled.
+    bool HandleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    bool HandleMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    bool HandleMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Draws the marker of the snapped point.
+    void RenderFangPoint(TRenderContextInfo& rci);
     // The last clicked drawing point (perpendicular snaps start from it).
     const TPoint3D& LastPoint() const { return FLastPoint; }
     void SetLastPoint(const TPoint3D& Value) { FLastPoint = Value; }
@@ -55,10 +86,13 @@ public:
     std::int32_t HighlightColor = 11;
     std::int32_t NotSelectionColor = 9;
 
-private:
-    TCAD_Document* FDocument;
+protected:
     TCADFang_Style FFangStyle = fsRedAndGrey;
-    std::uint8_t FFangRectWidth = 10;
+    TCADSearch_Type FSearchType = ftNone;
+    TCADFang_Status FFangState = fsNothing;
+    bool FPunktGefangen = false;
+    TPoint3D FFangPunkt;
+    std::int32_t FFangTag = 0;
     TPoint3D FLastPoint;
     std::unique_ptr<objectstore::TIntegerList> FSelectedConstr;
     std::unique_ptr<objectstore::TIntegerList> FHighlightedConstr;
