@@ -1,54 +1,11 @@
 // Benchmark of one full set of on-rafter verifications for one fastener pair (shear
 // screws and suction screws of one article), as the module runs it for every article of
 // the catalogue; also counts the heap allocations per set.
+#include "bench/allocation_counter.h"
 #include "engineering/onrafter/on_rafter_insulation_verifications.h"
 #include "engineering/onrafter/on_rafter_verifications.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstddef>
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-} // namespace
-
-// Counting replacements of the C allocation functions for the whole process (glibc): the
-// Qt containers allocate with malloc, operator new goes through it too. AddressSanitizer
-// brings allocation functions of its own, so a sanitizer build counts nothing.
-#ifndef __SANITIZE_ADDRESS__
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void __libc_free(void* p);
-
-void* malloc(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* p, std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-
-void free(void* p)
-{
-    __libc_free(p);
-}
-}
-#endif
 
 namespace {
 
@@ -164,9 +121,9 @@ void OnRafterVerificationSet(benchmark::State& state)
     ArticleRecords records;
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = bench::AllocationCount();
         records.run();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(records.shearHead.Fe);
         benchmark::DoNotOptimize(records.stresses.FAuslastung);
     }

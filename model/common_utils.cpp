@@ -14,7 +14,13 @@ double RoundUpToMultiple(std::int32_t step, double value)
 
 double RoundDownToMultiple(std::int32_t step, double value)
 {
-    return step * std::trunc(value / step);
+    // A quotient within rounding noise of a whole number is that number: 100 × 1.15 is
+    // 114.99999999999999 in binary, and 115 / 5 must give 23, not 22.
+    double quotient = value / step;
+    const double whole = std::round(quotient);
+    if (std::fabs(quotient - whole) <= 1e-9 * std::max(1.0, std::fabs(whole)))
+        quotient = whole;
+    return step * std::trunc(quotient);
 }
 
 QString FoldAsciiCase(const QString& text)

@@ -29,7 +29,8 @@ inline QString IfThenStr(bool condition, const QString& whenTrue, const QString&
 // step × the smallest integer not below value ÷ step. The step must not be 0.
 double RoundUpToMultiple(std::int32_t step, double value);
 // step × the integer part of value ÷ step, truncated towards zero (so -12.9 goes to -10 for step 5).
-// The step must not be 0.
+// A quotient within 1e-9 of a whole number counts as that number, so decimal values keep their
+// multiple (100 × 1.15 gives 115, not 110). The step must not be 0.
 double RoundDownToMultiple(std::int32_t step, double value);
 
 // The text with the ASCII letters A to Z in lower case; every other character unchanged.

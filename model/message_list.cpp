@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..133; 0 where a number is not used.
-constexpr std::array<std::int32_t, 134> kMessageTextIds = [] {
-    std::array<std::int32_t, 134> ids{};
+// Text id per message number 1..137; 0 where a number is not used.
+constexpr std::array<std::int32_t, 138> kMessageTextIds = [] {
+    std::array<std::int32_t, 138> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -157,6 +157,12 @@ constexpr std::array<std::int32_t, 134> kMessageTextIds = [] {
         {131, 20001225},
         {132, 20001226},
         {133, 20001227},
+        // The on-rafter calculations: a roof area without a spacing, a strength class missing from the
+        // catalogue, fixed fasteners no longer in it, no candidate at all.
+        {134, 20001228},
+        {135, 20001229},
+        {136, 20001230},
+        {137, 20001231},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];
@@ -183,7 +189,13 @@ TScrewMessage* TMessageList::NewMessage(std::int32_t messageId, TMessageType mes
 {
     if (HasMessage(messageId))
         return nullptr;
-    auto message = std::make_unique<TScrewMessage>();
+    std::unique_ptr<TScrewMessage> message;
+    if (FSpare.empty()) {
+        message = std::make_unique<TScrewMessage>();
+    } else {
+        message = std::move(FSpare.back());
+        FSpare.pop_back();
+    }
     message->SetMessageID(messageId);
     message->SetMessageType(messageType);
     FObjects.push_back(std::move(message));
@@ -192,6 +204,8 @@ TScrewMessage* TMessageList::NewMessage(std::int32_t messageId, TMessageType mes
 
 void TMessageList::Clear()
 {
+    for (auto& message : FObjects)
+        FSpare.push_back(std::move(message));
     FObjects.clear();
 }
 

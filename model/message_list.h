@@ -68,6 +68,8 @@ public:
     // Appends a message, or adds nothing and returns null when one with that number is already in
     // the list (whatever its type). The list owns the message.
     TScrewMessage* NewMessage(std::int32_t messageId, TMessageType messageType);
+    // Removes every message. The list keeps their memory for the next messages, so a calculation that
+    // clears and refills a result on every run allocates nothing once the result has had its messages.
     void Clear();
     bool HasErrors() const;
     bool HasMessage(std::int32_t messageId) const;
@@ -85,10 +87,12 @@ public:
 
 private:
     Storage FObjects;
+    Storage FSpare; // cleared messages, reused by NewMessage
 };
 
-// The text id of a message number, 0 when the number has no text (0, 61, 77, negative, above 133).
-// 115 to 128 are the load messages of the design library, 129 to 133 its verification messages.
+// The text id of a message number, 0 when the number has no text (0, 61, 77, negative, above 137).
+// 115 to 128 are the load messages of the design library, 129 to 133 its verification messages, 134 to
+// 137 messages of the on-rafter calculations.
 std::int32_t MessageTextID(std::int32_t messageId);
 
 } // namespace model

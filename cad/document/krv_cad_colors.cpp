@@ -39,22 +39,9 @@ constexpr std::uint32_t cStandardRGB[cStandardColorCount] = {
     0x545454, 0x767676, 0x989898, 0xBBBBBB, 0xDDDDDD, 0xFFFFFF, 0xFFFFFF,
 };
 
-TWinColor RGBToWinColor(std::uint32_t rgb)
+TColor RGBToWinColor(std::uint32_t rgb)
 {
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-void SetEmission(float* emission, TWinColor aColor)
-{
-    emission[0] = float(aColor & 0xFF) / 255.0f;
-    emission[1] = float((aColor >> 8) & 0xFF) / 255.0f;
-    emission[2] = float((aColor >> 16) & 0xFF) / 255.0f;
-    emission[3] = 1.0f;
-}
-
-std::uint32_t ChannelByte(float c)
-{
-    return std::uint32_t(std::clamp<long>(std::lround(double(c) * 255.0), 0, 255));
+    return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
 // (c1 + (c2 - c1) * i / 255) rounded to the nearest integer. The quotient is exact in integers,
@@ -67,16 +54,18 @@ std::uint32_t BlendChannel(std::uint32_t c1, std::uint32_t c2, int i)
 
 } // namespace
 
-void TKRVCADColor::MvxSetColor(TWinColor aColor)
-{
-    SetEmission(FFrontEmission, aColor);
-    SetEmission(FBackEmission, aColor);
-}
+TKRVCADColor::TKRVCADColor(TKRVCADColors* aOwnerList, bool aRefCountDeletion)
+    : FRefCountDeletion(aRefCountDeletion), FOwnerList(aOwnerList),
+      FFrontProperties(std::make_unique<TGLKRVFaceProperties>(this)),
+      FBackProperties(std::make_unique<TGLKRVFaceProperties>(this))
+{}
 
-TWinColor TKRVCADColor::AsWinColor() const
+TKRVCADColor::~TKRVCADColor() = default;
+
+void TKRVCADColor::MvxSetColor(TColor aColor)
 {
-    return ChannelByte(FFrontEmission[0]) | (ChannelByte(FFrontEmission[1]) << 8) |
-           (ChannelByte(FFrontEmission[2]) << 16);
+    FFrontProperties->MvxSetColor(aColor);
+    FBackProperties->MvxSetColor(aColor);
 }
 
 TKRVCADColors::TKRVCADColors() : FStdColor(std::make_unique<TKRVCADColor>(this))
@@ -93,7 +82,7 @@ TKRVCADColors::~TKRVCADColors()
         FList.pop_back();
 }
 
-TWinColor TKRVCADColors::StandardColor(int aColorIndex)
+TColor TKRVCADColors::StandardColor(int aColorIndex)
 {
     if (aColorIndex < 0 || aColorIndex >= cStandardColorCount)
         return 0;
@@ -107,14 +96,14 @@ int TKRVCADColors::AddColor(std::unique_ptr<TKRVCADColor> aColor)
     return Count() - 1;
 }
 
-int TKRVCADColors::AddColor(TWinColor Color, bool RefCountDeletion)
+int TKRVCADColors::AddColor(TColor Color, bool RefCountDeletion)
 {
     auto color = std::make_unique<TKRVCADColor>(this, RefCountDeletion);
     color->MvxSetColor(Color);
     return AddColor(std::move(color));
 }
 
-int TKRVCADColors::AddOrGetColor(TWinColor aColor, bool aRefCountDeletion)
+int TKRVCADColors::AddOrGetColor(TColor aColor, bool aRefCountDeletion)
 {
     for (int i = 0; i < Count(); ++i)
         if (FList[std::size_t(i)]->AsWinColor() == aColor)
@@ -161,13 +150,14 @@ void TKRVCADColors::EndUse(int ColorIndex)
         EndUse(color);
 }
 
-TWinColor TKRVCADColors::BlendColors(TWinColor aColor1, TWinColor aColor2, int aIntensity)
+TColor TKRVCADColors::BlendColors(TColor aColor1, TColor aColor2, int aIntensity)
 {
     const int i = aIntensity & 0xFF;
-    TWinColor result = 0;
+    const auto c1 = std::uint32_t(aColor1), c2 = std::uint32_t(aColor2);
+    std::uint32_t result = 0;
     for (int shift = 0; shift <= 16; shift += 8)
-        result |= BlendChannel((aColor1 >> shift) & 0xFF, (aColor2 >> shift) & 0xFF, i) << shift;
-    return result;
+        result |= BlendChannel((c1 >> shift) & 0xFF, (c2 >> shift) & 0xFF, i) << shift;
+    return TColor(result);
 }
 
 } // namespace cad

@@ -3,6 +3,9 @@
 // added on demand and may be freed when their last user lets go.
 #pragma once
 
+#include "cad/gl/glkrv_color.h"
+#include "cad/gl/glkrv_scene_object.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,28 +14,26 @@ namespace cad {
 
 class TKRVCADColors;
 
-// A colour value with red in the low byte, green in the second and blue in the third.
-using TWinColor = std::uint32_t;
-
 // The number of fixed colours (indexes 0 to 256).
 constexpr int cStandardColorCount = 257;
 
-// One drawing colour of the table. The colour sits in the emission of its front and back faces,
-// kept as four single-precision components like the scene layer's colours.
-class TKRVCADColor
+// One drawing colour of the table: a scene object whose front and back face properties carry the
+// colour in their emission.
+class TKRVCADColor : public TGLKRVSceneObject
 {
 public:
-    explicit TKRVCADColor(TKRVCADColors* aOwnerList = nullptr, bool aRefCountDeletion = false)
-        : FRefCountDeletion(aRefCountDeletion), FOwnerList(aOwnerList)
-    {}
+    explicit TKRVCADColor(TKRVCADColors* aOwnerList = nullptr, bool aRefCountDeletion = false);
+    ~TKRVCADColor() override;
 
-    // Both faces' emission from a colour value, alpha 1.
-    void MvxSetColor(TWinColor aColor);
-    // The front emission read back as a colour value (each component x 255, rounded).
-    TWinColor AsWinColor() const;
-    // Red, green, blue and alpha of the front and back emission, 0 to 1.
-    const float* FrontEmission() const { return FFrontEmission; }
-    const float* BackEmission() const { return FBackEmission; }
+    TGLKRVFaceProperties& FrontProperties() const { return *FFrontProperties; }
+    TGLKRVFaceProperties& BackProperties() const { return *FBackProperties; }
+    // The setters copy the given properties.
+    void SetFrontProperties(const TGLKRVFaceProperties& Value) { FFrontProperties->Assign(Value); }
+    void SetBackProperties(const TGLKRVFaceProperties& Value) { FBackProperties->Assign(Value); }
+    // Both faces' emission from a colour value, alpha 1, without notification.
+    void MvxSetColor(TColor aColor);
+    // The front emission read back as a colour value.
+    TColor AsWinColor() const { return FFrontProperties->Emission().AsWinColor(); }
 
     bool RefCountDeletion() const { return FRefCountDeletion; }
     std::int32_t RefCount() const { return FRefCount; }
@@ -44,9 +45,8 @@ private:
     bool FRefCountDeletion;
     std::int32_t FRefCount = 0;
     TKRVCADColors* FOwnerList;
-    // A new colour is opaque black.
-    float FFrontEmission[4] = {0, 0, 0, 1};
-    float FBackEmission[4] = {0, 0, 0, 1};
+    std::unique_ptr<TGLKRVFaceProperties> FFrontProperties;
+    std::unique_ptr<TGLKRVFaceProperties> FBackProperties;
 };
 
 class TKRVCADColors
@@ -59,14 +59,14 @@ public:
     TKRVCADColors& operator=(const TKRVCADColors&) = delete;
 
     // The fixed colour of a colour index 0 to 256, without a table; 0 (black) outside.
-    static TWinColor StandardColor(int aColorIndex);
+    static TColor StandardColor(int aColorIndex);
 
     // Appends the object; returns its index.
     int AddColor(std::unique_ptr<TKRVCADColor> aColor);
     // Appends a colour of that value; returns its index.
-    int AddColor(TWinColor Color, bool RefCountDeletion);
+    int AddColor(TColor Color, bool RefCountDeletion);
     // The index of the first entry of that value, else of a new entry.
-    int AddOrGetColor(TWinColor aColor, bool aRefCountDeletion);
+    int AddOrGetColor(TColor aColor, bool aRefCountDeletion);
     // The entry at ColorIndex, or the standard colour for -1 and indexes outside the table; its
     // use count is raised.
     TKRVCADColor* BeginUse(int ColorIndex);
@@ -76,7 +76,7 @@ public:
     // -1: the standard colour; an index in the table: that entry; other indexes are ignored.
     void EndUse(int ColorIndex);
     // Per channel round((c2 - c1) * aIntensity / 255 + c1); only the low byte of aIntensity counts.
-    static TWinColor BlendColors(TWinColor aColor1, TWinColor aColor2, int aIntensity);
+    static TColor BlendColors(TColor aColor1, TColor aColor2, int aIntensity);
 
     int Count() const { return int(FList.size()); }
     // Nil outside the table.

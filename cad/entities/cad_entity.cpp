@@ -11,6 +11,7 @@
 #include "cad/geometry/plane_geometry.h"
 #include "cad/geometry/point_utils.h"
 #include "cad/geometry/polygon.h"
+#include "cad/gl/glkrv_color.h"
 
 #include <cmath>
 #include <numbers>
@@ -37,9 +38,11 @@ TCAD_Entity::TCAD_Entity(std::uint8_t LineWidth_, double LineTypeScale_, bool Vi
 
 TCAD_Entity::~TCAD_Entity()
 {
-    if (FEntityGLColor != nullptr) {
-        if (TCAD_Document* doc = Document())
+    if (TCAD_Document* doc = Document()) {
+        if (FEntityGLColor != nullptr)
             doc->ColorLibrary()->EndUse(FEntityGLColor);
+        if (FPickName != 0)
+            doc->ReleasePickName(FPickName);
     }
 }
 
@@ -150,6 +153,15 @@ void TCAD_Entity::SetExtrusion(const TPoint3D& Value)
     NotifyEntityDataChange(this);
 }
 
+void TCAD_Entity::SetPointField(TPoint3D& aField, const TPoint3D& aValue)
+{
+    if (Point3DSameWithin(aValue, aField, cPointTolerance))
+        return;
+    aField = aValue;
+    NotifyChange(this);
+    NotifyEntityDataChange(this);
+}
+
 void TCAD_Entity::SetMvxFlag(std::int32_t Value)
 {
     if (Value == FMvxFlag)
@@ -180,8 +192,8 @@ void TCAD_Entity::SetThickness(double Value)
 
 void TCAD_Entity::SetPrivateBrush(const QString& Value)
 {
-    // The material is bound by name when it is drawn; the name is all the model keeps.
     FPrivateBrush = Value;
+    BindMaterial();
     NotifyEntityDataChange(this);
 }
 
@@ -206,18 +218,17 @@ void TCAD_Entity::DeleteLineTypeEntityList()
     FLTypeElist.reset();
 }
 
-void TCAD_Entity::NotifyChange(const void* Sender)
+void TCAD_Entity::NotifyChange(TGLNotifyAble* Sender)
 {
-    DeleteLineTypeEntityList();
-    if (FOnChange)
-        FOnChange(Sender);
-    NotifyMaterialChange();
-}
-
-void TCAD_Entity::NotifyMaterialChange()
-{
+    // A colour or material changes the look only.
+    if (dynamic_cast<TGLKRVFaceProperties*>(Sender) == nullptr) {
+        DeleteLineTypeEntityList();
+        if (FOnChange)
+            FOnChange(Sender);
+    }
     FEntityOptions |= eoExtentsDirty | eoOCSWCSDirty;
     StructureChanged();
+    TGLKRVSceneObject::NotifyChange(Sender);
 }
 
 void TCAD_Entity::NotifyEntityDataChange(const void* /*Sender*/)
@@ -317,20 +328,26 @@ bool TCAD_Entity::IsLayerVisible() const
     return layer != nullptr && layer->Visible();
 }
 
-void TCAD_Entity::Assign(const TCAD_Entity& Source)
+void TCAD_Entity::Assign(const TGLKRVSceneObject& Source)
 {
-    if (&Source == this)
+    const auto* source = dynamic_cast<const TCAD_Entity*>(&Source);
+    if (source == this)
         return;
-    FLineTypScale = Source.FLineTypScale;
-    FVisibility = Source.FVisibility;
-    SetColIndex(Source.FColIndex);
-    FLayerID = Source.FLayerID;
-    FLineTypID = Source.FLineTypID;
-    FExtrusion = Source.FExtrusion;
-    SetPrivateBrush(Source.FPrivateBrush);
-    FThickness = Source.FThickness;
-    FMvxFlag = Source.FMvxFlag;
-    FEntityOptions = Source.FEntityOptions;
+    if (source == nullptr) {
+        TGLKRVSceneObject::Assign(Source);
+        return;
+    }
+    FLineTypScale = source->FLineTypScale;
+    FVisibility = source->FVisibility;
+    SetColIndex(source->FColIndex);
+    FLayerID = source->FLayerID;
+    FLineTypID = source->FLineTypID;
+    FExtrusion = source->FExtrusion;
+    SetPrivateBrush(source->FPrivateBrush);
+    FThickness = source->FThickness;
+    FMvxFlag = source->FMvxFlag;
+    FEntityOptions = source->FEntityOptions;
+    TGLKRVSceneObject::Assign(Source);
     NotifyChange(this);
 }
 

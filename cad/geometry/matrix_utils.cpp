@@ -120,7 +120,7 @@ TMatrix4f MatrixToGLMatrix(const Matrix& M)
     TMatrix4f m;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            m.val[i][j] = float(M.val[i][j]);
+            m.m[i][j] = float(M.val[i][j]);
     return m;
 }
 
@@ -129,7 +129,7 @@ TMatrix4d MatrixToGLDblMatrix(const Matrix& M)
     TMatrix4d m;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            m.val[i][j] = M.val[i][j];
+            m.m[i][j] = M.val[i][j];
     return m;
 }
 
@@ -138,7 +138,7 @@ Matrix GLMatrixToMatrix(const TMatrix4f& m)
     Matrix M;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            M.val[i][j] = m.val[i][j];
+            M.val[i][j] = m.m[i][j];
     return M;
 }
 

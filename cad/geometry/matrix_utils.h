@@ -4,6 +4,7 @@
 
 #include "cad/geometry/matrix.h"
 #include "cad/geometry/points.h"
+#include "cad/geometry/vector_types.h"
 
 #include <QPoint>
 
@@ -11,26 +12,6 @@
 #include <optional>
 
 namespace cad {
-
-// The scene layer's value types: 4x4 matrices in Matrix's layout (row vectors,
-// translation in the fourth row, which is also OpenGL's memory layout), a
-// three-float vector and a four-float vector.
-struct TMatrix4f
-{
-    float val[4][4];
-};
-struct TMatrix4d
-{
-    double val[4][4];
-};
-struct TAffineVector
-{
-    float x, y, z;
-};
-struct TVector4f
-{
-    float x, y, z, w;
-};
 
 // Builders; every result starts from the identity.
 class TMatrixUtils

@@ -19,9 +19,20 @@ void TGLSceneBuffer::SetViewport(int width, int height)
     FHeight = height > 0 ? height : 0;
 }
 
+void TGLSceneBuffer::BeginUpdate()
+{
+    ++FUpdateCount;
+    if (FScene)
+        FScene->BeginUpdate();
+}
+
 void TGLSceneBuffer::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0 && OnUpdated)
+    if (FUpdateCount <= 0)
+        return;
+    if (FScene)
+        FScene->EndUpdate();
+    if (--FUpdateCount == 0 && OnUpdated)
         OnUpdated();
 }
 
@@ -111,11 +122,23 @@ void TGLSceneBuffer::Render(GLFunctions& gl, TDrawState drawState)
 
 TAffineVector TGLSceneBuffer::WorldToScreen(const TAffineVector& world) const
 {
+    TAffineVector out{0, 0, 0};
+    WorldToScreen(world, out);
+    return out;
+}
+
+bool TGLSceneBuffer::WorldToScreen(const TAffineVector& world, TAffineVector& out) const
+{
     const TVector4f clip = VectorTransform({world.x, world.y, world.z, 1}, viewProjection());
-    if (clip.w == 0)
-        return {0, 0, 0};
+    if (clip.w == 0 || !std::isfinite(clip.w))
+        return false;
     const float ndcX = clip.x / clip.w, ndcY = clip.y / clip.w, ndcZ = clip.z / clip.w;
-    return {(ndcX + 1) * 0.5f * float(FWidth), (ndcY + 1) * 0.5f * float(FHeight), (ndcZ + 1) * 0.5f};
+    const TAffineVector r{(ndcX + 1) * 0.5f * float(FWidth), (ndcY + 1) * 0.5f * float(FHeight),
+                          (ndcZ + 1) * 0.5f};
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z))
+        return false;
+    out = r;
+    return true;
 }
 
 TAffineVector TGLSceneBuffer::ScreenToWorld(const TAffineVector& screen) const

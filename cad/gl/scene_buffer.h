@@ -64,9 +64,10 @@ public:
 
     // Computes the matrices from camera and viewport as Render would.
     void PrepareMatrices();
-    // Updates of the owner (camera or scene changes) are counted here; the
-    // owner repaints only at the outermost EndUpdate.
-    void BeginUpdate() { ++FUpdateCount; }
+    // Updates of the owner (camera or scene changes) are counted here, and the
+    // scene's change notifications wait; the owner repaints only at the
+    // outermost EndUpdate.
+    void BeginUpdate();
     void EndUpdate();
     bool IsUpdating() const { return FUpdateCount > 0; }
     std::function<void()> OnUpdated;
@@ -81,6 +82,9 @@ public:
     // World to window coordinates: x right, y up from the bottom row, z the
     // depth 0 ... 1 between near and far plane.
     TAffineVector WorldToScreen(const TAffineVector& world) const;
+    // The same; false (and out unchanged) when the point cannot be projected
+    // (in the eye's plane of a perspective camera, or not finite).
+    bool WorldToScreen(const TAffineVector& world, TAffineVector& out) const;
     // Window coordinates (y from the bottom, z depth) to world.
     TAffineVector ScreenToWorld(const TAffineVector& screen) const;
     // A pixel with y counted from the top, on the near plane.

@@ -53,7 +53,7 @@ void TGLSceneViewer::contextAboutToBeDestroyed()
 
 void TGLSceneViewer::paintGL()
 {
-    if (!FGL)
+    if (!FGL || (PaintAllowed && !PaintAllowed()))
         return;
     const qreal ratio = devicePixelRatioF();
     FBuffer->SetViewport(int(width() * ratio + 0.5), int(height() * ratio + 0.5));

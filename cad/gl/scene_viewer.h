@@ -36,6 +36,8 @@ public:
     TMouseEvent OnDblClick;
     // After every frame, while the context is current.
     std::function<void()> OnAfterFrame;
+    // Asked before every frame: false keeps the last frame (a paint lock).
+    std::function<bool()> PaintAllowed;
 
 protected:
     void initializeGL() override;

@@ -4,29 +4,9 @@
 // stored row after row, which is also OpenGL's memory order.
 #pragma once
 
+#include "cad/geometry/vector_types.h"
+
 namespace cad {
-
-struct Matrix;
-
-struct TAffineVector
-{
-    float x = 0;
-    float y = 0;
-    float z = 0;
-
-    bool operator==(const TAffineVector&) const = default;
-};
-
-struct TVector4f
-{
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    float w = 0;
-
-    TAffineVector xyz() const { return {x, y, z}; }
-    bool operator==(const TVector4f&) const = default;
-};
 
 // Imaginary part x, y, z and real part w.
 struct TQuaternion
@@ -37,19 +17,6 @@ struct TQuaternion
     float w = 1;
 
     bool operator==(const TQuaternion&) const = default;
-};
-
-struct TMatrix4f
-{
-    // m[row][column]; a fresh matrix is the identity.
-    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-
-    static TMatrix4f Identity() { return {}; }
-    static TMatrix4f Zero();
-    const float* data() const { return &m[0][0]; }
-    float* data() { return &m[0][0]; }
-    bool IsZero() const;
-    bool operator==(const TMatrix4f&) const = default;
 };
 
 TAffineVector operator+(const TAffineVector& a, const TAffineVector& b);
@@ -76,9 +43,6 @@ bool MatrixInvert(const TMatrix4f& m, TMatrix4f& inverse, float epsilon = 1e-40f
 TMatrix4f RotationMatrix(const TAffineVector& axis, float angle);
 // Right-handed rotation of v through angle radians about the axis.
 TAffineVector RotateAroundAxis(const TAffineVector& v, const TAffineVector& axis, float angle);
-
-TMatrix4f ToMatrix4f(const Matrix& m);
-Matrix ToMatrix(const TMatrix4f& m);
 
 // The three routines the text layout finds the screen extents of laid-out text with.
 // (x, y, z, 1) x m, then x, y and z divided by the computed w.

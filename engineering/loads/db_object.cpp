@@ -285,7 +285,7 @@ TDBObject* TDBObjectList::Find(const QString& aPLZ, const QString& aOrt) const
     if (fPLZColumn < 0) {
         return FindByOrt(aOrt);
     }
-    if (aPLZ.isEmpty() || aOrt.isEmpty()) {
+    if (aOrt.isEmpty()) {
         return nullptr;
     }
     for (const auto& row : FItems) {

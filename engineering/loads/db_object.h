@@ -145,8 +145,10 @@ public:
     TDBObject* AddItem(const QList<QVariant>& aValues);
 
     // Look-ups, first match in table order, postcode and place compared without regard to case;
-    // an empty text finds nothing. A table without postcodes finds nothing by postcode and
-    // looks up by place alone.
+    // an empty text finds nothing. Find compares both: an empty postcode finds the rows that have
+    // none (places shipped without a postcode are found by place alone), and a postcode never
+    // finds such a row. A table without postcodes finds nothing by postcode and looks up by place
+    // alone.
     TDBObject* FindByPLZ(const QString& aPLZ) const;
     TDBObject* FindByOrt(const QString& aOrt) const;
     TDBObject* Find(const QString& aPLZ, const QString& aOrt) const;

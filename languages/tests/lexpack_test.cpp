@@ -129,7 +129,8 @@ TEST_F(LanguageLibraries, GetAliasAnswersLikeGetRes)
 
 TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
 {
-    ASSERT_EQ(table().rows.size(), 1097u); // 1078 slots and the 19 design-library messages
+    // 1078 slots, 19 design-library and 4 on-rafter messages, 2 of the frame
+    ASSERT_EQ(table().rows.size(), 1103u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

@@ -14,6 +14,11 @@ TEST(RoundToMultiple, UpAndDownTowardsZero)
     // 5 × trunc(12.9 / 5) = 5 × trunc(2.58) = 10; 5 × trunc(-2.58) = -10.
     EXPECT_DOUBLE_EQ(RoundDownToMultiple(5, 12.9), 10.0);
     EXPECT_DOUBLE_EQ(RoundDownToMultiple(5, -12.9), -10.0);
+    // Spacings in whole centimetres: 100 × 1.15 is 114.99999999999999 in binary and stays 115; a
+    // value really below a multiple still goes down.
+    EXPECT_EQ(RoundDownToMultiple(5, 100 * 1.15), 115.0);
+    EXPECT_EQ(RoundDownToMultiple(5, 100 * 0.35), 35.0);
+    EXPECT_EQ(RoundDownToMultiple(5, 114.99), 110.0);
     // 5 × ceil(-2.58) = -10.
     EXPECT_DOUBLE_EQ(RoundUpToMultiple(5, -12.9), -10.0);
 }

@@ -41,7 +41,10 @@ TEST(MessageList, KeepsOneMessagePerNumberInTheOrderAdded)
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(list.HasMessage(37));
+    // A message made after Clear reuses cleared memory but carries only its own number and type.
     EXPECT_NE(list.NewMessage(37, TMessageType::Error), nullptr);
+    EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{37}));
+    EXPECT_EQ(list.begin()->MessageType(), TMessageType::Error);
 }
 
 TEST(MessageList, ErrorsAndTheHardestMessage)
@@ -106,7 +109,7 @@ protected:
 TEST_F(MessageTexts, NumbersWithoutTextGiveNothing)
 {
     EXPECT_EQ(TMessageList::GetMessageText(nullptr), "");
-    for (std::int32_t id : {0, 61, 77, -1, 134, 20000001})
+    for (std::int32_t id : {0, 61, 77, -1, 138, 20000001})
         EXPECT_EQ(TextOf(id), "") << id;
 }
 
@@ -138,9 +141,8 @@ TEST_F(MessageTexts, EveryDesignLibraryMessageHasATextInEveryLanguage)
             EXPECT_FALSE(text.isEmpty() || text == "?") << "message " << id << ", language " << language;
         }
     }
-    // Numbers that a design-library message does not use stay free of text.
-    EXPECT_EQ(TextOf(engineering::ResultMessageNumber(engineering::DesignMessageId::FastenerKindMissing) + 1),
-              "");
+    // The number after the last message of the table stays free of text.
+    EXPECT_EQ(TextOf(138), "");
 }
 
 TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
@@ -175,6 +177,7 @@ TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
               "of the site within that range or enter s_k directly."},
         {132, "An input lies outside the range the rule covers (for example a depth at the notch greater "
               "than the beam depth): correct the input."},
+        {137, "No fastener of the catalogue can be used for this construction: there is no result."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextOf(c.id), QString::fromUtf8(c.text)) << c.id;

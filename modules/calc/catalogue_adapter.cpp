@@ -6,10 +6,12 @@
 #include "engineering/timber/calculation_ausknicken.h"
 #include "engineering/timber/calculation_gewinde.h"
 #include "engineering/timber/calculation_kopfdurchzug.h"
+#include "engineering/timber/calculation_zugtragfaehigkeit.h"
 #include "engineering/timber/fastener_resistances.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/timber.h"
+#include "modules/calc/catalogue.h"
 #include "modules/calc/skarvel_calculation.h"
 
 namespace modules::calc {
@@ -84,6 +86,15 @@ TimberValues CatalogueAdapter::timber(const model::TTimber& aTimber)
     return v;
 }
 
+std::optional<TimberValues> CatalogueAdapter::timber(const Catalogue& aCatalogue,
+                                                     const QString& aFestigkeitsklasse)
+{
+    const model::TTimber* t = aCatalogue.findTimber(aFestigkeitsklasse);
+    if (!t)
+        return std::nullopt;
+    return timber(*t);
+}
+
 void CatalogueAdapter::fill(engineering::TNachweisHerausziehen& aRecord, const ScrewValues& aScrew)
 {
     aRecord.Fd = aScrew.d;
@@ -134,6 +145,12 @@ void CatalogueAdapter::fill(engineering::TParameterAusknicken_F_kiRd& aParameter
     aParameter.Ff_yk.FWert = TSkarvelCalculation::GetYieldStrength_f_yk(aScrew);
     aParameter.FF_tensk.FWert = aScrew.f_tensk; // N_pl,k never exceeds it
     aParameter.FE_S.FWert = TSkarvelCalculation::GetSteelEModulus();
+}
+
+void CatalogueAdapter::fill(engineering::TParameterZugtragfaehigkeit_F_tRd& aParameter,
+                            const ScrewValues& aScrew)
+{
+    aParameter.Ff_tensk.FWert = aScrew.f_tensk;
 }
 
 void CatalogueAdapter::fill(engineering::TParameterAbscheren_F_vRd& aParameter, const ScrewValues& aScrew)

@@ -7,6 +7,10 @@
 #include "engineering/timber/fastener_kind.h"
 #include "model/catalogue/catalogue_fields.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace model {
 class TScrew;
 class TScrewArticle;
@@ -23,6 +27,7 @@ struct TNachweisAusknicken;
 struct TParameterGewinde_F_axalphaRd;
 struct TParameterKopfdurchzug_F_axalphaRd;
 struct TParameterAusknicken_F_kiRd;
+struct TParameterZugtragfaehigkeit_F_tRd;
 struct TParameterAbscheren_F_vRd;
 struct TNachweisKopfdurchzugAufdach;
 struct TNachweisHerausziehenKlAufdach;
@@ -31,6 +36,8 @@ struct TNachweisZugfestigkeitAufdach;
 } // namespace engineering
 
 namespace modules::calc {
+
+struct Catalogue;
 
 // A screw type. Lengths and diameters in mm, strengths in N/mm², forces in kN, moments in N·mm.
 struct ScrewValues
@@ -109,6 +116,8 @@ public:
     static NailValues nail(const model::TNail& aNail);
     static NailArticleValues article(const model::TNailArticle& aArticle);
     static TimberValues timber(const model::TTimber& aTimber);
+    // The strength class of that name in the catalogue; nothing when the catalogue lacks it.
+    static std::optional<TimberValues> timber(const Catalogue& aCatalogue, const QString& aFestigkeitsklasse);
     // The kind of a nail by its thread, for the rules of EN 1995-1-1 that depend on it.
     static engineering::TFastenerKind fastenerKind(const NailValues& aNail);
 
@@ -122,6 +131,8 @@ public:
     static void fill(engineering::TParameterGewinde_F_axalphaRd& aParameter, const ScrewValues& aScrew);
     static void fill(engineering::TParameterKopfdurchzug_F_axalphaRd& aParameter, const ScrewValues& aScrew);
     static void fill(engineering::TParameterAusknicken_F_kiRd& aParameter, const ScrewValues& aScrew);
+    // f_tens,k of the steel capacity.
+    static void fill(engineering::TParameterZugtragfaehigkeit_F_tRd& aParameter, const ScrewValues& aScrew);
     // The kind of fastener, d and M_y,Rk of the lateral capacity.
     static void fill(engineering::TParameterAbscheren_F_vRd& aParameter, const ScrewValues& aScrew);
     static void fill(engineering::TParameterAbscheren_F_vRd& aParameter, const NailValues& aNail);

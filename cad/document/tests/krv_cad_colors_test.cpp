@@ -7,7 +7,7 @@ namespace cad {
 namespace {
 
 // Colour values carry red in the low byte: RGB(r, g, b) = r + 256 g + 65536 b.
-constexpr TWinColor rgb(unsigned r, unsigned g, unsigned b)
+constexpr TColor rgb(int r, int g, int b)
 {
     return r | (g << 8) | (b << 16);
 }
@@ -19,7 +19,7 @@ TEST(KRVCADColors, FixedColoursByIndex)
     struct Case
     {
         int index;
-        TWinColor color;
+        TColor color;
     };
     // From the colour index table: 0 white, 1 red, 5 blue, 7 black, 11 = FF8080, 24 = 993300,
     // 250 = 545454, 256 white.
@@ -46,7 +46,7 @@ TEST(KRVCADColors, BeginUseFallsBackToTheStandardColour)
     }
     EXPECT_EQ(colors.StdColor()->RefCount(), 3);
     // The standard colour keeps its default, black; it is never freed.
-    EXPECT_EQ(colors.StdColor()->AsWinColor(), 0u);
+    EXPECT_EQ(colors.StdColor()->AsWinColor(), 0);
     colors.EndUse(-1);
     colors.EndUse(300); // ignored
     EXPECT_EQ(colors.StdColor()->RefCount(), 2);
@@ -57,7 +57,7 @@ TEST(KRVCADColors, AddOrGetColorFindsTheFirstMatch)
     TKRVCADColors colors;
     // Pure red stands at 1 and at 10; the first match wins.
     EXPECT_EQ(colors.AddOrGetColor(255, false), 1);
-    const TWinColor olive = rgb(1, 2, 3);
+    const TColor olive = rgb(1, 2, 3);
     EXPECT_EQ(colors.AddOrGetColor(olive, false), 257);
     EXPECT_EQ(colors.AddOrGetColor(olive, false), 257);
     EXPECT_EQ(colors.Count(), 258);
@@ -106,11 +106,11 @@ TEST(KRVCADColors, BlendColors)
 {
     struct Case
     {
-        TWinColor c1, c2;
+        TColor c1, c2;
         int intensity;
-        TWinColor expected;
+        TColor expected;
     };
-    const TWinColor black = 0, white = rgb(255, 255, 255);
+    const TColor black = 0, white = rgb(255, 255, 255);
     const Case cases[] = {
         {black, white, 128, rgb(128, 128, 128)}, // 255 * 128 / 255
         {black, white, 0, black},

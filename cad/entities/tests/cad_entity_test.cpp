@@ -176,7 +176,8 @@ TEST_F(EntityBase, NotifyChangeDropsTheDashListUnlessAMaterialChanged)
     list.SetOnChange([&](const void*) { ++changes; });
     (void)e->GetOCS_WCS();
     e->SetLTypeEList(std::make_unique<TCAD_EntityList>(&doc, eltLinetype));
-    e->NotifyMaterialChange();
+    TGLKRVFaceProperties face;
+    e->NotifyChange(&face);
     EXPECT_NE(e->LTypeEList(), nullptr);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(e->EntityOptions() & (eoExtentsDirty | eoOCSWCSDirty), eoExtentsDirty | eoOCSWCSDirty);

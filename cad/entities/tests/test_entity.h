@@ -45,7 +45,7 @@ public:
         WidenExtents(FP2.Transform(GetOCS_WCS()));
         SetEntityOption(eoExtentsDirty, false);
     }
-    void Assign(const TCAD_Entity& Source) override
+    void Assign(const TGLKRVSceneObject& Source) override
     {
         TCAD_Entity::Assign(Source);
         if (const auto* s = dynamic_cast<const TTestSegment_*>(&Source)) {

@@ -95,9 +95,9 @@ TEST(MatrixUtils, SceneLayerConversions)
     Matrix m = TMatrixUtils::TranslateMatrix({1.5, 2, 3});
     m.val[0][1] = 0.1;
     const TMatrix4f f = MatrixToGLMatrix(m);
-    EXPECT_EQ(f.val[3][0], 1.5f);
-    EXPECT_EQ(f.val[0][1], 0.1f);
-    EXPECT_EQ(MatrixToGLDblMatrix(m).val[0][1], 0.1);
+    EXPECT_EQ(f.m[3][0], 1.5f);
+    EXPECT_EQ(f.m[0][1], 0.1f);
+    EXPECT_EQ(MatrixToGLDblMatrix(m).m[0][1], 0.1);
     EXPECT_EQ(GLMatrixToMatrix(f).val[0][1], double(0.1f));
     const TAffineVector v = Point3DToAffineVector({1, 2, 3});
     EXPECT_EQ(v.z, 3.0f);

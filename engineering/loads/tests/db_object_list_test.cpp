@@ -236,6 +236,23 @@ TEST(LoadZoneTables, GermanLookUpsByPostcodeAndPlace)
     EXPECT_EQ(table->FindByPLZ(""), nullptr);
 }
 
+// A place shipped without a postcode is found by its name with an empty postcode; a search with a
+// postcode never finds it, and a place that has a postcode is not found without one.
+TEST(LoadZoneTables, GermanPlacesWithoutPostcodeAreFoundByPlaceAlone)
+{
+    FixtureFiles files;
+    std::vector<FixtureRow> rows = kGermanRows;
+    rows.push_back(
+        {"", {{D::idBezeichnung, "Helgoland"}, {D::idSchneelastZone, "1"}, {D::idWindlastZone, "4b"}}});
+    const auto table = loadTable<TDBObjectList_Deu>(files, "eurocode_deu.db", rows);
+    ASSERT_EQ(table->RowCount(), 4);
+    EXPECT_EQ(table->Find("", "HELGOLAND"), table->getItem(3));
+    EXPECT_EQ(table->Find("27498", "Helgoland"), nullptr);
+    EXPECT_EQ(table->Find("", "Oberstdorf"), nullptr);
+    EXPECT_EQ(table->Find("87561", ""), nullptr);
+    EXPECT_EQ(table->Find("", ""), nullptr);
+}
+
 TEST(LoadZoneTables, FrenchRowsAndLookUps)
 {
     FixtureFiles files;

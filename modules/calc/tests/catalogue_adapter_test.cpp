@@ -58,6 +58,8 @@ TEST(CatalogueAdapter, ConvertsTheCatalogueUnits)
     EXPECT_EQ(a.threadTip, 100.0);
     EXPECT_FALSE(a.onRequest);
     EXPECT_EQ(catalogue.findTimber(QStringLiteral("C24")), fixture.c24);
+    EXPECT_EQ(CatalogueAdapter::timber(catalogue, QStringLiteral("C24"))->rho_k, 350.0);
+    EXPECT_FALSE(CatalogueAdapter::timber(catalogue, QStringLiteral("C99")).has_value());
     EXPECT_EQ(catalogue.findTimber(QStringLiteral("C99")), nullptr);
     EXPECT_EQ(Catalogue{}.findTimber(QStringLiteral("C24")), nullptr);
 }

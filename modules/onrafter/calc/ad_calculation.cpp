@@ -1,0 +1,408 @@
+// The on-rafter screw calculation: candidates, the shear and suction chains, and their recomputations.
+#include "modules/onrafter/calc/ad_calculation.h"
+
+#include "engineering/onrafter/on_rafter_insulation_verifications.h"
+#include "engineering/onrafter/on_rafter_verifications.h"
+#include "engineering/timber/fastener_resistances.h"
+#include "model/catalogue/screw_list.h"
+#include "model/positions/onrafter/ad_position.h"
+#include "modules/onrafter/calc/candidates.h"
+#include "modules/onrafter/calc/onrafter_messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace modules::onrafter {
+
+using namespace engineering;
+using model::TMessageType;
+using model::ad::TADResultSchrauben;
+using model::ad::TADResultSchubSchrauben;
+using model::ad::TADResultSogSchrauben;
+
+namespace {
+
+// Effective thread lengths in the counter batten and in the rafter from the lengths the screw has
+// there, by thread and, for double threads, by head.
+void effectiveLengths(const calc::ScrewValues& s, const calc::ScrewArticleValues& a, double l_ad_Kl,
+                      double l_ad_S, double& l_ef_Kl, double& l_ef_S)
+{
+    const double maxThread = calc::TSkarvelCalculation::GetMaxEffectiveThreadLength();
+    switch (s.thread) {
+    case TScrewThreadType::Full:
+        l_ef_Kl = l_ad_Kl - s.l_head;
+        l_ef_S = std::min(l_ad_S - s.l_tip, maxThread);
+        return;
+    case TScrewThreadType::Part:
+        l_ef_Kl = 0;
+        l_ef_S = std::min({l_ad_S - s.l_tip, maxThread, a.threadTip});
+        return;
+    case TScrewThreadType::Double:
+        if (s.head == TFastenerHeadType::Wafer) {
+            l_ef_Kl = std::min(l_ad_Kl, a.threadHead);
+        } else if (s.head == TFastenerHeadType::Cylinder) {
+            l_ef_Kl = std::min(l_ad_Kl - s.l_head, a.threadHead);
+        } else {
+            // No head that lets the upper thread work: neither thread counts.
+            l_ef_Kl = 0;
+            l_ef_S = 0;
+            return;
+        }
+        l_ef_S = std::min({l_ad_S - s.l_tip, a.threadTip, maxThread});
+        return;
+    }
+    l_ef_Kl = 0;
+    l_ef_S = 0;
+}
+
+// The message numbers of one role's checks.
+struct ScrewRole
+{
+    std::int32_t pilotHole;
+    std::int32_t sparrenHoehe;
+    std::int32_t konterlatteHoehe;
+    std::int32_t konterlatteBreite;
+    std::int32_t einbindetiefeKonterlatte;
+    std::int32_t einbindetiefeSparren;
+    std::int32_t zuLang;
+    std::int32_t sparrenBreite;
+};
+
+// The checks of a screw at the angle (degrees) before its verifications: the members against the
+// product rules, the lengths in counter batten and rafter, the penetration depths, the tip inside the
+// rafter, the minimum spacing and the edge distances of 3d. Clears the result's messages first.
+void screwChecks(TADResultSchrauben& r, const calc::ScrewValues& s, const calc::ScrewArticleValues& a,
+                 const ChainInputs& in, double aAngle, const model::ad::TADCommonResult& common,
+                 const ScrewRole& role)
+{
+    using Rules = calc::TSkarvelCalculation;
+    model::TMessageList& m = r.FMessageList;
+    m.Clear();
+    const double d = s.d;
+    const double sinAngle = std::sin(aAngle * std::numbers::pi / 180.0);
+
+    if (Rules::IsPilotHoleRequired(s, a))
+        m.NewMessage(role.pilotHole, TMessageType::Hint);
+    const double t_min = Rules::GetMinTimberThickness(s);
+    if (in.h_S < t_min)
+        m.NewMessage(role.sparrenHoehe, TMessageType::Error);
+    if (in.h_Kl < std::max(t_min, Rules::GetMinCounterBattenHeight(s)))
+        m.NewMessage(role.konterlatteHoehe, TMessageType::Error);
+    if (in.b_Kl < Rules::GetMinCounterBattenWidth(s))
+        m.NewMessage(role.konterlatteBreite, TMessageType::Error);
+
+    r.l_ad_Kl = in.h_Kl / sinAngle;
+    r.l_ad_S = a.length - (in.h_Kl + in.t_HI + in.t_b) / sinAngle;
+    effectiveLengths(s, a, r.l_ad_Kl, r.l_ad_S, r.l_ef_Kl, r.l_ef_S);
+
+    const double penetration =
+        std::max(Rules::GetMinPenetrationDepth(s, aAngle), Rules::GetMinPenetrationDepthAbs());
+    if (r.l_ad_Kl < penetration)
+        m.NewMessage(role.einbindetiefeKonterlatte, TMessageType::Error);
+    if (r.l_ad_S < penetration)
+        m.NewMessage(role.einbindetiefeSparren, TMessageType::Error);
+    // The tip stays 5 mm inside the rafter.
+    if ((in.h_S - 5) / sinAngle < r.l_ad_S)
+        m.NewMessage(role.zuLang, TMessageType::Error);
+
+    r.Abstand_min_a_S0 = 25 * d;
+    r.Abstand_min_a_E90 = 3 * d;
+    if (LessThan(common.Abstand_a_E90_Kl, 3 * d))
+        m.NewMessage(role.konterlatteBreite, TMessageType::Error);
+    if (LessThan(common.Abstand_a_E90_S, 3 * d))
+        m.NewMessage(role.sparrenBreite, TMessageType::Error);
+}
+
+void gesamtSchub(TADResultSchubSchrauben& r)
+{
+    r.MaxAuslastungHolz = TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl);
+    r.MaxAuslastungHolzOK = r.MaxAuslastungHolz <= 100;
+    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
+    r.MaxAuslastung = std::isnan(r.MaxAuslastungHolz)
+                          ? r.MaxAuslastungHolz
+                          : std::max(r.MaxAuslastungHolz, r.MaxAuslastungSchrauben);
+    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+}
+
+void gesamtSog(TADResultSogSchrauben& r)
+{
+    r.MaxAuslastungHolz = 0;
+    r.MaxAuslastungHolzOK = true;
+    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
+    r.MaxAuslastung = std::isnan(r.MaxAuslastungSchrauben) ? r.MaxAuslastungSchrauben
+                                                           : std::max(0.0, r.MaxAuslastungSchrauben);
+    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+}
+
+void addScrewRecordMessages(TADResultSchrauben& r, const model::ad::TNachweiseSchrauben& n)
+{
+    AddDesignMessages(r.FMessageList, n.FKopfdurchzugKl.FMessages);
+    AddDesignMessages(r.FMessageList, n.FHerausziehenKl.FMessages);
+    AddDesignMessages(r.FMessageList, n.FHerausziehenS.FMessages);
+    AddDesignMessages(r.FMessageList, n.FZugfestigkeit.FMessages);
+}
+
+} // namespace
+
+TADCalculation::TADCalculation(const calc::Catalogue& aCatalogue, model::TADPosition& aPosition, TTCD aDesign)
+    : TADCommonCalculation(aCatalogue, aDesign), FPosition(aPosition)
+{}
+
+ChainInputs TADCalculation::inputs() const
+{
+    return MakeChainInputs(FPosition, FPosition.Schrauben().FEinschraubwinkelSchub, Design(), Catalogue());
+}
+
+void TADCalculation::InitResults()
+{
+    AddCandidates<ScrewPairTraits>(
+        FPosition, Catalogue().screws, Catalogue().screwArticles,
+        [](const model::TScrewArticle& a) { return a.GUIDScrew(); },
+        [](const model::TScrew& s, const model::TScrewArticle&) { return s.SuitableIS(); });
+}
+
+void TADCalculation::Calc()
+{
+    CalcCommonAD(FPosition);
+    const ChainInputs in = inputs();
+    RunChains(
+        FPosition, [&](TADResultSchubSchrauben& r) { calcSchub(r, in); },
+        [&](TADResultSogSchrauben& r) { calcSog(r, in); });
+}
+
+void TADCalculation::calcSchub(TADResultSchubSchrauben& r, const ChainInputs& in)
+{
+    static constexpr ScrewRole role{msgPilotHoleSchub,
+                                    msgSparrenHoeheSchub,
+                                    msgKonterlatteHoeheSchub,
+                                    msgKonterlatteBreiteSchub,
+                                    msgEinbindetiefeKonterlatteSchub,
+                                    msgEinbindetiefeSparrenSchub,
+                                    msgZuLangSchub,
+                                    msgSparrenBreiteSchub};
+    const calc::ScrewValues s = calc::CatalogueAdapter::screw(*r.Screw);
+    screwChecks(r, s, calc::CatalogueAdapter::article(*r.Article), in, in.alpha, FPosition.Result(), role);
+    model::TMessageList& m = r.FMessageList;
+
+    const bool verified = !m.HasErrors();
+    if (verified) {
+        verify(r, s, r.FNachweise, in, true);
+    } else {
+        // Nothing of an earlier run may remain: equal inputs give equal results.
+        r.e_Calc = {};
+        r.e_Max = {};
+        r.e = {};
+        r.FNachweise.FKopfdurchzugKl = {};
+        r.FNachweise.FHerausziehenKl = {};
+        r.FNachweise.FHerausziehenS = {};
+        r.FNachweise.FZugfestigkeit = {};
+        // Not verified: no utilisation of the screws can pass.
+        r.MaxAuslastungSchrauben = std::numeric_limits<double>::infinity();
+    }
+    recomputeSchub(r, in);
+
+    if (!m.HasErrors()) {
+        const bool reduced =
+            ReduceSpacings(r.e, r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl, [&] {
+                onrafter::CalcPressungDaemmung(FPosition, in, r.e, r.FNachweise.FPressungDaemmung);
+                onrafter::CalcSpannungKl(FPosition, in, r.FNachweise.FPressungDaemmung,
+                                         r.FNachweise.FSpannungKl);
+            });
+        if (reduced)
+            recomputeSchub(r, in);
+    }
+
+    if (verified)
+        addScrewRecordMessages(r, r.FNachweise);
+    AddDesignMessages(m, r.FNachweise.FPressungDaemmung.FMessages);
+    AddDesignMessages(m, r.FNachweise.FSpannungKl.FMessages);
+    r.IsPlausible = !m.HasErrors();
+}
+
+void TADCalculation::calcSog(TADResultSogSchrauben& r, const ChainInputs& in)
+{
+    static constexpr ScrewRole role{msgPilotHoleSog,
+                                    msgSparrenHoeheSog,
+                                    msgKonterlatteHoeheSog,
+                                    msgKonterlatteBreiteSog,
+                                    msgEinbindetiefeKonterlatteSog,
+                                    msgEinbindetiefeSparrenSog,
+                                    msgZuLangSog,
+                                    msgSparrenBreiteSog};
+    const calc::ScrewValues s = calc::CatalogueAdapter::screw(*r.Screw);
+    screwChecks(r, s, calc::CatalogueAdapter::article(*r.Article), in, 90, FPosition.Result(), role);
+    r.Abstand_min_a_E0 = 25 * s.d;
+
+    // Suction screws are verified and counted whatever the checks found.
+    verify(r, s, r.FNachweise, in, false);
+    auslastungSog(r, in);
+    FastenerCounts(in.roof, FPosition.Result().A, r.e, in.e_r, r.AnzahlSchrauben, r.AnzahlSchraubenGesamt);
+    gesamtSog(r);
+    addScrewRecordMessages(r, r.FNachweise);
+    r.IsPlausible = !r.FMessageList.HasErrors();
+}
+
+void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
+                            model::ad::TNachweiseSchrauben& n, const ChainInputs& in, bool aSchub) const
+{
+    const TLCCSection6Double& f = aSchub ? in.fShear : in.fSuction;
+    const TLCCSection6Double& fW = aSchub ? in.fShearW : in.fSuctionW;
+    const double angle = aSchub ? in.alpha : 90.0;
+    const auto common = [&](auto& record) {
+        record.FDesign = in.design;
+        record.Fmax_f_z = f;
+        record.Fmax_f_zW = fW;
+        record.FAussergewoehnlich = in.accidental;
+        record.FGebaeude = in.roof;
+    };
+
+    // The counter batten holds the screw by its head ...
+    TNachweisKopfdurchzugAufdach& kd = n.FKopfdurchzugKl;
+    common(kd);
+    calc::CatalogueAdapter::fill(kd, s);
+    kd.Frho_k = in.counterBatten.rho_k;
+    kd.Fk_mod = in.k_modc;
+    kd.FMaterial = in.counterBatten.tcm;
+    CalcNachweisKopfdurchzugAufdach(kd);
+
+    // ... or by the thread below the head.
+    TNachweisHerausziehenKlAufdach& kl = n.FHerausziehenKl;
+    common(kl);
+    calc::CatalogueAdapter::fill(kl, s);
+    kl.FNachweisGefuehrt =
+        (s.thread == TScrewThreadType::Full || s.thread == TScrewThreadType::Double) && s.withdrawalHead;
+    kl.Fn_ef = 1;
+    kl.Fl_ef = r.l_ef_Kl;
+    kl.Falpha = angle;
+    kl.Frho_k = in.counterBatten.rho_k;
+    kl.FF_axalphaRk =
+        GetHerausziehenSchraubenI_F_axalphaRk(kl.Fn_ef, s.f_axk, s.d, kl.Fl_ef, angle, kl.Frho_k, s.rho_a) /
+        1000;
+    kl.Fk_mod = in.k_modc;
+    kl.FMaterial = in.counterBatten.tcm;
+    CalcNachweisHerausziehenKlAufdach(kl);
+
+    // Withdrawal from the rafter, reduced by thick (k_1) or soft (k_2) insulation.
+    TNachweisHerausziehenSparrenAufdach& sp = n.FHerausziehenS;
+    common(sp);
+    calc::CatalogueAdapter::fill(sp, s);
+    sp.Fn_ef = 1;
+    sp.Fl_ef = r.l_ef_S;
+    sp.Falpha = angle;
+    sp.Frho_k = in.rafter.rho_k;
+    sp.Fk_1 = std::min(1.0, 200 / in.t_HI);
+    sp.Fk_2 = std::min(1.0, in.sigma_HI / 0.12);
+    sp.FF_axalphaRk = GetHerausziehenSchraubenIAufdach_F_axalphaRk(sp.Fn_ef, s.f_axk, s.d, sp.Fl_ef, sp.Fk_1,
+                                                                   sp.Fk_2, angle, sp.Frho_k, s.rho_a) /
+                      1000;
+    sp.Fk_mod = in.k_modc;
+    sp.FMaterial = in.rafter.tcm;
+    CalcNachweisHerausziehenSparrenAufdach(sp);
+
+    TNachweisZugfestigkeitAufdach& zf = n.FZugfestigkeit;
+    common(zf);
+    calc::CatalogueAdapter::fill(zf, s);
+    CalcNachweisZugfestigkeitAufdach(zf);
+
+    for (int i = 0; i < 6; ++i)
+        r.e_Calc[i] = std::min({std::max(kd.Fe[i], kl.Fe[i]), sp.Fe[i], zf.Fe[i]});
+    SpacingsFromCalc(r.e_Calc, r.e_Max, r.e);
+}
+
+void TADCalculation::auslastungSchub(TADResultSchubSchrauben& r, const ChainInputs& in)
+{
+    if (r.FMessageList.HasErrors())
+        return;
+    bool notComputable = false;
+    r.MaxAuslastungSchrauben = FastenerUtilisation(in.roof, r.e_Calc, r.e, notComputable);
+    if (notComputable)
+        r.FMessageList.NewMessage(msgAbstandNichtBerechenbar, TMessageType::Error);
+}
+
+void TADCalculation::auslastungSog(TADResultSogSchrauben& r, const ChainInputs& in)
+{
+    bool notComputable = false;
+    r.MaxAuslastungSchrauben = FastenerUtilisation(in.roof, r.e_Calc, r.e, notComputable);
+    if (notComputable)
+        r.FMessageList.NewMessage(msgAbstandNichtBerechenbar, TMessageType::Error);
+}
+
+void TADCalculation::recomputeSchub(TADResultSchubSchrauben& r, const ChainInputs& in)
+{
+    auslastungSchub(r, in);
+    onrafter::CalcPressungDaemmung(FPosition, in, r.e, r.FNachweise.FPressungDaemmung);
+    onrafter::CalcSpannungKl(FPosition, in, r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl);
+    FastenerCounts(in.roof, FPosition.Result().A, r.e, in.e_r, r.AnzahlSchrauben, r.AnzahlSchraubenGesamt);
+    gesamtSchub(r);
+}
+
+void TADCalculation::CalcSpacingsChanged()
+{
+    const ChainInputs in = inputs();
+    if (TADResultSchubSchrauben* r = FPosition.CurrentResultSchub())
+        recomputeSchub(*r, in);
+    if (TADResultSogSchrauben* r = FPosition.CurrentResultSog()) {
+        auslastungSog(*r, in);
+        FastenerCounts(in.roof, FPosition.Result().A, r->e, in.e_r, r->AnzahlSchrauben,
+                       r->AnzahlSchraubenGesamt);
+        gesamtSog(*r);
+    }
+}
+
+void TADCalculation::CalcAuslastungSchubSchrauben()
+{
+    if (TADResultSchubSchrauben* r = FPosition.CurrentResultSchub())
+        auslastungSchub(*r, inputs());
+}
+
+void TADCalculation::CalcPressungDaemmung()
+{
+    if (TADResultSchubSchrauben* r = FPosition.CurrentResultSchub())
+        onrafter::CalcPressungDaemmung(FPosition, inputs(), r->e, r->FNachweise.FPressungDaemmung);
+}
+
+void TADCalculation::CalcSpannungKl()
+{
+    if (TADResultSchubSchrauben* r = FPosition.CurrentResultSchub())
+        onrafter::CalcSpannungKl(FPosition, inputs(), r->FNachweise.FPressungDaemmung,
+                                 r->FNachweise.FSpannungKl);
+}
+
+void TADCalculation::CalcAnzahlSchubSchrauben()
+{
+    if (TADResultSchubSchrauben* r = FPosition.CurrentResultSchub()) {
+        const ChainInputs in = inputs();
+        FastenerCounts(in.roof, FPosition.Result().A, r->e, in.e_r, r->AnzahlSchrauben,
+                       r->AnzahlSchraubenGesamt);
+    }
+}
+
+void TADCalculation::CalcAuslastungGesamtSchubSchrauben()
+{
+    if (TADResultSchubSchrauben* r = FPosition.CurrentResultSchub())
+        gesamtSchub(*r);
+}
+
+void TADCalculation::CalcAuslastungSogSchrauben()
+{
+    if (TADResultSogSchrauben* r = FPosition.CurrentResultSog())
+        auslastungSog(*r, inputs());
+}
+
+void TADCalculation::CalcAnzahlSogSchrauben()
+{
+    if (TADResultSogSchrauben* r = FPosition.CurrentResultSog()) {
+        const ChainInputs in = inputs();
+        FastenerCounts(in.roof, FPosition.Result().A, r->e, in.e_r, r->AnzahlSchrauben,
+                       r->AnzahlSchraubenGesamt);
+    }
+}
+
+void TADCalculation::CalcAuslastungGesamtSogSchrauben()
+{
+    if (TADResultSogSchrauben* r = FPosition.CurrentResultSog())
+        gesamtSog(*r);
+}
+
+} // namespace modules::onrafter
