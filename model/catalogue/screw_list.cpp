@@ -30,13 +30,13 @@ int TScrewArticleComparer::Compare(const TScrewArticle& left, const TScrewArticl
 
 TScrew* TScrewList::GetScrew(const QString& aGUID) const
 {
-    if (!FByGUIDKnown || FByGUIDChanges != GUIDChanges()) {
+    if (!FByGUIDKnown || FByGUIDChanges != TBaseObject::GUIDChanges()) {
         // In list order, so that of equal GUIDs the last one stays.
         FByGUID.clear();
         for (TScrew* screw : *this)
             FByGUID[screw->GUID()] = screw;
         FByGUIDKnown = true;
-        FByGUIDChanges = GUIDChanges();
+        FByGUIDChanges = TBaseObject::GUIDChanges();
     }
     const auto found = FByGUID.find(aGUID);
     return found != FByGUID.end() ? found->second : nullptr;
