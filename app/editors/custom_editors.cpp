@@ -54,7 +54,10 @@ int Kind(const QObject* aControl)
 class TNoUserActionScope
 {
 public:
-    explicit TNoUserActionScope(TCustomEditors& aEditors) : FEditors(aEditors) { FEditors.SetNoUserAction(true); }
+    explicit TNoUserActionScope(TCustomEditors& aEditors) : FEditors(aEditors)
+    {
+        FEditors.SetNoUserAction(true);
+    }
     ~TNoUserActionScope() { FEditors.SetNoUserAction(false); }
     TNoUserActionScope(const TNoUserActionScope&) = delete;
     TNoUserActionScope& operator=(const TNoUserActionScope&) = delete;
@@ -230,7 +233,8 @@ void TCustomEditors::SilentSetItemIndex_Combo(QComboBox* aComboBox, int aItemInd
     aComboBox->setCurrentIndex(std::clamp(aItemIndex, -1, aComboBox->count() - 1));
 }
 
-void TCustomEditors::SilentSetItemIndex_ImageCombo(TImageComboBox* aComboBox, int aItemIndex, bool aForceSelection)
+void TCustomEditors::SilentSetItemIndex_ImageCombo(TImageComboBox* aComboBox, int aItemIndex,
+                                                   bool aForceSelection)
 {
     SilentSetItemIndex_Combo(aComboBox, aItemIndex, aForceSelection);
 }
@@ -243,7 +247,8 @@ void TCustomEditors::SilentSetDate(QDateEdit* aDateEdit, const QDate& aDate)
 
 bool TCustomEditors::IsValidDate(const QDateEdit* aDateEdit)
 {
-    return aDateEdit != nullptr && aDateEdit->date().isValid() && aDateEdit->date() != aDateEdit->minimumDate();
+    return aDateEdit != nullptr && aDateEdit->date().isValid() &&
+           aDateEdit->date() != aDateEdit->minimumDate();
 }
 
 void TCustomEditors::SetItemIndex_NoUserAction(QComboBox* aComboBox, int aItemIndex)
@@ -480,7 +485,8 @@ bool TCustomEditors::eventFilter(QObject* aWatched, QEvent* aEvent)
         }
         if (enter && kind != ekMemo && kind != ekCheck && kind != ekRadio && kind != ekRadioGroup &&
             kind != ekNone) {
-            if (auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && combo->view()->isVisible())
+            if (auto* combo = qobject_cast<QComboBox*>(control);
+                combo != nullptr && combo->view()->isVisible())
                 return false;
             FocusNextControl(control);
             return true;

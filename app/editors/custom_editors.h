@@ -76,7 +76,10 @@ public:
     void InitCxCheckBox(QCheckBox* aCheckBox, int aTag) { InitCxCheckBoxProxy(aCheckBox, aTag); }
     void InitCheckBox(QCheckBox* aCheckBox, int aTag) { InitCxCheckBoxProxy(aCheckBox, aTag); }
     void InitCxComboBox(QComboBox* aComboBox, int aTag) { InitCxComboBoxProxy(aComboBox, aTag); }
-    void InitCxImageComboBox(TImageComboBox* aComboBox, int aTag) { InitCxImageComboBoxProxy(aComboBox, aTag); }
+    void InitCxImageComboBox(TImageComboBox* aComboBox, int aTag)
+    {
+        InitCxImageComboBoxProxy(aComboBox, aTag);
+    }
     void InitRadioButton(QRadioButton* aRadioButton, int aTag) { InitCxRadioButton(aRadioButton, aTag); }
 
     // A number field with aDecimals decimals ("0.00" for 2) shown with its unit ("12.50 mm") or

@@ -27,8 +27,9 @@ QString TdmBranding::GetProjectName()
 
 bool TdmBranding::GetScrewFilter()
 {
-    return objectstore::TRegistryHelper::GetValueOrDefault(objectstore::HKEY_CURRENT_USER, QLatin1String(kKeyScrew),
-                                                           QStringLiteral("Screw_Filter"), std::int32_t(0)) != 0;
+    return objectstore::TRegistryHelper::GetValueOrDefault(
+               objectstore::HKEY_CURRENT_USER, QLatin1String(kKeyScrew), QStringLiteral("Screw_Filter"),
+               std::int32_t(0)) != 0;
 }
 
 void TdmBranding::SetScrewFilter(bool aValue)

@@ -34,7 +34,10 @@ objectstore::TModalResult ShowModalForm(TfrmCustom& aForm, QWidget* aParent)
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* owner = aForm.parentWidget();
+    const QSize size = aForm.size();
     layout->addWidget(&aForm);
+    // The size the form was given, where its layout allows it.
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
     aForm.show();
     const int result = dialog.exec();
     layout->removeWidget(&aForm);

@@ -6,6 +6,7 @@
 #include "app/frame/multiple_result_grid.h"
 #include "model/get_resources.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,7 +37,8 @@ class TUtilisationDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override
+    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption,
+               const QModelIndex& aIndex) const override
     {
         const QVariant value = aIndex.data(kValueRole);
         const bool resultRow = aIndex.data(kResultRowRole).toBool();
@@ -46,9 +48,14 @@ public:
         }
         QStyleOptionViewItem option = aOption;
         initStyleOption(&option, aIndex);
-        option.rect.setLeft(option.rect.left() + kImageLeft + kImageWidth + 1);
-        option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        QStyledItemDelegate::paint(aPainter, option, aIndex);
+        const QString text = option.text;
+        option.text.clear();
+        QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, aPainter, option.widget);
+        const QRect textRect = option.rect.adjusted(kImageLeft + kImageWidth + 1, 0, -4, 0);
+        const bool selected = option.state & QStyle::State_Selected;
+        aPainter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        aPainter->drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, text);
         aPainter->drawPixmap(aOption.rect.left() + kImageLeft, aOption.rect.top() + 1,
                              ResultImage(UtilisationImageIndex(value)));
     }
@@ -85,7 +92,8 @@ protected:
             const QModelIndex right = aRight.siblingAtColumn(0);
             return CompareMultipleResultValues(gcScrew, left.data(), right.data()) < 0;
         }
-        return CompareMultipleResultValues(aLeft.column(), aLeft.data(kValueRole), aRight.data(kValueRole)) < 0;
+        return CompareMultipleResultValues(aLeft.column(), aLeft.data(kValueRole), aRight.data(kValueRole)) <
+               0;
     }
 
     bool filterAcceptsRow(int aSourceRow, const QModelIndex& aSourceParent) const override
@@ -188,8 +196,7 @@ void TfrmAppMultipleResult::InitGridView()
     grdResults->setItemDelegateForColumn(gcProofTimber, utilisation);
     grdResults->setItemDelegateForColumn(gcProofScrews, utilisation);
     grdResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdResults->header()->setSectionResizeMode(gcMessages, QHeaderView::Stretch);
-    grdResults->header()->setStretchLastSection(false);
+    grdResults->header()->setStretchLastSection(true);
 }
 
 void TfrmAppMultipleResult::InitFilter()

@@ -108,7 +108,8 @@ void TfrmSkarvelPriceInquiry::Init()
 
 void TfrmSkarvelPriceInquiry::LoadResStrings()
 {
-    lblHeader->setText(model::GetLanguageText(20000896) + QLatin1Char('\n') + model::GetLanguageText(20001193));
+    lblHeader->setText(model::GetLanguageText(20000896) + QLatin1Char('\n') +
+                       model::GetLanguageText(20001193));
     chkAttachement->setText(model::GetLanguageText(20001192));
     btnOk->setText(model::GetLanguageText(20000123));
     btnCancel->setText(model::GetLanguageText(20000124));

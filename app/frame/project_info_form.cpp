@@ -104,7 +104,8 @@ TfrmSkarvelProjectInfo::TfrmSkarvelProjectInfo(QWidget* aParent)
     edFax = new QLineEdit(this);
     edEMail = new QLineEdit(this);
     moBemerkungen = new QPlainTextEdit(this);
-    QWidget* const editors[] = {edBauvorhaben, edPlaner, moAnschrift, edTelefon, edFax, edEMail, moBemerkungen};
+    QWidget* const editors[] = {edBauvorhaben, edPlaner, moAnschrift,  edTelefon,
+                                edFax,         edEMail,  moBemerkungen};
     const char* const names[] = {"edBauvorhaben", "edPlaner", "moAnschrift",  "edTelefon",
                                  "edFax",         "edEMail",  "moBemerkungen"};
     for (int row = 0; row < 7; ++row) {

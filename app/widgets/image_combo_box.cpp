@@ -17,7 +17,8 @@ public:
 
     static constexpr int kGap = 4;
 
-    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override
+    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption,
+               const QModelIndex& aIndex) const override
     {
         QStyleOptionViewItem option = aOption;
         initStyleOption(&option, aIndex);
@@ -31,7 +32,8 @@ public:
         QRect area = option.rect.adjusted(kGap, kGap / 2, -kGap, -kGap / 2);
         if (!picture.isNull()) {
             const QSize size = picture.deviceIndependentSize().toSize();
-            aPainter->drawPixmap(QPoint(area.left(), area.top() + (area.height() - size.height()) / 2), picture);
+            aPainter->drawPixmap(QPoint(area.left(), area.top() + (area.height() - size.height()) / 2),
+                                 picture);
             area.setLeft(area.left() + size.width() + kGap);
         }
         const bool selected = option.state & QStyle::State_Selected;
@@ -57,7 +59,8 @@ TImageComboBox::TImageComboBox(QWidget* aParent) : QComboBox(aParent)
     setItemDelegate(new TImageItemDelegate(this));
 }
 
-void TImageComboBox::AddImageItem(const QPixmap& aPicture, const QString& aDescription, const QVariant& aValue)
+void TImageComboBox::AddImageItem(const QPixmap& aPicture, const QString& aDescription,
+                                  const QVariant& aValue)
 {
     addItem(QIcon(aPicture), aDescription.section(QLatin1Char('\n'), 0, 0));
     const int index = count() - 1;

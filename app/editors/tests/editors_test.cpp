@@ -54,8 +54,9 @@ protected:
         page->show();
         page->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
-        model::dmSkarvel->Project()->SetOnChange(
-            [this](std::int32_t aCode, bool aUser) { queued << QStringLiteral("%1 %2").arg(aCode).arg(aUser); });
+        model::dmSkarvel->Project()->SetOnChange([this](std::int32_t aCode, bool aUser) {
+            queued << QStringLiteral("%1 %2").arg(aCode).arg(aUser);
+        });
         editors.log.clear();
     }
     void TearDown() override
@@ -91,7 +92,10 @@ TEST_F(Editors, ANumberFieldIsClampedToItsLimitsWhenLeft)
         double value;
         const char* shown;
     } const cases[] = {
-        {"80", 75, "75.0 mm"}, {"2", 5, "5.0 mm"}, {"abc", 5, "5.0 mm"}, {"12.5", 12.5, "12.5 mm"},
+        {"80", 75, "75.0 mm"},
+        {"2", 5, "5.0 mm"},
+        {"abc", 5, "5.0 mm"},
+        {"12.5", 12.5, "12.5 mm"},
     };
     for (const Case& c : cases) {
         editors.log.clear();
