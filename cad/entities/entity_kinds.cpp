@@ -11,6 +11,11 @@
 
 namespace cad {
 
+namespace detail {
+// Rows of the kinds in outline_kinds.cpp.
+void AddOutlineKinds(std::array<TEntityKindInfo, 256>& table);
+} // namespace detail
+
 namespace {
 
 using TKindTable = std::array<TEntityKindInfo, 256>;
@@ -70,6 +75,7 @@ TKindTable StandardKinds()
                                                      39, QString());
                  },
                  false};
+    detail::AddOutlineKinds(table);
     return table;
 }
 
