@@ -92,14 +92,16 @@ bool LineMeetsPieces(const TPiece& aLine, const std::vector<TPiece>& aPieces, TP
     return aPoints.Count() > before;
 }
 
-bool CircleMeetsPieces(const TQuadricPoint_& aCircle, const std::vector<TPiece>& aPieces, TPoint3DList& aPoints)
+bool CircleMeetsPieces(const TQuadricPoint_& aCircle, const std::vector<TPiece>& aPieces,
+                       TPoint3DList& aPoints)
 {
     const TPlacedCircle c = PlacedCircle(aCircle, CircleRadius(aCircle));
     const int before = aPoints.Count();
     for (const TPiece& p : aPieces) {
         TPoint3DList scratch;
-        const bool found = p.arc ? IntersectCircleBulgeArc3D(c.C, c.N, p.C, p.N, c.r, p.r, p.A, p.B, p.ccw, scratch)
-                                 : IntersectLineCircle3D(p.S, p.E - p.S, c.C, c.N, c.r, scratch, true);
+        const bool found =
+            p.arc ? IntersectCircleBulgeArc3D(c.C, c.N, p.C, p.N, c.r, p.r, p.A, p.B, p.ccw, scratch)
+                  : IntersectLineCircle3D(p.S, p.E - p.S, c.C, c.N, c.r, scratch, true);
         if (found)
             aPoints.AddList(scratch);
     }
@@ -112,10 +114,10 @@ bool ArcMeetsPieces(const TArc_& aArc, const std::vector<TPiece>& aPieces, TPoin
     const int before = aPoints.Count();
     for (const TPiece& p : aPieces) {
         TPoint3DList scratch;
-        const bool found =
-            p.arc ? IntersectArcBulgeArc3D(a.C, a.N, p.C, p.N, a.r, p.r, aArc.Angle(), aArc.EndAngle(), p.A, p.B,
-                                           p.ccw, scratch)
-                  : IntersectLineArc3D(p.S, p.E - p.S, a.C, a.N, a.r, aArc.Angle(), aArc.EndAngle(), scratch, true);
+        const bool found = p.arc ? IntersectArcBulgeArc3D(a.C, a.N, p.C, p.N, a.r, p.r, aArc.Angle(),
+                                                          aArc.EndAngle(), p.A, p.B, p.ccw, scratch)
+                                 : IntersectLineArc3D(p.S, p.E - p.S, a.C, a.N, a.r, aArc.Angle(),
+                                                      aArc.EndAngle(), scratch, true);
         if (found)
             aPoints.AddList(scratch);
     }
@@ -205,7 +207,8 @@ bool IntersectLinePolygon(const TPoint3D& P1, const TPoint3D& P2, const TPointLi
     for (std::size_t i = 0; i < n; ++i) {
         TPoint3D p;
         double mua = 0, mub = 0;
-        if (!IntersectLines3DParams(P1, P2, aPolygon[i], aPolygon[(i + 1) % n], p, mua, mub, aOnSegment, 1e-10L))
+        if (!IntersectLines3DParams(P1, P2, aPolygon[i], aPolygon[(i + 1) % n], p, mua, mub, aOnSegment,
+                                    1e-10L))
             continue;
         if (mub >= -1e-8 && mub <= 1.00000001 && aPoints.IndexOf(p) == -1)
             aPoints.Add(p);
@@ -235,8 +238,8 @@ bool IntersectLinePlane(const TLine_& aLine, const TPoint3D& aPlanePoint, const 
 
 bool IntersectLineLine(const TLine_& L1, const TLine_& L2, TPoint3D& aPoint, bool aOnSegment)
 {
-    return IntersectLines3D(Placed(L1, L1.P1()), Placed(L1, L1.P2()), Placed(L2, L2.P1()), Placed(L2, L2.P2()),
-                            aPoint, aOnSegment, 1e-10L);
+    return IntersectLines3D(Placed(L1, L1.P1()), Placed(L1, L1.P2()), Placed(L2, L2.P1()),
+                            Placed(L2, L2.P2()), aPoint, aOnSegment, 1e-10L);
 }
 
 bool IntersectLineCircle(const TLine_& aLine, const TCircle_& aCircle, TPoint3DList& aPoints, bool aOnSegment)
@@ -260,7 +263,8 @@ bool IntersectLineArc(const TLine_& aLine, const TArc_& aArc, TPoint3DList& aPoi
 {
     const TPlacedCircle a = PlacedCircle(aArc, aArc.Radius());
     const TPiece l = LinePiece(aLine);
-    return IntersectLineArc3D(l.S, l.E - l.S, a.C, a.N, a.r, aArc.Angle(), aArc.EndAngle(), aPoints, aOnSegment);
+    return IntersectLineArc3D(l.S, l.E - l.S, a.C, a.N, a.r, aArc.Angle(), aArc.EndAngle(), aPoints,
+                              aOnSegment);
 }
 
 bool IntersectLineEllipse(const TLine_& aLine, const TEllipse_& aEllipse, TPoint3DList& aPoints,
@@ -317,7 +321,8 @@ bool IntersectQuadricLWPolyline(const TQuadricPoint_& aCircle, const TLWPolyline
     return CircleMeetsPieces(aCircle, detail::PolylinePieces(aPolyline), aPoints);
 }
 
-bool IntersectQuadricPolyline(const TQuadricPoint_& aCircle, const TPolyline_& aPolyline, TPoint3DList& aPoints)
+bool IntersectQuadricPolyline(const TQuadricPoint_& aCircle, const TPolyline_& aPolyline,
+                              TPoint3DList& aPoints)
 {
     return CircleMeetsPieces(aCircle, detail::PolylinePieces(aPolyline), aPoints);
 }

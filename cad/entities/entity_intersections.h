@@ -35,7 +35,8 @@ bool IntersectLinePlane(const TLine_& aLine, const TPoint3D& aPlanePoint, const 
 // The intersection of two lines by closest approach (tolerance 1e-10); with aOnSegment only
 // points within both segments.
 bool IntersectLineLine(const TLine_& L1, const TLine_& L2, TPoint3D& aPoint, bool aOnSegment);
-bool IntersectLineCircle(const TLine_& aLine, const TCircle_& aCircle, TPoint3DList& aPoints, bool aOnSegment);
+bool IntersectLineCircle(const TLine_& aLine, const TCircle_& aCircle, TPoint3DList& aPoints,
+                         bool aOnSegment);
 bool IntersectLineLWCircle(const TLine_& aLine, const TLWCircle_& aCircle, TPoint3DList& aPoints,
                            bool aOnSegment);
 // The outer ring; the inner one only when the outer ring gives nothing.
@@ -58,7 +59,8 @@ bool IntersectLWCircleCircle(const TLWCircle_& C1, const TCircle_& C2, TPoint3DL
 bool IntersectQuadricArc(const TQuadricPoint_& aCircle, const TArc_& aArc, TPoint3DList& aPoints);
 bool IntersectQuadricLWPolyline(const TQuadricPoint_& aCircle, const TLWPolyline_& aPolyline,
                                 TPoint3DList& aPoints);
-bool IntersectQuadricPolyline(const TQuadricPoint_& aCircle, const TPolyline_& aPolyline, TPoint3DList& aPoints);
+bool IntersectQuadricPolyline(const TQuadricPoint_& aCircle, const TPolyline_& aPolyline,
+                              TPoint3DList& aPoints);
 bool IntersectQuadric3DFace(const TQuadricPoint_& aCircle, const T3DFace_& aFace, TPoint3DList& aPoints);
 // Arc against arc: the crossing points on both arcs.
 bool IntersectArcArc(const TArc_& A1, const TArc_& A2, TPoint3DList& aPoints);

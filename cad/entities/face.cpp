@@ -247,15 +247,16 @@ bool T3DFace_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangContext
 
 bool T3DFace_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult)
 {
-    return OfferIntersections(P, inx, FCI, Fangresult, [this](const TCAD_Entity& other, TPoint3DList& points) {
-        if (const auto* face = dynamic_cast<const T3DFace_*>(&other))
-            return Intersect3DFace3DFace(*face, *this, points);
-        if (const auto* lw = dynamic_cast<const TLWPolyline_*>(&other))
-            return Intersect3DFaceLWPolyline(*this, *lw, points);
-        if (const auto* pl = dynamic_cast<const TPolyline_*>(&other))
-            return Intersect3DFacePolyline(*this, *pl, points);
-        return false;
-    });
+    return OfferIntersections(P, inx, FCI, Fangresult,
+                              [this](const TCAD_Entity& other, TPoint3DList& points) {
+                                  if (const auto* face = dynamic_cast<const T3DFace_*>(&other))
+                                      return Intersect3DFace3DFace(*face, *this, points);
+                                  if (const auto* lw = dynamic_cast<const TLWPolyline_*>(&other))
+                                      return Intersect3DFaceLWPolyline(*this, *lw, points);
+                                  if (const auto* pl = dynamic_cast<const TPolyline_*>(&other))
+                                      return Intersect3DFacePolyline(*this, *pl, points);
+                                  return false;
+                              });
 }
 
 void T3DFace_::SaveKindValuesToXML(TXMLNode* aNode) const
@@ -281,8 +282,8 @@ TSolid_::TSolid_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& p1_, co
                  const TPoint3D& p3_, const TPoint3D& p4_, const TPoint3D& Extrusion_, double Thickness_,
                  std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
                  TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, const QString& Entityhandle)
-    : T3DFace_(LW, LTS, Extrusion_, Visi, p1_, p2_, p3_, p4_, 0, ColIndex, LayerID, LinetypeID, ParentEntityList_,
-               EntityKind_, Entityhandle)
+    : T3DFace_(LW, LTS, Extrusion_, Visi, p1_, p2_, p3_, p4_, 0, ColIndex, LayerID, LinetypeID,
+               ParentEntityList_, EntityKind_, Entityhandle)
 {
     FThickness = Thickness_;
 }
@@ -350,20 +351,22 @@ T3DFace_* TCAD_EntityList::Add3DFace(std::uint8_t LW, double LineTypeScale_, con
                                      std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
                                      const TPoint3D& P3_, const TPoint3D& P4_, std::int16_t Flag70_)
 {
-    return AddNew<T3DFace_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
-        return std::make_unique<T3DFace_>(LW, LineTypeScale_, Extr_, Visibility_ == 0, P1_, P2_, P3_, P4_, Flag70_,
-                                          col, layer, ltype, this, 13, handle);
-    });
+    return AddNew<T3DFace_>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            return std::make_unique<T3DFace_>(LW, LineTypeScale_, Extr_, Visibility_ == 0, P1_, P2_, P3_, P4_,
+                                              Flag70_, col, layer, ltype, this, 13, handle);
+        });
 }
 
 TSolid_* TCAD_EntityList::AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_,
                                    const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
                                    const TPoint3D& Extrusion_, double Thickness_)
 {
-    return AddNew<TSolid_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
-        return std::make_unique<TSolid_>(LW, LTS, Visibility_ == 0, P1_, P2_, P3_, P4_, Extrusion_, Thickness_, col,
-                                         layer, ltype, this, 14, handle);
-    });
+    return AddNew<TSolid_>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            return std::make_unique<TSolid_>(LW, LTS, Visibility_ == 0, P1_, P2_, P3_, P4_, Extrusion_,
+                                             Thickness_, col, layer, ltype, this, 14, handle);
+        });
 }
 
 } // namespace cad

@@ -75,10 +75,10 @@ protected:
 class TSolid_ : public T3DFace_
 {
 public:
-    TSolid_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& p1_, const TPoint3D& p2_, const TPoint3D& p3_,
-            const TPoint3D& p4_, const TPoint3D& Extrusion_, double Thickness_, std::int16_t ColIndex,
-            std::int32_t LayerID, std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_,
-            std::uint8_t EntityKind_, const QString& Entityhandle);
+    TSolid_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& p1_, const TPoint3D& p2_,
+            const TPoint3D& p3_, const TPoint3D& p4_, const TPoint3D& Extrusion_, double Thickness_,
+            std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
+            TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, const QString& Entityhandle);
 
     void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
     void RebuildExtents() override;

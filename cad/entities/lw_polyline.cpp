@@ -24,10 +24,10 @@ constexpr float cPointTolerance = 1e-10f;
 TLWPolyline_::TLWPolyline_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_,
                            const TPointList& Points, const TBulgeList& Bulges, double Flag38_, double Flag43_,
                            std::int16_t Flag70_, std::int16_t ColIndex, std::int32_t LayerID,
-                           std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_,
-                           const QString& Entityhandle)
-    : TCAD_Entity(LW, LTS, Visi, Extr, ColIndex, LayerID, LinetypeID, Thickness_, ParentEntityList_, EntityKind_,
-                  Entityhandle),
+                           std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_,
+                           std::uint8_t EntityKind_, const QString& Entityhandle)
+    : TCAD_Entity(LW, LTS, Visi, Extr, ColIndex, LayerID, LinetypeID, Thickness_, ParentEntityList_,
+                  EntityKind_, Entityhandle),
       FFlag70(Flag70_), FFlag38(Flag38_), FFlag43(Flag43_)
 {
     for (std::size_t i = 0; i < Points.size(); ++i)
@@ -140,8 +140,8 @@ void TLWPolyline_::Assign(const TGLKRVSceneObject& Source)
 
 // ---- drawing
 
-void TLWPolyline_::RenderNodes(TRenderContextInfo& rci, const TGLPolyLineNodes& aNodes, const TPoint3D& aNormal,
-                               bool aFilled, bool aInverted)
+void TLWPolyline_::RenderNodes(TRenderContextInfo& rci, const TGLPolyLineNodes& aNodes,
+                               const TPoint3D& aNormal, bool aFilled, bool aInverted)
 {
     GLFunctions& gl = rci.gl();
     gl.glNormal3d(aNormal.x, aNormal.y, aNormal.z);
@@ -280,7 +280,8 @@ void TLWPolyline_::ClosestVertex(const QPoint& P_, const TFangContextInfo& FCI, 
     detail::OfferVertexSnaps(*this, FVertexList, IsClosed(), FThickness, offer);
 }
 
-bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
+bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
+                                 const QPoint& RectP2)
 {
     if (FVirtualPoints.Count() < 2 || !FangContext.map_fn)
         return false;
@@ -288,7 +289,8 @@ bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoi
     const std::vector<QPoint> base = detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m);
     const bool thick = FThickness != 0;
     const std::vector<QPoint> top =
-        thick ? detail::ProjectAll(detail::Raised(FVirtualPoints.ToPointList(), {0, 0, FThickness}), FangContext, m)
+        thick ? detail::ProjectAll(detail::Raised(FVirtualPoints.ToPointList(), {0, 0, FThickness}),
+                                   FangContext, m)
               : std::vector<QPoint>();
     auto edge = [&](std::size_t i, std::size_t j) {
         return TCADEntityUtils::IsTouchRect_Line(base[i], base[j], RectP1, RectP2) ||
@@ -301,12 +303,14 @@ bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoi
     return IsClosed() && edge(base.size() - 1, 0);
 }
 
-bool TLWPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
+bool TLWPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
+                                  const QPoint& RectP2)
 {
     if (!FangContext.map_fn)
         return false;
     const Matrix m = detail::ScreenMatrix(*this, FangContext);
-    return detail::AllInRect(detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m), RectP1, RectP2);
+    return detail::AllInRect(detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m), RectP1,
+                             RectP2);
 }
 
 bool TLWPolyline_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangContextInfo& FangContext)
@@ -315,17 +319,19 @@ bool TLWPolyline_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangCon
         return false;
     const Matrix m = detail::ScreenMatrix(*this, FangContext);
     const TPointList top = detail::Raised(FVirtualPoints.ToPointList(), {0, 0, FThickness});
-    const detail::TOutlineBody body(FVirtualPoints.ToPointList(), FThickness != 0 ? &top : nullptr, IsClosed(),
-                                    FangContext, m);
+    const detail::TOutlineBody body(FVirtualPoints.ToPointList(), FThickness != 0 ? &top : nullptr,
+                                    IsClosed(), FangContext, m);
     return body.PointInside(aPoint, IsClosed());
 }
 
-bool TLWPolyline_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult)
+bool TLWPolyline_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI,
+                                  TFangResult& Fangresult)
 {
-    return OfferIntersections(P, inx, FCI, Fangresult, [this](const TCAD_Entity& other, TPoint3DList& points) {
-        const auto* partner = dynamic_cast<const TLWPolyline_*>(&other);
-        return partner != nullptr && IntersectLWPolylineLWPolyline(*partner, *this, points);
-    });
+    return OfferIntersections(
+        P, inx, FCI, Fangresult, [this](const TCAD_Entity& other, TPoint3DList& points) {
+            const auto* partner = dynamic_cast<const TLWPolyline_*>(&other);
+            return partner != nullptr && IntersectLWPolylineLWPolyline(*partner, *this, points);
+        });
 }
 
 void TLWPolyline_::SplitByLineType(TLTypeSplitter& aSplitter)
@@ -380,17 +386,17 @@ bool TLWPolyline_::LoadKindValuesFromXML(const TXMLNode* aNode)
 // ---- factory
 
 TLWPolyline_* TCAD_EntityList::AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
-                                             const TPoint3D& Extr, double Thickness_, const TPointList2D& Points_,
-                                             const std::vector<double>& Bulges_, std::int16_t Flag70_,
-                                             double Flag38_, double Flag43_)
+                                             const TPoint3D& Extr, double Thickness_,
+                                             const TPointList2D& Points_, const std::vector<double>& Bulges_,
+                                             std::int16_t Flag70_, double Flag38_, double Flag43_)
 {
     TPointList points;
     for (const TPoint2D& p : Points_)
         points.push_back({p.x, p.y, 0});
     return AddNew<TLWPolyline_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype,
                                     const QString& handle) {
-        return std::make_unique<TLWPolyline_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, points, Bulges_, Flag38_,
-                                              Flag43_, Flag70_, col, layer, ltype, this, 12, handle);
+        return std::make_unique<TLWPolyline_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, points, Bulges_,
+                                              Flag38_, Flag43_, Flag70_, col, layer, ltype, this, 12, handle);
     });
 }
 

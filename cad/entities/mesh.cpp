@@ -23,18 +23,20 @@ void Normal(GLFunctions& gl, const TPoint3D& n)
     gl.glNormal3d(n.x, n.y, n.z);
 }
 
-const QString cGridNames[5] = {QStringLiteral("FFlag71"), QStringLiteral("FFlag72"), QStringLiteral("FFlag73"),
-                               QStringLiteral("FFlag74"), QStringLiteral("FFlag75")};
+const QString cGridNames[5] = {QStringLiteral("FFlag71"), QStringLiteral("FFlag72"),
+                               QStringLiteral("FFlag73"), QStringLiteral("FFlag74"),
+                               QStringLiteral("FFlag75")};
 } // namespace
 
 // ---- polygon mesh
 
-TPolygon_mesh_::TPolygon_mesh_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TPoint3D& P1_,
-                               const TVertexList* VertexList_, std::uint8_t Flag70_, std::uint8_t Flag71_,
-                               std::uint8_t Flag72_, std::uint8_t Flag73_, std::uint8_t Flag74_,
-                               std::uint8_t Flag75_, std::int16_t ColIndex, std::int32_t LayerID,
-                               std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_,
-                               std::uint8_t EntityKind_, const QString& Entityhandle)
+TPolygon_mesh_::TPolygon_mesh_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr,
+                               const TPoint3D& P1_, const TVertexList* VertexList_, std::uint8_t Flag70_,
+                               std::uint8_t Flag71_, std::uint8_t Flag72_, std::uint8_t Flag73_,
+                               std::uint8_t Flag74_, std::uint8_t Flag75_, std::int16_t ColIndex,
+                               std::int32_t LayerID, std::int32_t LinetypeID,
+                               TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_,
+                               const QString& Entityhandle)
     : TPolyline_(LW, LTS, Visi, Extr, P1_, 0, VertexList_, 0, 0, Flag70_, ColIndex, LayerID, LinetypeID,
                  ParentEntityList_, EntityKind_, Entityhandle),
       FFlag71(Flag71_), FFlag72(Flag72_), FFlag73(Flag73_), FFlag74(Flag74_), FFlag75(Flag75_)
@@ -151,7 +153,8 @@ bool TPolygon_mesh_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangC
     return TCAD_Entity::Is_Point_Inside_Object3D(aPoint, FangContext);
 }
 
-bool TPolygon_mesh_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
+bool TPolygon_mesh_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
+                                   const QPoint& RectP2)
 {
     if (FVirtualPoints.Count() < 3 || !FangContext.map_fn)
         return false;
@@ -160,7 +163,8 @@ bool TPolygon_mesh_::IsTouchRect3D(const TFangContextInfo& FangContext, const QP
     const int M = GridM(), N = GridN(), count = int(s.size());
     // Grid positions past the last point have nothing to test.
     auto segment = [&](int a, int b) {
-        return b < count && TCADEntityUtils::IsTouchRect_Line(s[std::size_t(a)], s[std::size_t(b)], RectP1, RectP2);
+        return b < count &&
+               TCADEntityUtils::IsTouchRect_Line(s[std::size_t(a)], s[std::size_t(b)], RectP1, RectP2);
     };
     for (int r = 0; r < M; ++r)
         for (int c = 0; c + 1 < N; ++c)
@@ -199,8 +203,8 @@ TPolyface_mesh_::TPolyface_mesh_(std::uint8_t LW, double LTS, bool Visi, const T
                                  std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
                                  TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_,
                                  const QString& Entityhandle)
-    : TPolyline_(LW, LTS, Visi, Extr, cOrigin3D, 0, VertexList_, StartWidth_, EndWidth_, Flag70_, ColIndex, LayerID,
-                 LinetypeID, ParentEntityList_, EntityKind_, Entityhandle),
+    : TPolyline_(LW, LTS, Visi, Extr, cOrigin3D, 0, VertexList_, StartWidth_, EndWidth_, Flag70_, ColIndex,
+                 LayerID, LinetypeID, ParentEntityList_, EntityKind_, Entityhandle),
       FPointCount(PointCount_), FFaceCount(FaceCount_)
 {
     GetVirtualPoints();
@@ -289,7 +293,8 @@ void TPolyface_mesh_::RebuildExtents()
     SetEntityOption(eoExtentsDirty, false);
 }
 
-bool TPolyface_mesh_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
+bool TPolyface_mesh_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
+                                    const QPoint& RectP2)
 {
     if (!FangContext.map_fn)
         return false;
@@ -326,7 +331,8 @@ bool TPolyface_mesh_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFang
     const Matrix m = detail::ScreenMatrix(*this, FangContext);
     for (const TPolyFace& f : FFaceList) {
         TPoint3D p, q, r;
-        if (Triangle(f, p, q, r) && detail::PolygonHolds(detail::ProjectAll({p, q, r}, FangContext, m), aPoint))
+        if (Triangle(f, p, q, r) &&
+            detail::PolygonHolds(detail::ProjectAll({p, q, r}, FangContext, m), aPoint))
             return true;
     }
     return false;
@@ -365,26 +371,27 @@ TPolyface_mesh_* TCAD_EntityList::AddPolyFace_mesh(std::uint8_t LW, double LTS, 
                                                    double StartWidth_, double EndWidth_, std::uint8_t Flag70_,
                                                    std::int32_t PointCount, std::int32_t FaceCount)
 {
-    return AddNew<TPolyface_mesh_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype,
-                                       const QString& handle) {
-        return std::make_unique<TPolyface_mesh_>(LW, LTS, Visibility_ == 0, Extr, VertexList_, StartWidth_,
-                                                 EndWidth_, Flag70_, PointCount, FaceCount, col, layer, ltype, this,
-                                                 15, handle);
-    });
+    return AddNew<TPolyface_mesh_>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            return std::make_unique<TPolyface_mesh_>(LW, LTS, Visibility_ == 0, Extr, VertexList_,
+                                                     StartWidth_, EndWidth_, Flag70_, PointCount, FaceCount,
+                                                     col, layer, ltype, this, 15, handle);
+        });
 }
 
 TPolygon_mesh_* TCAD_EntityList::AddPolygon_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
                                                  const TPoint3D& Extr, const TPoint3D& P1_,
                                                  const TVertexList* VertexList_, std::uint8_t Flag70_,
-                                                 std::uint8_t Flag71_, std::uint8_t Flag72_, std::uint8_t Flag73_,
-                                                 std::uint8_t Flag74_, std::uint8_t Flag75_)
+                                                 std::uint8_t Flag71_, std::uint8_t Flag72_,
+                                                 std::uint8_t Flag73_, std::uint8_t Flag74_,
+                                                 std::uint8_t Flag75_)
 {
-    return AddNew<TPolygon_mesh_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype,
-                                      const QString& handle) {
-        return std::make_unique<TPolygon_mesh_>(LW, LTS, Visibility_ == 0, Extr, P1_, VertexList_, Flag70_, Flag71_,
-                                                Flag72_, Flag73_, Flag74_, Flag75_, col, layer, ltype, this, 16,
-                                                handle);
-    });
+    return AddNew<TPolygon_mesh_>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            return std::make_unique<TPolygon_mesh_>(LW, LTS, Visibility_ == 0, Extr, P1_, VertexList_,
+                                                    Flag70_, Flag71_, Flag72_, Flag73_, Flag74_, Flag75_, col,
+                                                    layer, ltype, this, 16, handle);
+        });
 }
 
 } // namespace cad

@@ -14,10 +14,10 @@ class TPolygon_mesh_ : public TPolyline_
 {
 public:
     TPolygon_mesh_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TPoint3D& P1_,
-                   const TVertexList* VertexList_, std::uint8_t Flag70_, std::uint8_t Flag71_, std::uint8_t Flag72_,
-                   std::uint8_t Flag73_, std::uint8_t Flag74_, std::uint8_t Flag75_, std::int16_t ColIndex,
-                   std::int32_t LayerID, std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_,
-                   std::uint8_t EntityKind_, const QString& Entityhandle);
+                   const TVertexList* VertexList_, std::uint8_t Flag70_, std::uint8_t Flag71_,
+                   std::uint8_t Flag72_, std::uint8_t Flag73_, std::uint8_t Flag74_, std::uint8_t Flag75_,
+                   std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
+                   TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, const QString& Entityhandle);
 
     std::uint8_t Flag71() const { return FFlag71; }
     std::uint8_t Flag72() const { return FFlag72; }
@@ -61,10 +61,12 @@ private:
 class TPolyface_mesh_ : public TPolyline_
 {
 public:
-    TPolyface_mesh_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TVertexList* VertexList_,
-                    double StartWidth_, double EndWidth_, std::uint8_t Flag70_, std::int32_t PointCount_,
-                    std::int32_t FaceCount_, std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
-                    TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, const QString& Entityhandle);
+    TPolyface_mesh_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr,
+                    const TVertexList* VertexList_, double StartWidth_, double EndWidth_,
+                    std::uint8_t Flag70_, std::int32_t PointCount_, std::int32_t FaceCount_,
+                    std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
+                    TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_,
+                    const QString& Entityhandle);
 
     std::int32_t PointCount() const { return FPointCount; }
     std::int32_t FaceCount() const { return FFaceCount; }

@@ -24,11 +24,12 @@ void Vertex(GLFunctions& gl, const TPoint3D& p)
 } // namespace
 
 TPolyline_::TPolyline_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TPoint3D& P1_,
-                       double Thickness_, const TVertexList* VertexList_, double StartWidth_, double EndWidth_,
-                       std::uint8_t Flag70_, std::int16_t ColIndex, std::int32_t LayerID, std::int32_t LinetypeID,
-                       TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, const QString& Entityhandle)
-    : TCAD_Entity(LW, LTS, Visi, Extr, ColIndex, LayerID, LinetypeID, Thickness_, ParentEntityList_, EntityKind_,
-                  Entityhandle),
+                       double Thickness_, const TVertexList* VertexList_, double StartWidth_,
+                       double EndWidth_, std::uint8_t Flag70_, std::int16_t ColIndex, std::int32_t LayerID,
+                       std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_,
+                       const QString& Entityhandle)
+    : TCAD_Entity(LW, LTS, Visi, Extr, ColIndex, LayerID, LinetypeID, Thickness_, ParentEntityList_,
+                  EntityKind_, Entityhandle),
       FP1(P1_), FFlag70(Flag70_), FStartWidth(StartWidth_), FEndWidth(EndWidth_)
 {
     FVertexList.Assign(VertexList_);
@@ -219,7 +220,8 @@ void TPolyline_::ClosestVertex(const QPoint& P_, const TFangContextInfo& FCI, TF
     detail::OfferVertexSnaps(*this, FVertexList, IsClosed(), 0, offer);
 }
 
-bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
+bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
+                               const QPoint& RectP2)
 {
     if (FVirtualPoints.Count() < 2 || !FangContext.map_fn)
         return false;
@@ -238,12 +240,14 @@ bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint
     return IsClosed() && TCADEntityUtils::IsTouchRect_Line(base.back(), base.front(), RectP1, RectP2);
 }
 
-bool TPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
+bool TPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
+                                const QPoint& RectP2)
 {
     if (!FangContext.map_fn)
         return false;
     const Matrix m = detail::ScreenMatrix(*this, FangContext);
-    return detail::AllInRect(detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m), RectP1, RectP2);
+    return detail::AllInRect(detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m), RectP1,
+                             RectP2);
 }
 
 bool TPolyline_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangContextInfo& FangContext)
@@ -257,12 +261,14 @@ bool TPolyline_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangConte
     return body.PointInside(aPoint, IsClosed());
 }
 
-bool TPolyline_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult)
+bool TPolyline_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI,
+                                TFangResult& Fangresult)
 {
-    return OfferIntersections(P, inx, FCI, Fangresult, [this](const TCAD_Entity& other, TPoint3DList& points) {
-        const auto* partner = dynamic_cast<const TPolyline_*>(&other);
-        return partner != nullptr && IntersectPolylinePolyline(*partner, *this, points);
-    });
+    return OfferIntersections(
+        P, inx, FCI, Fangresult, [this](const TCAD_Entity& other, TPoint3DList& points) {
+            const auto* partner = dynamic_cast<const TPolyline_*>(&other);
+            return partner != nullptr && IntersectPolylinePolyline(*partner, *this, points);
+        });
 }
 
 void TPolyline_::SplitByLineType(TLTypeSplitter& aSplitter)
@@ -309,10 +315,12 @@ TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8
                                          const TVertexList* VertexList_, double StartWidth_, double EndWidth_,
                                          std::uint8_t Flag70_)
 {
-    return AddNew<TPolyline_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
-        return std::make_unique<TPolyline_>(LW, LTS, Visibility_ == 0, Extr, P1_, Thickness_, VertexList_,
-                                            StartWidth_, EndWidth_, Flag70_, col, layer, ltype, this, 21, handle);
-    });
+    return AddNew<TPolyline_>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            return std::make_unique<TPolyline_>(LW, LTS, Visibility_ == 0, Extr, P1_, Thickness_, VertexList_,
+                                                StartWidth_, EndWidth_, Flag70_, col, layer, ltype, this, 21,
+                                                handle);
+        });
 }
 
 TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
@@ -323,7 +331,8 @@ TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8
     TVertexList vertices;
     for (const TPoint3D& p : Points_)
         vertices.NewItem().FP = p;
-    return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, &vertices, StartWidth_, EndWidth_, Flag70_);
+    return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, &vertices, StartWidth_, EndWidth_,
+                       Flag70_);
 }
 
 } // namespace cad

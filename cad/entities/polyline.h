@@ -85,8 +85,8 @@ class TSnapOffer;
 // The snap points of a vertex list: every vertex point an end point, the middle of every segment
 // whose start vertex has a bulge of exactly 0 (the closing one of a closed list included) a mid
 // point; with a thickness (not 0) each also raised by it, the raised end points after the base.
-void OfferVertexSnaps(const TCAD_Entity& aEntity, const TVertexList& aVertices, bool aClosed, double aThickness,
-                      TSnapOffer& aOffer);
+void OfferVertexSnaps(const TCAD_Entity& aEntity, const TVertexList& aVertices, bool aClosed,
+                      double aThickness, TSnapOffer& aOffer);
 } // namespace detail
 
 } // namespace cad
