@@ -2,6 +2,7 @@
 // screen tests, snaps, moves and copies.
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
+#include "cad/document/cad_ltype.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
@@ -352,6 +353,43 @@ TEST_F(OutlineEntities, LightweightPolylineSelection)
     p->SetFlag70(0);
     EXPECT_FALSE(p->IsTouchRect3D(fci, {-1, -6}, {1, -4}));
     EXPECT_FALSE(p->Is_Point_Inside_Object3D({5, -5}, fci));
+}
+
+TEST_F(OutlineEntities, LineTypeRunsFollowTheOutline)
+{
+    TCAD_LType* dashed = doc.LTypes()->GetLType_ByName("Dashed line");
+    auto pieces = [&](TCAD_Entity& e) {
+        TCAD_EntityList list_(&doc, eltStandard);
+        dashed->GetLTypePoints(e, &list_);
+        std::vector<std::pair<TPoint3D, TPoint3D>> result;
+        for (const auto& piece : list_)
+            if (const auto* l = dynamic_cast<const TLine_*>(piece.get()))
+                result.push_back({l->P1(), l->P2()});
+        return result;
+    };
+    auto has = [](const std::vector<std::pair<TPoint3D, TPoint3D>>& all, const TPoint3D& a,
+                  const TPoint3D& b) {
+        for (const auto& [p, q] : all)
+            if (p.Distance(a) < 1e-9 && q.Distance(b) < 1e-9)
+                return true;
+        return false;
+    };
+    // Dash 5, gap 5 round the square of 10: the fourth dash runs down the left side from (0, 10)
+    // to (0, 5), on the closing segment only.
+    const TPointList square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    TPolyline_* closed = polyline(square, cPolylineClosed);
+    TPolyline_* open = polyline(square, 0);
+    EXPECT_TRUE(has(pieces(*closed), {0, 0, 0}, {5, 0, 0}));
+    EXPECT_TRUE(has(pieces(*closed), {10, 0, 0}, {10, 5, 0}));
+    EXPECT_TRUE(has(pieces(*closed), {0, 10, 0}, {0, 5, 0}));
+    EXPECT_FALSE(has(pieces(*open), {0, 10, 0}, {0, 5, 0}));
+    // A thick lightweight polyline: the dashes again at the height and an edge up from each end of
+    // the base's pieces.
+    TLWPolyline_* thick = lw({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, 1, 4);
+    const auto walls = pieces(*thick);
+    EXPECT_TRUE(has(walls, {0, 0, 4}, {5, 0, 4}));
+    EXPECT_TRUE(has(walls, {5, 0, 0}, {5, 0, 4}));
+    EXPECT_TRUE(has(walls, {0, 10, 4}, {0, 5, 4}));
 }
 
 } // namespace
