@@ -140,11 +140,10 @@ void TPolygon_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates Parent
 
 void TPolygon_mesh_::RebuildExtents()
 {
+    // Without points the extents stay out of date; the thickness takes no part.
     if (FVirtualPoints.Count() == 0)
         return;
-    const Matrix& m = GetOCS_WCS();
-    for (const TPoint3D& p : FVirtualPoints)
-        WidenExtents(Point3DTransform(p, m));
+    WidenByVirtualPoints(0);
     SetEntityOption(eoExtentsDirty, false);
 }
 
@@ -285,11 +284,10 @@ void TPolyface_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates /*Par
 
 void TPolyface_mesh_::RebuildExtents()
 {
+    // Without points the extents stay out of date; the thickness takes no part.
     if (FVirtualPoints.Count() == 0)
         return;
-    const Matrix& m = GetOCS_WCS();
-    for (const TPoint3D& p : FVirtualPoints)
-        WidenExtents(Point3DTransform(p, m));
+    WidenByVirtualPoints(0);
     SetEntityOption(eoExtentsDirty, false);
 }
 
