@@ -189,9 +189,8 @@ void TLWPolyline_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDr
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    // The dashes leave out the thickness.
+    if (RenderDashes(rci, ParentDrawStates, false)) {
         gl.glPopMatrix();
         return;
     }

@@ -105,9 +105,8 @@ void TPolygon_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates Parent
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    // The dashes leave out the thickness.
+    if (RenderDashes(rci, ParentDrawStates, false)) {
         gl.glPopMatrix();
         return;
     }
