@@ -9,7 +9,6 @@
 #include "app/frame/ribbon_logo.h"
 #include "app/platform/folders.h"
 #include "app/platform/screen.h"
-#include "app/report/print_preview_command.h"
 #include "app/widgets/ribbon_application_menu.h"
 #include "app/widgets/ribbon_bar.h"
 #include "model/dm_skarvel.h"
@@ -135,8 +134,6 @@ void TfrmSkarvelMain::CreateActions()
     actDesignCH = MakeAction(this, "actDesignCH");
     actDesignAT = MakeAction(this, "actDesignAT");
     actPrintPreview = MakeAction(this, "actPrintPreview");
-    connect(actPrintPreview, &QAction::triggered, this,
-            [this] { ExecutePrintPreview(actPrintPreview, FFormApp.get(), this); });
     actOptions = MakeAction(this, "actOptions");
     const std::pair<QAction*, int> images[] = {
         {actNewProject, 0},  {actOpenProject, 1}, {actSaveProject, 2},   {actSaveProjectAs, 3},

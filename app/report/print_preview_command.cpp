@@ -7,18 +7,11 @@
 #include "app/report/skarvel_progress.h"
 #include "model/get_resources.h"
 
-#include <QAction>
 #include <QBuffer>
 
 #include <memory>
 
 namespace app {
-
-std::function<void()>& PrintedReportHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWidget* aParent)
 {
@@ -42,28 +35,21 @@ bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWid
     return !aPreview.PdfBytes().isEmpty();
 }
 
-void ExecutePrintPreview(QAction* aCommand, TfrmApp* aForm, QWidget* aParent)
+bool ShowPrintPreview(QWidget* aParent, TfrmApp& aForm)
 {
-    if (aCommand != nullptr)
-        aCommand->setEnabled(false);
     bool shownReport = false;
     try {
-        if (aForm != nullptr) {
-            const auto preview = std::make_unique<TfrmSkarvelPrintPreview>(aParent);
-            TfrmSkarvelPrintPreview& shown = *preview;
-            shown.SetRefreshReport([&shownReport, aForm, &shown, aParent] {
-                shownReport = RefreshPrintPreview(*aForm, shown, aParent);
-            });
-            shown.RefreshReport();
-            shown.exec();
-        }
+        const auto preview = std::make_unique<TfrmSkarvelPrintPreview>(aParent);
+        TfrmSkarvelPrintPreview& shown = *preview;
+        shown.SetRefreshReport([&shownReport, &aForm, &shown, aParent] {
+            shownReport = RefreshPrintPreview(aForm, shown, aParent);
+        });
+        shown.RefreshReport();
+        shown.exec();
     } catch (...) {
         shownReport = false;
     }
-    if (aCommand != nullptr)
-        aCommand->setEnabled(true);
-    if (shownReport && PrintedReportHook())
-        PrintedReportHook()();
+    return shownReport;
 }
 
 } // namespace app

@@ -1,10 +1,7 @@
-// The main window's print-preview command: prepare the open module's report, show it in the
-// preview, count the printed report.
+// The print preview behind the main window's command: prepare the open module's report and show it
+// in the preview.
 #pragma once
 
-#include <functional>
-
-class QAction;
 class QWidget;
 
 namespace app {
@@ -12,17 +9,12 @@ namespace app {
 class TfrmApp;
 class TfrmSkarvelPrintPreview;
 
-// Called once after each preview that ended showing a report (the usage statistics' printed
-// report); nothing until the statistics set it.
-std::function<void()>& PrintedReportHook();
-
 // Prepares the report of aForm into a fresh buffer, with the progress window over aParent while it
 // runs, and shows it in aPreview, or the failure. True when a report is shown.
 bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWidget* aParent);
 
-// The command: disables aCommand, shows the preview of aForm's report modally (nothing without a
-// module form), enables aCommand again whatever happened, and counts one printed report when the
-// preview ended showing one.
-void ExecutePrintPreview(QAction* aCommand, TfrmApp* aForm, QWidget* aParent);
+// The main window's print preview (its PrintPreview service): shows the preview of aForm's report
+// modally; true when the preview ended showing a report, false also when preparing it threw.
+bool ShowPrintPreview(QWidget* aParent, TfrmApp& aForm);
 
 } // namespace app

@@ -68,7 +68,8 @@ protected:
         for (TSkarvelApplication a : {TSkarvelApplication::AL, TSkarvelApplication::ALNail})
             modules.push_back(std::make_unique<testing::FakeModule>(a));
         printed = 0;
-        PrintedReportHook() = [this] { ++printed; };
+        MainWindowServices().PrintPreview = ShowPrintPreview;
+        MainWindowServices().ReportPrinted = [this] { ++printed; };
         opened.clear();
         savedHooks = DesktopHooks();
         DesktopHooks().openUrl = [this](const QUrl& aUrl) {
@@ -80,7 +81,7 @@ protected:
     {
         window.reset();
         modules.clear();
-        PrintedReportHook() = nullptr;
+        MainWindowServices() = TMainWindowServices();
         DesktopHooks() = savedHooks;
         qunsetenv("VYX_TEST_KWPRINT_FAIL");
         qunsetenv("VYX_DATA_DIR");
