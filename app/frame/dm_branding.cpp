@@ -7,6 +7,7 @@
 #include "engineering/timber/common_base_screw_types.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
+#include "model/get_resources.h"
 #include "model/skarvel_common_types_to_str.h"
 
 namespace app {
@@ -121,6 +122,14 @@ void TdmBranding::SetReportType(int aValue)
 {
     objectstore::TRegistryHelper::SetValue(objectstore::HKEY_CURRENT_USER, kKeyScrew, cReportType,
                                            std::int32_t(aValue));
+}
+
+QString TdmBranding::GetProjectName()
+{
+    const bool german =
+        model::GlobalResources != nullptr && model::GlobalResources->LanguageID() == model::kLanguageGerman;
+    return german ? QStringLiteral("Vyx engineering software Projekte")
+                  : QStringLiteral("Vyx engineering software projects");
 }
 
 } // namespace app

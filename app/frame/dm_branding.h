@@ -68,6 +68,8 @@ public:
     static void SetReportLogo(const QString& aValue);
     static int GetReportType();
     static void SetReportType(int aValue);
+    // The name of the program's project files in the file dialogs: German only under German.
+    static QString GetProjectName();
 };
 
 // The one branding instance; empty until start-up creates it.
