@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::int32_t cTextVersion = 20000272;
 constexpr std::int32_t cTextPageOfPages = 20000273;
-constexpr std::int32_t cTextReportFailed = 20001234;
+constexpr std::int32_t cTextReportFailed = 20001237;
 const QString cMaster = QStringLiteral("Master");
 const QString cLogo = QStringLiteral("imgCustomerLogo");
 // The code of a report writer that failed with an exception.
