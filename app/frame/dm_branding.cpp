@@ -132,4 +132,17 @@ QString TdmBranding::GetProjectName()
                   : QStringLiteral("Vyx engineering software projects");
 }
 
+bool TdmBranding::GetScrewFilter()
+{
+    return objectstore::TRegistryHelper::GetValueOrDefault(
+               objectstore::HKEY_CURRENT_USER, QLatin1String(kKeyScrew), QStringLiteral("Screw_Filter"),
+               std::int32_t(0)) != 0;
+}
+
+void TdmBranding::SetScrewFilter(bool aValue)
+{
+    objectstore::TRegistryHelper::SetValue(objectstore::HKEY_CURRENT_USER, QLatin1String(kKeyScrew),
+                                           QStringLiteral("Screw_Filter"), std::int32_t(aValue ? 1 : 0));
+}
+
 } // namespace app
