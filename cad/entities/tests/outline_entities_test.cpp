@@ -7,6 +7,7 @@
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/polyline.h"
+#include "cad/entities/tests/entity_test_fixture.h"
 #include "cad/entities/tests/primitives.h"
 #include "cad/entities/tests/screen_maps.h"
 #include "cad/gl/gl_functions.h"
@@ -21,6 +22,7 @@
 namespace cad {
 namespace {
 
+using test::Near;
 using test::OfMode;
 using test::Only;
 using test::Primitive;
@@ -29,34 +31,10 @@ using test::RecordingContext;
 using test::ScreenXY;
 using test::ScreenXYZ;
 
-class OutlineEntities : public ::testing::Test
+class OutlineEntities : public test::EntityTest
 {
 protected:
-    void SetUp() override { doc.New(true); }
-
-    TFangContextInfo context(coord_convert map = ScreenXY)
-    {
-        TFangContextInfo fci;
-        fci.map_fn = std::move(map);
-        fci.Fangrectwidth = 6;
-        return fci;
-    }
-
-    TFangResult snap(TCAD_Entity& e, std::int32_t mode, const QPoint& mouse, coord_convert map = ScreenXY)
-    {
-        doc.Globals()->SetOSMode(std::int16_t(mode));
-        TFangResult r;
-        e.ClosestVertex(mouse, context(std::move(map)), r);
-        return r;
-    }
-
-    static std::vector<GLCall> draw(TCAD_Entity& e)
-    {
-        RecordingContext rc;
-        e.BuildList(rc.rci, {});
-        EXPECT_EQ(rc.gl.firstError(), GLenum(GL_NO_ERROR));
-        return rc.gl.calls();
-    }
+    static std::vector<GLCall> draw(TCAD_Entity& e) { return drawCalls(e); }
 
     TPolyline_* polyline(const TPointList& points, std::uint8_t flag70, double thickness = 0)
     {
@@ -68,19 +46,7 @@ protected:
     {
         return list.AddLWPolyLine(1, 1, 0, cZAxis, thickness, points, bulges, flag70, 0, 0);
     }
-
-    TCAD_Document doc;
-    TCAD_EntityList list{&doc, eltStandard};
 };
-
-::testing::AssertionResult Near(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9)
-{
-    if (actual.Distance(expected) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
 
 // ---- polyline
 
