@@ -195,6 +195,9 @@ public:
     TCADMouseEvent OnMouseUp;
     TCADMouseMoveEvent OnMouseMoving;
 
+    // A snap input was cancelled (TCAD_Fang::FangCancel).
+    std::function<void()> OnAbortFang;
+
     // ---- notices of the tables (index errors, refused deletions); nothing without a handler
     void Notice(int aCode, int aIndex, const QString& aText) const;
     void SetNoticeHandler(TNoticeCallback aHandler) { FNotice = std::move(aHandler); }

@@ -79,7 +79,7 @@ void TCAD_Document::BindView(TCAD_View& aView, bool aAll)
             FZoom->Zoom_Cancel();
         }
     };
-    aView.OnZoomAllesBtnClick = [this](QObject*) { FZoom->Zoom_Alles(); };
+    aView.OnZoomAllesBtnClick = [this](QObject*) { FZoom->ZoomAllesBtnClick(); };
     aView.OnZoomVorherBtnClick = [this](QObject*) { FZoom->Zoom_Vorher(); };
     aView.OnZoomKleinerBtnClick = [this](QObject*) { FZoom->Zoom_Kleiner(); };
     aView.OnZoomGroesserBtnClick = [this](QObject*) { FZoom->Zoom_Groesser(); };

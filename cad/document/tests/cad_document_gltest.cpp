@@ -4,6 +4,7 @@
 #include "cad/document/cad_layer.h"
 #include "cad/document/cad_spaces.h"
 #include "cad/document/cad_zoom.h"
+#include "cad/document/fang_stack.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
@@ -149,11 +150,19 @@ TEST_F(DocumentViewTest, MouseRoutingAsksTheHandlersInOrder)
     doc.OnMouseDown = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++downs; };
     doc.OnMouseUp = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++ups; };
     doc.Zoom()->Pan_Start();
+    EXPECT_TRUE(doc.CurrentView()->PanSBtn->isChecked());
     doc.DoCADViewMouseDown(nullptr, Qt::LeftButton, {}, 10, 10);
     EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsPan_TO);
+    EXPECT_EQ(doc.CurrentView()->ViewStatus(), vsPan);
     doc.DoCADViewMouseUp(nullptr, Qt::LeftButton, {}, 10, 10);
-    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsPan_From);
-    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsPan_TO);
+    // The second click ends the pan and gives the snap options back.
+    doc.DoCADViewMouseDown(nullptr, Qt::LeftButton, {}, 20, 20);
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsNothing);
+    EXPECT_EQ(doc.CurrentView()->ViewStatus(), vsNothing);
+    EXPECT_FALSE(doc.CurrentView()->PanSBtn->isChecked());
+    EXPECT_EQ(doc.FangStack().Count(), 0);
+    EXPECT_EQ(downs, 2);
     EXPECT_EQ(ups, 1);
 }
 
