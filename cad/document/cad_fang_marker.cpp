@@ -83,7 +83,8 @@ void TCAD_Fang::RenderFangMarker(TRenderContextInfo& rci, std::int32_t FangTag, 
     rci.GLStates->Disable(GL_TEXTURE_2D);
     rci.GLStates->Disable(GL_BLEND);
     rci.GLStates->Disable(GL_ALPHA_TEST);
-    gl.glColor4f(0.5f, 0.5f, 1.0f, 0.0f);
+    // Opaque: an alpha of 0 is dropped by the alpha test and blending the scene may leave on.
+    gl.glColor4f(0.5f, 0.5f, 1.0f, 1.0f);
     rci.GLStates->SetLineWidth(1);
     gl.glPointSize(10);
     // Pixels to normalised device coordinates: the viewer spans -1 .. 1 on both axes.

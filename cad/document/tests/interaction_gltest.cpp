@@ -379,8 +379,29 @@ TEST(SnapMarkers, RecordedStrips)
         EXPECT_TRUE(test::CallsMatch(test::Only(rc.gl.calls(), {"glBegin", "glVertex2d", "glEnd"}), expected))
             << "tag " << c.tag;
         EXPECT_TRUE(test::CallsMatch(test::Only(rc.gl.calls(), {"glColor4f", "glPointSize"}),
-                                     {{"glColor4f", {0.5, 0.5, 1, 0}}, {"glPointSize", {10}}}));
+                                     {{"glColor4f", {0.5, 0.5, 1, 1}}, {"glPointSize", {10}}}));
     }
+}
+
+TEST_F(InteractionTest, MarkersOverASmallDrawing)
+{
+    construction("A", {-50, 0, 0}, {50, 0, 0});
+    construction("B", {0, -50, 0}, {0, 50, 0});
+    construction("Rand", {-100, -100, 0}, {-60, 100, 0});
+    fit();
+    // Every marker in a row above the cross, drawn after the scene.
+    const std::int32_t tags[] = {osEndPoint, osMidPoint,     osCenter,    osNode,
+                                 osQuadrant, osIntersection, osInsertion, osPerpendicular};
+    QPoint places[8];
+    for (int i = 0; i < 8; ++i)
+        places[i] = screen({-70.0 + 20 * i, 30, 0});
+    doc.OnAfterRender = [&](TRenderContextInfo& rci, bool, bool) {
+        for (int i = 0; i < 8; ++i)
+            TCAD_Fang::RenderFangMarker(rci, tags[i], places[i].x(), buffer().Height() - places[i].y(),
+                                        buffer().Width(), buffer().Height());
+    };
+    const QImage frame = render(buffer(), 800, 600).copy(200, 150, 500, 300);
+    EXPECT_TRUE(test::MatchesGolden(frame, "document/tests/golden/snap_markers.png"));
 }
 
 } // namespace
