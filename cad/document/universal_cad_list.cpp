@@ -404,40 +404,36 @@ void TUniversalCADList::FindEntities_TouchedRect(const TFangContextInfo& FangCon
         o->FindEntities_TouchedRect(FangContext, Pmin, Pmax, Selection);
 }
 
-bool TUniversalCADList::Entities_InsideRect(const TFangContextInfo& FangContext, const QPoint& Pmin,
-                                            const QPoint& Pmax)
+namespace {
+// Any visible object of the tree has an own entity on a visible layer, without bit 64 of its
+// MvxFlag, that passes the rectangle test; invisible objects are skipped with their descendants.
+template <class Test> bool AnyEntityInRect(const TUniversalCADList& aList, Test aTest)
 {
     constexpr std::int32_t cNoRectTest = 64;
-    for (const auto& o : FItems) {
+    for (const auto& o : aList) {
         if (!o->Visible())
             continue;
         if (o->Entities() != nullptr)
             for (const auto& e : *o->Entities())
-                if ((e->MvxFlag() & cNoRectTest) == 0 && e->IsLayerVisible() &&
-                    e->IsInsideRect3D(FangContext, Pmin, Pmax))
+                if ((e->MvxFlag() & cNoRectTest) == 0 && e->IsLayerVisible() && aTest(*e))
                     return true;
-        if (o->ChildList() != nullptr && o->ChildList()->Entities_InsideRect(FangContext, Pmin, Pmax))
+        if (o->ChildList() != nullptr && AnyEntityInRect(*o->ChildList(), aTest))
             return true;
     }
     return false;
+}
+} // namespace
+
+bool TUniversalCADList::Entities_InsideRect(const TFangContextInfo& FangContext, const QPoint& Pmin,
+                                            const QPoint& Pmax)
+{
+    return AnyEntityInRect(*this, [&](TCAD_Entity& e) { return e.IsInsideRect3D(FangContext, Pmin, Pmax); });
 }
 
 bool TUniversalCADList::Entities_TouchedRect(const TFangContextInfo& FangContext, const QPoint& Pmin,
                                              const QPoint& Pmax)
 {
-    constexpr std::int32_t cNoRectTest = 64;
-    for (const auto& o : FItems) {
-        if (!o->Visible())
-            continue;
-        if (o->Entities() != nullptr)
-            for (const auto& e : *o->Entities())
-                if ((e->MvxFlag() & cNoRectTest) == 0 && e->IsLayerVisible() &&
-                    e->IsTouchRect3D(FangContext, Pmin, Pmax))
-                    return true;
-        if (o->ChildList() != nullptr && o->ChildList()->Entities_TouchedRect(FangContext, Pmin, Pmax))
-            return true;
-    }
-    return false;
+    return AnyEntityInRect(*this, [&](TCAD_Entity& e) { return e.IsTouchRect3D(FangContext, Pmin, Pmax); });
 }
 
 bool TUniversalCADList::AnyEntity(const std::function<bool(const TCAD_Entity&)>& aTest) const
