@@ -17,12 +17,16 @@
 
 namespace cad {
 
+class TAttdef_;
+class TAttrib_;
 class TCAD_Document;
 class TCAD_Entity;
 class TCAD_LType;
 class TLine_;
+class TMText_;
 class TPoint_;
 class TRay_;
+class TText_;
 class TXLine_;
 class TXMLNode;
 
@@ -179,6 +183,33 @@ public:
     TXLine_* AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
                       const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
                       const TPoint3D& P2_);
+    // Nil, adding nothing, for an empty text. Rotation_ in degrees.
+    TText_* AddText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                    double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                    const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TextStyle_,
+                    double TextHeight_, double XScale_, double ObliqueAngle_, std::uint8_t Flag71_,
+                    std::uint8_t Hor_Align, std::uint8_t Flag73_);
+    // Rotation_ in radians.
+    TAttrib_* AddAttrib(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                        const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TagStr_,
+                        const QString& TextStyle_, double TextHeight_, double XScale_, double ObliqueAngle_,
+                        std::uint8_t Flag70_, std::uint8_t Flag71_, std::uint8_t Hor_Align,
+                        std::uint8_t Flag73_, std::uint8_t Flag74_);
+    TAttdef_* AddAttdef(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                        const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TagStr_,
+                        const QString& Promptstr_, const QString& TextStyle_, double TextHeight_,
+                        double XScale_, double ObliqueAngle_, std::uint8_t Flag70_, std::uint8_t Flag71_,
+                        std::uint8_t Hor_Align, std::uint8_t Flag73_, std::uint8_t Flag74_);
+    // Also an empty text makes an entity. Rotation_ in degrees; an AlignmentPoint_ other than
+    // StartPoint_ is the text direction.
+    TMText_* AddMText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                      double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                      const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TextStyle_,
+                      double TextHeight_, double XScale_, double Flag42_, double Flag43_, double Flag44_,
+                      double ObliqueAngle_, std::uint8_t Flag71_, std::uint8_t Hor_Align,
+                      std::uint8_t Flag73_);
 
     // The change handler the list installs in its entities.
     void EntityChanged(const void* Sender);

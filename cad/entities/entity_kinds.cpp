@@ -1,8 +1,10 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/entities/attrib.h"
 #include "cad/entities/line.h"
 #include "cad/entities/point.h"
+#include "cad/entities/text.h"
 
 #include <array>
 
@@ -27,6 +29,29 @@ TKindTable StandardKinds()
                                                     2, QString());
                 },
                 true};
+    table[5] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TText_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D, QString(),
+                                                    QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, l, 5, QString());
+                },
+                true};
+    table[6] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TAttrib_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
+                                                      QString(), QString(), QString(), 0, 0, 0, 0, 0, 0, 0, 0,
+                                                      0, 0, 0, l, 6, QString());
+                },
+                true};
+    table[7] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TAttdef_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
+                                                      QString(), QString(), QString(), QString(), 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, l, 7, QString());
+                },
+                true};
+    table[17] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TMText_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
+                                                      QString(), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                      0, l, 17, QString());
+                 },
+                 true};
     table[18] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TRay_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
                                                     18, QString());

@@ -1,10 +1,12 @@
 // Tests of the XML storage of entities, entity lists, blocks and the block table.
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
+#include "cad/entities/attrib.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/line.h"
 #include "cad/entities/point.h"
 #include "cad/entities/tests/test_entity.h"
+#include "cad/entities/text.h"
 #include "cad/geometry/xml_values.h"
 #include "testsupport/test_data.h"
 
@@ -272,6 +274,26 @@ const RoundTripCase cRoundTrip[] = {
     {"construction line",
      [](TCAD_EntityList& l) {
          l.AddXLine(1, 1, 0, cXAxis, 0, {7, 8, 9}, {0, 0, 1})->SetLength(5000);
+     }},
+    {"text",
+     [](TCAD_EntityList& l) {
+         l.AddText(1, 2, 0, cZAxis, 0.5, 30, {1, 2, 3}, {4, 5, 6}, "Abstand a1", "Standard", 2.5, 0.8, 15, 2,
+                   1, 3);
+     }},
+    {"multi-line text",
+     [](TCAD_EntityList& l) {
+         l.AddMText(1, 1, 0, cZAxis, 0, 45, {10, 20, 0}, {}, "l = 120 mm\\P{\\S^ 2;}", "Standard", 3.5, 1,
+                    0.25, 0.5, 1.5, 0, 5, 1, 2);
+     }},
+    {"attribute",
+     [](TCAD_EntityList& l) {
+         l.AddAttrib(1, 1, 0, cZAxis, 0, 0.5, {1, 1, 0}, {2, 2, 0}, "120", "LENGTH", "", 2.5, 1, 0, 1, 0, 2,
+                     0, 3)
+             ->SetInsertRotation(0.75);
+     }},
+    {"attribute definition",
+     [](TCAD_EntityList& l) {
+         l.AddAttdef(1, 1, 0, cZAxis, 0, 0, {}, {}, "0", "N", "Number?", "", 2.5, 0, 0, 0, 0, 0, 0, 1);
      }},
 };
 
