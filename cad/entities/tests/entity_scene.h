@@ -1,11 +1,10 @@
-// The scene of the entity picture tests: an orthogonal camera looking down -Z, whose picture's
-// longer side shows 100 units, and a root that renders entity lists in two passes (solid first),
-// as the document does.
+// The scene of the entity pictures: an orthogonal camera over the entity lists of a test.
 #pragma once
 
 #include "cad/entities/cad_entity_list.h"
 #include "cad/gl/camera.h"
 #include "cad/gl/glkrv_scene_object.h"
+#include "cad/gl/light_source.h"
 #include "cad/gl/scene.h"
 #include "cad/gl/scene_buffer.h"
 
@@ -15,6 +14,8 @@
 
 namespace cad::test {
 
+// An orthogonal camera looking down -Z: the longer side of the picture shows 100 units. The
+// root draws the lists in two passes, solid first, as the document does.
 struct EntityScene
 {
     TGLScene scene;
@@ -41,6 +42,15 @@ struct EntityScene
                 for (auto& [list, style] : lists)
                     list->Render_Primitives(rci, style, {false, mode});
         };
+    }
+
+    // An omni light at the position, fixed in the scene (it does not turn with the root).
+    void addLight(float x, float y, float z)
+    {
+        auto light = std::make_unique<TGLLightSource>();
+        light->SetPosition(x, y, z);
+        light->LightStyle = lsOmni;
+        scene.Objects().AddChild(std::move(light));
     }
 };
 
