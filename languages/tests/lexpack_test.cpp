@@ -129,8 +129,9 @@ TEST_F(LanguageLibraries, GetAliasAnswersLikeGetRes)
 
 TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
 {
-    // 1078 slots, 19 design-library and 4 on-rafter messages, 2 of the frame
-    ASSERT_EQ(table().rows.size(), 1103u);
+    // 1078 slots, 19 design-library messages, 4 of every module calculation, 2 of the frame, 3 of the
+    // general connection.
+    ASSERT_EQ(table().rows.size(), 1106u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";
