@@ -26,12 +26,14 @@ class TCAD_LType;
 class TCircle_;
 class TDisc_;
 class TEllipse_;
+class TInsert_;
 class TLWCircle_;
 class TLine_;
 class TMText_;
 class TPoint_;
 class TRay_;
 class TSphere_;
+class TSpline_;
 class TText_;
 class TXLine_;
 class TXMLNode;
@@ -208,6 +210,15 @@ public:
                         const QString& Promptstr_, const QString& TextStyle_, double TextHeight_,
                         double XScale_, double ObliqueAngle_, std::uint8_t Flag70_, std::uint8_t Flag71_,
                         std::uint8_t Hor_Align, std::uint8_t Flag73_, std::uint8_t Flag74_);
+    // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
+    TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        double Thickness_, double Rotation_, const QString& Blockname_,
+                        const TPoint3D& StartPoint_, const TPoint3D& Scale_, double Flag44_, double Flag45_,
+                        std::uint8_t Flag66_, std::uint8_t Flag70_, std::uint8_t Flag71_);
+    // An empty spline: control points, knots or fit points are set afterwards.
+    TSpline_* AddSpline(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        const TPoint3D& P3_, const TPoint3D& P4_, std::uint8_t SplineFlag_,
+                        std::int32_t Degree_);
     // Also an empty text makes an entity. Rotation_ in degrees; an AlignmentPoint_ other than
     // StartPoint_ is the text direction.
     TMText_* AddMText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,

@@ -3,10 +3,12 @@
 
 #include "cad/entities/attrib.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
+#include "cad/entities/spline.h"
 #include "cad/entities/text.h"
 
 #include <array>
@@ -49,6 +51,11 @@ TKindTable StandardKinds()
                                                       0, 0, 0, 0, 0, 0, 0, l, 7, QString());
                 },
                 true};
+    table[9] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TInsert_>(1, 1, true, cZAxis, 0, cOrigin3D, TPoint3D{1, 1, 1}, 0,
+                                                      0, 0, 0, 1, 1, QString(), 0, 0, 0, l, 9, QString());
+                },
+                true};
     table[17] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TMText_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
                                                       QString(), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -58,6 +65,11 @@ TKindTable StandardKinds()
     table[18] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TRay_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
                                                     18, QString());
+                 },
+                 true};
+    table[19] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TSpline_>(1, 1, true, cZAxis, cOrigin3D, cOrigin3D, 3, 0, 0, 0,
+                                                       0, l, 19, QString());
                  },
                  true};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {

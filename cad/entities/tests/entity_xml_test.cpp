@@ -4,10 +4,12 @@
 #include "cad/entities/attrib.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
+#include "cad/entities/spline.h"
 #include "cad/entities/tests/test_entity.h"
 #include "cad/entities/text.h"
 #include "cad/geometry/xml_values.h"
@@ -297,6 +299,20 @@ const RoundTripCase cRoundTrip[] = {
     {"attribute definition",
      [](TCAD_EntityList& l) {
          l.AddAttdef(1, 1, 0, cZAxis, 0, 0, {}, {}, "0", "N", "Number?", "", 2.5, 0, 0, 0, 0, 0, 0, 1);
+     }},
+    {"block reference",
+     [](TCAD_EntityList& l) {
+         TInsert_* i = l.AddInsert(1, 1, 0, {0, 0, -1}, 0, 0.5, "FRAME", {1, 2, 3}, {2, 2, 1}, 5, 4, 1, 3, 2);
+         i->EnsureAttribList().AddAttrib(1, 1, 0, cZAxis, 0, 0, {1, 1, 0}, {}, "120", "LENGTH", "", 2.5, 0, 0,
+                                         0, 0, 0, 0, 0);
+     }},
+    {"spline",
+     [](TCAD_EntityList& l) {
+         TSpline_* s = l.AddSpline(1, 1, 0, cZAxis, {1, 0, 0}, {0, 1, 0}, 0, 3);
+         s->hardSetFitPoints({{0, 0, 0}, {10, 5, 0}});
+         s->hardSetKnotValue({0, 0, 0, 0, 1, 1, 1, 1});
+         s->SetControlPoints({{0, 0, 0, 1}, {0, 4, 0, 0.5}, {10, 4, 0, 2}, {10, 0, 0, 1}});
+         s->SetFitTolerance(0.25);
      }},
     {"circle",
      [](TCAD_EntityList& l) {
