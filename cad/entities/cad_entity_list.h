@@ -26,6 +26,7 @@ class TCAD_LType;
 class TCircle_;
 class TDisc_;
 class TEllipse_;
+class THatch_;
 class TInsert_;
 class TLWCircle_;
 class TLine_;
@@ -210,6 +211,11 @@ public:
                         const QString& Promptstr_, const QString& TextStyle_, double TextHeight_,
                         double XScale_, double ObliqueAngle_, std::uint8_t Flag70_, std::uint8_t Flag71_,
                         std::uint8_t Hor_Align, std::uint8_t Flag73_, std::uint8_t Flag74_);
+    // An empty hatch: boundary paths and pattern records are set afterwards. Solid fill when
+    // Solidfill_ is 1.
+    THatch_* AddHatch(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                      const TPoint3D& Extrusion_, const QString& Namestr, double Angle_, const TPoint3D& P1_,
+                      std::uint8_t Solidfill_);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,

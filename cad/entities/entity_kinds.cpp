@@ -3,6 +3,7 @@
 
 #include "cad/entities/attrib.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
@@ -70,6 +71,11 @@ TKindTable StandardKinds()
     table[19] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TSpline_>(1, 1, true, cZAxis, cOrigin3D, cOrigin3D, 3, 0, 0, 0,
                                                        0, l, 19, QString());
+                 },
+                 true};
+    table[20] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<THatch_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, false, QString(),
+                                                      0, 0, 0, l, 20, QString());
                  },
                  true};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {

@@ -4,6 +4,7 @@
 #include "cad/entities/attrib.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
@@ -313,6 +314,24 @@ const RoundTripCase cRoundTrip[] = {
          s->hardSetKnotValue({0, 0, 0, 0, 1, 1, 1, 1});
          s->SetControlPoints({{0, 0, 0, 1}, {0, 4, 0, 0.5}, {10, 4, 0, 2}, {10, 0, 0, 1}});
          s->SetFitTolerance(0.25);
+     }},
+    {"hatch",
+     [](TCAD_EntityList& l) {
+         THatch_* h = l.AddHatch(1, 1, 0, cZAxis, "ANSI31", 0.5, {1, 2, 0}, 0);
+         TCAD_EntityList& outer = h->AddPath(17);
+         outer.AddLine(1, 1, 0, cZAxis, 0, {0, 0, 0}, {10, 0, 0});
+         outer.AddLine(1, 1, 0, cZAxis, 0, {10, 0, 0}, {0, 10, 0});
+         outer.AddLine(1, 1, 0, cZAxis, 0, {0, 10, 0}, {0, 0, 0});
+         THatchpatterndata r;
+         r.PatternLineAngle = 0.75;
+         r.PatternLineBasePoint = {1, 2};
+         r.PatternLineOffset = {-2, 2};
+         r.NumberOfDashLengthItems = 2;
+         r.DashLength = {3, -1.5};
+         h->SetPatternLineData({r});
+         h->SetSeedPoints({{2, 2, 0}});
+         h->SetSourceBoundaries({"outline"});
+         h->SetFlag75(1);
      }},
     {"circle",
      [](TCAD_EntityList& l) {
