@@ -18,6 +18,7 @@
 namespace cad {
 
 class TArc_;
+class TArrow_;
 class TAttdef_;
 class TAttrib_;
 class TCAD_Document;
@@ -33,6 +34,7 @@ class TLine_;
 class TMText_;
 class TPoint_;
 class TRay_;
+class TRoundArrow_;
 class TSphere_;
 class TSpline_;
 class TText_;
@@ -216,6 +218,15 @@ public:
     THatch_* AddHatch(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
                       const TPoint3D& Extrusion_, const QString& Namestr, double Angle_, const TPoint3D& P1_,
                       std::uint8_t Solidfill_);
+    // The straight arrow along the extrusion from P1_: shaft, then tip.
+    TArrow_* AddArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& Extr,
+                      std::int32_t ASegments, double ARadiusSchaft, double ARadiusSpitze,
+                      double ALengthSpitze, double ALengthSchaft, const TPoint3D& P1_);
+    // The curved arrow about P1_; angles in degrees.
+    TRoundArrow_* AddRoundArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
+                                const TPoint3D& Extr, std::int32_t ASegments, double AStartAngle,
+                                double AEndAngle, double ARadius, double ARadiusSchaft, double ARadiusSpitze,
+                                double ALengthSpitze, const TPoint3D& P1_);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,

@@ -1,6 +1,7 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/entities/arrow.h"
 #include "cad/entities/attrib.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/hatch.h"
@@ -76,6 +77,16 @@ TKindTable StandardKinds()
     table[20] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<THatch_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, false, QString(),
                                                       0, 0, 0, l, 20, QString());
+                 },
+                 true};
+    table[24] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TRoundArrow_>(1, 1, true, cZAxis, 0, 0, 0, 0, 0, 0, 0, cOrigin3D,
+                                                           0, 0, 0, l, 24, QString());
+                 },
+                 true};
+    table[25] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TArrow_>(1, 1, true, cZAxis, 0, 0, 0, 0, 0, cOrigin3D, 0, 0, 0,
+                                                      l, 25, QString());
                  },
                  true};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {

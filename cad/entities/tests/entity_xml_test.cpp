@@ -1,6 +1,7 @@
 // Tests of the XML storage of entities, entity lists, blocks and the block table.
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
+#include "cad/entities/arrow.h"
 #include "cad/entities/attrib.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/circle.h"
@@ -332,6 +333,14 @@ const RoundTripCase cRoundTrip[] = {
          h->SetSeedPoints({{2, 2, 0}});
          h->SetSourceBoundaries({"outline"});
          h->SetFlag75(1);
+     }},
+    {"arrow",
+     [](TCAD_EntityList& l) {
+         l.AddArrow(1, 1, 0, cXAxis, 12, 2, 5, 20, 60, {1, 2, 3})->SetLoops(2);
+     }},
+    {"curved arrow",
+     [](TCAD_EntityList& l) {
+         l.AddRoundArrow(1, 1, 0, cZAxis, 16, 300, 30, 50, 2, 5, 10, {1, 2, 0});
      }},
     {"circle",
      [](TCAD_EntityList& l) {
