@@ -6,6 +6,7 @@
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_xml.h"
 #include "cad/entities/line.h"
+#include "cad/entities/lw_polyline.h"
 #include "cad/entities/spline.h"
 #include "cad/geometry/plane_geometry.h"
 #include "cad/geometry/point_utils.h"
@@ -280,8 +281,16 @@ void THatch_::BuildBoundaryPoints()
                 outline.insert(outline.end(), points.begin(), points.end());
                 break;
             }
+            case 12: {
+                // The evaluated points, bulges included, in the plane of the elevation.
+                const auto& polyline = static_cast<const TLWPolyline_&>(*e);
+                for (TPoint3D p : polyline.VirtualPoints()) {
+                    p.z = polyline.Flag38();
+                    outline.push_back(p);
+                }
+                break;
+            }
             default:
-                // Lightweight polylines join when their kind exists.
                 break;
             }
         }
