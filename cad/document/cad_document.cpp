@@ -17,6 +17,7 @@
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/geometry/point3d_list.h"
+#include "cad/gl/font_manager.h"
 #include "cad/gl/material.h"
 #include "cad/view/cad_limits.h"
 #include "cad/view/cad_view.h"
@@ -26,9 +27,10 @@ namespace cad {
 
 TCAD_Document::TCAD_Document()
     : FCADColors(std::make_unique<TKRVCADColors>()), FMaterialLibrary(std::make_unique<TGLMaterialLibrary>()),
-      FGlobals(std::make_unique<TCAD_Globals>(this)), FLayers(std::make_unique<TCAD_LayerList>(this)),
-      FStyles(std::make_unique<TCAD_StyleList>(this)), FLTypes(std::make_unique<TCAD_LTypeList>(this)),
-      FFang(std::make_unique<TCAD_Fang>(this)), FBlockliste(std::make_unique<TCAD_BlockList>(this)),
+      FGLFontManager(std::make_unique<TFontManager>()), FGlobals(std::make_unique<TCAD_Globals>(this)),
+      FLayers(std::make_unique<TCAD_LayerList>(this)), FStyles(std::make_unique<TCAD_StyleList>(this)),
+      FLTypes(std::make_unique<TCAD_LTypeList>(this)), FFang(std::make_unique<TCAD_Fang>(this)),
+      FBlockliste(std::make_unique<TCAD_BlockList>(this)),
       FDimStyles(std::make_unique<TCAD_DimStyleList>(this)),
       FDrawingLimits(std::make_unique<TCAD_ViewDimensions>()), FChoose(std::make_unique<TCAD_Choose>(this)),
       FZoom(std::make_unique<TCAD_Zoom>(this)), FPoint3DList_Speicher(std::make_unique<TPoint3DList>()),
