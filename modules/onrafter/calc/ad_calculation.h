@@ -6,7 +6,6 @@
 #include "model/message_list.h"
 #include "model/positions/onrafter/ad_results.h"
 #include "modules/onrafter/calc/ad_common_calculation.h"
-#include "modules/onrafter/calc/calc_result.h"
 #include "modules/onrafter/calc/onrafter_chain.h"
 #include "modules/onrafter/calc/pair_choice.h"
 
@@ -26,7 +25,7 @@ using TCalcResult = TCalcResultOf<model::TScrew, model::TScrewArticle, model::ad
 using TCalcResultList = TCalcResultListOf<TCalcResult>;
 
 // What the pair choice needs to know of the screw results.
-struct ScrewPairTraits
+struct ScrewPairTraits : OnRafterPairTraits
 {
     using Pair = TCalcResult;
     using Schub = model::ad::TADResultSchubSchrauben;

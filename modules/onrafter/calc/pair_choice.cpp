@@ -1,11 +1,12 @@
-// The position-level checks and the spacing rules of the pair choice.
+// The position-level checks of the on-rafter pair choice.
 #include "modules/onrafter/calc/pair_choice.h"
 
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
-#include <numbers>
+#include <cmath>
+#include <limits>
 
 namespace modules::onrafter {
 
@@ -54,17 +55,6 @@ double SmallestSpacing(TGebaeude aRoof, const TSection6Double& e)
     for (int i = 0; i < CountingAreas(aRoof); ++i)
         smallest = std::isnan(e[i]) ? e[i] : std::min(smallest, e[i]);
     return smallest;
-}
-
-double MinimumPairSpacing(double a, double aAlpha, double L)
-{
-    double millimetres = 2 * a + std::cos(aAlpha * std::numbers::pi / 180.0) * L;
-    // Whole millimetres up; a length within rounding noise of a whole millimetre is that millimetre
-    // (cos 60° · 200 is 100.00000000000003 in binary).
-    const double whole = std::round(millimetres);
-    if (std::fabs(millimetres - whole) <= 1e-9 * std::max(1.0, whole))
-        millimetres = whole;
-    return std::ceil(millimetres) / 1000;
 }
 
 } // namespace modules::onrafter
