@@ -52,6 +52,13 @@ double MaxOverAreas(const AreaMask& aCounts, const TSection6Double& aValues)
     return result;
 }
 
+double LargerUtilisation(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return nan;
+    return std::max(a, b);
+}
+
 TSection6Double FastenerUtilisations(const TSection6Double& e_Calc, const TSection6Double& e)
 {
     TSection6Double u{};

@@ -49,6 +49,20 @@ engineering::TSection6Double FastenerUtilisations(const engineering::TSection6Do
 double FastenerUtilisation(const AreaMask& aCounts, const engineering::TSection6Double& e_Calc,
                            const engineering::TSection6Double& e, bool& aNotComputable);
 
+// The larger of two utilisations; a value that is not a number wins.
+double LargerUtilisation(double a, double b);
+
+// The overall utilisation of a screw result from its timber utilisation and its MaxAuslastungSchrauben
+// (percent); each flag says "at most 100", so a value that is not a number never passes.
+template <class Result> void SetGesamtAuslastung(Result& r, double aHolz)
+{
+    r.MaxAuslastungHolz = aHolz;
+    r.MaxAuslastungHolzOK = aHolz <= 100;
+    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
+    r.MaxAuslastung = LargerUtilisation(aHolz, r.MaxAuslastungSchrauben);
+    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+}
+
 // The reduction loop: for each area in turn, while the insulation or the counter batten is utilised
 // above 100 %, the spacing goes down by 5 cm, as long as it stays above 10 cm; the spacings are counted
 // in whole centimetres, so the loop ends at 0.15 m exactly. aRecompute recomputes both proofs for the

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -86,6 +87,18 @@ template <class Pair> const Pair* ChooseBestPair(const TCalcResultListOf<Pair>& 
 //   covers, m;
 // - positionMessages(position, design, catalogue, list): the checks of the position that do not depend
 //   on the pair.
+
+// The part of the traits that screw results share (fields Screw, Article, AnzahlSchraubenGesamt and
+// Abstand_min_a_S0): the larger minimum spacing along the grain of the two screws is the a of a pair.
+struct ScrewResultTraits
+{
+    template <class R> static auto fastener(const R& r) { return r.Screw; }
+    template <class R> static std::int32_t total(const R& r) { return r.AnzahlSchraubenGesamt; }
+    template <class RSchub, class RSog> static double a(const RSchub& aSchub, const RSog& aSog)
+    {
+        return std::max(aSchub.Abstand_min_a_S0, aSog.Abstand_min_a_S0);
+    }
+};
 
 // Builds the pairs of a choice without an allocation per pair: per result the fixes, the smallest
 // spacing and the article length are read once.

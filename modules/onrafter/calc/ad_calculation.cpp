@@ -48,23 +48,12 @@ void screwChecks(TADResultSchrauben& r, const calc::ScrewValues& s, const calc::
 
 void gesamtSchub(TADResultSchubSchrauben& r)
 {
-    r.MaxAuslastungHolz = TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl);
-    r.MaxAuslastungHolzOK = r.MaxAuslastungHolz <= 100;
-    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
-    r.MaxAuslastung = std::isnan(r.MaxAuslastungHolz)
-                          ? r.MaxAuslastungHolz
-                          : std::max(r.MaxAuslastungHolz, r.MaxAuslastungSchrauben);
-    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+    calc::SetGesamtAuslastung(r, TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl));
 }
 
 void gesamtSog(TADResultSogSchrauben& r)
 {
-    r.MaxAuslastungHolz = 0;
-    r.MaxAuslastungHolzOK = true;
-    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
-    r.MaxAuslastung = std::isnan(r.MaxAuslastungSchrauben) ? r.MaxAuslastungSchrauben
-                                                           : std::max(0.0, r.MaxAuslastungSchrauben);
-    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+    calc::SetGesamtAuslastung(r, 0.0);
 }
 
 void addScrewRecordMessages(TADResultSchrauben& r, const model::ad::TNachweiseSchrauben& n)

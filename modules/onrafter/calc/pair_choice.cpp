@@ -2,6 +2,7 @@
 #include "modules/onrafter/calc/pair_choice.h"
 
 #include "model/positions/onrafter/ad_position.h"
+#include "modules/calc/site_checks.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -17,24 +18,11 @@ void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign, const 
                          model::TMessageList& aList)
 {
     const model::TISBelastung& b = p.Belastung();
-    if (b.FLasteingabe == lePLZ && b.FPlz.isEmpty())
-        aList.NewMessage(msgKeinePostleitzahl, TMessageType::Error);
+    calc::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aList);
     if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())
         aList.NewMessage(msgKeinOrt, TMessageType::Error);
-    // The German zone rules hold where the zones come from a postcode or were chosen directly.
-    const bool germanZones =
-        aDesign == tcdEC_DE && ((b.FLasteingabe == lePLZ && !b.FPlz.isEmpty()) || b.FLasteingabe == leZonen);
-    if (germanZones && b.FWindlastzone == TWindlastZone::wlz8 && p.Gebaeude().FHoehe >= 10)
-        aList.NewMessage(msgNordseeinseln, TMessageType::Error);
-    if (germanZones && b.FSchneelastzone == TSchneelastZone::slz5)
+    if (calc::GermanZonesApply(b, aDesign) && b.FSchneelastzone == TSchneelastZone::slz5)
         aList.NewMessage(msgSchneelastzone3, TMessageType::Hint);
-    if (b.FHoeheUeberNN == 0) {
-        if (aDesign == tcdEC || aDesign == tcdEC_DE || aDesign == tcdEC_FR || aDesign == tcdEC_IT ||
-            aDesign == tcdEC_AT)
-            aList.NewMessage(msgSeehoeheNull, TMessageType::Hint);
-        else if (aDesign == tcdEC_CH)
-            aList.NewMessage(msgSeehoeheNullCH, TMessageType::Hint);
-    }
     if (p.Sparren().FAbstand < p.Sparren().FBreite)
         aList.NewMessage(msgSparrenabstand, TMessageType::Error);
 
