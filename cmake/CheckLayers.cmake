@@ -44,16 +44,18 @@ layer(engineering           TARGETS engineering   MAY ${core} objectstore cadgeo
 # The binary interface of the language libraries: constants and a function type, nothing to link.
 layer(languages/lexpack.h   TARGETS lexpack_abi   MAY)
 layer(languages             TARGETS Lexpack.*     MAY lexpack_abi)
-layer(model                 TARGETS model         MAY ${core} objectstore persistence engineering cadgeometry lexpack_abi)
+# The C interface of the report library: the stream struct, result codes and exports, nothing to link.
+layer(reportlib/kw_print.h  TARGETS kwprint_abi   MAY)
+layer(model                 TARGETS model         MAY ${core} objectstore persistence engineering cadgeometry lexpack_abi kwprint_abi)
 layer(modules/calc          TARGETS module_calc   MAY ${core} ${engine})
 layer(modules/<name>/calc   TARGETS module_<name>_calc MAY ${core} ${engine} module_calc)
 layer(reportlib/archive     TARGETS kwarchive     MAY ${core} Qt6::Gui)
-layer(reportlib             TARGETS kw.print kwprint_core MAY ${core} Qt6::Gui kwarchive objectstore_print kwprint_core)
+layer(reportlib             TARGETS kw.print kwprint_core MAY ${core} Qt6::Gui kwarchive objectstore_print kwprint_core kwprint_abi)
 # The formula typesetters: static libraries of the app layer that need nothing else of the frame.
 layer(app/equation          TARGETS app_equation  MAY ${core} ${gui} PkgConfig::PCRE2)
 layer(app/formula           TARGETS app_formula   MAY ${core} ${gui} app_equation)
-layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi app_equation app_formula)
-layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi app app_equation app_formula module_<name>_calc)
+layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula)
+layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula module_<name>_calc)
 layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
 # The data generator is a build tool: it writes the files that engineering and model read.
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)

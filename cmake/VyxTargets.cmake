@@ -71,7 +71,8 @@ function(vyx_tests name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${launcher}")
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ${props} ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1"
+      # A modal dialog nobody answers would otherwise hold the test until ctest's default timeout.
+      PROPERTIES ${props} ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1" TIMEOUT 300
       TEST_PREFIX "${ARG_LABEL}."
       DISCOVERY_TIMEOUT 60)
   else()

@@ -5,10 +5,11 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001227; slot index = id - 20000001. The slots after 20001208 hold
-// the texts of the design library's messages (loads that could not be determined, unusable inputs).
+// Text ids run from 20000001 to 20001232; slot index = id - 20000001. The slots after 20001208 hold
+// the texts of the design library's and the modules' messages (loads that could not be determined,
+// unusable inputs) and of the frame (20001232: a design module the program does not contain).
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001231;
+inline constexpr std::int32_t kLastTextId = 20001232;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

@@ -47,7 +47,6 @@ void TSkarvelProgram::Start(QApplication& aApplication, const QStringList& aArgu
     Step(TProgramStep::UnitsInitialised);
 
     QApplication::setApplicationName(QStringLiteral("VyxSkarvel"));
-    QApplication::setApplicationDisplayName(TdmBranding::GetProgramName());
     InstallFontSubstitutions();
     ApplyVyxSkin(aApplication);
     InstallStoreMessageHook();

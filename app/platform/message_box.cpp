@@ -73,7 +73,7 @@ QString MessageTitle(TMsgDlgType aType)
     case TMsgDlgType::mtCustom:
         break;
     }
-    return QApplication::applicationDisplayName();
+    return QApplication::applicationName();
 }
 
 TModalResult ShowMessage(QWidget* aParent, const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons)

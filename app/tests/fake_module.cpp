@@ -24,12 +24,19 @@ void Log(const QString& aEntry)
 
 } // namespace
 
-FakeRibbonForm::FakeRibbonForm()
-    : actBauteile(new QAction(QStringLiteral("Members"), this)),
+FakeRibbonForm::FakeRibbonForm(model::TSkarvelApplication aApplication)
+    : actGebaeude(new QAction(QStringLiteral("Building"), this)),
+      actBauteile(new QAction(QStringLiteral("Members"), this)),
       actLasten(new QAction(QStringLiteral("Loads"), this)),
       actHidden(new QAction(QStringLiteral("Hidden"), this))
 {
+    using model::TSkarvelApplication;
     Log(QStringLiteral("ribbon created"));
+    const bool building = aApplication == TSkarvelApplication::AD ||
+                          aApplication == TSkarvelApplication::ADNail ||
+                          aApplication == TSkarvelApplication::FD;
+    FFirstPage = building ? actGebaeude : actBauteile;
+    actGebaeude->setObjectName(QStringLiteral("actGebaeude"));
     actBauteile->setObjectName(QStringLiteral("actBauteile"));
     actLasten->setObjectName(QStringLiteral("actLasten"));
     actHidden->setObjectName(QStringLiteral("actHidden"));
@@ -37,10 +44,12 @@ FakeRibbonForm::FakeRibbonForm()
         if (model::dmSkarvel != nullptr)
             model::dmSkarvel->Project()->QueueNotifyChange(aCode, true);
     };
+    connect(actGebaeude, &QAction::triggered, this, [queue] { queue(model::ccShowBuilding); });
     connect(actBauteile, &QAction::triggered, this, [queue] { queue(model::ccShowMembers); });
     connect(actLasten, &QAction::triggered, this, [queue] { queue(model::ccShowLoads); });
     TRibbonTab& tab = rtBemessungSource();
-    tab.Groups.push_back({QStringLiteral("grpInput"), QStringLiteral("Input"), 0, {actBauteile, actLasten}});
+    tab.Groups.push_back(
+        {QStringLiteral("grpInput"), QStringLiteral("Input"), 0, {actGebaeude, actBauteile, actLasten}});
     tab.Groups.push_back({QStringLiteral("grpHidden"), QStringLiteral("Hidden group"), -1, {actHidden}});
     tab.Groups.push_back({QStringLiteral("grpPrint"), QStringLiteral("Print"), 0, {btnDruckvorschau()}});
 }
@@ -119,7 +128,11 @@ FakeModule::FakeModule(model::TSkarvelApplication aApplication) : FApplication(a
 {
     FakeModuleLog().clear();
     TModuleRegistry::Instance().Unregister(aApplication);
-    TModuleRegistry::Instance().Register(MakeModuleDescriptor<FakeRibbonForm, FakeAppForm>(aApplication));
+    TModuleDescriptor descriptor = MakeModuleDescriptor<FakeRibbonForm, FakeAppForm>(aApplication);
+    descriptor.CreateRibbonForm = [aApplication] {
+        return std::unique_ptr<TfrmAppRibbon>(TfrmCustom::Create<FakeRibbonForm>(aApplication));
+    };
+    TModuleRegistry::Instance().Register(descriptor);
 }
 
 FakeModule::~FakeModule()

@@ -19,20 +19,26 @@ QStringList& FakeModuleLog();
 class FakeRibbonForm : public TfrmAppRibbon
 {
 public:
-    FakeRibbonForm();
+    // The on-rafter and facade modules open their building page first (code 5), the others their
+    // members page (code 2).
+    explicit FakeRibbonForm(model::TSkarvelApplication aApplication = model::TSkarvelApplication::AL);
     ~FakeRibbonForm() override;
 
-    QAction* FirstPageAction() const override { return actBauteile; }
+    QAction* FirstPageAction() const override { return FFirstPage; }
     void PrepareForm() override;
     void Init() override;
     void NotifyChange(int aLastChangedItem) override;
     void LoadResStrings() override;
 
-    // Opens the members page: queues code 2 like a real module's first page action.
+    // Open the building, members and loads pages: queue codes 5, 2 and 3 like a real module's.
+    QAction* actGebaeude;
     QAction* actBauteile;
     QAction* actLasten;
     // In a group with tag -1, which the design tab hides.
     QAction* actHidden;
+
+private:
+    QAction* FFirstPage;
 };
 
 class FakeAppForm : public TfrmApp

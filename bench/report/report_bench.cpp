@@ -4,6 +4,8 @@
 #include "reportlib/engine/report_component.h"
 #include "reportlib/engine/report_printer.h"
 #include "reportlib/engine/report_template.h"
+#include "reportlib/tests/kw_print_library.h"
+#include "reportlib/tests/sample_report.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -36,23 +38,47 @@ std::unique_ptr<reportlib::TReport> tenPageEngineReport()
     return report;
 }
 
+// Writes the archive as PDF and reports its pages and size.
+void writePdf(const reportlib::TReportArchive& archive, benchmark::State& state)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    reportlib::WriteArchivePdf(archive, pdf);
+    state.counters["pages"] = double(archive.Pages.size());
+    state.counters["pdf_bytes"] = double(pdf.size());
+}
+
 void BM_EngineReportToPdf(benchmark::State& state)
 {
     const std::unique_ptr<reportlib::TReport> report = tenPageEngineReport();
-    int pages = 0;
-    qint64 bytes = 0;
     for (auto _ : state) {
         const reportlib::TReportArchive archive = reportlib::TReportPrinter(*report).Print();
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        reportlib::WriteArchivePdf(archive, pdf);
-        pages = int(archive.Pages.size());
-        bytes = pdf.size();
+        writePdf(archive, state);
     }
-    state.counters["pages"] = pages;
-    state.counters["pdf_bytes"] = double(bytes);
 }
 BENCHMARK(BM_EngineReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The sample report of the tests (every sub-report of "Common", drawings and formulas) with its
+// design content seven times: eleven pages, printed through the exports of kw.print.so and
+// written as PDF. The data streams are made once, as the program makes them before it calls.
+void BM_ExportsReportToPdf(benchmark::State& state)
+{
+    reportlib::testing::TSampleOptions options;
+    options.Copies = 7;
+    const reportlib::testing::TReportStreams streams = reportlib::testing::SampleReport(options);
+    reportlib::testing::TKwPrintLibrary library;
+    if (!library.IsLoaded())
+        qFatal("kw.print.so cannot be loaded");
+    for (auto _ : state) {
+        int result = 0;
+        const QByteArray archiveBytes = library.Report(streams.Statics, streams.Pipelines, &result);
+        reportlib::TReportArchive archive;
+        if (result != 0 || reportlib::ReadArchive(archiveBytes, archive) != reportlib::TArchiveStatus::Ok)
+            qFatal("the report failed with %d", result);
+        writePdf(archive, state);
+    }
+}
+BENCHMARK(BM_ExportsReportToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "cad/document/cad_layer.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/table_lookup.h"
 #include "core/objectstore/store_messages.h"
 
 namespace cad {
@@ -111,34 +112,22 @@ void TCAD_LayerList::Remove_Empty_Layers()
 
 int TCAD_LayerList::IndexOfName(const QString& Name) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FLayers[std::size_t(i)]->Name() == Name)
-            return i;
-    return -1;
+    return detail::LastIndexWhere(FLayers, [&](const TCAD_Layer& e) { return e.Name() == Name; });
 }
 
 int TCAD_LayerList::IndexOfHandle(const QString& Handle) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FLayers[std::size_t(i)]->Handle() == Handle)
-            return i;
-    return -1;
+    return detail::LastIndexWhere(FLayers, [&](const TCAD_Layer& e) { return e.Handle() == Handle; });
 }
 
 int TCAD_LayerList::IndexOfID(std::int32_t LayerID) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FLayers[std::size_t(i)]->ID() == LayerID)
-            return i;
-    return -1;
+    return detail::LastIndexWhere(FLayers, [&](const TCAD_Layer& e) { return e.ID() == LayerID; });
 }
 
 std::int32_t TCAD_LayerList::GetLocalFree_LayerID() const
 {
-    std::int32_t id = 0;
-    while (IndexOfID(id) >= 0)
-        ++id;
-    return id;
+    return detail::SmallestFreeID(FLayers);
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer(int Index) const
@@ -161,20 +150,17 @@ void TCAD_LayerList::SetLayer(int Index, std::unique_ptr<TCAD_Layer> Layer)
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByHandle(const QString& Handle) const
 {
-    const int i = IndexOfHandle(Handle);
-    return i >= 0 ? FLayers[std::size_t(i)].get() : nullptr;
+    return detail::EntryAt(FLayers, IndexOfHandle(Handle));
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByID(std::int32_t LayerID) const
 {
-    const int i = IndexOfID(LayerID);
-    return i >= 0 ? FLayers[std::size_t(i)].get() : nullptr;
+    return detail::EntryAt(FLayers, IndexOfID(LayerID));
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByName(const QString& Name) const
 {
-    const int i = IndexOfName(Name);
-    return i >= 0 ? FLayers[std::size_t(i)].get() : nullptr;
+    return detail::EntryAt(FLayers, IndexOfName(Name));
 }
 
 } // namespace cad

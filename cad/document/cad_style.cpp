@@ -2,6 +2,7 @@
 #include "cad/document/cad_style.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/table_lookup.h"
 #include "core/objectstore/store_messages.h"
 
 namespace cad {
@@ -87,46 +88,32 @@ bool TCAD_StyleList::Delete(int Index)
 
 int TCAD_StyleList::IndexOfName(const QString& Name) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FStyles[std::size_t(i)]->Name() == Name)
-            return i;
-    return -1;
+    return detail::LastIndexWhere(FStyles, [&](const TCAD_Style& e) { return e.Name() == Name; });
 }
 
 int TCAD_StyleList::IndexOfHandle(const QString& Handle) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FStyles[std::size_t(i)]->Handle() == Handle)
-            return i;
-    return -1;
+    return detail::LastIndexWhere(FStyles, [&](const TCAD_Style& e) { return e.Handle() == Handle; });
 }
 
 int TCAD_StyleList::IndexOfID(std::int32_t StyleID) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FStyles[std::size_t(i)]->ID() == StyleID)
-            return i;
-    return -1;
+    return detail::LastIndexWhere(FStyles, [&](const TCAD_Style& e) { return e.ID() == StyleID; });
 }
 
 TCAD_Style* TCAD_StyleList::GetStyle_ByName(const QString& Name) const
 {
-    const int i = IndexOfName(Name);
-    return i >= 0 ? FStyles[std::size_t(i)].get() : nullptr;
+    return detail::EntryAt(FStyles, IndexOfName(Name));
 }
 
 TCAD_Style* TCAD_StyleList::GetStyle_ByHandle(const QString& Handle) const
 {
-    const int i = IndexOfHandle(Handle);
-    return i >= 0 ? FStyles[std::size_t(i)].get() : nullptr;
+    return detail::EntryAt(FStyles, IndexOfHandle(Handle));
 }
 
 std::int32_t TCAD_StyleList::GetLocalFree_StyleID() const
 {
-    std::int32_t id = 0;
-    while (IndexOfID(id) >= 0)
-        ++id;
-    return id;
+    return detail::SmallestFreeID(FStyles);
 }
 
 TCAD_Style* TCAD_StyleList::Get(int Index) const

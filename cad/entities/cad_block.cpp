@@ -26,6 +26,12 @@ void TCAD_Block::Changed()
         FParentBlockList->SetChanged(true);
 }
 
+void TCAD_Block::Render(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates)
+{
+    TRenderContextInfo copy = rci;
+    FEntityList->Render_Primitives(copy, FEntityList->DrawStyle(), ParentDrawStates);
+}
+
 void TCAD_Block::SetHandle(const QString& Value)
 {
     FHandle = Value;

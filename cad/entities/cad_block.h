@@ -4,6 +4,7 @@
 
 #include "cad/geometry/matrix.h"
 #include "cad/geometry/points.h"
+#include "cad/gl/render_context.h"
 #include "core/objectstore/store_types.h"
 
 #include <QDateTime>
@@ -56,6 +57,9 @@ public:
 
     // Marks the table changed.
     void Changed();
+    // Renders the block's entities with their list's draw style; block references set up the
+    // matrix, the block colour and the block material first.
+    void Render(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates);
 
     // A "block" element with the block's values and its entity list; the list's result.
     bool SaveToXML(TXMLNode* aParentNode, const QString& aName);

@@ -38,9 +38,11 @@ TCAD_Entity::TCAD_Entity(std::uint8_t LineWidth_, double LineTypeScale_, bool Vi
 
 TCAD_Entity::~TCAD_Entity()
 {
-    if (FEntityGLColor != nullptr) {
-        if (TCAD_Document* doc = Document())
+    if (TCAD_Document* doc = Document()) {
+        if (FEntityGLColor != nullptr)
             doc->ColorLibrary()->EndUse(FEntityGLColor);
+        if (FPickName != 0)
+            doc->ReleasePickName(FPickName);
     }
 }
 
@@ -151,6 +153,15 @@ void TCAD_Entity::SetExtrusion(const TPoint3D& Value)
     NotifyEntityDataChange(this);
 }
 
+void TCAD_Entity::SetPointField(TPoint3D& aField, const TPoint3D& aValue)
+{
+    if (Point3DSameWithin(aValue, aField, cPointTolerance))
+        return;
+    aField = aValue;
+    NotifyChange(this);
+    NotifyEntityDataChange(this);
+}
+
 void TCAD_Entity::SetMvxFlag(std::int32_t Value)
 {
     if (Value == FMvxFlag)
@@ -181,8 +192,8 @@ void TCAD_Entity::SetThickness(double Value)
 
 void TCAD_Entity::SetPrivateBrush(const QString& Value)
 {
-    // The material is bound by name when it is drawn; the name is all the model keeps.
     FPrivateBrush = Value;
+    BindMaterial();
     NotifyEntityDataChange(this);
 }
 

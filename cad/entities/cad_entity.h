@@ -5,6 +5,7 @@
 #include "cad/entities/entity_types.h"
 #include "cad/geometry/matrix.h"
 #include "cad/geometry/points.h"
+#include "cad/gl/glkrv_color.h"
 #include "cad/gl/glkrv_scene_object.h"
 
 #include <QPoint>
@@ -18,7 +19,10 @@ namespace cad {
 
 class TCAD_Document;
 class TCAD_EntityList;
+class TCAD_LType;
+class TGLKRVFaceProperties;
 class TKRVCADColor;
+class TLTypeSplitter;
 class TXMLNode;
 
 // The empty extents: widening them by any point yields that point.
@@ -75,9 +79,12 @@ public:
     void SetChoosed(bool Value);
     double Thickness() const { return FThickness; }
     void SetThickness(double Value);
-    // Name of a material of the document's material library; empty = none.
+    // Name of a material of the document's material library; empty = none. The setter binds
+    // the material of that name (MaterialInfo).
     const QString& PrivateBrush() const { return FPrivateBrush; }
     void SetPrivateBrush(const QString& Value);
+    const TMaterialInfo& MaterialInfo() const;
+    void SetMaterialInfo(const TMaterialInfo& Value);
     // Equal steps in which a thickness wall is drawn; values of 0 or less become 1.
     std::int32_t Stacks() const { return FStacks; }
     void SetStacks(std::int32_t Value);
@@ -151,6 +158,41 @@ public:
     virtual bool UsesTextStyle(const QString& aStyleName) const;
     virtual bool UsesDimStyle(const QString& aStyleHandle) const;
 
+    // The render pass: polygon mode, pick name, colour and material, line width, then BuildList
+    // once per pass of a multi-pass material; blending and the alpha test are off afterwards.
+    void DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren,
+                  TParentDrawStates ParentDrawStates) override;
+    // GL_LINE when the document's Fillmode is 0, else GL_FILL.
+    virtual GLenum GetPolygonMode() const;
+    // The draw colour and material (nothing when rci ignores materials).
+    virtual void ApplyMaterial(TRenderContextInfo& rci);
+    // True: the geometry is drawn once more (a further pass of the material).
+    virtual bool UnApplyMaterial(TRenderContextInfo& rci);
+    virtual void ApplyLineWidth(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates);
+    // The block's material inside a block list that has one, else the entity's own; may be nil.
+    virtual TGLLibMaterial* GetLibMaterial() const;
+    // Drawn in the transparent pass: a blended material whose front diffuse alpha is below 1.
+    virtual bool IsBlended() const;
+    // The colour-table index to draw with, or -2 for the entity's own colour object, from the
+    // snap highlight style, the list's draw style, the by-layer and by-block rules and list
+    // blending. aLit enters as the entity's lighting and may be turned off.
+    int GetDrawColorIndex(bool& aLit);
+    // The entity's own colour: the material's front emission when a material is bound and
+    // polygons are filled, else the fixed colour of ColIndex.
+    TColor OwnColor() const;
+    // A side face between P1 and P2 raised by Thickness (one or both sides).
+    virtual void DrawThicknessFace(TRenderContextInfo& rci, const TPoint3D& P1, const TPoint3D& P2,
+                                   bool BothSides);
+    // A wall from A to B in Stacks rows, rising by Thickness from the points' own z.
+    void DrawThicknessStrip(TRenderContextInfo& rci, const TPoint3D& A, const TPoint3D& B, bool Reverse);
+    // Draws the entity as the pieces of its line type, built once and kept until a change.
+    void RenderLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
+                                  TParentDrawStates ParentDrawStates);
+    // Hands the entity's runs (world coordinates) to the line-type splitter; nothing here.
+    virtual void SplitByLineType(TLTypeSplitter& aSplitter);
+    // The entity's pick name in its document, given on first use; 0 without a document.
+    std::uint32_t PickName();
+
     // Appends an "entity" element with the attributes, the fourteen common values and then the
     // kind's own values. Extents that are out of date are rebuilt first.
     bool SaveToXML(TXMLNode* aParentNode, const QString& aName);
@@ -182,6 +224,9 @@ protected:
     bool IsSnapModeOn(std::int32_t aMode) const;
 
     void SetEntityOption(TEntityOption aOption, bool aOn);
+    // The setter of a point of a kind: nothing when aValue equals aField within 1e-10 per
+    // coordinate, else it is stored and the change and data-change notifications fire.
+    void SetPointField(TPoint3D& aField, const TPoint3D& aValue);
     void WidenExtents(const TPoint3D& P);
 
     std::uint8_t FEntityKind;
@@ -211,6 +256,18 @@ protected:
 private:
     // Returns the colour object to the table and takes the one of the current index.
     void RebindColor();
+    // Binds the material named by the private brush in the document's library.
+    void BindMaterial() const;
+    void ApplyColorObject(TRenderContextInfo& rci, const TKRVCADColor* aColor, bool aLit,
+                          const TGLKRVFaceProperties* aAlphaFrom) const;
+
+    // Found by name in a library that may change: the binding is renewed when the library's
+    // generation moved, so it never names a freed material.
+    mutable TMaterialInfo FMaterialInfo;
+    mutable std::uint64_t FMaterialGeneration = 0;
+    // The material was applied together with a table colour in this pass.
+    bool FMaterialWithColor = false;
+    std::uint32_t FPickName = 0;
 };
 
 } // namespace cad

@@ -2,8 +2,10 @@
 #include "cad/entities/cad_entity_list.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_fang.h"
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_layer.h"
+#include "cad/document/cad_ltype.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/entity_kinds.h"
 
@@ -286,6 +288,78 @@ void TCAD_EntityList::assign(const TCAD_EntityList* Source)
     DoChange(this);
 }
 
+void TCAD_EntityList::Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyle DrawStyle,
+                                        TParentDrawStates ParentDrawStates)
+{
+    SetDrawStyle(DrawStyle);
+    for (const auto& e : FItems) {
+        if (!e->Visibility())
+            continue;
+        if (FDocument != nullptr) {
+            const TCAD_Layer* layer = FDocument->Layers()->GetLayer_ByID(e->LayerID());
+            if (layer == nullptr || !layer->Visible())
+                continue;
+        }
+        // Block references filter their own block's entities.
+        const bool insert = e->EntityKind() == 9;
+        bool draw = false;
+        switch (ParentDrawStates.ParentRenderMode) {
+        case rmAll:
+            draw = true;
+            break;
+        case rmSolidOnly:
+            draw = insert || !e->IsBlended();
+            break;
+        case rmTransparentOnly:
+            draw = insert || e->IsBlended();
+            break;
+        }
+        if (draw)
+            e->Render(rci, ParentDrawStates);
+    }
+}
+
+std::uint8_t TCAD_EntityList::GetDrawLineWidth(const TCAD_Entity& aEntity,
+                                               TParentDrawStates ParentDrawStates) const
+{
+    int width = aEntity.LineWidth();
+    if (((FListType == eltBlock || FListType == eltLinetype) && ParentDrawStates.ParentChoosed) ||
+        aEntity.Choosed())
+        ++width;
+    if ((FDrawStyle == sdSelected || FDrawStyle == sdHighlighted) && FDocument != nullptr) {
+        const TCADFang_Style style = FDocument->Fang()->FangStyle();
+        if (style == fsFangBold || style == fsRed_and_Bold || style == fsBlendedAndBold ||
+            style == fsBlendedAndBold_OnlyBlendTextures)
+            ++width;
+    }
+    return std::uint8_t(std::min(width, 255));
+}
+
+TCAD_LType* TCAD_EntityList::GetEntityLType(const TCAD_Entity& aEntity) const
+{
+    if (FDocument == nullptr)
+        return nullptr;
+    const TCAD_LTypeList& ltypes = *FDocument->LTypes();
+    if (ltypes.Count() == 0)
+        return nullptr;
+    TCAD_LType* first = ltypes.GetItem(0);
+    TCAD_LType* ltype = ltypes.GetLType_ByID(aEntity.LineTypeID());
+    if (ltype == nullptr)
+        ltype = first;
+    if (ltype->Name() == QLatin1String("ByLayer")) {
+        // A layer that does not exist, or an index outside the table, draws with the first.
+        const TCAD_Layer* layer = FDocument->Layers()->GetLayer_ByID(aEntity.LayerID());
+        const int index = layer != nullptr ? layer->LinetypeIndex() : -1;
+        ltype = index >= 0 && index < ltypes.Count() ? ltypes.GetItem(index) : first;
+    }
+    if (ltype->Name() == QLatin1String("ByBlock")) {
+        ltype = FListType == eltBlock && FDocument->GetCurrentLType() != nullptr
+                    ? FDocument->GetCurrentLType()
+                    : first;
+    }
+    return ltype;
+}
+
 bool TCAD_EntityList::max_min_extents(TPoint3D& emax, TPoint3D& emin)
 {
     TWriteBracket bracket(*this);
@@ -338,6 +412,13 @@ void TCAD_EntityList::GetCurrentIndexValues(std::int16_t& ColIndex, std::int32_t
     }
     if (layer != nullptr)
         LayerID = layer->ID();
+    TCAD_LType* ltype = FDocument->GetCurrentLType();
+    if (ltype == nullptr && FDocument->LTypes()->Count() > 0) {
+        ltype = FDocument->LTypes()->GetItem(0);
+        FDocument->SetCurrentLType(ltype);
+    }
+    if (ltype != nullptr)
+        LinetypeID = ltype->ID();
     Entityhandle = FDocument->CurrentEntityhandle();
 }
 

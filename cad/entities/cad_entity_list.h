@@ -6,6 +6,7 @@
 #include "cad/entities/entity_types.h"
 #include "cad/geometry/matrix.h"
 #include "cad/geometry/points.h"
+#include "cad/gl/render_context.h"
 
 #include <QPoint>
 #include <QString>
@@ -18,6 +19,11 @@ namespace cad {
 
 class TCAD_Document;
 class TCAD_Entity;
+class TCAD_LType;
+class TLine_;
+class TPoint_;
+class TRay_;
+class TXLine_;
 class TXMLNode;
 
 // The colour towards which no list blends ("none").
@@ -62,9 +68,14 @@ public:
     TSelectDrawStyle DrawStyle() const { return FDrawStyle; }
     void SetDrawStyle(TSelectDrawStyle Value);
     TEntityListType ListType() const { return FListType; }
+    void SetListType(TEntityListType Value) { FListType = Value; }
     // The colour index that entities with index 0 take in a block list.
     std::int32_t BlockColInx() const { return FBlockcolinx; }
     void SetBlockColInx(std::int32_t Value);
+    // The material that replaces the entities' own in a block list (set by the block reference
+    // while it draws).
+    const TMaterialInfo& BlockMaterialInfo() const { return FBlockMaterialInfo; }
+    void SetBlockMaterialInfo(const TMaterialInfo& Value) { FBlockMaterialInfo = Value; }
     std::int32_t ListFlag() const { return FListFlag; }
     void SetListFlag(std::int32_t Value) { FListFlag = Value; }
     TCAD_ListParent* ParentObject() const { return FParentObject; }
@@ -127,6 +138,19 @@ public:
     // copy of every entity; nil empties the list.
     void assign(const TCAD_EntityList* Source);
 
+    // Sets the draw style and renders every visible entity on an existing, visible layer; the
+    // render mode selects all entities, the solid ones or the blended ones (block references pass
+    // both, they select their own block's entities).
+    void Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyle DrawStyle,
+                           TParentDrawStates ParentDrawStates);
+    // The entity's line width, one more when it (or, in a block or dash list, its parent) is
+    // chosen, and one more for a selected or highlighted list under a bold snap style.
+    std::uint8_t GetDrawLineWidth(const TCAD_Entity& aEntity, TParentDrawStates ParentDrawStates) const;
+    // The entity's line type: by id (else the first), "ByLayer" through the layer, "ByBlock" the
+    // current line type inside a block and the first elsewhere; nil without a document or line
+    // types.
+    TCAD_LType* GetEntityLType(const TCAD_Entity& aEntity) const;
+
     // Widens emax and emin by every entity's extents; true when any entity contributed.
     bool max_min_extents(TPoint3D& emax, TPoint3D& emin);
     // Asks every entity, in list order, for its snap points near P_.
@@ -140,6 +164,21 @@ public:
     // any layer (or line type) the id is 0.
     void GetCurrentIndexValues(std::int16_t& ColIndex, std::int32_t& LayerID, std::int32_t& LinetypeID,
                                QString& Entityhandle);
+
+    // The common steps of every factory: the document's current values go to aCreate, which makes
+    // the entity with this list as its parent, and the entity is appended.
+    template <class E, class F> E* AddNew(F aCreate);
+
+    // Factories. A Visibility_ byte of 0 makes a visible entity, any other value an invisible one.
+    TPoint_* AddPoint(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                      double Thickness_, double Angle_, const TPoint3D& P1_);
+    TLine_* AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                    const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+    TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                  const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+    TXLine_* AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                      const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                      const TPoint3D& P2_);
 
     // The change handler the list installs in its entities.
     void EntityChanged(const void* Sender);
@@ -172,6 +211,7 @@ private:
     TNotifyEvent FOnChange;
     std::int32_t FListFlag = 0;
     TCAD_ListParent* FParentObject = nullptr;
+    TMaterialInfo FBlockMaterialInfo;
     TNotifyEvent FOnDataChange;
     Matrix FParentmatrix;
     std::uint32_t FBlendColor = cNoBlendColor;
@@ -190,5 +230,18 @@ public:
 private:
     TCAD_EntityList& FList;
 };
+
+template <class E, class F> E* TCAD_EntityList::AddNew(F aCreate)
+{
+    TWriteBracket bracket(*this);
+    std::int16_t colIndex = 0;
+    std::int32_t layerID = 0, lineTypeID = 0;
+    QString handle;
+    GetCurrentIndexValues(colIndex, layerID, lineTypeID, handle);
+    std::unique_ptr<E> entity = aCreate(colIndex, layerID, lineTypeID, handle);
+    E* result = entity.get();
+    AddEntity(std::move(entity));
+    return result;
+}
 
 } // namespace cad

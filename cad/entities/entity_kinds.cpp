@@ -1,6 +1,9 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/entities/line.h"
+#include "cad/entities/point.h"
+
 #include <array>
 
 namespace cad {
@@ -14,6 +17,26 @@ using TKindTable = std::array<TEntityKindInfo, 256>;
 TKindTable StandardKinds()
 {
     TKindTable table{};
+    table[1] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TPoint_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, l, 1,
+                                                     QString());
+                },
+                true};
+    table[2] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TLine_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
+                                                    2, QString());
+                },
+                true};
+    table[18] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TRay_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
+                                                    18, QString());
+                 },
+                 true};
+    table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TXLine_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
+                                                      37, QString());
+                 },
+                 false};
     return table;
 }
 

@@ -14,6 +14,15 @@
 namespace cad {
 
 class TCAD_Entity;
+class TGLLibMaterial;
+class TGLMaterialLibrary;
+
+// A material bound by name: the library and the material (nil when the name is not in it).
+struct TMaterialInfo
+{
+    TGLMaterialLibrary* MaterialLibrary = nullptr;
+    TGLLibMaterial* LibMaterial = nullptr;
+};
 
 // A change event; Sender is the object that changed (an entity, a list, ...).
 using TNotifyEvent = std::function<void(const void* Sender)>;

@@ -147,6 +147,7 @@ bool TCAD_Entity::LoadFromXML(const TXMLNode* aEntityNode)
     ok = LoadKindValuesFromXML(aEntityNode) && ok;
     // The colour object follows the loaded index as the setter would take it.
     RebindColor();
+    BindMaterial();
     FEntityOptions |= eoExtentsDirty | eoOCSWCSDirty;
     return ok;
 }

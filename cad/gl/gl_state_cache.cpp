@@ -7,8 +7,14 @@ namespace cad {
 
 namespace {
 
-// Whether a popped attribute mask covers that capability.
-bool covers(GLbitfield mask, GLenum cap)
+GLenum faceEnum(TCullFaceMode face)
+{
+    return face == cmFront ? GL_FRONT : GL_BACK;
+}
+
+} // namespace
+
+bool AttribGroupCovers(GLbitfield mask, GLenum cap)
 {
     if (mask & GL_ENABLE_BIT)
         return true;
@@ -41,6 +47,8 @@ bool covers(GLbitfield mask, GLenum cap)
         return mask & GL_SCISSOR_BIT;
     case GL_TEXTURE_1D:
     case GL_TEXTURE_2D:
+    case GL_TEXTURE_GEN_S:
+    case GL_TEXTURE_GEN_T:
         return mask & GL_TEXTURE_BIT;
     case GL_NORMALIZE:
         return mask & GL_TRANSFORM_BIT;
@@ -50,13 +58,6 @@ bool covers(GLbitfield mask, GLenum cap)
         return false;
     }
 }
-
-GLenum faceEnum(TCullFaceMode face)
-{
-    return face == cmFront ? GL_FRONT : GL_BACK;
-}
-
-} // namespace
 
 void TGLStateCache::Enable(GLenum cap)
 {
@@ -177,7 +178,7 @@ void TGLStateCache::Invalidate()
 void TGLStateCache::forgetGroups(GLbitfield mask)
 {
     for (auto it = FCaps.begin(); it != FCaps.end();)
-        it = covers(mask, it->first) ? FCaps.erase(it) : std::next(it);
+        it = AttribGroupCovers(mask, it->first) ? FCaps.erase(it) : std::next(it);
     if (mask & GL_LIGHTING_BIT)
         FMaterial = {};
     if (mask & GL_POLYGON_BIT)

@@ -17,6 +17,9 @@ namespace cad {
 
 class GLFunctions;
 
+// Whether glPopAttrib with that mask restores the capability.
+bool AttribGroupCovers(GLbitfield mask, GLenum cap);
+
 enum TCullFaceMode : std::uint8_t
 {
     cmFront,

@@ -18,23 +18,11 @@ void TGLKRVSceneObject::Assign(const TGLKRVSceneObject&)
 
 GLuint TGLKRVSceneObject::GetListHandle(TRenderContextInfo& rci)
 {
-    GLFunctions& gl = rci.gl();
-    GLuint name = FListHandle.Handle(gl);
-    if (name != 0 && !FChanges.Contains(ocStructure))
-        return name;
-    if (name == 0)
-        name = FListHandle.AllocateHandle(gl);
-    if (name == 0)
-        return 0;
-    gl.glNewList(name, GL_COMPILE);
-    try {
-        BuildList(rci, TParentDrawStates{});
-    } catch (...) {
-        gl.glEndList();
-        throw;
-    }
-    gl.glEndList();
-    FChanges.Exclude(ocStructure);
+    // Always compiled with the default draw states, never the caller's.
+    const GLuint name = FListHandle.Compile(rci.gl(), FChanges.Contains(ocStructure),
+                                            [&] { BuildList(rci, TParentDrawStates{}); });
+    if (name != 0)
+        FChanges.Exclude(ocStructure);
     return name;
 }
 

@@ -5,52 +5,55 @@
 
 namespace cad {
 
-GLuint TGLListHandle::Handle(const GLFunctions& gl) const
+GLuint TGLContextHandle::Handle(const GLFunctions& gl) const
 {
     return FName != 0 && FContext.lock() == gl.resources() ? FName : 0;
 }
 
-GLuint TGLListHandle::AllocateHandle(GLFunctions& gl)
+GLuint TGLContextHandle::AllocateHandle(GLFunctions& gl)
 {
     if (const GLuint name = Handle(gl))
         return name;
     DestroyHandle();
-    FName = gl.glGenLists(1);
+    if (FKind == List)
+        FName = gl.glGenLists(1);
+    else
+        gl.glGenTextures(1, &FName);
     FContext = gl.resources();
     return FName;
 }
 
-void TGLListHandle::DestroyHandle()
+void TGLContextHandle::DestroyHandle()
 {
     if (FName != 0)
-        if (auto context = FContext.lock())
-            context->queueListDeletion(FName);
+        if (auto context = FContext.lock()) {
+            if (FKind == List)
+                context->queueListDeletion(FName);
+            else
+                context->queueTextureDeletion(FName);
+        }
     FName = 0;
     FContext.reset();
 }
 
-GLuint TGLTextureHandle::Handle(const GLFunctions& gl) const
+GLuint TGLListHandle::Compile(GLFunctions& gl, bool stale, const std::function<void()>& build)
 {
-    return FName != 0 && FContext.lock() == gl.resources() ? FName : 0;
-}
-
-GLuint TGLTextureHandle::AllocateHandle(GLFunctions& gl)
-{
-    if (const GLuint name = Handle(gl))
+    GLuint name = Handle(gl);
+    if (name != 0 && !stale)
         return name;
-    DestroyHandle();
-    gl.glGenTextures(1, &FName);
-    FContext = gl.resources();
-    return FName;
-}
-
-void TGLTextureHandle::DestroyHandle()
-{
-    if (FName != 0)
-        if (auto context = FContext.lock())
-            context->queueTextureDeletion(FName);
-    FName = 0;
-    FContext.reset();
+    if (name == 0)
+        name = AllocateHandle(gl);
+    if (name == 0)
+        return 0;
+    gl.glNewList(name, GL_COMPILE);
+    try {
+        build();
+    } catch (...) {
+        gl.glEndList();
+        throw;
+    }
+    gl.glEndList();
+    return name;
 }
 
 } // namespace cad

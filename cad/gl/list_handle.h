@@ -6,6 +6,7 @@
 
 #include "cad/gl/gl_types.h"
 
+#include <functional>
 #include <memory>
 
 namespace cad {
@@ -13,15 +14,21 @@ namespace cad {
 class GLContextResources;
 class GLFunctions;
 
-class TGLListHandle
+class TGLContextHandle
 {
 public:
-    TGLListHandle() = default;
-    ~TGLListHandle() { DestroyHandle(); }
-    TGLListHandle(const TGLListHandle&) = delete;
-    TGLListHandle& operator=(const TGLListHandle&) = delete;
+    enum Kind
+    {
+        List,
+        Texture
+    };
 
-    // The list's name in gl's context; 0 when it has none there.
+    explicit TGLContextHandle(Kind kind) : FKind(kind) {}
+    ~TGLContextHandle() { DestroyHandle(); }
+    TGLContextHandle(const TGLContextHandle&) = delete;
+    TGLContextHandle& operator=(const TGLContextHandle&) = delete;
+
+    // The name in gl's context; 0 when it has none there.
     GLuint Handle(const GLFunctions& gl) const;
     // A name in gl's context, allocated when there is none; 0 when GL gives none.
     GLuint AllocateHandle(GLFunctions& gl);
@@ -29,25 +36,25 @@ public:
     void DestroyHandle();
 
 private:
+    Kind FKind;
     GLuint FName = 0;
     std::weak_ptr<GLContextResources> FContext;
 };
 
-class TGLTextureHandle
+class TGLListHandle : public TGLContextHandle
 {
 public:
-    TGLTextureHandle() = default;
-    ~TGLTextureHandle() { DestroyHandle(); }
-    TGLTextureHandle(const TGLTextureHandle&) = delete;
-    TGLTextureHandle& operator=(const TGLTextureHandle&) = delete;
+    TGLListHandle() : TGLContextHandle(List) {}
+    // The list's name, compiled by build first when it has no name in gl's
+    // context or stale is set; the list is closed also when build raises
+    // (the exception passes on). 0 when GL gives no name.
+    GLuint Compile(GLFunctions& gl, bool stale, const std::function<void()>& build);
+};
 
-    GLuint Handle(const GLFunctions& gl) const;
-    GLuint AllocateHandle(GLFunctions& gl);
-    void DestroyHandle();
-
-private:
-    GLuint FName = 0;
-    std::weak_ptr<GLContextResources> FContext;
+class TGLTextureHandle : public TGLContextHandle
+{
+public:
+    TGLTextureHandle() : TGLContextHandle(Texture) {}
 };
 
 } // namespace cad

@@ -254,6 +254,7 @@ TGLLibMaterial* TGLMaterialLibrary::Add(const QString& name)
     if (TGLLibMaterial* existing = LibMaterialByName(name))
         return existing;
     FMaterials.push_back(std::make_unique<TGLLibMaterial>(name));
+    ++FGeneration;
     return FMaterials.back().get();
 }
 
@@ -272,12 +273,14 @@ bool TGLMaterialLibrary::Delete(const QString& name)
     if (!m)
         return false;
     std::erase_if(FMaterials, [m](const auto& p) { return p.get() == m; });
+    ++FGeneration;
     return true;
 }
 
 void TGLMaterialLibrary::Clear()
 {
     FMaterials.clear();
+    ++FGeneration;
 }
 
 } // namespace cad

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -171,9 +172,13 @@ public:
     TGLLibMaterial* AddTextureMaterial(const QString& name, const QImage& image);
     bool Delete(const QString& name);
     void Clear();
+    // Counts the additions and removals: a user that keeps a material found by name looks it up
+    // again when the count moved, so it never holds a material that was freed.
+    std::uint64_t Generation() const { return FGeneration; }
 
 private:
     std::vector<std::unique_ptr<TGLLibMaterial>> FMaterials;
+    std::uint64_t FGeneration = 0;
 };
 
 } // namespace cad

@@ -1,6 +1,8 @@
 // GLFunctions that log every call, with a small model of the GL state.
 #include "cad/gl/recording_gl.h"
 
+#include "cad/gl/gl_state_cache.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -65,58 +67,6 @@ int lightValueCount(GLenum pname)
         return 3;
     default:
         return 1;
-    }
-}
-
-// The capabilities that glPopAttrib restores for each attribute group.
-bool groupRestores(GLbitfield mask, GLenum cap)
-{
-    if (mask & GL_ENABLE_BIT)
-        return true;
-    switch (cap) {
-    case GL_LIGHTING:
-    case GL_COLOR_MATERIAL:
-    case GL_LIGHT0:
-    case GL_LIGHT1:
-    case GL_LIGHT2:
-    case GL_LIGHT3:
-    case GL_LIGHT4:
-    case GL_LIGHT5:
-    case GL_LIGHT6:
-    case GL_LIGHT7:
-        return mask & GL_LIGHTING_BIT;
-    case GL_DEPTH_TEST:
-        return mask & GL_DEPTH_BUFFER_BIT;
-    case GL_BLEND:
-    case GL_ALPHA_TEST:
-    case GL_DITHER:
-    case GL_COLOR_LOGIC_OP:
-        return mask & GL_COLOR_BUFFER_BIT;
-    case GL_CULL_FACE:
-    case GL_POLYGON_SMOOTH:
-    case GL_POLYGON_STIPPLE:
-    case GL_POLYGON_OFFSET_FILL:
-    case GL_POLYGON_OFFSET_LINE:
-    case GL_POLYGON_OFFSET_POINT:
-        return mask & GL_POLYGON_BIT;
-    case GL_LINE_SMOOTH:
-    case GL_LINE_STIPPLE:
-        return mask & GL_LINE_BIT;
-    case GL_POINT_SMOOTH:
-        return mask & GL_POINT_BIT;
-    case GL_STENCIL_TEST:
-        return mask & GL_STENCIL_BUFFER_BIT;
-    case GL_SCISSOR_TEST:
-        return mask & GL_SCISSOR_BIT;
-    case GL_TEXTURE_1D:
-    case GL_TEXTURE_2D:
-    case GL_TEXTURE_GEN_S:
-    case GL_TEXTURE_GEN_T:
-        return mask & GL_TEXTURE_BIT;
-    case GL_NORMALIZE:
-        return mask & GL_TRANSFORM_BIT;
-    default:
-        return false;
     }
 }
 
@@ -502,7 +452,7 @@ void RecordingGL::glPopAttrib()
             std::set<GLenum> caps = saved;
             caps.insert(FEnabled.begin(), FEnabled.end());
             for (GLenum cap : caps)
-                if (groupRestores(mask, cap)) {
+                if (AttribGroupCovers(mask, cap)) {
                     if (saved.count(cap))
                         FEnabled.insert(cap);
                     else

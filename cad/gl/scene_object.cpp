@@ -312,23 +312,10 @@ void TGLBaseSceneObject::RenderChildren(TRenderContextInfo& rci)
 
 GLuint TGLBaseSceneObject::GetHandle(TRenderContextInfo& rci)
 {
-    GLFunctions& gl = rci.gl();
-    GLuint name = FListHandle.Handle(gl);
-    if (name != 0 && !FChanges.Contains(ocStructure))
-        return name;
-    if (name == 0)
-        name = FListHandle.AllocateHandle(gl);
-    if (name == 0)
-        return 0;
-    gl.glNewList(name, GL_COMPILE);
-    try {
-        BuildList(rci);
-    } catch (...) {
-        gl.glEndList();
-        throw;
-    }
-    gl.glEndList();
-    FChanges.Exclude(ocStructure);
+    const GLuint name =
+        FListHandle.Compile(rci.gl(), FChanges.Contains(ocStructure), [&] { BuildList(rci); });
+    if (name != 0)
+        FChanges.Exclude(ocStructure);
     return name;
 }
 

@@ -1,8 +1,6 @@
 // Single-precision vector, quaternion and matrix routines of the scene layer.
 #include "cad/gl/vector_geometry.h"
 
-#include "cad/geometry/matrix.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -139,24 +137,6 @@ TMatrix4f RotationMatrix(const TAffineVector& axis, float angle)
 TAffineVector RotateAroundAxis(const TAffineVector& v, const TAffineVector& axis, float angle)
 {
     return VectorTransformDirection(v, RotationMatrix(axis, angle));
-}
-
-TMatrix4f ToMatrix4f(const Matrix& m)
-{
-    TMatrix4f r;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            r.m[i][j] = float(m.val[i][j]);
-    return r;
-}
-
-Matrix ToMatrix(const TMatrix4f& m)
-{
-    Matrix r;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            r.val[i][j] = m.m[i][j];
-    return r;
 }
 
 void Vec3TransformProjective(const TAffineVector& v, const TMatrix4f& m, TAffineVector& out)

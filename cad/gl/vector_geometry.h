@@ -8,8 +8,6 @@
 
 namespace cad {
 
-struct Matrix;
-
 // Imaginary part x, y, z and real part w.
 struct TQuaternion
 {
@@ -45,9 +43,6 @@ bool MatrixInvert(const TMatrix4f& m, TMatrix4f& inverse, float epsilon = 1e-40f
 TMatrix4f RotationMatrix(const TAffineVector& axis, float angle);
 // Right-handed rotation of v through angle radians about the axis.
 TAffineVector RotateAroundAxis(const TAffineVector& v, const TAffineVector& axis, float angle);
-
-TMatrix4f ToMatrix4f(const Matrix& m);
-Matrix ToMatrix(const TMatrix4f& m);
 
 // The three routines the text layout finds the screen extents of laid-out text with.
 // (x, y, z, 1) x m, then x, y and z divided by the computed w.

@@ -2,8 +2,8 @@
 #include "cad/view/arcball.h"
 
 #include "cad/gl/gl_functions.h"
-#include "cad/gl/gl_state_cache.h"
 #include "cad/gl/render_context.h"
+#include "cad/view/screen_overlay.h"
 #include "core/objectstore/universal_object.h"
 
 #include <cmath>
@@ -220,17 +220,7 @@ void TArcball::Render(TRenderContextInfo& rci)
     if (!FDragging)
         return;
     GLFunctions& gl = rci.gl();
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPushMatrix();
-    gl.glLoadIdentity();
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glPushMatrix();
-    gl.glLoadIdentity();
-    gl.glMatrixMode(GL_MODELVIEW);
-    rci.GLStates->Disable(GL_LIGHTING);
-    gl.glColor4f(0.5f, 0.5f, 1.0f, 0.0f);
-    gl.glLineWidth(3);
-    gl.glPointSize(10);
+    BeginScreenOverlay(rci);
     // The rim: with identity matrices, the ellipse touching the viewport's edges.
     gl.glBegin(GL_LINE_LOOP);
     for (int i = 0; i < 64; ++i) {
@@ -243,11 +233,7 @@ void TArcball::Render(TRenderContextInfo& rci)
     gl.glVertex3f(FvTo.x, FvTo.y, FvTo.z);
     gl.glEnd();
     DrawArc(rci, FvFrom, FvTo);
-    rci.GLStates->Enable(GL_LIGHTING);
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glPopMatrix();
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPopMatrix();
+    EndScreenOverlay(rci);
 }
 
 void TArcball::DrawArc(TRenderContextInfo& rci, const TQuaternion& from, const TQuaternion& to) const

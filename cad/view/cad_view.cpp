@@ -2,6 +2,7 @@
 // routing and the render handler. The navigation is in cad_view_navigation.cpp.
 #include "cad/view/cad_view.h"
 
+#include "cad/geometry/matrix_utils.h"
 #include "cad/gl/gl_availability.h"
 #include "cad/gl/gl_functions.h"
 #include "cad/gl/gl_state_cache.h"
@@ -420,9 +421,9 @@ Matrix TCAD_View::GetCurrentOCS()
         TCAD_View* view;
         ~Unlock() { view->UnLock(); }
     } unlock{this};
-    result = result.MatrixMultiply(ToMatrix(FRootGLObject->LocalMatrix()));
+    result = result.MatrixMultiply(GLMatrixToMatrix(FRootGLObject->LocalMatrix()));
     // Row vectors: the arcball's rotation first, then the root object's matrix.
-    result = ToMatrix(FCamera->Arcball().Matrix()).MatrixMultiply(result);
+    result = GLMatrixToMatrix(FCamera->Arcball().Matrix()).MatrixMultiply(result);
     return result;
 }
 

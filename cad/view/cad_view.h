@@ -276,6 +276,7 @@ private:
     int viewerWidth() const;
     int viewerHeight() const;
     void zoomFrame(const std::function<void()>& body);
+    void rotateRoot(const std::function<void()>& turn);
     void scrollAction(QScrollBar* bar, int action);
 
     bool FInitialized = false;

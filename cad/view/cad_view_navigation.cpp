@@ -15,6 +15,23 @@
 
 namespace cad {
 
+namespace {
+
+// Holds the scene buffer's updates for a scope, released also when it raises.
+class BufferUpdate
+{
+public:
+    explicit BufferUpdate(TGLSceneBuffer& buffer) : FBuffer(buffer) { FBuffer.BeginUpdate(); }
+    ~BufferUpdate() { FBuffer.EndUpdate(); }
+    BufferUpdate(const BufferUpdate&) = delete;
+    BufferUpdate& operator=(const BufferUpdate&) = delete;
+
+private:
+    TGLSceneBuffer& FBuffer;
+};
+
+} // namespace
+
 void TCAD_View::storeView()
 {
     if (FCamera)
@@ -72,13 +89,7 @@ void TCAD_View::zoomFrame(const std::function<void()>& body)
     } end{this, attached};
     for (QScrollBar* bar : {FScrollBar_rechts, FScrollBar_unten})
         bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
-    TGLSceneBuffer& buffer = FViewer->Buffer();
-    buffer.BeginUpdate();
-    struct EndBuffer
-    {
-        TGLSceneBuffer& buffer;
-        ~EndBuffer() { buffer.EndUpdate(); }
-    } endBuffer{buffer};
+    const BufferUpdate update(FViewer->Buffer());
     body();
 }
 
@@ -232,19 +243,25 @@ void TCAD_View::Pan(int Ax, int Ay)
     AktPanStartpunkt = QPoint(Ax, Ay);
 }
 
-void TCAD_View::RotateAxis(TArtRotation ArtRotation, double ArtAngle)
+// The root object turned under held buffer updates; then the camera's depth,
+// the current transformation and the scroll bars follow.
+void TCAD_View::rotateRoot(const std::function<void()>& turn)
 {
     if (!FInitialized)
         return;
     {
-        TGLSceneBuffer& buffer = FViewer->Buffer();
-        buffer.BeginUpdate();
-        struct End
-        {
-            TGLSceneBuffer& buffer;
-            ~End() { buffer.EndUpdate(); }
-        } end{buffer};
-        const float angle = float(ArtAngle);
+        const BufferUpdate update(FViewer->Buffer());
+        turn();
+        ReSetCamera(false);
+        FCurrentOCS = GetCurrentOCS();
+    }
+    ReSet_ScrollParams();
+}
+
+void TCAD_View::RotateAxis(TArtRotation ArtRotation, double ArtAngle)
+{
+    const float angle = float(ArtAngle);
+    rotateRoot([&] {
         switch (ArtRotation) {
         case rotX:
             FRootGLObject->Pitch(angle);
@@ -258,29 +275,14 @@ void TCAD_View::RotateAxis(TArtRotation ArtRotation, double ArtAngle)
         case rotO:
             break;
         }
-        ReSetCamera(false);
-        FCurrentOCS = GetCurrentOCS();
-    }
-    ReSet_ScrollParams();
+    });
 }
 
 void TCAD_View::RotateAxis(const TPoint3D& Vector, double Angle)
 {
-    if (!FInitialized)
-        return;
-    {
-        TGLSceneBuffer& buffer = FViewer->Buffer();
-        buffer.BeginUpdate();
-        struct End
-        {
-            TGLSceneBuffer& buffer;
-            ~End() { buffer.EndUpdate(); }
-        } end{buffer};
+    rotateRoot([&] {
         FRootGLObject->RotateAbsolute({float(Vector.x), float(Vector.y), float(Vector.z)}, float(Angle));
-        ReSetCamera(false);
-        FCurrentOCS = GetCurrentOCS();
-    }
-    ReSet_ScrollParams();
+    });
 }
 
 void TCAD_View::Ansicht(TViewDirection ViewDirection)
@@ -289,13 +291,7 @@ void TCAD_View::Ansicht(TViewDirection ViewDirection)
         return;
     storeView();
     {
-        TGLSceneBuffer& buffer = FViewer->Buffer();
-        buffer.BeginUpdate();
-        struct End
-        {
-            TGLSceneBuffer& buffer;
-            ~End() { buffer.EndUpdate(); }
-        } end{buffer};
+        const BufferUpdate update(FViewer->Buffer());
         FCamera->Arcball().Init(1);
         FRootGLObject->ResetMatrix();
         switch (ViewDirection) {

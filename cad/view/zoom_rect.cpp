@@ -2,8 +2,8 @@
 #include "cad/view/zoom_rect.h"
 
 #include "cad/gl/gl_functions.h"
-#include "cad/gl/gl_state_cache.h"
 #include "cad/gl/render_context.h"
+#include "cad/view/screen_overlay.h"
 
 namespace cad {
 
@@ -12,17 +12,7 @@ void TZoomrect::Render(TRenderContextInfo& rci, int ViewWidth, int ViewHeight) c
     if (!FDragging || ViewWidth <= 0 || ViewHeight <= 0)
         return;
     GLFunctions& gl = rci.gl();
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPushMatrix();
-    gl.glLoadIdentity();
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glPushMatrix();
-    gl.glLoadIdentity();
-    gl.glMatrixMode(GL_MODELVIEW);
-    rci.GLStates->Disable(GL_LIGHTING);
-    gl.glColor4f(0.5f, 0.5f, 1.0f, 0.0f);
-    gl.glLineWidth(3);
-    gl.glPointSize(10);
+    BeginScreenOverlay(rci);
     // Pixels (y from the top) to -1 ... 1, y upwards.
     const float x0 = float(2 * FStartPoint.x()) / float(ViewWidth) - 1;
     const float y0 = float(2 * (ViewHeight - FStartPoint.y())) / float(ViewHeight) - 1;
@@ -34,11 +24,7 @@ void TZoomrect::Render(TRenderContextInfo& rci, int ViewWidth, int ViewHeight) c
     gl.glVertex3f(x1, y1, 0);
     gl.glVertex3f(x1, y0, 0);
     gl.glEnd();
-    rci.GLStates->Enable(GL_LIGHTING);
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glPopMatrix();
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPopMatrix();
+    EndScreenOverlay(rci);
 }
 
 } // namespace cad

@@ -1,9 +1,11 @@
-// A picture of a report: decoded once, its natural size in millimetres from its resolution, and its
-// PNG form for the archive, made once and shared by every copy.
+// A picture of a report: its natural size in millimetres from its resolution, and its PNG form for
+// the archive, made once and shared by every copy. A PNG file is taken as it is: its size and
+// resolution come from its header and it is decoded only when its pixels are asked for.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include <memory>
@@ -15,12 +17,14 @@ class TReportPicture
 public:
     TReportPicture() = default;
     // Any picture file Qt reads (PNG, BMP, JPEG, icon; SVG with the image plugin); a null picture
-    // for bytes that are none. PNG bytes are kept as they are.
+    // for bytes that are none, and for pictures of more than 64 megapixels.
     static TReportPicture FromData(const QByteArray& bytes);
     static TReportPicture FromImage(const QImage& image);
 
-    bool IsNull() const { return !FData || FData->Image.isNull(); }
-    QImage Image() const { return FData ? FData->Image : QImage(); }
+    bool IsNull() const { return !FData; }
+    // The pixels, decoded on first use.
+    QImage Image() const;
+    QSize PixelSize() const { return FData ? FData->Pixels : QSize(); }
     // The size at the picture's own resolution; 96 pixels per inch when it states none.
     QSizeF NaturalSizeMm() const;
     QByteArray Png() const;
@@ -28,7 +32,11 @@ public:
 private:
     struct TData
     {
-        QImage Image;
+        QSize Pixels;
+        // Dots per metre; 0 when the picture states none.
+        int DotsPerMeterX = 0;
+        int DotsPerMeterY = 0;
+        mutable QImage Image;
         mutable QByteArray Png;
     };
     std::shared_ptr<const TData> FData;

@@ -186,16 +186,26 @@ private:
             FY += content + band.BottomOffset;
             return;
         }
-        if (FY + content > FBottom + cEpsilon && !(band.Grows && breakable)) {
-            if (FPageHasContent)
-                newPage();
-        } else if (FY + content > FBottom + cEpsilon) {
+        // A band that does not fit starts the next page, unless it grows and can be split between
+        // text lines without cutting off one of its single components.
+        const bool splittable = band.Grows && breakable && !cutsRigidPiece(pieces);
+        if (FY + content > FBottom + cEpsilon && FPageHasContent && !splittable)
+            newPage();
+        if (FY + content > FBottom + cEpsilon && band.Grows && breakable) {
             splitBand(band, x, pieces);
             return;
         }
         for (TPiece& p : pieces)
             Emit(p.M, FArchive, page(), x, FY);
         advance(content + band.BottomOffset);
+    }
+
+    // A single component (not text lines) that begins on this page but does not end on it.
+    bool cutsRigidPiece(const std::vector<TPiece>& pieces) const
+    {
+        return std::any_of(pieces.begin(), pieces.end(), [this](const TPiece& p) {
+            return !p.M.Breakable() && FY + p.Top + p.M.Box.height() > FBottom + cEpsilon;
+        });
     }
 
     void splitBand(TBand& band, double x, std::vector<TPiece>& pieces)
@@ -336,10 +346,14 @@ private:
                 newPage();
         }
         sub.PrintTop = FY;
+        if (!FMeasuring)
+            sub.FireEvent(cBeforePrint);
         const double savedOffset = FOverflowOffset;
         FOverflowOffset = sub.OverflowOffset;
         printBody(*child, left);
         FOverflowOffset = savedOffset;
+        if (!FMeasuring)
+            sub.FireEvent(cAfterPrint);
     }
 
     // The height of the sub-report printed without page breaks.

@@ -12,6 +12,11 @@ TSubReport::TSubReport() : TReportComponent(TComponentKind::SubReport)
 
 TSubReport::~TSubReport() = default;
 
+std::vector<QString> TSubReport::EventNames() const
+{
+    return {cOnPrint, cBeforePrint, cAfterPrint};
+}
+
 void TSubReport::SetChildReport(std::unique_ptr<TReport> report)
 {
     FReport = std::move(report);

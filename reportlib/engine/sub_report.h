@@ -33,6 +33,9 @@ public:
     // The top on the page where the sub-report began to print, in mm; set while printing.
     double PrintTop = 0;
 
+    // OnPrint, and BeforePrint and AfterPrint around the printing of its report.
+    std::vector<QString> EventNames() const override;
+
     // Copies the settings of the sub-report (not its child report, placement or shift link).
     void AssignSettings(const TSubReport& source);
     std::unique_ptr<TReportComponent> Clone() const override;

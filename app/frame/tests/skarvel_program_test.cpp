@@ -2,6 +2,7 @@
 #include "app/frame/skarvel_program.h"
 
 #include "app/frame/app_form.h"
+#include "app/frame/branding_select_app_form.h"
 #include "app/frame/dm_branding.h"
 #include "app/frame/new_position.h"
 #include "app/frame/skarvel_main.h"
@@ -137,7 +138,11 @@ TEST(SkarvelProgram, AModuleThatIsNotRegisteredOpensNothing)
     program.Start(*qApp, {});
     model::TSkarvelProject* project = model::dmSkarvel->Project();
     project->SetCurrentPosition(NewPosition(project->Positions(), model::TSkarvelApplication::HN));
+    auto answer = testing::AnswerNextModal(QStringLiteral("OK"));
     EXPECT_FALSE(program.MainWindow()->OpenModuleForm());
+    EXPECT_EQ(answer->answered, 1);
+    EXPECT_EQ(answer->seenText, model::GetLanguageText(20001232));
+    EXPECT_TRUE(program.MainWindow()->FormSelectApp()->isVisible());
     EXPECT_EQ(program.MainWindow()->FormApp(), nullptr);
     EXPECT_EQ(program.MainWindow()->FormAppRibbon(), nullptr);
     program.Shutdown();

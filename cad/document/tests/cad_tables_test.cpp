@@ -2,6 +2,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_layer.h"
+#include "cad/document/cad_ltype.h"
 #include "cad/document/cad_style.h"
 #include "core/objectstore/store_messages.h"
 
@@ -233,12 +234,18 @@ TEST(CADDocument, NewBuildsTheStandardTables)
     EXPECT_EQ(doc.CurrentLayer(), doc.Layers()->GetLayer(0));
     EXPECT_EQ(doc.Styles()->Get(0)->Name(), "Standard");
     EXPECT_EQ(doc.CurrentColIndex(), 256);
-    EXPECT_EQ(doc.Globals()->Handseed(), "2");
+    // The globals restart the seed and take "01"; the five line types take "2" to "6".
+    EXPECT_EQ(doc.LTypes()->GetItem(0)->Handle(), "2");
+    EXPECT_EQ(doc.LTypes()->GetItem(4)->Handle(), "6");
+    EXPECT_EQ(doc.Globals()->Handseed(), "7");
+    EXPECT_EQ(doc.GetCurrentLType(), doc.LTypes()->GetItem(0));
     doc.New(false);
     EXPECT_EQ(doc.Layers()->Count(), 0);
     EXPECT_EQ(doc.Styles()->Count(), 0);
     EXPECT_EQ(doc.CurrentLayer(), nullptr);
     EXPECT_EQ(doc.CurrentStyle(), nullptr);
+    EXPECT_EQ(doc.LTypes()->Count(), 0);
+    EXPECT_EQ(doc.GetCurrentLType(), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/cad_block.h"
+#include "cad/entities/line.h"
+#include "cad/entities/point.h"
 #include "cad/entities/tests/test_entity.h"
 #include "cad/geometry/xml_values.h"
 #include "testsupport/test_data.h"
@@ -254,6 +256,22 @@ const RoundTripCase cRoundTrip[] = {
     {"factory-only test segment",
      [](TCAD_EntityList& l) {
          test::AddTestSegment(l, {0, 0, 0.1}, {}, test::cFactoryOnlyTestKind);
+     }},
+    {"point",
+     [](TCAD_EntityList& l) {
+         l.AddPoint(2, 0, cZAxis, 1.5, 30, {1, -2, 3.25});
+     }},
+    {"line",
+     [](TCAD_EntityList& l) {
+         l.AddLine(3, 0.5, 1, {0, 0, -1}, 2, {1, 2, 3}, {-4, 5.5, 6});
+     }},
+    {"ray",
+     [](TCAD_EntityList& l) {
+         l.AddRay(1, 1, 0, cZAxis, 0, {1, 2, 3}, {0, -3, 0})->SetLength(250);
+     }},
+    {"construction line",
+     [](TCAD_EntityList& l) {
+         l.AddXLine(1, 1, 0, cXAxis, 0, {7, 8, 9}, {0, 0, 1})->SetLength(5000);
      }},
 };
 

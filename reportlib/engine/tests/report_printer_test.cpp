@@ -170,6 +170,39 @@ TEST_F(ReportPrinter, PrintingTwiceGivesTheSamePages)
     EXPECT_EQ(WriteArchive(print()), first);
 }
 
+TEST(ReportPrinterBands, GrowingBandMovesWholeRatherThanCutOffASingleComponent)
+{
+    // Paper 100 x 100, margins 10: content from 10 to 90. A title band of 75 leaves 5 mm, room for a
+    // memo line (4.06 mm) but not for the 8 mm label beside it.
+    TReport report;
+    report.PaperSize = QSizeF(100, 100);
+    report.Margins = QMarginsF(10, 10, 10, 10);
+    report.AddBand(TBandKind::Title)->Height = 75;
+    TBand* detail = report.AddBand(TBandKind::Detail);
+    detail->Grows = true;
+    auto memo = std::make_unique<TTextComponent>(TComponentKind::Memo);
+    memo->Box = QRectF(0, 0, 40, 4);
+    memo->Stretch = true;
+    memo->Font.PointSize = 10;
+    memo->Text = QStringLiteral("eins\nzwei\ndrei");
+    auto label = std::make_unique<TTextComponent>(TComponentKind::Label);
+    label->Box = QRectF(50, 0, 30, 8);
+    label->Text = QStringLiteral("Formel");
+    detail->Add(std::move(memo));
+    TReportComponent* rigid = detail->Add(std::move(label));
+    const TReportArchive together = TReportPrinter(report).Print();
+    EXPECT_EQ(findText(together, QStringLiteral("eins")).Page, 1);
+    EXPECT_EQ(findText(together, QStringLiteral("eins")).Run.Rect.top(), 10);
+    EXPECT_EQ(findText(together, QStringLiteral("Formel")).Page, 1);
+
+    // Text lines alone are split: the first line stays on the first page.
+    detail->Remove(rigid);
+    const TReportArchive split = TReportPrinter(report).Print();
+    EXPECT_EQ(findText(split, QStringLiteral("eins")).Page, 0);
+    EXPECT_EQ(findText(split, QStringLiteral("eins")).Run.Rect.top(), 85);
+    EXPECT_EQ(findText(split, QStringLiteral("zwei")).Page, 1);
+}
+
 TEST(ReportPrinterLimits, RunawayReportIsStoppedWithAnError)
 {
     // A detail band taller than the page, one page per record, more records than pages allowed.

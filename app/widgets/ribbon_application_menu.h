@@ -1,0 +1,58 @@
+// The pop-up of the ribbon's application button: the file commands on the left, the list of recent
+// files with their pins on the right.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QVBoxLayout;
+
+namespace app {
+
+struct TRecentEntry
+{
+    QString Text;        // the full path, the entry's key
+    QString DisplayText; // what the list shows
+    bool Pinned = false;
+};
+
+class TRibbonApplicationMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TRibbonApplicationMenu(QWidget* aParent = nullptr);
+    ~TRibbonApplicationMenu() override;
+
+    // A command of the left column; choosing it closes the menu and triggers the action.
+    void AddAction(QAction* aAction);
+
+    void SetExtraPaneHeader(const QString& aText);
+    void SetRecentEntries(const QList<TRecentEntry>& aEntries);
+    const QList<TRecentEntry>& RecentEntries() const { return FEntries; }
+    // The row widgets of the recent list, for the tests: the entry button and its pin button.
+    QWidget* RecentButton(int aIndex) const;
+    QWidget* PinButton(int aIndex) const;
+
+    void PopupBelow(QWidget* aAnchor);
+
+signals:
+    // An entry was chosen (the menu is closed by then).
+    void recentEntryClicked(int aIndex);
+    // The user pinned or unpinned an entry; RecentEntries() already holds the new state.
+    void recentEntryPinned(int aIndex, bool aPinned);
+
+private:
+    void RebuildRecent();
+
+    QVBoxLayout* FCommands;
+    QLabel* FHeader;
+    QVBoxLayout* FRecent;
+    QList<TRecentEntry> FEntries;
+    QList<QWidget*> FRecentButtons;
+    QList<QWidget*> FPinButtons;
+};
+
+} // namespace app

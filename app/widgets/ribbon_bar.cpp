@@ -1,0 +1,415 @@
+// The ribbon bar: tabs, pages of groups, buttons that follow their actions, key tips, the
+// application button and the quick-access toolbar.
+#include "app/widgets/ribbon_bar.h"
+
+#include "app/widgets/ribbon_application_menu.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace app {
+
+namespace {
+
+const QColor kAccent(38, 125, 212);
+const QColor kCaptionGrey(102, 110, 124);
+const QColor kPageBack(245, 247, 250);
+const QColor kLine(218, 223, 230);
+
+// The height of a page's button area and of its caption row.
+constexpr int kButtonAreaHeight = 72;
+constexpr int kCaptionHeight = 18;
+
+// The text of a button with its key tip letter marked as mnemonic, when the text holds the letter.
+QString TextWithMnemonic(QString aText, const QString& aKeyTip)
+{
+    aText.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (aKeyTip.size() != 1)
+        return aText;
+    const int at = aText.indexOf(aKeyTip, 0, Qt::CaseInsensitive);
+    if (at >= 0 && (at == 0 || aText[at - 1] != QLatin1Char('&')))
+        aText.insert(at, QLatin1Char('&'));
+    return aText;
+}
+
+// A button that mirrors its action: text, icon, tool tip, enabled, visible, checked, menu.
+class TRibbonButton : public QToolButton
+{
+public:
+    TRibbonButton(QAction* aAction, bool aLarge, QWidget* aParent) : QToolButton(aParent), FAction(aAction)
+    {
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+        if (aLarge) {
+            setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            setIconSize(QSize(32, 32));
+            setMinimumWidth(52);
+            setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        } else {
+            setToolButtonStyle(Qt::ToolButtonIconOnly);
+            setIconSize(QSize(16, 16));
+        }
+        connect(this, &QToolButton::clicked, this, [this] {
+            if (FAction != nullptr && FAction->menu<QMenu*>() == nullptr)
+                FAction->trigger();
+        });
+        connect(aAction, &QAction::changed, this, [this] { Follow(); });
+        Follow();
+    }
+
+    QAction* Action() const { return FAction; }
+
+private:
+    void Follow()
+    {
+        if (FAction == nullptr)
+            return;
+        const QString keyTip = FAction->property(kKeyTipProperty).toString();
+        const QString plain = FAction->text().remove(QLatin1Char('&'));
+        if (toolButtonStyle() == Qt::ToolButtonIconOnly)
+            setText(plain);
+        else
+            setText(TextWithMnemonic(plain, keyTip));
+        setIcon(FAction->icon());
+        setToolTip(FAction->toolTip().isEmpty() ? plain : FAction->toolTip());
+        setEnabled(FAction->isEnabled());
+        setVisible(FAction->isVisible());
+        setCheckable(FAction->isCheckable());
+        setChecked(FAction->isChecked());
+        if (auto* menu = FAction->menu<QMenu*>()) {
+            setMenu(menu);
+            setPopupMode(QToolButton::InstantPopup);
+        }
+        // A key tip whose letter is not in the text still works as Alt+letter.
+        const bool marked = text().contains(QLatin1Char('&') + keyTip, Qt::CaseInsensitive);
+        if (keyTip.size() == 1 && !marked && toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            if (FShortcut == nullptr) {
+                FShortcut = new QShortcut(this);
+                connect(FShortcut, &QShortcut::activated, this, [this] { animateClick(); });
+            }
+            FShortcut->setKey(QKeySequence(QStringLiteral("Alt+") + keyTip));
+        } else if (FShortcut != nullptr) {
+            FShortcut->setKey(QKeySequence());
+        }
+    }
+
+    QPointer<QAction> FAction;
+    QShortcut* FShortcut = nullptr;
+};
+
+} // namespace
+
+// One tab's page: its groups side by side, the logo at the right.
+class TRibbonPage : public QWidget
+{
+public:
+    explicit TRibbonPage(QWidget* aParent) : QWidget(aParent), FLayout(new QHBoxLayout(this))
+    {
+        FLayout->setContentsMargins(4, 2, 4, 0);
+        FLayout->setSpacing(0);
+        FLayout->addStretch(1);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, kPageBack);
+        setPalette(p);
+    }
+
+    void Build(const TRibbonTab& aTab)
+    {
+        for (QWidget* group : FGroups)
+            delete group;
+        FGroups.clear();
+        FButtons.clear();
+        for (const TRibbonGroup& group : aTab.Groups) {
+            QWidget* frame = BuildGroup(group);
+            FLayout->insertWidget(FLayout->count() - 1, frame);
+            FGroups << frame;
+        }
+    }
+
+    QList<QWidget*> Groups() const { return FGroups; }
+
+    // Draws into the page's right end (the product logo).
+    std::function<void(QPainter&, const QRect&)> FCornerPainter;
+
+    QToolButton* Button(const QAction* aAction) const
+    {
+        for (TRibbonButton* button : FButtons) {
+            if (button->Action() == aAction)
+                return button;
+        }
+        return nullptr;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* aEvent) override
+    {
+        QWidget::paintEvent(aEvent);
+        QPainter painter(this);
+        painter.setPen(kLine);
+        painter.drawLine(0, height() - 1, width(), height() - 1);
+        if (FCornerPainter)
+            FCornerPainter(painter, rect());
+    }
+
+private:
+    // A group: its buttons over its caption, a separator line at its right.
+    QWidget* BuildGroup(const TRibbonGroup& aGroup)
+    {
+        auto* frame = new QWidget(this);
+        frame->setObjectName(aGroup.Name);
+        auto* row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(3);
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(3, 0, 0, 0);
+        column->setSpacing(0);
+        row->addLayout(column);
+
+        auto* area = new QWidget(frame);
+        area->setFixedHeight(kButtonAreaHeight);
+        auto* buttons = new QHBoxLayout(area);
+        buttons->setSpacing(1);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        for (const QPointer<QAction>& action : aGroup.Actions) {
+            if (action == nullptr)
+                continue;
+            if (auto* widgetAction = qobject_cast<QWidgetAction*>(action.data())) {
+                if (QWidget* widget = widgetAction->requestWidget(area)) {
+                    buttons->addWidget(widget, 0, Qt::AlignVCenter);
+                    continue;
+                }
+            }
+            auto* button = new TRibbonButton(action, true, area);
+            button->setObjectName(QStringLiteral("btn_") + action->objectName());
+            buttons->addWidget(button);
+            FButtons << button;
+        }
+        column->addWidget(area);
+
+        auto* caption = new QLabel(aGroup.Caption, frame);
+        caption->setObjectName(QStringLiteral("caption"));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedHeight(kCaptionHeight);
+        QPalette captionPalette = caption->palette();
+        captionPalette.setColor(QPalette::WindowText, kCaptionGrey);
+        caption->setPalette(captionPalette);
+        column->addWidget(caption);
+
+        auto* line = new QFrame(frame);
+        line->setFrameShape(QFrame::NoFrame);
+        line->setFixedWidth(1);
+        line->setAutoFillBackground(true);
+        QPalette linePalette = line->palette();
+        linePalette.setColor(QPalette::Window, kLine);
+        line->setPalette(linePalette);
+        row->addWidget(line);
+
+        frame->setVisible(aGroup.Visible());
+        return frame;
+    }
+
+    QHBoxLayout* FLayout;
+    QList<QWidget*> FGroups;
+    QList<TRibbonButton*> FButtons;
+};
+
+TRibbonBar::TRibbonBar(QWidget* aParent)
+    : QWidget(aParent), FTabBar(new QTabBar(this)), FStack(new QStackedWidget(this)),
+      FApplicationButton(new QToolButton(this)), FApplicationMenu(new TRibbonApplicationMenu(this)),
+      FQuickAccess(new QHBoxLayout)
+{
+    setObjectName(QStringLiteral("ribbonMain"));
+    QFont ribbonFont(QStringLiteral("Segoe UI"));
+    ribbonFont.setPointSize(9);
+    setFont(ribbonFont);
+
+    FApplicationButton->setObjectName(QStringLiteral("btnApplication"));
+    FApplicationButton->setAutoRaise(false);
+    FApplicationButton->setFocusPolicy(Qt::NoFocus);
+    FApplicationButton->setStyleSheet(QStringLiteral(
+        "QToolButton { background: rgb(38, 125, 212); color: white; border: none; padding: 3px 14px; }"
+        "QToolButton:hover { background: rgb(58, 145, 232); }"));
+    connect(FApplicationButton, &QToolButton::clicked, this,
+            [this] { FApplicationMenu->PopupBelow(FApplicationButton); });
+
+    FTabBar->setDrawBase(false);
+    FTabBar->setExpanding(false);
+    FTabBar->setUsesScrollButtons(false);
+    FTabBar->setElideMode(Qt::ElideNone);
+    FTabBar->setUsesScrollButtons(false);
+    FTabBar->setElideMode(Qt::ElideNone);
+    FTabBar->setFocusPolicy(Qt::NoFocus);
+    connect(FTabBar, &QTabBar::currentChanged, this, [this](int aIndex) {
+        if (aIndex >= 0)
+            FStack->setCurrentIndex(aIndex);
+        emit currentTabChanged(aIndex);
+    });
+
+    FQuickAccess->setContentsMargins(0, 0, 0, 0);
+    FQuickAccess->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 4, 0);
+    top->setSpacing(2);
+    top->addLayout(FQuickAccess);
+    top->addSpacing(4);
+    top->addWidget(FApplicationButton);
+    top->addWidget(FTabBar);
+    top->addStretch(1);
+
+    FStack->setFixedHeight(kButtonAreaHeight + kCaptionHeight + 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addWidget(FStack);
+}
+
+TRibbonBar::~TRibbonBar() = default;
+
+int TRibbonBar::AddTab(const QString& aName, const QString& aCaption, QChar aKeyTip)
+{
+    TRibbonTab tab;
+    tab.Name = aName;
+    tab.Caption = aCaption;
+    FTabs.push_back(tab);
+    auto* page = new TRibbonPage(FStack);
+    page->setObjectName(aName);
+    page->FCornerPainter = FCornerPainter;
+    FPages.push_back(page);
+    FStack->addWidget(page);
+    const int index = FTabBar->addTab(QString());
+    if (!aKeyTip.isNull())
+        FTabBar->setTabData(index, QString(aKeyTip));
+    SetTabCaption(index, aCaption);
+    return index;
+}
+
+int TRibbonBar::TabIndex(const QString& aName) const
+{
+    for (size_t i = 0; i < FTabs.size(); ++i) {
+        if (FTabs[i].Name == aName)
+            return int(i);
+    }
+    return -1;
+}
+
+void TRibbonBar::RebuildTab(int aIndex)
+{
+    FPages[size_t(aIndex)]->Build(FTabs[size_t(aIndex)]);
+}
+
+void TRibbonBar::SetTabCaption(int aIndex, const QString& aCaption)
+{
+    FTabs[size_t(aIndex)].Caption = aCaption;
+    const QString keyTip = FTabBar->tabData(aIndex).toString();
+    const QString text = TextWithMnemonic(aCaption, keyTip);
+    FTabBar->setTabText(aIndex, text);
+    FTabBar->updateGeometry();
+    // A key tip that is not a letter of the caption switches to the tab all the same.
+    QShortcut*& shortcut = FTabShortcuts[aIndex];
+    if (keyTip.size() == 1 && !text.contains(QLatin1Char('&') + keyTip, Qt::CaseInsensitive)) {
+        if (shortcut == nullptr) {
+            shortcut = new QShortcut(this);
+            connect(shortcut, &QShortcut::activated, this, [this, aIndex] {
+                if (IsTabVisible(aIndex))
+                    SetCurrentTab(aIndex);
+            });
+        }
+        shortcut->setKey(QKeySequence(QStringLiteral("Alt+") + keyTip));
+    } else if (shortcut != nullptr) {
+        shortcut->setKey(QKeySequence());
+    }
+}
+
+void TRibbonBar::SetTabVisible(int aIndex, bool aVisible)
+{
+    FTabBar->setTabVisible(aIndex, aVisible);
+    // The bar's size hint follows its visible tabs only when asked again.
+    FTabBar->updateGeometry();
+}
+
+bool TRibbonBar::IsTabVisible(int aIndex) const
+{
+    return FTabBar->isTabVisible(aIndex);
+}
+
+void TRibbonBar::SetCurrentTab(int aIndex)
+{
+    FTabBar->setCurrentIndex(aIndex);
+}
+
+int TRibbonBar::CurrentTab() const
+{
+    return FTabBar->currentIndex();
+}
+
+void TRibbonBar::MergeTab(const TRibbonTab& aSource, int aTarget)
+{
+    FTabs[size_t(aTarget)].Groups = aSource.Groups;
+    RebuildTab(aTarget);
+}
+
+void TRibbonBar::ClearTab(int aTarget)
+{
+    FTabs[size_t(aTarget)].Groups.clear();
+    RebuildTab(aTarget);
+}
+
+QWidget* TRibbonBar::Page(int aIndex) const
+{
+    return FPages[size_t(aIndex)];
+}
+
+QToolButton* TRibbonBar::Button(int aTab, const QAction* aAction) const
+{
+    return FPages[size_t(aTab)]->Button(aAction);
+}
+
+QList<QWidget*> TRibbonBar::GroupWidgets(int aTab) const
+{
+    return FPages[size_t(aTab)]->Groups();
+}
+
+void TRibbonBar::SetCornerPainter(std::function<void(QPainter&, const QRect&)> aPainter)
+{
+    for (TRibbonPage* page : FPages) {
+        page->FCornerPainter = aPainter;
+        page->update();
+    }
+    FCornerPainter = std::move(aPainter);
+}
+
+void TRibbonBar::SetApplicationButtonText(const QString& aText)
+{
+    FApplicationButton->setText(aText);
+}
+
+void TRibbonBar::AddQuickAccessAction(QAction* aAction)
+{
+    auto* button = new TRibbonButton(aAction, false, this);
+    button->setObjectName(QStringLiteral("qat_") + aAction->objectName());
+    FQuickAccess->addWidget(button);
+}
+
+QList<QToolButton*> TRibbonBar::QuickAccessButtons() const
+{
+    QList<QToolButton*> result;
+    for (int i = 0; i < FQuickAccess->count(); ++i) {
+        if (auto* button = qobject_cast<QToolButton*>(FQuickAccess->itemAt(i)->widget()))
+            result << button;
+    }
+    return result;
+}
+
+} // namespace app

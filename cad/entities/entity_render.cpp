@@ -1,0 +1,442 @@
+// The render pass every entity shares: polygon mode, pick name, draw colour and material, line
+// width, multi-pass materials, the line-type dash list and the thickness walls.
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_fang.h"
+#include "cad/document/cad_globals.h"
+#include "cad/document/cad_layer.h"
+#include "cad/document/cad_ltype.h"
+#include "cad/document/krv_cad_colors.h"
+#include "cad/entities/cad_entity.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/geometry/tolerance.h"
+#include "cad/gl/gl_functions.h"
+#include "cad/gl/gl_state_cache.h"
+#include "cad/gl/material.h"
+#include "core/objectstore/number_list.h"
+
+#include <algorithm>
+
+namespace cad {
+
+namespace {
+
+// Index of the entity's own colour object in GetDrawColorIndex.
+constexpr int cOwnColor = -2;
+// Colour-table index of the standard colour: the fallback for a layer that does not exist.
+constexpr int cStandardColor = -1;
+
+std::int16_t Fillmode(const TCAD_Document* doc)
+{
+    return doc != nullptr ? doc->Globals()->Fillmode() : 1;
+}
+
+bool IsBlendedStyle(TCADFang_Style s)
+{
+    return s == fsBlendedAndBold || s == fsBlendedAndBold_OnlyBlendTextures;
+}
+
+bool ListBlends(const TCAD_EntityList* list)
+{
+    return list != nullptr && list->BlendIntensity() > 0 && list->BlendColor() != cNoBlendColor;
+}
+
+} // namespace
+
+// ---- material binding
+
+void TCAD_Entity::BindMaterial() const
+{
+    const TCAD_Document* doc = Document();
+    TGLMaterialLibrary* library = doc != nullptr ? doc->MaterialLibrary() : nullptr;
+    if (library == nullptr)
+        return;
+    FMaterialInfo = {library, FPrivateBrush.isEmpty() ? nullptr : library->LibMaterialByName(FPrivateBrush)};
+    FMaterialGeneration = library->Generation();
+}
+
+const TMaterialInfo& TCAD_Entity::MaterialInfo() const
+{
+    if (FMaterialInfo.MaterialLibrary != nullptr &&
+        FMaterialInfo.MaterialLibrary->Generation() != FMaterialGeneration)
+        BindMaterial();
+    return FMaterialInfo;
+}
+
+void TCAD_Entity::SetMaterialInfo(const TMaterialInfo& Value)
+{
+    FMaterialInfo = Value;
+    FMaterialGeneration = Value.MaterialLibrary != nullptr ? Value.MaterialLibrary->Generation() : 0;
+}
+
+TGLLibMaterial* TCAD_Entity::GetLibMaterial() const
+{
+    if (FParentEntityList != nullptr && FParentEntityList->ListType() == eltBlock &&
+        FParentEntityList->BlockMaterialInfo().LibMaterial != nullptr)
+        return FParentEntityList->BlockMaterialInfo().LibMaterial;
+    return MaterialInfo().LibMaterial;
+}
+
+bool TCAD_Entity::IsBlended() const
+{
+    const TGLLibMaterial* m = GetLibMaterial();
+    return m != nullptr && m->Material().Blended() &&
+           m->Material().FrontProperties().Diffuse().Alpha() < 1.0f;
+}
+
+GLenum TCAD_Entity::GetPolygonMode() const
+{
+    return Fillmode(Document()) == 0 ? GL_LINE : GL_FILL;
+}
+
+// ---- draw colour
+
+TColor TCAD_Entity::OwnColor() const
+{
+    const TGLLibMaterial* m = GetLibMaterial();
+    if (m != nullptr && Fillmode(Document()) == 1)
+        return m->Material().FrontProperties().Emission().AsWinColor();
+    return TKRVCADColors::StandardColor(FColIndex);
+}
+
+int TCAD_Entity::GetDrawColorIndex(bool& aLit)
+{
+    TCAD_Document* doc = Document();
+    if (doc == nullptr)
+        return cOwnColor;
+    const TCAD_EntityList* list = FParentEntityList;
+    const bool inBlock = list != nullptr && list->ListType() == eltBlock;
+    const TCAD_Fang& fang = *doc->Fang();
+    TKRVCADColors& colors = *doc->ColorLibrary();
+
+    auto layerColor = [&]() -> int {
+        const TCAD_Layer* layer = doc->Layers()->GetLayer_ByID(FLayerID);
+        return layer != nullptr ? layer->ColIndex() : cStandardColor;
+    };
+    auto baseRule = [&]() -> int {
+        if (FColIndex == 256)
+            return layerColor();
+        if (FColIndex == 0 && inBlock)
+            return list->BlockColInx();
+        return cOwnColor;
+    };
+    auto blend = [&](int c) {
+        const TColor target = TKRVCADColors::StandardColor(c);
+        return colors.AddOrGetColor(
+            TKRVCADColors::BlendColors(OwnColor(), target, fang.SelectionColorBlendIntensity), false);
+    };
+    auto blendTexturesOnly = [&](int c) {
+        const TGLLibMaterial* m = GetLibMaterial();
+        return m != nullptr && m->Material().Texture().Enabled() ? blend(c) : c;
+    };
+
+    const TSelectDrawStyle style = list != nullptr ? list->DrawStyle() : sdLayer;
+    int result = cOwnColor;
+    switch (fang.FangStyle()) {
+    case fsFangBold:
+        result = baseRule();
+        break;
+    case fsRedAndGrey:
+        if (style == sdSelected) {
+            result = fang.SelectionColor;
+            aLit = false;
+        } else if (style == sdHighlighted) {
+            result = fang.HighlightColor;
+            aLit = false;
+        } else if (fang.SelectedConstr().Count() > 0) {
+            result = fang.NotSelectionColor;
+            aLit = false;
+        } else if (FColIndex == 256) {
+            result = layerColor();
+        } else if (FColIndex == 0) {
+            result = inBlock ? list->BlockColInx() : 7;
+        }
+        break;
+    case fsBlinking:
+        break;
+    case fsRed_and_Bold:
+        result = style == sdLayer      ? baseRule()
+                 : style == sdSelected ? fang.SelectionColor
+                                       : fang.HighlightColor;
+        break;
+    case fsBlendedAndBold:
+        result = style == sdLayer ? baseRule()
+                                  : blend(style == sdSelected ? fang.SelectionColor : fang.HighlightColor);
+        break;
+    case fsBlendedAndBold_OnlyBlendTextures:
+        result = style == sdLayer
+                     ? baseRule()
+                     : blendTexturesOnly(style == sdSelected ? fang.SelectionColor : fang.HighlightColor);
+        break;
+    }
+
+    if (ListBlends(list)) {
+        TColor base = 0;
+        if (result != cOwnColor) {
+            TKRVCADColor* c = colors.BeginUse(result);
+            base = c->AsWinColor();
+            colors.EndUse(c);
+        } else {
+            base = OwnColor();
+        }
+        result = colors.AddOrGetColor(
+            TKRVCADColors::BlendColors(base, TColor(list->BlendColor()), list->BlendIntensity()), false);
+    }
+    return result;
+}
+
+// ---- colour and material
+
+namespace {
+TVector4f WithAlpha(TVector4f c, float alpha)
+{
+    c.w = alpha;
+    return c;
+}
+} // namespace
+
+void TCAD_Entity::ApplyColorObject(TRenderContextInfo& rci, const TKRVCADColor* aColor, bool aLit,
+                                   const TGLKRVFaceProperties* aAlphaFrom) const
+{
+    if (aColor == nullptr || rci.GLStates == nullptr)
+        return;
+    const TGLKRVFaceProperties& front = aColor->FrontProperties();
+    const TGLKRVFaceProperties& back = aColor->BackProperties();
+    // A material's alphas go into this draw's colours only; the shared table entry stays.
+    TVector4f emission = front.Emission().Color(), ambient = front.Ambient().Color();
+    TVector4f diffuse = front.Diffuse().Color(), specular = front.Specular().Color();
+    if (aAlphaFrom != nullptr) {
+        emission.w = aAlphaFrom->Emission().Alpha();
+        ambient.w = aAlphaFrom->Ambient().Alpha();
+        diffuse.w = aAlphaFrom->Diffuse().Alpha();
+        specular.w = aAlphaFrom->Specular().Alpha();
+    }
+    TGLStateCache& states = *rci.GLStates;
+    if (aLit) {
+        states.SetGLMaterialColors(cmFront, emission, ambient, diffuse, specular, front.Shininess());
+        states.SetGLMaterialColors(cmBack, back.Emission().Color(), back.Ambient().Color(),
+                                   back.Diffuse().Color(), back.Specular().Color(), back.Shininess());
+        return;
+    }
+    const TVector4f black{0, 0, 0, 1};
+    states.SetGLMaterialColors(cmFront, emission, WithAlpha(black, ambient.w), WithAlpha(black, diffuse.w),
+                               WithAlpha(black, specular.w), front.Shininess());
+    states.SetGLMaterialColors(cmBack, back.Emission().Color(), black, black, black, back.Shininess());
+}
+
+void TCAD_Entity::ApplyMaterial(TRenderContextInfo& rci)
+{
+    FMaterialWithColor = false;
+    if (rci.ignoreMaterials)
+        return;
+    TGLLibMaterial* material = GetLibMaterial();
+    bool lit = (FEntityOptions & eoNoLightning) == 0;
+    const int index = GetDrawColorIndex(lit);
+    if (index == cOwnColor) {
+        if (material != nullptr)
+            material->Apply(rci);
+        else
+            ApplyColorObject(rci, FEntityGLColor, lit, nullptr);
+        return;
+    }
+    TCAD_Document* doc = Document();
+    TKRVCADColors& colors = *doc->ColorLibrary();
+    TKRVCADColor* color = colors.BeginUse(index);
+    struct TEndUse
+    {
+        TKRVCADColors& colors;
+        TKRVCADColor* color;
+        ~TEndUse() { colors.EndUse(color); }
+    } endUse{colors, color};
+    if (material == nullptr || Fillmode(doc) != 1) {
+        ApplyColorObject(rci, color, lit, nullptr);
+        return;
+    }
+    if (!rci.ignoreBlendingRequests && rci.GLStates != nullptr) {
+        TGLStateCache& states = *rci.GLStates;
+        switch (material->Material().BlendingMode()) {
+        case bmOpaque:
+            states.Disable(GL_BLEND);
+            states.Disable(GL_ALPHA_TEST);
+            break;
+        case bmTransparency:
+            states.Enable(GL_BLEND);
+            states.Enable(GL_ALPHA_TEST);
+            states.SetBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case bmAdditive:
+            states.Enable(GL_BLEND);
+            states.Enable(GL_ALPHA_TEST);
+            states.SetBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        default:
+            break;
+        }
+    }
+    if (ListBlends(FParentEntityList) || IsBlendedStyle(doc->Fang()->FangStyle())) {
+        // Its texture stays bound; the colour below overrides its colours.
+        material->Apply(rci);
+        FMaterialWithColor = true;
+    }
+    ApplyColorObject(rci, color, lit, &material->Material().FrontProperties());
+}
+
+bool TCAD_Entity::UnApplyMaterial(TRenderContextInfo& rci)
+{
+    if (rci.ignoreMaterials)
+        return false;
+    TGLLibMaterial* material = GetLibMaterial();
+    bool lit = (FEntityOptions & eoNoLightning) == 0;
+    const int index = GetDrawColorIndex(lit);
+    if (index == cOwnColor)
+        return material != nullptr && material->UnApply(rci);
+    return material != nullptr && Fillmode(Document()) == 1 && FMaterialWithColor && material->UnApply(rci);
+}
+
+void TCAD_Entity::ApplyLineWidth(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates)
+{
+    const std::uint8_t width = FParentEntityList != nullptr
+                                   ? FParentEntityList->GetDrawLineWidth(*this, ParentDrawStates)
+                                   : FLineWidth;
+    if (rci.GLStates != nullptr)
+        rci.GLStates->SetLineWidth(float(width));
+    else
+        rci.gl().glLineWidth(float(width));
+}
+
+std::uint32_t TCAD_Entity::PickName()
+{
+    if (FPickName == 0) {
+        if (TCAD_Document* doc = Document())
+            FPickName = doc->PickName(this);
+    }
+    return FPickName;
+}
+
+void TCAD_Entity::DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren,
+                           TParentDrawStates ParentDrawStates)
+{
+    GLFunctions& gl = rci.gl();
+    if (rci.GLStates != nullptr)
+        rci.GLStates->SetPolygonMode(GL_FRONT_AND_BACK, GetPolygonMode());
+    else
+        gl.glPolygonMode(GL_FRONT_AND_BACK, GetPolygonMode());
+    // Dash entities name themselves too: their list is a standard list.
+    if (rci.drawState == dsPicking && FParentEntityList != nullptr &&
+        FParentEntityList->ListType() == eltStandard)
+        gl.glLoadName(PickName());
+    ApplyMaterial(rci);
+    if (rci.GLStates != nullptr)
+        rci.GLStates->PushAttrib(GL_LINE_BIT);
+    else
+        gl.glPushAttrib(GL_LINE_BIT);
+    ApplyLineWidth(rci, ParentDrawStates);
+    do {
+        TGLKRVSceneObject::DoRender(rci, renderSelf, renderChildren, ParentDrawStates);
+    } while (UnApplyMaterial(rci));
+    if (rci.GLStates != nullptr) {
+        rci.GLStates->PopAttrib();
+        rci.GLStates->Disable(GL_BLEND);
+        rci.GLStates->Disable(GL_ALPHA_TEST);
+    } else {
+        gl.glPopAttrib();
+        gl.glDisable(GL_BLEND);
+        gl.glDisable(GL_ALPHA_TEST);
+    }
+}
+
+// ---- thickness walls
+
+void TCAD_Entity::DrawThicknessFace(TRenderContextInfo& rci, const TPoint3D& P1, const TPoint3D& P2,
+                                    bool BothSides)
+{
+    TPoint3D p1 = P1, p2 = P2;
+    TPoint3D t1 = P1.IncZ(FThickness), t2 = P2.IncZ(FThickness);
+    const TPoint3D e = p2 - p1, h = t1 - p1;
+    if (IsZero(e.VectorLength()) || IsZero(h.VectorLength()) || e.Normalize() == h.Normalize())
+        return;
+    TPoint3D n = e.Cross(h).Normalize();
+    if (FThickness < 0) {
+        std::swap(p1, t1);
+        std::swap(p2, t2);
+        n = n.Negate();
+    }
+    GLFunctions& gl = rci.gl();
+    const bool texGen = !FPrivateBrush.isEmpty() && GetPolygonMode() == GL_FILL;
+    if (texGen) {
+        const TPoint3D s = cXAxis.FromOcsToWcs(n), t = cYAxis.FromOcsToWcs(n);
+        const GLfloat sPlane[4] = {GLfloat(s.x), GLfloat(s.y), GLfloat(s.z), 0};
+        const GLfloat tPlane[4] = {GLfloat(t.x), GLfloat(t.y), GLfloat(t.z), 0};
+        gl.glEnable(GL_TEXTURE_GEN_S);
+        gl.glEnable(GL_TEXTURE_GEN_T);
+        gl.glTexGenfv(GL_S, GL_EYE_PLANE, sPlane);
+        gl.glTexGenfv(GL_T, GL_EYE_PLANE, tPlane);
+    }
+    gl.glBegin(GL_TRIANGLE_STRIP);
+    gl.glNormal3d(n.x, n.y, n.z);
+    for (const TPoint3D& p : {p1, p2, t1, t2})
+        gl.glVertex3d(p.x, p.y, p.z);
+    gl.glEnd();
+    if (BothSides) {
+        gl.glBegin(GL_TRIANGLE_STRIP);
+        gl.glNormal3d(-n.x, -n.y, -n.z);
+        for (const TPoint3D& p : {p2, p1, t2, t1})
+            gl.glVertex3d(p.x, p.y, p.z);
+        gl.glEnd();
+    }
+    if (texGen) {
+        gl.glDisable(GL_TEXTURE_GEN_S);
+        gl.glDisable(GL_TEXTURE_GEN_T);
+    }
+}
+
+void TCAD_Entity::DrawThicknessStrip(TRenderContextInfo& rci, const TPoint3D& A, const TPoint3D& B,
+                                     bool Reverse)
+{
+    const double step = FThickness / FStacks;
+    TPoint3D a = A, b = B;
+    if (Reverse)
+        std::swap(a, b);
+    TPoint3D n = TPoint3D{b.y - a.y, a.x - b.x, 0}.Normalize();
+    if (FThickness < 0)
+        n = n.Negate();
+    const TPoint3D d = (b - a).Normalize();
+    const double sa = a.Dot(d), sb = b.Dot(d);
+    GLFunctions& gl = rci.gl();
+    gl.glBegin(GL_TRIANGLE_STRIP);
+    auto vertex = [&](const TPoint3D& p, double s, double t) {
+        gl.glNormal3d(n.x, n.y, n.z);
+        gl.glTexCoord2d(s, t);
+        gl.glVertex3d(p.x, p.y, p.z);
+    };
+    vertex(a, sa, a.z);
+    vertex(b, sb, b.z);
+    // Each row rises from the points' own height, the elevation of the outline.
+    for (int i = 1; i <= FStacks; ++i) {
+        const double rise = i * step;
+        vertex(a.IncZ(rise), sa, a.z + rise);
+        vertex(b.IncZ(rise), sb, b.z + rise);
+    }
+    gl.glEnd();
+}
+
+// ---- line types
+
+void TCAD_Entity::SplitByLineType(TLTypeSplitter& /*aSplitter*/) {}
+
+void TCAD_Entity::RenderLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
+                                           TParentDrawStates ParentDrawStates)
+{
+    if (!FLTypeElist) {
+        FLTypeElist = std::make_unique<TCAD_EntityList>(Document(), eltStandard);
+        TWriteBracket bracket(*FLTypeElist);
+        LType.GetLTypePoints(*this, FLTypeElist.get());
+        for (const auto& piece : *FLTypeElist)
+            piece->EnableLightning((FEntityOptions & eoNoLightning) == 0);
+    }
+    if (!ParentDrawStates.ParentChoosed)
+        ParentDrawStates.ParentChoosed = Choosed();
+    const TSelectDrawStyle style = FParentEntityList != nullptr ? FParentEntityList->DrawStyle() : sdLayer;
+    FLTypeElist->Render_Primitives(rci, style, ParentDrawStates);
+}
+
+} // namespace cad

@@ -1,0 +1,70 @@
+// The report library loaded for tests.
+#include "reportlib/tests/kw_print_library.h"
+
+namespace reportlib::testing {
+
+namespace {
+
+QBuffer* bufferOf(void* context)
+{
+    return static_cast<QBuffer*>(context);
+}
+
+} // namespace
+
+TBufferStream::TBufferStream(const QByteArray& bytes)
+{
+    FBuffer.setData(bytes);
+    FBuffer.open(QIODevice::ReadWrite);
+    FStream.context = &FBuffer;
+    FStream.size = [](void* c) -> int64_t { return bufferOf(c)->size(); };
+    FStream.seek = [](void* c, int64_t position) { return bufferOf(c)->seek(position) ? 0 : -1; };
+    FStream.read = [](void* c, void* data, int64_t count) -> int64_t {
+        return bufferOf(c)->read(static_cast<char*>(data), count);
+    };
+    FStream.write = [](void* c, const void* data, int64_t count) -> int64_t {
+        return bufferOf(c)->write(static_cast<const char*>(data), count);
+    };
+}
+
+TKwPrintLibrary::TKwPrintLibrary(const QString& templateDir) : FLibrary(QStringLiteral(VYX_KW_PRINT_LIBRARY))
+{
+    if (!templateDir.isEmpty()) {
+        qputenv("KW_PRINT_TEMPLATE_DIR", templateDir.toLocal8Bit());
+        FSetTemplateDir = true;
+    }
+    if (!FLibrary.load())
+        return;
+    AssignStaticValues = reinterpret_cast<KwpAssignStaticValuesFn>(FLibrary.resolve("AssignStaticValues"));
+    CreatePipelines = reinterpret_cast<KwpCreatePipelinesFn>(FLibrary.resolve("CreatePipelines"));
+    GetReport = reinterpret_cast<KwpGetReportFn>(FLibrary.resolve("GetReport"));
+    GetPictureDimensions =
+        reinterpret_cast<KwpGetPictureDimensionsFn>(FLibrary.resolve("GetPictureDimensions"));
+    CreateConstFile = reinterpret_cast<KwpCreateConstFileFn>(FLibrary.resolve("CreateConstFile"));
+    GetModuleList = reinterpret_cast<KwpGetModuleListFn>(FLibrary.resolve("GetModuleList"));
+    KwpFree = reinterpret_cast<KwpFreeFn>(FLibrary.resolve("KwpFree"));
+}
+
+TKwPrintLibrary::~TKwPrintLibrary()
+{
+    FLibrary.unload();
+    if (FSetTemplateDir)
+        qunsetenv("KW_PRINT_TEMPLATE_DIR");
+}
+
+QByteArray TKwPrintLibrary::Report(const QByteArray& statics, const QByteArray& pipelines, int* result)
+{
+    TBufferStream staticStream(statics);
+    TBufferStream pipelineStream(pipelines);
+    TBufferStream reportStream;
+    int code = AssignStaticValues(staticStream.get());
+    if (code == 0)
+        code = CreatePipelines(pipelineStream.get());
+    if (code == 0)
+        code = GetReport(reportStream.get());
+    if (result)
+        *result = code;
+    return code == 0 ? reportStream.Bytes() : QByteArray();
+}
+
+} // namespace reportlib::testing

@@ -1,0 +1,55 @@
+// The built kw.print.so loaded through QLibrary, as the program loads it, and a QBuffer handed to it
+// as the caller's stream.
+#pragma once
+
+#include "reportlib/kw_print.h"
+
+#include <QBuffer>
+#include <QLibrary>
+#include <QString>
+
+namespace reportlib::testing {
+
+// A caller's stream over a buffer of its own.
+class TBufferStream
+{
+public:
+    explicit TBufferStream(const QByteArray& bytes = QByteArray());
+    const KwpStream* get() const { return &FStream; }
+    QByteArray Bytes() const { return FBuffer.data(); }
+
+private:
+    QBuffer FBuffer;
+    KwpStream FStream;
+};
+
+// Loads the library (with KW_PRINT_TEMPLATE_DIR set to templateDir for its lifetime, when given)
+// and unloads it again, so that every instance starts with a fresh registry.
+class TKwPrintLibrary
+{
+public:
+    explicit TKwPrintLibrary(const QString& templateDir = QString());
+    ~TKwPrintLibrary();
+    TKwPrintLibrary(const TKwPrintLibrary&) = delete;
+    TKwPrintLibrary& operator=(const TKwPrintLibrary&) = delete;
+
+    bool IsLoaded() const { return FLibrary.isLoaded(); }
+
+    KwpAssignStaticValuesFn AssignStaticValues = nullptr;
+    KwpCreatePipelinesFn CreatePipelines = nullptr;
+    KwpGetReportFn GetReport = nullptr;
+    KwpGetPictureDimensionsFn GetPictureDimensions = nullptr;
+    KwpCreateConstFileFn CreateConstFile = nullptr;
+    KwpGetModuleListFn GetModuleList = nullptr;
+    KwpFreeFn KwpFree = nullptr;
+
+    // One report: the three calls with fresh streams; the archive's bytes, empty when a call failed
+    // (result tells which code).
+    QByteArray Report(const QByteArray& statics, const QByteArray& pipelines, int* result = nullptr);
+
+private:
+    QLibrary FLibrary;
+    bool FSetTemplateDir = false;
+};
+
+} // namespace reportlib::testing
