@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..137; 0 where a number is not used.
-constexpr std::array<std::int32_t, 138> kMessageTextIds = [] {
-    std::array<std::int32_t, 138> ids{};
+// Text id per message number 1..140; 0 where a number is not used.
+constexpr std::array<std::int32_t, 141> kMessageTextIds = [] {
+    std::array<std::int32_t, 141> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -163,6 +163,11 @@ constexpr std::array<std::int32_t, 138> kMessageTextIds = [] {
         {135, 20001229},
         {136, 20001230},
         {137, 20001231},
+        // The facade calculation: a wind area without a spacing, a design code other than the German one, a
+        // shear angle of 90°.
+        {138, 20001233},
+        {139, 20001234},
+        {140, 20001235},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

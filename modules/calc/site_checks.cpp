@@ -1,6 +1,7 @@
-// The checks of the load input and the site.
+// The wind record of a run and the checks of the load input and the site.
 #include "modules/calc/site_checks.h"
 
+#include "engineering/loads/windlast.h"
 #include "model/message_list.h"
 #include "model/positions/onrafter/is_belastung.h"
 #include "modules/calc/calc_messages.h"
@@ -10,9 +11,22 @@ namespace modules::calc {
 using namespace engineering;
 using model::TMessageType;
 
+void StartWindlast(TWindlast& w, const model::TISBelastung& b, double aHoehe, TTCD aDesign)
+{
+    w = TWindlast();
+    w.FVerfahren = TVerfahren::v1;
+    w.FDesign = aDesign;
+    w.FDirektEingabe = b.FLasteingabe == leDirekt;
+    w.FBoeengeschwindigkeitsdruck_q_p = b.FWindlast;
+    w.FWindlastZone = b.FWindlastzone;
+    w.FHoeheGebaeude = aHoehe;
+    w.FHoeheUeberNN = b.FHoeheUeberNN;
+}
+
 bool GermanZonesApply(const model::TISBelastung& b, TTCD aDesign)
 {
-    return aDesign == tcdEC_DE && ((b.FLasteingabe == lePLZ && !b.FPlz.isEmpty()) || b.FLasteingabe == leZonen);
+    return aDesign == tcdEC_DE &&
+           ((b.FLasteingabe == lePLZ && !b.FPlz.isEmpty()) || b.FLasteingabe == leZonen);
 }
 
 void AddSiteMessages(const model::TISBelastung& b, double aHoehe, TTCD aDesign, model::TMessageList& aList)

@@ -1,8 +1,12 @@
-// The checks of the load input and the site that the modules with wind loads by postcode, zone or
-// direct value share.
+// The load input and the site as the modules with wind loads by postcode, zone or direct value share
+// them: the wind record of a run and the position's checks of the input.
 #pragma once
 
 #include "engineering/timber/design_types.h"
+
+namespace engineering {
+class TWindlast;
+}
 
 namespace model {
 class TISBelastung;
@@ -10,6 +14,11 @@ class TMessageList;
 } // namespace model
 
 namespace modules::calc {
+
+// A new wind record for procedure v1 under the design code: direct input or not, q_p as entered, the
+// wind zone, the building height aHoehe (m) and the altitude.
+void StartWindlast(engineering::TWindlast& aWind, const model::TISBelastung& aBelastung, double aHoehe,
+                   engineering::TTCD aDesign);
 
 // The German zone rules hold where the zones come from a postcode or were chosen directly.
 bool GermanZonesApply(const model::TISBelastung& aBelastung, engineering::TTCD aDesign);

@@ -9,6 +9,7 @@
 #include "modules/calc/calc_messages.h"
 #include "modules/calc/candidates.h"
 #include "modules/calc/screw_checks.h"
+#include "modules/calc/screw_withdrawal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,9 +82,9 @@ double timberUtilisation(const model::fd::TNachweiseSchubSchrauben& n, const cal
     const auto lc2 = [&counts](const TLC2FacadeWindbereichDouble& v) {
         return LargerUtilisation(MaxOverAreas(counts, v[0]), MaxOverAreas(counts, v[1]));
     };
-    return LargerUtilisation(MaxOverAreas(counts, n.FPressungDaemmung.FAuslastung),
-                             LargerUtilisation(lc2(n.FSpannungKl.FAuslastung_Biegung),
-                                               lc2(n.FSpannungKl.FAuslastung_Schub)));
+    return LargerUtilisation(
+        MaxOverAreas(counts, n.FPressungDaemmung.FAuslastung),
+        LargerUtilisation(lc2(n.FSpannungKl.FAuslastung_Biegung), lc2(n.FSpannungKl.FAuslastung_Schub)));
 }
 
 // The proofs of the insulation and the counter batten that did not run: nothing of an earlier run
@@ -232,17 +233,19 @@ void TFDCalculation::calcSchub(TFDResultSchubSchrauben& r, const ChainInputs& in
         // Nothing of an earlier run may remain: equal inputs give equal results.
         notVerified(r, r.FNachweise);
     }
-    recomputeSchub(r, in);
-    if (!m.HasErrors()) {
-        const bool reduced =
-            ReduceSpacings(r.e, r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl, [&] {
-                pressung(r, in);
-                spannung(r, in);
-            });
-        if (reduced)
-            recomputeSchub(r, in);
+    const auto timberMessages = [&] {
         AddDesignMessages(m, r.FNachweise.FPressungDaemmung.FMessages);
         AddDesignMessages(m, r.FNachweise.FSpannungKl.FMessages);
+    };
+    recomputeSchub(r, in);
+    timberMessages();
+    // Closer screws for the insulation and the counter batten, only where both proofs could be made.
+    if (!m.HasErrors() && ReduceSpacings(r.e, r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl, [&] {
+            pressung(r, in);
+            spannung(r, in);
+        })) {
+        recomputeSchub(r, in);
+        timberMessages();
     }
     r.IsPlausible = !m.HasErrors();
 }
@@ -292,36 +295,19 @@ void TFDCalculation::verify(TFDResultSchrauben& r, const ScrewValues& s, model::
 
     // ... or by the thread below the head.
     TNachweisHerausziehenKlFassade& hk = n.FHerausziehenKl;
-    hk.FNachweisGefuehrt =
-        (s.thread == TScrewThreadType::Full || s.thread == TScrewThreadType::Double) && s.withdrawalHead;
+    SetBattenWithdrawal(hk, s, r.l_ef_Kl, angle, kl.rho_k);
     hk.FDesign = in.design;
     hk.FMaterial = kl.tcm;
     hk.Fk_mod = k_mod;
-    CatalogueAdapter::fill(hk, s);
-    hk.Fn_ef = 1;
-    hk.Fl_ef = r.l_ef_Kl;
-    hk.Falpha = angle;
-    hk.Frho_k = kl.rho_k;
-    hk.FF_axalphaRk =
-        GetHerausziehenSchraubenI_F_axalphaRk(hk.Fn_ef, s.f_axk, s.d, hk.Fl_ef, angle, hk.Frho_k, s.rho_a) / 1000;
     hk.Fmax_f_z = f;
     TCalculationCommonFacade::CalcNachweisHerausziehenKl(hk);
 
     // Withdrawal from the post, reduced by thick (k_1) or soft (k_2) insulation.
     TNachweisHerausziehenUkFassade& hu = n.FHerausziehenUk;
+    SetMemberWithdrawal(hu, s, r.l_ef_Uk, angle, in.post.rho_k, in.t_D, in.f_D);
     hu.FDesign = in.design;
     hu.FMaterial = in.post.tcm;
     hu.Fk_mod = k_mod;
-    CatalogueAdapter::fill(hu, s);
-    hu.Fn_ef = 1;
-    hu.Fl_ef = r.l_ef_Uk;
-    hu.Falpha = angle;
-    hu.Frho_k = in.post.rho_k;
-    hu.Fk_1 = std::min(1.0, 200 / in.t_D);
-    hu.Fk_2 = std::min(1.0, in.f_D / 0.12);
-    hu.FF_axalphaRk = GetHerausziehenSchraubenIAufdach_F_axalphaRk(hu.Fn_ef, s.f_axk, s.d, hu.Fl_ef, hu.Fk_1,
-                                                                   hu.Fk_2, angle, hu.Frho_k, s.rho_a) /
-                      1000;
     hu.Fmax_f_z = f;
     TCalculationCommonFacade::CalcNachweisHerausziehenUk(hu);
 

@@ -36,8 +36,8 @@ using engineering::TFacadeWindbereichDouble;
 using engineering::TLC2FacadeWindbereichDouble;
 
 // A candidate pair of shear and suction screws.
-using TCalcResult = calc::TCalcResultOf<model::TScrew, model::TScrewArticle, model::fd::TFDResultSchubSchrauben,
-                                        model::fd::TFDResultSogSchrauben>;
+using TCalcResult = calc::TCalcResultOf<model::TScrew, model::TScrewArticle,
+                                        model::fd::TFDResultSchubSchrauben, model::fd::TFDResultSogSchrauben>;
 using TCalcResultList = calc::TCalcResultListOf<TCalcResult>;
 
 // The checks of the position that do not depend on the pair: the design code, the walls, the load input
@@ -58,7 +58,8 @@ struct FacadePairTraits : calc::ScrewResultTraits
     using Schub = model::fd::TFDResultSchubSchrauben;
     using Sog = model::fd::TFDResultSogSchrauben;
     // The check of e_Min covers the six spacings of a result.
-    static double smallestSpacing(const model::TFDPosition& aPosition, const model::fd::TFDResultSchrauben& r);
+    static double smallestSpacing(const model::TFDPosition& aPosition,
+                                  const model::fd::TFDResultSchrauben& r);
     static void positionMessages(const model::TFDPosition& aPosition, engineering::TTCD aDesign,
                                  const calc::Catalogue& aCatalogue, model::TMessageList& aList)
     {
@@ -76,12 +77,12 @@ struct ChainInputs
     double b_Kl = 0;
     double h_P = 0; // post: depth into which the screws go, and width
     double b_P = 0;
-    double t_D = 0;   // insulation
-    double t_S = 0;   // boarding
-    double f_D = 0;   // compressive strength of the insulation, N/mm²
-    double E_D = 0;   // modulus of the insulation, N/mm²
-    double e_P = 0;   // post spacing, m
-    double e_b = 0;   // supporting-batten spacing, m
+    double t_D = 0; // insulation
+    double t_S = 0; // boarding
+    double f_D = 0; // compressive strength of the insulation, N/mm²
+    double E_D = 0; // modulus of the insulation, N/mm²
+    double e_P = 0; // post spacing, m
+    double e_b = 0; // supporting-batten spacing, m
     double a_E90_Kl = 0;
     double a_E90_Uk = 0;
     // Timber values of the post and the counter-batten class; NaN when the catalogue lacks a class.
@@ -106,7 +107,8 @@ struct ChainInputs
 class TFDCalculation : public calc::TSkarvelCalculation
 {
 public:
-    TFDCalculation(const calc::Catalogue& aCatalogue, model::TFDPosition& aPosition, engineering::TTCD aDesign);
+    TFDCalculation(const calc::Catalogue& aCatalogue, model::TFDPosition& aPosition,
+                   engineering::TTCD aDesign);
 
     model::TFDPosition& Position() const { return FPosition; }
     engineering::TTCD Design() const { return FDesign; }
@@ -179,8 +181,8 @@ private:
     void calcSchub(model::fd::TFDResultSchubSchrauben& r, const ChainInputs& in);
     void calcSog(model::fd::TFDResultSogSchrauben& r, const ChainInputs& in);
     // The four screw verifications and the spacings of one result.
-    void verify(model::fd::TFDResultSchrauben& r, const calc::ScrewValues& s, model::fd::TNachweiseSchrauben& n,
-                const ChainInputs& in, bool aSchub) const;
+    void verify(model::fd::TFDResultSchrauben& r, const calc::ScrewValues& s,
+                model::fd::TNachweiseSchrauben& n, const ChainInputs& in, bool aSchub) const;
     // The proofs of the insulation and of the counter batten with the spacings of a shear result.
     void pressung(model::fd::TFDResultSchubSchrauben& r, const ChainInputs& in) const;
     void spannung(model::fd::TFDResultSchubSchrauben& r, const ChainInputs& in) const;

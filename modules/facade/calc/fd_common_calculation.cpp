@@ -93,14 +93,7 @@ void TFDCalculation::CalcWindlastenFD()
 {
     model::TISBelastung& b = FPosition.Belastung();
     TWindlast& w = FPosition.Result().FWindlast;
-    w = TWindlast();
-    w.FVerfahren = TVerfahren::v1;
-    w.FDesign = FDesign;
-    w.FDirektEingabe = b.FLasteingabe == leDirekt;
-    w.FBoeengeschwindigkeitsdruck_q_p = b.FWindlast;
-    w.FWindlastZone = b.FWindlastzone;
-    w.FHoeheGebaeude = FPosition.Gebaeude().FHoehe;
-    w.FHoeheUeberNN = b.FHoeheUeberNN;
+    StartWindlast(w, b, FPosition.Gebaeude().FHoehe, FDesign);
     if (FDesign != tcdEC_DE) {
         // The wind loads of the facade exist for the German code only (the position checks say so).
         w.FBoeengeschwindigkeitsdruck_q_p = nan;
@@ -124,8 +117,8 @@ void TFDCalculation::CalcAussendruckbeiwerte()
     cpe.SetLaengeGebaeuded(metres(g.FBreite));
     cpe.SetLaengeGebaeudeb(metres(g.FLaenge));
     // The long walls with h/b = H/L, the wide walls with h/d = H/B; suction in A, B, C, pressure in D.
-    for (const auto& [first, faktor] : {std::pair{int(TFacadeWindbereich::lA), F::h_b},
-                                        std::pair{int(TFacadeWindbereich::wA), F::h_d}}) {
+    for (const auto& [first, faktor] :
+         {std::pair{int(TFacadeWindbereich::lA), F::h_b}, std::pair{int(TFacadeWindbereich::wA), F::h_d}}) {
         const B zones[] = {B::A, B::B, B::C};
         for (int z = 0; z < 3; ++z) {
             w.Fmin_c_pe1[first + z] = cpe.Getcpe(zones[z], TWindlast_EU::Tc_pe::c_pe1, faktor);

@@ -73,8 +73,9 @@ TFacadeWindbereichDetailDouble rectangles(const TFacadeWindbereichDetailDouble& 
 
 // The wide wall of a mono-pitch roof: strips of the trapezoid falling from H at the first corner. C and
 // B2 are walked only when area C exists; A2 goes on from the height the last strip reached.
-TFacadeWindbereichDetailDouble monoPitchGable(const model::TFDPosition& p, const TFacadeWindbereichDetailDouble& w,
-                                              double H, double tanPitch)
+TFacadeWindbereichDetailDouble monoPitchGable(const model::TFDPosition& p,
+                                              const TFacadeWindbereichDetailDouble& w, double H,
+                                              double tanPitch)
 {
     using D = TFacadeWindbereichDetail;
     const bool withC = TFDCalculation::AreaExist(p, TFacadeWindbereich::wC);
@@ -183,7 +184,8 @@ void TFDCalculation::CalcFlaecheWindbereiche()
     w.FFlaeche_Aw2 = wide;
 }
 
-double TFDCalculation::GetMaxAuslastungBereiche(const model::TFDPosition& p, const TFacadeWindbereichDouble& v)
+double TFDCalculation::GetMaxAuslastungBereiche(const model::TFDPosition& p,
+                                                const TFacadeWindbereichDouble& v)
 {
     calc::AreaMask counts{};
     for (int i = 0; i < 6; ++i)

@@ -8,6 +8,7 @@
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/calc/candidates.h"
 #include "modules/calc/screw_checks.h"
+#include "modules/calc/screw_withdrawal.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -190,16 +191,7 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // ... or by the thread below the head.
     TNachweisHerausziehenKlAufdach& kl = n.FHerausziehenKl;
     common(kl);
-    calc::CatalogueAdapter::fill(kl, s);
-    kl.FNachweisGefuehrt =
-        (s.thread == TScrewThreadType::Full || s.thread == TScrewThreadType::Double) && s.withdrawalHead;
-    kl.Fn_ef = 1;
-    kl.Fl_ef = r.l_ef_Kl;
-    kl.Falpha = angle;
-    kl.Frho_k = in.counterBatten.rho_k;
-    kl.FF_axalphaRk =
-        GetHerausziehenSchraubenI_F_axalphaRk(kl.Fn_ef, s.f_axk, s.d, kl.Fl_ef, angle, kl.Frho_k, s.rho_a) /
-        1000;
+    calc::SetBattenWithdrawal(kl, s, r.l_ef_Kl, angle, in.counterBatten.rho_k);
     kl.Fk_mod = in.k_modc;
     kl.FMaterial = in.counterBatten.tcm;
     CalcNachweisHerausziehenKlAufdach(kl);
@@ -207,16 +199,7 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // Withdrawal from the rafter, reduced by thick (k_1) or soft (k_2) insulation.
     TNachweisHerausziehenSparrenAufdach& sp = n.FHerausziehenS;
     common(sp);
-    calc::CatalogueAdapter::fill(sp, s);
-    sp.Fn_ef = 1;
-    sp.Fl_ef = r.l_ef_S;
-    sp.Falpha = angle;
-    sp.Frho_k = in.rafter.rho_k;
-    sp.Fk_1 = std::min(1.0, 200 / in.t_HI);
-    sp.Fk_2 = std::min(1.0, in.sigma_HI / 0.12);
-    sp.FF_axalphaRk = GetHerausziehenSchraubenIAufdach_F_axalphaRk(sp.Fn_ef, s.f_axk, s.d, sp.Fl_ef, sp.Fk_1,
-                                                                   sp.Fk_2, angle, sp.Frho_k, s.rho_a) /
-                      1000;
+    calc::SetMemberWithdrawal(sp, s, r.l_ef_S, angle, in.rafter.rho_k, in.t_HI, in.sigma_HI);
     sp.Fk_mod = in.k_modc;
     sp.FMaterial = in.rafter.tcm;
     CalcNachweisHerausziehenSparrenAufdach(sp);
