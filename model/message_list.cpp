@@ -165,9 +165,9 @@ constexpr std::array<std::int32_t, 141> kMessageTextIds = [] {
         {137, 20001231},
         // The facade calculation: a wind area without a spacing, a design code other than the German one, a
         // shear angle of 90°.
-        {138, 20001233},
-        {139, 20001234},
-        {140, 20001235},
+        {138, 20001234},
+        {139, 20001235},
+        {140, 20001236},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

@@ -5,7 +5,9 @@
 #include "app/frame/app_ribbon_form.h"
 #include "app/frame/branding_select_app_form.h"
 #include "app/frame/dm_branding.h"
+#include "app/frame/main_icons.h"
 #include "app/frame/ribbon_logo.h"
+#include "app/platform/folders.h"
 #include "app/platform/screen.h"
 #include "app/widgets/ribbon_application_menu.h"
 #include "app/widgets/ribbon_bar.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -58,8 +61,13 @@ TfrmSkarvelMain::TfrmSkarvelMain(const QStringList& aArguments)
     setMinimumSize(1024, 768);
     resize(1024, 768);
 
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
+    FDialogFolder = DocumentsFolder();
+
     CreateActions();
     CreateRibbon();
+    ConnectProjectCommands();
     if (auto* project = Project()) {
         project->SetOnChange([this](std::int32_t aCode, bool) { ProjectChanged(aCode); });
         FUserDesign = project->ProgramOptions().Design() == engineering::tcdEC
@@ -70,7 +78,18 @@ TfrmSkarvelMain::TfrmSkarvelMain(const QStringList& aArguments)
     LoadResStrings();
     if (auto* project = Project())
         SetDesign(project->ProgramOptions().Design(), true);
+    FRecentFiles.Load(TRecentFiles::DefaultFile());
+    ShowRecentFiles();
     ShowModuleChooser();
+    if (const QScreen* screen = this->screen()) {
+        const QRect workArea = screen->availableGeometry();
+        move(workArea.center() - rect().center());
+        FitToWorkArea(workArea);
+    }
+    // A project named on the command line; one that does not exist is ignored.
+    if (!FArguments.isEmpty())
+        OpenProjectFile(FArguments.first());
+    actUpdate->setVisible(true);
 }
 
 TfrmSkarvelMain::~TfrmSkarvelMain()
@@ -81,6 +100,8 @@ TfrmSkarvelMain::~TfrmSkarvelMain()
         project->ProgramOptions().SetDesign(FUserDesign);
     }
     FFormSelectApp.reset();
+    // A list that cannot be written is lost, but nothing else is.
+    FRecentFiles.Save(TRecentFiles::DefaultFile());
     // The module's forms go before the window's own widgets, while the project still exists.
     FFormApp.reset();
     FFormAppRibbon.reset();
@@ -114,8 +135,16 @@ void TfrmSkarvelMain::CreateActions()
     actDesignAT = MakeAction(this, "actDesignAT");
     actPrintPreview = MakeAction(this, "actPrintPreview");
     actOptions = MakeAction(this, "actOptions");
-    for (QAction* action : actions())
-        action->setShortcutContext(Qt::WindowShortcut);
+    const std::pair<QAction*, int> images[] = {
+        {actNewProject, 0},  {actOpenProject, 1}, {actSaveProject, 2},   {actSaveProjectAs, 3},
+        {actProjectInfo, 4}, {actUpdate, 5},      {actInfo, 6},          {actLang_de_DE, 7},
+        {actLang_en_GB, 8},  {actDesignDE, 9},    {actPrintPreview, 10}, {actDesignFR, 12},
+        {actDesignIT, 13},   {actDesignAT, 14},   {actDesignEC, 15},     {actDesignCH, 16},
+        {actDesignUK, 17},   {actLang_es_ES, 18}, {actLang_fr_FR, 19},   {actLang_it_IT, 20},
+        {actOptions, 21},
+    };
+    for (const auto& [action, image] : images)
+        action->setIcon(MainWindowIcon(image));
     addActions({actNewProject, actOpenProject, actSaveProject, actSaveProjectAs, actProjectInfo});
 
     // Visibility fixed at creation.
@@ -204,6 +233,8 @@ void TfrmSkarvelMain::LoadResStrings()
         action->setText(QString::fromUtf8(text));
     btnLanguage->setText(GetLanguageText(20000166));
     UpdateDesignButton();
+    FFileFilter = QStringLiteral("%1 (*.vyx);;%2 (*)")
+                      .arg(QStringLiteral("Vyx engineering software projects"), GetLanguageText(20000363));
     FRibbon->RebuildTab(FStartTab);
 }
 

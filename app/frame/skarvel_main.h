@@ -3,11 +3,13 @@
 // change code of the project.
 #pragma once
 
+#include "app/frame/recent_files.h"
 #include "engineering/timber/design_types.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -19,6 +21,25 @@ class TfrmApp;
 class TfrmAppRibbon;
 class TfrmBrandingSelectApp;
 class TRibbonBar;
+
+// What the window's commands run that other parts of the frame provide: the dialogs, the update
+// client, the print preview and the usage statistics. Each is set once at start-up (AddFrameUnits);
+// one that is not set does nothing.
+struct TMainWindowServices
+{
+    std::function<void(QWidget* aParent)> ShowProjectInfo;
+    std::function<void(QWidget* aParent)> ShowInfo;
+    std::function<void(QWidget* aParent)> ShowOptions;
+    std::function<void()> StartUpdate;
+    // Prepares the open module's report and shows it; true when a report was shown.
+    std::function<bool(QWidget* aParent, TfrmApp& aModule)> PrintPreview;
+    // A statistics session per opened module or project; the session follows the language and
+    // design code; a printed report is counted.
+    std::function<void()> StartSession;
+    std::function<void()> UpdateSession;
+    std::function<void()> ReportPrinted;
+};
+TMainWindowServices& MainWindowServices();
 
 class TfrmSkarvelMain : public QMainWindow
 {
@@ -62,6 +83,28 @@ public:
     // Loads every text of the window in the current language.
     void LoadResStrings();
 
+    // Project commands.
+    // True when the project may be replaced: it is unchanged, or the user saved it or chose not to.
+    bool CanDiscardProject();
+    // Closes the module, empties the project and shows the chooser.
+    void NewProject();
+    // Opens a project file; true only when it was loaded. A missing file is ignored without a
+    // message; a file that cannot be loaded is reported and the project and module stay as they were.
+    bool OpenProjectFile(const QString& aFile);
+    // Saves under the project's name, or asks for one (always with aSaveAs); false when cancelled or
+    // the file could not be written.
+    bool SaveProject(bool aSaveAs);
+    // The recent-file list, saved when the window is destroyed.
+    const TRecentFiles& RecentFiles() const { return FRecentFiles; }
+    TRecentFiles& RecentFiles() { return FRecentFiles; }
+    void AddRecentFile(const QString& aFile);
+    // Lowers the minimum size to the work area and maximises the window when the work area is lower
+    // or narrower than the window.
+    void FitToWorkArea(const QRect& aWorkArea);
+    // The file dialogs' filter ("...;;All files (*)") and their folder.
+    QString FileFilter() const { return FFileFilter; }
+    QString DialogFolder() const { return FDialogFolder; }
+
     // The actions of the window.
     QAction* actNewProject;
     QAction* actOpenProject;
@@ -98,9 +141,17 @@ protected:
     void showEvent(QShowEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
     void wheelEvent(QWheelEvent* aEvent) override;
+    void closeEvent(QCloseEvent* aEvent) override;
+    void dragEnterEvent(QDragEnterEvent* aEvent) override;
+    void dropEvent(QDropEvent* aEvent) override;
 
 private:
     void CreateActions();
+    void ConnectProjectCommands();
+    void ShowRecentFiles();
+    void OpenRecentFile(int aIndex);
+    void PrintPreview();
+    QString AskFile(bool aSave);
     void CreateRibbon();
     void MergeRibbonTab(int aTarget);
     void ClearRibbonTab(int aTarget);
@@ -112,6 +163,9 @@ private:
     int FStartTab = -1;
     int FDesignTab = -1;
     QStringList FArguments;
+    TRecentFiles FRecentFiles;
+    QString FFileFilter;
+    QString FDialogFolder;
     engineering::TTCD FUserDesign = engineering::tcdEC_DE;
     std::unique_ptr<TfrmBrandingSelectApp> FFormSelectApp;
     std::unique_ptr<TfrmApp> FFormApp;

@@ -83,6 +83,8 @@ bool TfrmSkarvelMain::OpenModuleForm()
         firstPage->trigger();
     actSaveProject->setEnabled(true);
     actSaveProjectAs->setEnabled(true);
+    if (MainWindowServices().StartSession)
+        MainWindowServices().StartSession();
     return true;
 }
 

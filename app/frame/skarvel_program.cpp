@@ -47,6 +47,8 @@ void TSkarvelProgram::Start(QApplication& aApplication, const QStringList& aArgu
     Step(TProgramStep::UnitsInitialised);
 
     QApplication::setApplicationName(QStringLiteral("VyxSkarvel"));
+    // The desktop entry (vyxskarvel.desktop) names the program for the desktop's task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vyxskarvel"));
     InstallFontSubstitutions();
     ApplyVyxSkin(aApplication);
     InstallStoreMessageHook();

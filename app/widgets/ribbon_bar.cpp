@@ -315,7 +315,7 @@ void TRibbonBar::SetTabCaption(int aIndex, const QString& aCaption)
     const QString keyTip = FTabBar->tabData(aIndex).toString();
     const QString text = TextWithMnemonic(aCaption, keyTip);
     FTabBar->setTabText(aIndex, text);
-    FTabBar->updateGeometry();
+    FitTabBar();
     // A key tip that is not a letter of the caption switches to the tab all the same.
     QShortcut*& shortcut = FTabShortcuts[aIndex];
     if (keyTip.size() == 1 && !text.contains(QLatin1Char('&') + keyTip, Qt::CaseInsensitive)) {
@@ -335,7 +335,14 @@ void TRibbonBar::SetTabCaption(int aIndex, const QString& aCaption)
 void TRibbonBar::SetTabVisible(int aIndex, bool aVisible)
 {
     FTabBar->setTabVisible(aIndex, aVisible);
-    // The bar's size hint follows its visible tabs only when asked again.
+    FitTabBar();
+}
+
+void TRibbonBar::FitTabBar()
+{
+    // The bar keeps the width it had when it was laid out last; without scroll buttons it must be as
+    // wide as its visible tabs.
+    FTabBar->setMinimumWidth(FTabBar->sizeHint().width());
     FTabBar->updateGeometry();
 }
 

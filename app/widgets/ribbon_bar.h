@@ -77,6 +77,8 @@ signals:
     void currentTabChanged(int aIndex);
 
 private:
+    void FitTabBar();
+
     std::vector<TRibbonTab> FTabs;
     std::vector<TRibbonPage*> FPages;
     QTabBar* FTabBar;

@@ -2,6 +2,7 @@
 // position keeps them.
 #pragma once
 
+#include "model/message_list.h"
 #include "model/project/best_choice.h"
 
 #include <QString>
@@ -160,16 +161,22 @@ public:
     {
         FCurrentResult = FResultList.IndexOf(value) >= 0 ? value : nullptr;
     }
+    // What the last choice of a result had to say beyond the result's own messages (a fixed fastener
+    // that the list no longer holds, no result at all); not stored.
+    const TMessageList& ChoiceMessages() const { return FChoiceMessages; }
+    TMessageList& ChoiceMessages() { return FChoiceMessages; }
     // Frees every result and clears the choice.
     void ClearResults()
     {
         FCurrentResult = nullptr;
         FResultList.Clear();
+        FChoiceMessages.Clear();
     }
 
 private:
     List FResultList;
     TResult* FCurrentResult = nullptr;
+    TMessageList FChoiceMessages;
 };
 
 // The result lists of the on-rafter and facade positions, one for the shear and one for the suction

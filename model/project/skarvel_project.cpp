@@ -105,7 +105,8 @@ bool TSkarvelProject::SaveToFile(const QString& aFile, QString* aError) const
     return TPersistUtils::Json_SaveToFile(&json, aFile, cProjectFileOptions, aError);
 }
 
-TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* aReason, QStringList* aNotes)
+TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* aReason, QStringList* aNotes,
+                                                 const TProc& aBeforeChange)
 {
     if (aNotes)
         aNotes->clear();
@@ -115,13 +116,14 @@ TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* 
     if (!TPersistUtils::Json_LoadFromFile(aFile, &persist, root, &why))
         return fail(lpError_InvalidFile, aReason,
                     QStringLiteral("the file is missing, unreadable or holds no JSON object: %1").arg(why));
-    const TLoadProjectStatus status = LoadFromJson(root, aReason);
+    const TLoadProjectStatus status = LoadFromJson(root, aReason, aBeforeChange);
     if (status == lpSuccess && aNotes)
         *aNotes = persist.Diagnostics().Messages();
     return status;
 }
 
-TLoadProjectStatus TSkarvelProject::LoadFromJson(TJsonObjectProxy* aRoot, QString* aReason)
+TLoadProjectStatus TSkarvelProject::LoadFromJson(TJsonObjectProxy* aRoot, QString* aReason,
+                                                 const TProc& aBeforeChange)
 {
     std::int64_t version = 0;
     if (!readVersion(aRoot, version))
@@ -131,12 +133,12 @@ TLoadProjectStatus TSkarvelProject::LoadFromJson(TJsonObjectProxy* aRoot, QStrin
                     QStringLiteral("the file has format version %1, newer than this program's %2")
                         .arg(version)
                         .arg(cFileVersion));
-    if (LoadVersion0(aRoot, aReason))
+    if (LoadVersion0(aRoot, aReason, aBeforeChange))
         return lpSuccess;
     return version < cFileVersion ? lpError_TooOld : lpError_InvalidFile;
 }
 
-bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason)
+bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason, const TProc& aBeforeChange)
 {
     TJsonObjectProxy* project = aRoot ? aRoot->GetObject(cSkarvelProject) : nullptr;
     if (!project) {
@@ -160,6 +162,8 @@ bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason)
         return false;
     }
     const int index = std::clamp<int>(wanted, 0, positions.Count() - 1);
+    if (aBeforeChange)
+        aBeforeChange();
     FCurrentPosition = nullptr;
     FPositions.Swap(positions);
     FProjectInfo = info;

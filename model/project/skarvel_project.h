@@ -114,14 +114,19 @@ public:
     // when given, lists what the file held that could not be taken as it stood: members that could
     // not be read (they keep their defaults) and values outside the input ranges (brought back into
     // range). FileName and Changed are left to the caller.
+    // aBeforeChange, when given, runs once the whole file was read and just before the project takes
+    // the new positions, so that views of the old positions can let go of them first; it does not
+    // run when the open fails.
     TLoadProjectStatus LoadFromFile(const QString& aFile, QString* aReason = nullptr,
-                                    QStringList* aNotes = nullptr);
+                                    QStringList* aNotes = nullptr, const TProc& aBeforeChange = {});
 
 private:
     void DoNotifyChangeDone();
     void SaveToJson(persistence::TJSONObject& aJson) const;
-    TLoadProjectStatus LoadFromJson(persistence::gen1::TJsonObjectProxy* aRoot, QString* aReason);
-    bool LoadVersion0(persistence::gen1::TJsonObjectProxy* aRoot, QString* aReason);
+    TLoadProjectStatus LoadFromJson(persistence::gen1::TJsonObjectProxy* aRoot, QString* aReason,
+                                    const TProc& aBeforeChange);
+    bool LoadVersion0(persistence::gen1::TJsonObjectProxy* aRoot, QString* aReason,
+                      const TProc& aBeforeChange);
 
     QString FFileName;
     TSkarvelProjectInfo FProjectInfo;

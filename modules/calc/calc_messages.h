@@ -1,11 +1,12 @@
-// The numbers of the messages that the module calculations add to their results and positions.
+// The numbers of the messages that the module calculations add to their results and positions: texts
+// come by number from the message table of the model.
 #pragma once
 
 #include <cstdint>
 
 namespace modules::calc {
 
-// All are errors except where marked. Texts come by number from the message table of the model.
+// All are errors except where marked.
 enum TCalcMessage : std::int32_t
 {
     // Shear screws.

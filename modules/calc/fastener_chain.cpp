@@ -78,12 +78,6 @@ double FastenerUtilisation(const AreaMask& aCounts, const TSection6Double& e_Cal
     return MaxOverAreas(aCounts, u);
 }
 
-void AddDesignMessages(model::TMessageList& aList, const DesignMessages& aMessages)
-{
-    for (const DesignMessage& m : aMessages.items())
-        aList.NewMessage(ResultMessageNumber(m.id), model::TMessageType::Error);
-}
-
 void AddLoadMessages(model::TMessageList& aList, const TLoadMessageList& aMessages)
 {
     for (const TLoadMessage m : aMessages.items())

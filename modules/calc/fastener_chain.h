@@ -1,10 +1,11 @@
 // What the fastener chains of the module calculations share: spacings from the verifications,
-// utilisations over the areas that count, the reduction loop, the messages of the design library, and
-// the timber values of a strength class.
+// utilisations over the areas that count, the reduction loop, the messages of the load library, and the
+// timber values of a strength class.
 #pragma once
 
 #include "engineering/timber/design_types.h"
 #include "modules/calc/catalogue_adapter.h"
+#include "modules/calc/design_messages.h"
 
 #include <QString>
 
@@ -12,9 +13,8 @@
 #include <cmath>
 
 namespace engineering {
-class DesignMessages;
 class TLoadMessageList;
-} // namespace engineering
+}
 
 namespace model {
 class TMessageList;
@@ -86,9 +86,6 @@ bool ReduceSpacings(engineering::TSection6Double& e, const Pressung& aPressung, 
     return changed;
 }
 
-// Adds the messages of a design-library record to a result's list, as errors under their result
-// numbers.
-void AddDesignMessages(model::TMessageList& aList, const engineering::DesignMessages& aMessages);
 // Adds the messages of a load record (snow, wind), as errors under their own numbers.
 void AddLoadMessages(model::TMessageList& aList, const engineering::TLoadMessageList& aMessages);
 

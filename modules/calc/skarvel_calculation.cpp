@@ -175,4 +175,9 @@ double TSkarvelCalculation::GetMinCounterBattenWidth(const model::TScrew& aScrew
     return GetMinCounterBattenWidth(CatalogueAdapter::screw(aScrew));
 }
 
+bool TSkarvelCalculation::FallsShort(double aValue, double aMinimum)
+{
+    return !(aValue >= aMinimum || cad::SameValue(aValue, aMinimum));
+}
+
 } // namespace modules::calc

@@ -76,6 +76,11 @@ public:
     static double GetMinCounterBattenWidth(const ScrewValues& aScrew);
     static double GetMinCounterBattenWidth(const model::TScrew& aScrew);
 
+    // A value falls short of its minimum when it is smaller and not equal within the tolerance of the
+    // geometry routines (max(1e-12 relative, 1e-12)). A value or minimum that is not a number always
+    // falls short, so a spacing that could not be computed never passes.
+    static bool FallsShort(double aValue, double aMinimum);
+
     // Per-load-case ratios at or above it are replaced by it.
     static double GetMaxResistanceRatio() { return 1.75; }
     // The largest fastener spacing along a counter batten or batten, m.

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -164,6 +165,9 @@ TEST_F(ModuleSwitch, TheDesignTabShowsTheModulesGroupsAndTheirActionsStayTheModu
     const int design = window->rtBemessung();
     EXPECT_TRUE(ribbon->IsTabVisible(design));
     EXPECT_EQ(ribbon->CurrentTab(), design);
+    // Both tab captions are shown whole.
+    auto* tabs = ribbon->findChild<QTabBar*>();
+    EXPECT_GE(tabs->width(), tabs->tabRect(0).width() + tabs->tabRect(1).width());
     const QList<QWidget*> groups = ribbon->GroupWidgets(design);
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(groups[0]->objectName(), "grpInput");

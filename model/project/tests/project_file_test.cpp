@@ -227,7 +227,10 @@ TEST_F(ProjectFile, FailedOpenLeavesTheProjectAsItWas)
             writeFile(file, c.bytes);
 
         QString reason;
-        EXPECT_EQ(project.LoadFromFile(file, &reason), c.status) << c.what;
+        int beforeChange = 0;
+        EXPECT_EQ(project.LoadFromFile(file, &reason, nullptr, [&beforeChange] { ++beforeChange; }), c.status)
+            << c.what;
+        EXPECT_EQ(beforeChange, 0) << c.what;
         EXPECT_FALSE(reason.isEmpty()) << c.what;
         ASSERT_EQ(project.Positions().Count(), 2) << c.what;
         EXPECT_EQ(project.Positions().Get(0), kept) << c.what;
@@ -292,6 +295,24 @@ TEST_F(ProjectFile, ACompressedBombIsRefusedQuicklyAndWithoutTheMemory)
         << reason.toStdString();
     ASSERT_EQ(project.Positions().Count(), 1);
     EXPECT_EQ(project.CurrentPosition(), kept);
+}
+
+TEST_F(ProjectFile, TheHookBeforeTheChangeRunsOnceWhileTheOldPositionsStillStand)
+{
+    const QString file = path(QStringLiteral("two.vyx"));
+    writeFile(file, projectText(cAD + QStringLiteral(",") + cAD));
+    TSkarvelProject project;
+    TADNailPosition* old = project.Positions().NewADNailPosition();
+    project.SetCurrentPosition(old);
+    QList<int> counts;
+    ASSERT_EQ(project.LoadFromFile(file, nullptr, nullptr,
+                                   [&] {
+                                       counts << project.Positions().Count();
+                                       EXPECT_EQ(project.CurrentPosition(), old);
+                                   }),
+              lpSuccess);
+    EXPECT_EQ(counts, QList<int>{1});
+    EXPECT_EQ(project.Positions().Count(), 2);
 }
 
 TEST_F(ProjectFile, OpenReplacesPositionsAndProjectInfo)

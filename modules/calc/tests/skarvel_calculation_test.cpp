@@ -152,6 +152,34 @@ TEST(SkarvelCalculation, ShearMaterialAndFixedValues)
     EXPECT_EQ(TSkarvelCalculation::GetMaxFastenerSpacing(), 1.75);
 }
 
+TEST(SkarvelCalculation, ASpacingFallsShortOnlyBeyondTheToleranceAndNeverPassesWhenNotANumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double value;
+        double minimum;
+        bool shortOf;
+    } cases[] = {
+        {40, 40, false},
+        {41, 40, false},
+        {39.999, 40, true},
+        // Within 1e-12 relative: equal.
+        {40 - 3e-11, 40, false},
+        {40 - 1e-10, 40, true},
+        {0, 0, false},
+        {-1e-13, 0, false},
+        {nan, 40, true},
+        {40, nan, true},
+        {-inf, 40, true},
+        {inf, 40, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSkarvelCalculation::FallsShort(c.value, c.minimum), c.shortOf)
+            << c.value << " " << c.minimum;
+}
+
 TEST(SkarvelCalculation, RulesOnCatalogueRecordsReadThroughTheAdapter)
 {
     testing::FixtureCatalogue fixture;

@@ -1,0 +1,265 @@
+// The main window's project commands: new, open, save, save as, the recent-file list, dropped files,
+// the close question, the fit to the work area and the commands other parts of the frame provide.
+#include "app/frame/skarvel_main.h"
+
+#include "app/frame/app_form.h"
+#include "app/frame/branding_select_app_form.h"
+#include "app/platform/folders.h"
+#include "app/platform/message_box.h"
+#include "app/widgets/ribbon_application_menu.h"
+#include "app/widgets/ribbon_bar.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QScopeGuard>
+
+namespace app {
+
+namespace {
+
+model::TSkarvelProject* Project()
+{
+    return model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+}
+
+// The texts of the project commands.
+constexpr int kSaveChangesText = 20000133;
+constexpr int kNotLoadedText = 20000364;
+constexpr int kNotSavedText = 20001233;
+
+// The first local file of a drop, or "".
+QString FirstDroppedFile(const QMimeData* aData)
+{
+    if (aData == nullptr || !aData->hasUrls() || aData->urls().isEmpty())
+        return {};
+    const QUrl first = aData->urls().first();
+    return first.isLocalFile() ? first.toLocalFile() : QString();
+}
+
+} // namespace
+
+TMainWindowServices& MainWindowServices()
+{
+    static TMainWindowServices services;
+    return services;
+}
+
+void TfrmSkarvelMain::ConnectProjectCommands()
+{
+    connect(actNewProject, &QAction::triggered, this, [this] {
+        if (CanDiscardProject())
+            NewProject();
+    });
+    connect(actOpenProject, &QAction::triggered, this, [this] {
+        if (!CanDiscardProject())
+            return;
+        const QString file = AskFile(false);
+        if (!file.isEmpty() && OpenProjectFile(file))
+            FDialogFolder = QFileInfo(file).absolutePath();
+    });
+    connect(actSaveProject, &QAction::triggered, this, [this] { SaveProject(false); });
+    connect(actSaveProjectAs, &QAction::triggered, this, [this] { SaveProject(true); });
+    connect(actProjectInfo, &QAction::triggered, this, [this] {
+        if (MainWindowServices().ShowProjectInfo)
+            MainWindowServices().ShowProjectInfo(this);
+    });
+    connect(actInfo, &QAction::triggered, this, [this] {
+        if (MainWindowServices().ShowInfo)
+            MainWindowServices().ShowInfo(this);
+    });
+    connect(actOptions, &QAction::triggered, this, [this] {
+        if (MainWindowServices().ShowOptions)
+            MainWindowServices().ShowOptions(this);
+    });
+    connect(actUpdate, &QAction::triggered, this, [] {
+        if (MainWindowServices().StartUpdate)
+            MainWindowServices().StartUpdate();
+    });
+    connect(actPrintPreview, &QAction::triggered, this, [this] { PrintPreview(); });
+
+    TRibbonApplicationMenu* menu = FRibbon->ApplicationMenu();
+    connect(menu, &TRibbonApplicationMenu::recentEntryClicked, this,
+            [this](int aIndex) { OpenRecentFile(aIndex); });
+    connect(menu, &TRibbonApplicationMenu::recentEntryPinned, this,
+            [this](int aIndex, bool aPinned) { FRecentFiles.SetPinned(aIndex, aPinned); });
+}
+
+bool TfrmSkarvelMain::CanDiscardProject()
+{
+    const auto* project = Project();
+    if (project == nullptr || !project->Changed())
+        return true;
+    switch (ShowMessage(this, model::GetLanguageText(kSaveChangesText), TMsgDlgType::mtConfirmation,
+                        objectstore::mbYes | objectstore::mbNo | objectstore::mbCancel)) {
+    case objectstore::mrYes:
+        return SaveProject(false);
+    case objectstore::mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmSkarvelMain::NewProject()
+{
+    auto* project = Project();
+    CloseModuleForms();
+    project->Positions().Clear();
+    project->SetCurrentPosition(nullptr);
+    project->ProjectInfo().InitDefaultValues();
+    project->SetFileName(QString());
+    project->SetChanged(false);
+    UpdateCaption();
+    FFormSelectApp->show();
+    FFormSelectApp->InitApplication();
+    actSaveProject->setEnabled(false);
+    actSaveProjectAs->setEnabled(false);
+}
+
+bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
+{
+    if (!QFileInfo(aFile).isFile())
+        return false;
+    auto* project = Project();
+    FRibbon->SetCurrentTab(FStartTab);
+    // The module's forms go once the file has been read, before the project takes its positions,
+    // so that no form shows positions that are gone; a file that cannot be read leaves them open.
+    const model::TLoadProjectStatus status =
+        project->LoadFromFile(aFile, nullptr, nullptr, [this] { CloseModuleForms(); });
+    if (status != model::lpSuccess) {
+        ShowMessage(this, model::GetLanguageText(kNotLoadedText, {QDir::toNativeSeparators(aFile)}),
+                    TMsgDlgType::mtError);
+        return false;
+    }
+    project->SetFileName(aFile);
+    OpenModuleForm();
+    project->SetChanged(false);
+    UpdateCaption();
+    AddRecentFile(aFile);
+    return true;
+}
+
+QString TfrmSkarvelMain::AskFile(bool aSave)
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(aSave ? QStringLiteral("dlgSave") : QStringLiteral("dlgOpen"));
+    dialog.setNameFilter(FFileFilter);
+    dialog.setDefaultSuffix(QStringLiteral("vyx"));
+    dialog.setDirectory(FDialogFolder);
+    dialog.setAcceptMode(aSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(aSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool TfrmSkarvelMain::SaveProject(bool aSaveAs)
+{
+    auto* project = Project();
+    QString file = project->FileName();
+    const bool asked = aSaveAs || file.isEmpty();
+    if (asked) {
+        file = AskFile(true);
+        if (file.isEmpty()) {
+            UpdateCaption();
+            return false;
+        }
+    }
+    QString reason;
+    if (!project->SaveToFile(file, &reason)) {
+        ShowMessage(this, model::GetLanguageText(kNotSavedText, {QDir::toNativeSeparators(file), reason}),
+                    TMsgDlgType::mtError);
+        UpdateCaption();
+        return false;
+    }
+    project->SetFileName(file);
+    project->SetChanged(false);
+    if (asked) {
+        FDialogFolder = QFileInfo(file).absolutePath();
+        AddRecentFile(file);
+    }
+    UpdateCaption();
+    return true;
+}
+
+void TfrmSkarvelMain::AddRecentFile(const QString& aFile)
+{
+    FRecentFiles.Add(aFile);
+    ShowRecentFiles();
+}
+
+void TfrmSkarvelMain::ShowRecentFiles()
+{
+    FRibbon->ApplicationMenu()->SetRecentEntries(FRecentFiles.Entries());
+}
+
+void TfrmSkarvelMain::OpenRecentFile(int aIndex)
+{
+    if (aIndex < 0 || aIndex >= FRecentFiles.Count() || !CanDiscardProject())
+        return;
+    if (!OpenProjectFile(FRecentFiles.Entries()[aIndex].Text)) {
+        // Opened neither way: the entry leads nowhere.
+        FRecentFiles.Remove(aIndex);
+        ShowRecentFiles();
+    }
+}
+
+void TfrmSkarvelMain::PrintPreview()
+{
+    actPrintPreview->setEnabled(false);
+    const auto enable = qScopeGuard([this] { actPrintPreview->setEnabled(true); });
+    if (FFormApp == nullptr || !MainWindowServices().PrintPreview)
+        return;
+    if (MainWindowServices().PrintPreview(this, *FFormApp) && MainWindowServices().ReportPrinted)
+        MainWindowServices().ReportPrinted();
+}
+
+void TfrmSkarvelMain::FitToWorkArea(const QRect& aWorkArea)
+{
+    QSize minimum = minimumSize();
+    minimum.setHeight(std::min(minimum.height(), aWorkArea.height()));
+    minimum.setWidth(std::min(minimum.width(), aWorkArea.width()));
+    setMinimumSize(minimum);
+    if (aWorkArea.height() < height()) {
+        resize(width(), aWorkArea.height());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (aWorkArea.width() < width()) {
+        resize(aWorkArea.width(), height());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TfrmSkarvelMain::closeEvent(QCloseEvent* aEvent)
+{
+    if (CanDiscardProject())
+        aEvent->accept();
+    else
+        aEvent->ignore();
+}
+
+void TfrmSkarvelMain::dragEnterEvent(QDragEnterEvent* aEvent)
+{
+    if (!FirstDroppedFile(aEvent->mimeData()).isEmpty())
+        aEvent->acceptProposedAction();
+}
+
+void TfrmSkarvelMain::dropEvent(QDropEvent* aEvent)
+{
+    // Only the first file counts; the others are ignored.
+    const QString file = FirstDroppedFile(aEvent->mimeData());
+    if (file.isEmpty())
+        return;
+    aEvent->acceptProposedAction();
+    if (CanDiscardProject())
+        OpenProjectFile(file);
+}
+
+} // namespace app

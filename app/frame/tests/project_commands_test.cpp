@@ -1,0 +1,266 @@
+// The main window's project commands with real keys, drops and answered questions.
+#include "app/frame/app_form.h"
+#include "app/frame/branding_select_app_form.h"
+#include "app/frame/new_position.h"
+#include "app/frame/skarvel_main.h"
+#include "app/platform/folders.h"
+#include "app/tests/fake_module.h"
+#include "app/tests/gui_fixture.h"
+#include "app/widgets/ribbon_application_menu.h"
+#include "app/widgets/ribbon_bar.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace app {
+namespace {
+
+using model::TSkarvelApplication;
+
+class ProjectCommands : public testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        for (TSkarvelApplication a : {TSkarvelApplication::AL, TSkarvelApplication::AD})
+            modules.push_back(std::make_unique<testing::FakeModule>(a));
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        modules.clear();
+        FrameTest::TearDown();
+    }
+
+    void createWindow(const QStringList& aArguments = {})
+    {
+        window = std::make_unique<TfrmSkarvelMain>(aArguments);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    static model::TSkarvelProject* project() { return model::dmSkarvel->Project(); }
+
+    // A project file of one position of the module, written through the model.
+    QString projectFile(const QString& aName, TSkarvelApplication aApplication)
+    {
+        model::TSkarvelProject other;
+        other.SetCurrentPosition(NewPosition(other.Positions(), aApplication));
+        const QString file = folder.filePath(aName);
+        EXPECT_TRUE(other.SaveToFile(file));
+        return file;
+    }
+
+    // Opens a module with a new position, as the chooser does.
+    void chooseModule(TSkarvelApplication aApplication)
+    {
+        project()->SetCurrentPosition(NewPosition(project()->Positions(), aApplication));
+        project()->QueueNotifyChange(model::ccPositionChosen, true);
+        ASSERT_NE(window->FormApp(), nullptr);
+    }
+
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<testing::FakeModule>> modules;
+    std::unique_ptr<TfrmSkarvelMain> window;
+};
+
+TEST_F(ProjectCommands, CtrlSOnANamedProjectWritesWithoutADialog)
+{
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    const QString file = folder.filePath(QStringLiteral("named.vyx"));
+    project()->SetFileName(file);
+    project()->SetChanged(true);
+    const int recent = window->RecentFiles().Count();
+    auto unexpected = testing::AnswerNextModal(QString(), 1500);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_FALSE(project()->Changed());
+    EXPECT_EQ(window->RecentFiles().Count(), recent);
+    QTest::qWait(200);
+    EXPECT_EQ(unexpected->answered, 0);
+    EXPECT_FALSE(window->windowTitle().endsWith('*'));
+}
+
+TEST_F(ProjectCommands, SaveAsAlwaysAsks)
+{
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    project()->SetFileName(folder.filePath(QStringLiteral("named.vyx")));
+    auto dialog = testing::AnswerNextModal(QString());
+    window->actSaveProjectAs->trigger();
+    EXPECT_EQ(dialog->answered, 1);
+    EXPECT_FALSE(QFileInfo(project()->FileName()).exists());
+}
+
+TEST_F(ProjectCommands, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen)
+{
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    project()->SetChanged(true);
+    auto cancel = testing::AnswerNextModal(QStringLiteral("Cancel"));
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(cancel->answered, 1);
+    EXPECT_EQ(cancel->seenText, model::GetLanguageText(20000133));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->FormApp(), nullptr);
+
+    auto no = testing::AnswerNextModal(QStringLiteral("No"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(no->answered, 1);
+}
+
+TEST_F(ProjectCommands, DroppingThreeFilesOpensTheFirst)
+{
+    const QStringList files = {projectFile(QStringLiteral("a.vyx"), TSkarvelApplication::AD),
+                               projectFile(QStringLiteral("b.vyx"), TSkarvelApplication::AL),
+                               projectFile(QStringLiteral("c.vyx"), TSkarvelApplication::AL)};
+    createWindow();
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(files[0]), QUrl::fromLocalFile(files[1]), QUrl::fromLocalFile(files[2])});
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(project()->FileName(), files[0]);
+    ASSERT_NE(project()->CurrentPosition(), nullptr);
+    EXPECT_EQ(project()->CurrentPosition()->Application(), TSkarvelApplication::AD);
+    EXPECT_NE(window->FormApp(), nullptr);
+    EXPECT_EQ(window->RecentFiles().Entries().first().Text, files[0]);
+    EXPECT_EQ(window->RecentFiles().Count(), 1);
+}
+
+TEST_F(ProjectCommands, TheFirstArgumentIsOpenedAndAMissingOneIgnored)
+{
+    const QString file = projectFile(QStringLiteral("arg.vyx"), TSkarvelApplication::AL);
+    createWindow({file, QStringLiteral("/ignored/second.vyx")});
+    EXPECT_EQ(project()->FileName(), file);
+    EXPECT_NE(window->FormApp(), nullptr);
+    window.reset();
+
+    project()->Positions().Clear();
+    project()->SetCurrentPosition(nullptr);
+    project()->SetFileName(QString());
+    auto unexpected = testing::AnswerNextModal(QString(), 1000);
+    createWindow({folder.filePath(QStringLiteral("missing.vyx"))});
+    EXPECT_EQ(window->FormApp(), nullptr);
+    EXPECT_TRUE(window->FormSelectApp()->isVisible());
+    QTest::qWait(200);
+    EXPECT_EQ(unexpected->answered, 0);
+}
+
+TEST_F(ProjectCommands, ATruncatedProjectFileIsReportedAndTheOpenProjectKept)
+{
+    const QString good = projectFile(QStringLiteral("good.vyx"), TSkarvelApplication::AD);
+    QFile source(good);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString truncated = folder.filePath(QStringLiteral("truncated.vyx"));
+    QFile damaged(truncated);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes.left(bytes.size() / 2));
+    damaged.close();
+
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    const model::TSkarvelPosition* open = project()->CurrentPosition();
+    TfrmApp* openForm = window->FormApp();
+    project()->SetChanged(false);
+    auto message = testing::AnswerNextModal(QStringLiteral("OK"));
+    EXPECT_FALSE(window->OpenProjectFile(truncated));
+    EXPECT_EQ(message->answered, 1);
+    EXPECT_TRUE(message->seenText.contains(QStringLiteral("truncated.vyx")))
+        << message->seenText.toStdString();
+    EXPECT_EQ(project()->CurrentPosition(), open);
+    EXPECT_EQ(project()->Positions().Count(), 1);
+    EXPECT_EQ(window->FormApp(), openForm);
+    EXPECT_TRUE(project()->FileName().isEmpty());
+    EXPECT_EQ(window->RecentFiles().Count(), 0);
+}
+
+TEST_F(ProjectCommands, ARecentEntryThatCannotBeOpenedIsRemoved)
+{
+    const QString good = projectFile(QStringLiteral("good.vyx"), TSkarvelApplication::AL);
+    createWindow();
+    window->AddRecentFile(folder.filePath(QStringLiteral("gone.vyx")));
+    window->AddRecentFile(good);
+    TRibbonApplicationMenu* menu = window->ribbonMain()->ApplicationMenu();
+    ASSERT_EQ(menu->RecentEntries().size(), 2);
+    QTest::mouseClick(static_cast<QWidget*>(menu->RecentButton(1)), Qt::LeftButton);
+    EXPECT_EQ(window->RecentFiles().Count(), 1);
+    EXPECT_EQ(menu->RecentEntries().size(), 1);
+    QTest::mouseClick(static_cast<QWidget*>(menu->RecentButton(0)), Qt::LeftButton);
+    EXPECT_EQ(project()->FileName(), good);
+
+    // The list is written when the window goes, pins included.
+    QTest::mouseClick(static_cast<QWidget*>(menu->PinButton(0)), Qt::LeftButton);
+    window.reset();
+    TRecentFiles stored;
+    stored.Load(TRecentFiles::DefaultFile());
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(stored.Entries()[0].Text, good);
+    EXPECT_TRUE(stored.Entries()[0].Pinned);
+}
+
+TEST_F(ProjectCommands, NewClosesTheModuleAndShowsTheChooser)
+{
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    project()->SetFileName(folder.filePath(QStringLiteral("x.vyx")));
+    project()->ProjectInfo().FPlaner = QStringLiteral("Anna");
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->FormApp(), nullptr);
+    EXPECT_EQ(project()->Positions().Count(), 0);
+    EXPECT_TRUE(project()->FileName().isEmpty());
+    EXPECT_TRUE(project()->ProjectInfo().FPlaner.isEmpty());
+    EXPECT_FALSE(project()->Changed());
+    EXPECT_TRUE(window->FormSelectApp()->isVisible());
+    EXPECT_FALSE(window->actSaveProject->isEnabled());
+    EXPECT_EQ(window->windowTitle(), window->windowTitle().section(QStringLiteral(" - "), 0, 0));
+}
+
+TEST_F(ProjectCommands, ALowWorkAreaLowersTheMinimumAndMaximises)
+{
+    createWindow();
+    window->FitToWorkArea(QRect(0, 0, 1366, 728));
+    EXPECT_EQ(window->minimumHeight(), 728);
+    EXPECT_EQ(window->minimumWidth(), 1024);
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(ProjectCommands, TheActionsCarryTheirShortcutsAndImages)
+{
+    createWindow();
+    const std::pair<QAction*, const char*> shortcuts[] = {
+        {window->actNewProject, "Ctrl+N"},  {window->actOpenProject, "Ctrl+O"},
+        {window->actSaveProject, "Ctrl+S"}, {window->actSaveProjectAs, "Ctrl+Alt+S"},
+        {window->actProjectInfo, "Ctrl+P"},
+    };
+    for (const auto& [action, keys] : shortcuts)
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(keys))) << keys;
+    EXPECT_FALSE(window->actLang_es_ES->isVisible());
+    EXPECT_TRUE(window->actLang_it_IT->isVisible());
+    EXPECT_FALSE(window->actOptions->isVisible());
+    EXPECT_TRUE(window->actUpdate->isVisible());
+    EXPECT_FALSE(window->actNewProject->icon().isNull());
+    EXPECT_FALSE(window->actDesignCH->icon().isNull());
+}
+
+} // namespace
+} // namespace app
