@@ -1,12 +1,14 @@
-// Benchmarks of one full design of the default reinforcement positions over the shipped catalogue:
-// the count search on every suitable article and the choice of the result. Each also reports the
-// heap allocations of one design.
+// Benchmarks of one full design of the default reinforcement positions (notch, support, beam joint)
+// over the shipped catalogue: the count search on every suitable article and the choice of the
+// result. Each also reports the heap allocations of one design.
 #include "bench/allocation_counter.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/positions/reinforcement/av_position.h"
+#include "model/positions/reinforcement/hn_position.h"
 #include "modules/calc/testsupport/shipped_catalogue.h"
 #include "modules/reinforcement/calc/ak_calculation.h"
 #include "modules/reinforcement/calc/av_calculation.h"
+#include "modules/reinforcement/calc/hn_calculation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +54,14 @@ void SupportReinforcementDesign(benchmark::State& state)
     design<model::TAVPosition, modules::reinforcement::TAVCalculation>(state);
 }
 
+// Includes the joint's screw geometry of every count tried.
+void BeamJointDesign(benchmark::State& state)
+{
+    design<model::THNPosition, modules::reinforcement::THNCalculation>(state);
+}
+
 BENCHMARK(NotchReinforcementDesign)->Unit(benchmark::kMillisecond);
 BENCHMARK(SupportReinforcementDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BeamJointDesign)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,6 +20,8 @@ public:
 
     // The program's display name, the first part of the main window's caption.
     static QString GetProgramName();
+    // The name of the program's project files in the file dialogs: German only under German.
+    static QString GetProjectName();
 };
 
 // The one branding instance; empty until start-up creates it.

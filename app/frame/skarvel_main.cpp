@@ -7,6 +7,7 @@
 #include "app/frame/dm_branding.h"
 #include "app/frame/main_icons.h"
 #include "app/frame/ribbon_logo.h"
+#include "app/localisation/widget_texts.h"
 #include "app/platform/folders.h"
 #include "app/platform/screen.h"
 #include "app/widgets/ribbon_application_menu.h"
@@ -75,7 +76,9 @@ TfrmSkarvelMain::TfrmSkarvelMain(const QStringList& aArguments)
                           : project->ProgramOptions().Design();
     }
     FRibbon->SetCurrentTab(FStartTab);
-    LoadResStrings();
+    if (model::GlobalResources == nullptr)
+        model::TGetResources::CreateResClass();
+    SetLanguage(model::GlobalResources->LanguageID(), true);
     if (auto* project = Project())
         SetDesign(project->ProgramOptions().Design(), true);
     FRecentFiles.Load(TRecentFiles::DefaultFile());
@@ -178,6 +181,15 @@ void TfrmSkarvelMain::CreateActions()
         const engineering::TTCD code = design;
         connect(action, &QAction::triggered, this, [this, code] { SetDesign(code, false); });
     }
+    const std::pair<QAction*, std::int32_t> languages[] = {
+        {actLang_de_DE, model::kLanguageGerman},  {actLang_en_GB, model::kLanguageEnglishUK},
+        {actLang_es_ES, model::kLanguageSpanish}, {actLang_fr_FR, model::kLanguageFrench},
+        {actLang_it_IT, model::kLanguageItalian},
+    };
+    for (const auto& [action, language] : languages) {
+        const std::int32_t id = language;
+        connect(action, &QAction::triggered, this, [this, id] { SetLanguage(id, false); });
+    }
 }
 
 void TfrmSkarvelMain::CreateRibbon()
@@ -207,6 +219,9 @@ void TfrmSkarvelMain::CreateRibbon()
 void TfrmSkarvelMain::LoadResStrings()
 {
     using model::GetLanguageText;
+    // Qt's own texts (message boxes, shortcut names, print dialogs) in this language.
+    TVclLanguageHelper::SetVclResourceStringsByLCID(std::uint32_t(model::GlobalResources->LanguageID()));
+    InitFileDialogs();
     setWindowTitle(TdmBranding::GetProgramName());
     FRibbon->ApplicationMenu()->SetExtraPaneHeader(GetLanguageText(20000181));
     FRibbon->SetApplicationButtonText(GetLanguageText(20000154));
@@ -231,11 +246,9 @@ void TfrmSkarvelMain::LoadResStrings()
     };
     for (const auto& [action, text] : fixed)
         action->setText(QString::fromUtf8(text));
-    btnLanguage->setText(GetLanguageText(20000166));
+    UpdateLanguageButton();
     UpdateDesignButton();
-    FFileFilter = QStringLiteral("%1 (*.vyx);;%2 (*)")
-                      .arg(QStringLiteral("Vyx engineering software projects"), GetLanguageText(20000363));
-    FRibbon->RebuildTab(FStartTab);
+    FRibbon->UpdateGroups(FStartTab);
 }
 
 void TfrmSkarvelMain::showEvent(QShowEvent* aEvent)

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -80,7 +81,13 @@ public:
     // The code stored when the program ends: the user's last own choice.
     engineering::TTCD UserDesign() const { return FUserDesign; }
 
-    // Loads every text of the window in the current language.
+    // The user-interface language (a Windows language id of the language library): when it differs
+    // from the current one, or aForce, binds that language's library, stores it and reloads the texts
+    // of the window, the chooser and the open module without recreating a form. The language button
+    // always shows the current language afterwards.
+    void SetLanguage(std::int32_t aLanguageID, bool aForce);
+    // Loads every text of the window in the current language: Qt's own widget texts, the file
+    // dialogs' filter, the caption and the ribbon.
     void LoadResStrings();
 
     // Project commands.
@@ -156,7 +163,10 @@ private:
     void MergeRibbonTab(int aTarget);
     void ClearRibbonTab(int aTarget);
     QAction* DesignAction(engineering::TTCD aDesign) const;
+    QAction* LanguageAction(std::int32_t aLanguageID) const;
     void UpdateDesignButton();
+    void UpdateLanguageButton();
+    void InitFileDialogs();
 
     TRibbonBar* FRibbon;
     QWidget* FMainPanel;

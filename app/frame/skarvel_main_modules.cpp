@@ -187,6 +187,8 @@ void TfrmSkarvelMain::SetDesign(engineering::TTCD aDesign, bool aForce, bool aUs
         project->QueueNotifyChange(model::ccRecalculate, true);
     }
     UpdateDesignButton();
+    if (MainWindowServices().UpdateSession)
+        MainWindowServices().UpdateSession();
 }
 
 } // namespace app

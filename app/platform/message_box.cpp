@@ -57,10 +57,26 @@ QMessageBox::Icon IconOf(TMsgDlgType aType)
     return QMessageBox::NoIcon;
 }
 
+std::function<QString(TMsgDlgType)>& TitleProvider()
+{
+    static std::function<QString(TMsgDlgType)> provider;
+    return provider;
+}
+
 } // namespace
+
+void SetMessageTitleProvider(std::function<QString(TMsgDlgType)> aProvider)
+{
+    TitleProvider() = std::move(aProvider);
+}
 
 QString MessageTitle(TMsgDlgType aType)
 {
+    if (TitleProvider()) {
+        const QString title = TitleProvider()(aType);
+        if (!title.isEmpty())
+            return title;
+    }
     switch (aType) {
     case TMsgDlgType::mtWarning:
         return QStringLiteral("Warning");

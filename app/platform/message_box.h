@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace app {
@@ -17,6 +19,10 @@ using objectstore::TMsgDlgType;
 // The window title of a kind of message: "Warning", "Error", "Information", "Confirm" (and the
 // program's name for mtCustom).
 QString MessageTitle(TMsgDlgType aType);
+
+// Where the titles come from in the user's language (the widget texts); without a provider, or
+// when it answers "", the English titles above.
+void SetMessageTitleProvider(std::function<QString(TMsgDlgType)> aProvider);
 
 // Shows a modal message box over aParent (the active window when null) with the kind's icon and
 // title and the buttons asked for (OK when none); the default button is the first of Yes, OK,

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -98,10 +99,14 @@ std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aT
         }
         timer->stop();
         timer->deleteLater();
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        answer->seenTitle = dialog->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             answer->seenText = box->text();
-        else
+            for (QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons())
+                answer->buttons << button->text();
+        } else {
             answer->seenText = dialog->windowTitle();
+        }
         answer->answered = 1;
         if (aButtonText.isEmpty()) {
             dialog->reject();
@@ -124,6 +129,8 @@ std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aT
 void FrameTest::SetUp()
 {
     ClearUserState();
+    // The language of a fresh user: German, bound anew from the cleared settings.
+    model::GlobalResources.reset();
     model::dmSkarvel = std::make_unique<model::TdmSkarvel>();
 }
 

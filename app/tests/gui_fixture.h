@@ -6,6 +6,7 @@
 #include "core/objectstore/tests/message_capture.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ struct TModalAnswer
 {
     int answered = 0;
     QString seenText; // the text of a QMessageBox, or the window title of another dialog
+    QString seenTitle;
+    QStringList buttons; // the texts of a QMessageBox's buttons, in the order of its button box
 };
 std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs = 5000);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,14 +134,18 @@ void TRibbonApplicationMenu::RebuildRecent()
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(2);
-        auto* entry = new QToolButton(row);
-        entry->setAutoRaise(true);
-        entry->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto* entry = new QPushButton(row);
+        entry->setFlat(true);
+        entry->setFocusPolicy(Qt::NoFocus);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        entry->setText(QStringLiteral("%1  %2").arg(i + 1).arg(FEntries[i].DisplayText));
+        // "&" in a path is no mnemonic.
+        QString text = QStringLiteral("%1  %2").arg(i + 1).arg(FEntries[i].DisplayText);
+        entry->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
         entry->setToolTip(FEntries[i].Text);
-        entry->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 3px; }"));
-        connect(entry, &QToolButton::clicked, this, [this, i] {
+        entry->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: left; padding: 3px 6px; border: none; }"
+                           "QPushButton:hover { background: rgb(221, 234, 248); }"));
+        connect(entry, &QPushButton::clicked, this, [this, i] {
             close();
             emit recentEntryClicked(i);
         });

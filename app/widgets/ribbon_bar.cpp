@@ -126,8 +126,13 @@ public:
 
     void Build(const TRibbonTab& aTab)
     {
-        for (QWidget* group : FGroups)
-            delete group;
+        // A button of the old groups may be on the stack (its menu chose what rebuilds the tab): the
+        // old groups go once the event loop is back.
+        for (QWidget* group : FGroups) {
+            group->hide();
+            FLayout->removeWidget(group);
+            group->deleteLater();
+        }
         FGroups.clear();
         FButtons.clear();
         for (const TRibbonGroup& group : aTab.Groups) {
@@ -138,6 +143,16 @@ public:
     }
 
     QList<QWidget*> Groups() const { return FGroups; }
+
+    // Takes the captions and visibility of the groups from the model, without rebuilding them.
+    void UpdateGroups(const TRibbonTab& aTab)
+    {
+        for (int i = 0; i < FGroups.size() && i < int(aTab.Groups.size()); ++i) {
+            if (auto* caption = FGroups[i]->findChild<QLabel*>(QStringLiteral("caption")))
+                caption->setText(aTab.Groups[size_t(i)].Caption);
+            FGroups[i]->setVisible(aTab.Groups[size_t(i)].Visible());
+        }
+    }
 
     // Draws into the page's right end (the product logo).
     std::function<void(QPainter&, const QRect&)> FCornerPainter;
@@ -307,6 +322,11 @@ int TRibbonBar::TabIndex(const QString& aName) const
 void TRibbonBar::RebuildTab(int aIndex)
 {
     FPages[size_t(aIndex)]->Build(FTabs[size_t(aIndex)]);
+}
+
+void TRibbonBar::UpdateGroups(int aIndex)
+{
+    FPages[size_t(aIndex)]->UpdateGroups(FTabs[size_t(aIndex)]);
 }
 
 void TRibbonBar::SetTabCaption(int aIndex, const QString& aCaption)

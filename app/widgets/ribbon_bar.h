@@ -44,6 +44,9 @@ public:
     TRibbonTab& Tab(int aIndex) { return FTabs[size_t(aIndex)]; }
     const TRibbonTab& Tab(int aIndex) const { return FTabs[size_t(aIndex)]; }
     void RebuildTab(int aIndex);
+    // Takes new group captions and tags of the model into the shown groups; the buttons follow their
+    // actions by themselves.
+    void UpdateGroups(int aIndex);
     void SetTabCaption(int aIndex, const QString& aCaption);
     void SetTabVisible(int aIndex, bool aVisible);
     bool IsTabVisible(int aIndex) const;

@@ -9,6 +9,7 @@
 #include "cad/geometry/convex_hull.h"
 #include "cad/geometry/matrix_utils.h"
 #include "cad/geometry/plane_geometry.h"
+#include "cad/geometry/point3d_list.h"
 #include "cad/geometry/point_utils.h"
 #include "cad/geometry/polygon.h"
 #include "cad/gl/glkrv_color.h"
@@ -432,6 +433,31 @@ bool TCAD_Entity::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangCont
     for (const TPoint2D& h : hull)
         polygon.Add(h);
     return polygon.IsPointInPolygon(p) != piOutside;
+}
+
+bool TCAD_Entity::OfferIntersections(const QPoint& P, int inx, const TFangContextInfo& FCI,
+                                     TFangResult& Fangresult,
+                                     const std::function<bool(const TCAD_Entity&, TPoint3DList&)>& aIntersect)
+{
+    if (!FCI.map_fn)
+        return false;
+    bool result = false;
+    for (std::size_t i = std::size_t(std::max(inx, 0)); i < Fangresult.EntityList.size(); ++i) {
+        const TCAD_Entity* other = Fangresult.EntityList[i];
+        if (other == FCI.ExcludeEntity)
+            continue;
+        TPoint3DList points;
+        if (!aIntersect(*other, points))
+            continue;
+        // World points: only the context's matrix lies between them and the screen.
+        for (const TPoint3D& X : points) {
+            if (Check_closest_vertex(FCI.map_fn(X, FCI.OCS), P, Fangresult, osIntersection, X)) {
+                Fangresult.Entity = this;
+                result = true;
+            }
+        }
+    }
+    return result;
 }
 
 void TCAD_Entity::FangSquare(const QPoint& P_, const TFangContextInfo& FCI, QPoint& RectP1, QPoint& RectP2)

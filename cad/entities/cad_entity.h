@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ class TCAD_LType;
 class TGLKRVFaceProperties;
 class TKRVCADColor;
 class TLTypeSplitter;
+class TPoint3DList;
 class TXMLNode;
 
 // The empty extents: widening them by any point yields that point.
@@ -188,6 +190,11 @@ public:
     // Draws the entity as the pieces of its line type, built once and kept until a change.
     void RenderLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
                                   TParentDrawStates ParentDrawStates);
+    // The pieces of the line type of a thick entity: once at each of the Stacks + 1 levels from 0
+    // to Thickness along the extrusion, then an edge from every dot and from both ends of every
+    // dash up by Thickness.
+    void RenderStackedLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
+                                         TParentDrawStates ParentDrawStates);
     // Hands the entity's runs (world coordinates) to the line-type splitter; nothing here.
     virtual void SplitByLineType(TLTypeSplitter& aSplitter);
     // The entity's pick name in its document, given on first use; 0 without a document.
@@ -209,6 +216,8 @@ public:
                                      const TPoint3D& aPoint);
     // x in radians brought into 0 (inclusive) to 2 pi (exclusive).
     static double NormalizeAngle(double x);
+    // The snap mode is on in the document's OSMode (all its bits set); false without a document.
+    bool IsSnapModeOn(std::int32_t aMode) const;
 
 protected:
     // The kind's own values, written after the common ones, and read back: each child element is
@@ -216,13 +225,16 @@ protected:
     virtual void SaveKindValuesToXML(TXMLNode* aNode) const;
     virtual bool LoadKindValuesFromXML(const TXMLNode* aNode);
 
+    // The intersection snaps with the candidates of the result from index inx on, except the
+    // excluded entity: aIntersect gives the world points of this entity with another one; each is
+    // projected through the context's matrix, and a nearer one makes this entity the result's
+    // Entity. True when some point was taken.
+    bool OfferIntersections(const QPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult,
+                            const std::function<bool(const TCAD_Entity&, TPoint3DList&)>& aIntersect);
     // The square of side Fangrectwidth centred on P_ (first step of every ClosestVertex).
     static void FangSquare(const QPoint& P_, const TFangContextInfo& FCI, QPoint& RectP1, QPoint& RectP2);
     // Adds the entity to the result's candidates unless it is the excluded one.
     void AddAsCandidate(const TFangContextInfo& FCI, TFangResult& Fangresult);
-    // The snap mode is on in the document's OSMode (all its bits set).
-    bool IsSnapModeOn(std::int32_t aMode) const;
-
     void SetEntityOption(TEntityOption aOption, bool aOn);
     // The setter of a point of a kind: nothing when aValue equals aField within 1e-10 per
     // coordinate, else it is stored and the change and data-change notifications fire.

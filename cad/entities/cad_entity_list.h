@@ -17,12 +17,18 @@
 
 namespace cad {
 
+class TArc_;
 class TCAD_Document;
 class TCAD_Entity;
 class TCAD_LType;
+class TCircle_;
+class TDisc_;
+class TEllipse_;
+class TLWCircle_;
 class TLine_;
 class TPoint_;
 class TRay_;
+class TSphere_;
 class TXLine_;
 class TXMLNode;
 
@@ -179,6 +185,24 @@ public:
     TXLine_* AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
                       const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
                       const TPoint3D& P2_);
+    // Angle_ is the inner radius of a ring or tube.
+    TCircle_* AddCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                        const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_,
+                        double Radius_);
+    // Angles in radians.
+    TArc_* AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                  const TPoint3D& Extrusion_, double Thickness_, double Angle_, double EndAngle_,
+                  const TPoint3D& P1_, double Radius_);
+    // P2_ is the major axis from the centre P1_; parameters in radians.
+    TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                          const TPoint3D& Extrusion_, double Thickness_, double Angle_, double EndAngle_,
+                          const TPoint3D& P1_, const TPoint3D& P2_, double Ratio_);
+    // Line width 1, line-type scale 1, 32 segments.
+    TSphere_* AddSphere(std::uint8_t Visibility_, const TPoint3D& Extrusion_, const TPoint3D& P1_,
+                        double Radius_);
+    // Line width 1, line-type scale 1, visible, thickness 0, angle 0.
+    TLWCircle_* AddLWCircle(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_);
+    TDisc_* AddDisc(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_, double InnerRadius_);
 
     // The change handler the list installs in its entities.
     void EntityChanged(const void* Sender);

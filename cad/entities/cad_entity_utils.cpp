@@ -136,6 +136,12 @@ bool DiskEdges(TEdgeTest aTest, double innerRadius, double outerRadius, double s
 
 } // namespace
 
+TDblRect TCADEntityUtils::ScreenRect(const QPoint& aRectP1, const QPoint& aRectP2)
+{
+    return {double(std::min(aRectP1.x(), aRectP2.x())), double(std::min(aRectP1.y(), aRectP2.y())),
+            double(std::max(aRectP1.x(), aRectP2.x())), double(std::max(aRectP1.y(), aRectP2.y()))};
+}
+
 bool TCADEntityUtils::IsPointInRect(const TPoint2D& aP, const TDblRect& aRect)
 {
     return aRect.Left <= aP.x && aP.x <= aRect.Right && aRect.Top <= aP.y && aP.y <= aRect.Bottom;

@@ -15,6 +15,8 @@ namespace cad {
 class TCADEntityUtils
 {
 public:
+    // The rectangle spanned by two screen corners in either order, as IsPointInRect takes it.
+    static TDblRect ScreenRect(const QPoint& aRectP1, const QPoint& aRectP2);
     // Left <= x <= Right and Top <= y <= Bottom; the rectangle is taken as given.
     static bool IsPointInRect(const TPoint2D& aP, const TDblRect& aRect);
     // The point lies in the rectangle spanned by the two corners, borders included.

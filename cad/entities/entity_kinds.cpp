@@ -1,8 +1,11 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/entities/circle.h"
 #include "cad/entities/line.h"
+#include "cad/entities/lw_circle.h"
 #include "cad/entities/point.h"
+#include "cad/entities/sphere.h"
 
 #include <array>
 
@@ -37,12 +40,72 @@ TKindTable StandardKinds()
                                                       37, QString());
                  },
                  false};
+    table[3] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TCircle_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, l, 3,
+                                                      QString());
+                },
+                true};
+    table[4] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TArc_>(1, 1, true, cZAxis, 0, 0, 0, cOrigin3D, 0, 0, 0, 0, l, 4,
+                                                   QString());
+                },
+                true};
+    table[8] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TEllipse_>(1, 1, true, cZAxis, 0, 0, 0, cOrigin3D, cOrigin3D, 0,
+                                                       0, 0, 0, l, 8, QString());
+                },
+                true};
+    table[36] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TSphere_>(1, 1, true, cZAxis, cOrigin3D, 32, 0, 0, 0, l, 36,
+                                                       QString());
+                 },
+                 false};
+    table[38] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TLWCircle_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, l,
+                                                         38, QString());
+                 },
+                 false};
+    table[39] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TDisc_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, 0, l,
+                                                     39, QString());
+                 },
+                 false};
     return table;
 }
 
 TKindTable& Table()
 {
     static TKindTable table = StandardKinds();
+    table[3] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TCircle_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, l, 3,
+                                                      QString());
+                },
+                true};
+    table[4] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TArc_>(1, 1, true, cZAxis, 0, 0, 0, cOrigin3D, 0, 0, 0, 0, l, 4,
+                                                   QString());
+                },
+                true};
+    table[8] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TEllipse_>(1, 1, true, cZAxis, 0, 0, 0, cOrigin3D, cOrigin3D, 0,
+                                                       0, 0, 0, l, 8, QString());
+                },
+                true};
+    table[36] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TSphere_>(1, 1, true, cZAxis, cOrigin3D, 32, 0, 0, 0, l, 36,
+                                                       QString());
+                 },
+                 false};
+    table[38] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TLWCircle_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, l,
+                                                         38, QString());
+                 },
+                 false};
+    table[39] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TDisc_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, 0, l,
+                                                     39, QString());
+                 },
+                 false};
     return table;
 }
 

@@ -8,6 +8,8 @@
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/line.h"
+#include "cad/entities/point.h"
 #include "cad/geometry/tolerance.h"
 #include "cad/gl/gl_functions.h"
 #include "cad/gl/gl_state_cache.h"
@@ -437,6 +439,35 @@ void TCAD_Entity::RenderLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo
         ParentDrawStates.ParentChoosed = Choosed();
     const TSelectDrawStyle style = FParentEntityList != nullptr ? FParentEntityList->DrawStyle() : sdLayer;
     FLTypeElist->Render_Primitives(rci, style, ParentDrawStates);
+}
+
+void TCAD_Entity::RenderStackedLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
+                                                  TParentDrawStates ParentDrawStates)
+{
+    GLFunctions& gl = rci.gl();
+    for (int i = 0; i <= FStacks; ++i) {
+        const TPoint3D offset = FExtrusion * (double(i) / FStacks * FThickness);
+        gl.glPushMatrix();
+        gl.glTranslated(offset.x, offset.y, offset.z);
+        RenderLineTypeEntityList(LType, rci, ParentDrawStates);
+        gl.glPopMatrix();
+    }
+    // The vertical edges at every dash end and dot.
+    const TPoint3D T = FExtrusion * FThickness;
+    auto edge = [&](const TPoint3D& p) {
+        gl.glBegin(GL_LINE_STRIP);
+        gl.glVertex3d(p.x, p.y, p.z);
+        gl.glVertex3d(p.x + T.x, p.y + T.y, p.z + T.z);
+        gl.glEnd();
+    };
+    for (const auto& piece : *FLTypeElist) {
+        if (const auto* line = dynamic_cast<const TLine_*>(piece.get())) {
+            edge(line->P1());
+            edge(line->P2());
+        } else if (const auto* point = dynamic_cast<const TPoint_*>(piece.get())) {
+            edge(point->P1());
+        }
+    }
 }
 
 } // namespace cad

@@ -86,32 +86,10 @@ void TLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStat
     TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
     if (ltype != nullptr && ltype->IsPatterned()) {
         // The dashes carry world coordinates of their own.
-        if (IsZero(FThickness)) {
+        if (IsZero(FThickness))
             RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
-        } else {
-            for (int i = 0; i <= FStacks; ++i) {
-                const TPoint3D offset = FExtrusion * (double(i) / FStacks * FThickness);
-                gl.glPushMatrix();
-                gl.glTranslated(offset.x, offset.y, offset.z);
-                RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
-                gl.glPopMatrix();
-            }
-            // The vertical edges at every dash end and dot.
-            auto edge = [&](const TPoint3D& p) {
-                gl.glBegin(GL_LINE_STRIP);
-                Vertex(gl, p);
-                Vertex(gl, p + T);
-                gl.glEnd();
-            };
-            for (const auto& piece : *LTypeEList()) {
-                if (const auto* line = dynamic_cast<const TLine_*>(piece.get())) {
-                    edge(line->P1());
-                    edge(line->P2());
-                } else if (const auto* point = dynamic_cast<const TPoint_*>(piece.get())) {
-                    edge(point->P1());
-                }
-            }
-        }
+        else
+            RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
     } else {
         gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
         gl.glBegin(GL_LINE_STRIP);
@@ -162,8 +140,7 @@ bool TLine_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& R
     if (!FangContext.map_fn)
         return false;
     const Matrix m = MatrixCombine(&GetOCS_WCS(), FangContext.OCS).value();
-    const TDblRect rect{double(std::min(RectP1.x(), RectP2.x())), double(std::min(RectP1.y(), RectP2.y())),
-                        double(std::max(RectP1.x(), RectP2.x())), double(std::max(RectP1.y(), RectP2.y()))};
+    const TDblRect rect = TCADEntityUtils::ScreenRect(RectP1, RectP2);
     for (const TPoint3D& p : {FP1, FP2}) {
         const QPoint s = Project(FangContext, p, m);
         if (!TCADEntityUtils::IsPointInRect({double(s.x()), double(s.y())}, rect))
@@ -227,26 +204,11 @@ void TLine_::ClosestVertex(const QPoint& P_, const TFangContextInfo& FCI, TFangR
 
 bool TLine_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult)
 {
-    if (!FCI.map_fn)
-        return false;
-    bool result = false;
-    const Matrix screen = MatrixCombine(&GetOCS_WCS(), FCI.OCS).value();
-    for (std::size_t i = std::size_t(std::max(inx, 0)); i < Fangresult.EntityList.size(); ++i) {
-        const TCAD_Entity* other = Fangresult.EntityList[i];
-        if (other == FCI.ExcludeEntity)
-            continue;
-        TPoint3DList points;
-        if (!IntersectLineWith(*this, *other, points, true))
-            continue;
-        for (int k = 0; k < points.Count(); ++k) {
-            const TPoint3D X = points[k];
-            if (Check_closest_vertex(Project(FCI, X, screen), P, Fangresult, osIntersection, X)) {
-                Fangresult.Entity = this;
-                result = true;
-            }
-        }
-    }
-    return result;
+    // The line keeps world coordinates: its matrix is the identity.
+    return OfferIntersections(P, inx, FCI, Fangresult,
+                              [this](const TCAD_Entity& other, TPoint3DList& points) {
+                                  return IntersectLineWith(*this, other, points, true);
+                              });
 }
 
 void TLine_::SplitByLineType(TLTypeSplitter& aSplitter)

@@ -259,8 +259,7 @@ bool TPoint_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& 
     }
     const Matrix placement = TMatrixUtils::RotateMatrix(FAngle * cDegToRad, cZAxis)
                                  .MatrixMultiply(MatrixCombine(&GetOCS_WCS(), FangContext.OCS).value());
-    const TDblRect rect{double(std::min(RectP1.x(), RectP2.x())), double(std::min(RectP1.y(), RectP2.y())),
-                        double(std::max(RectP1.x(), RectP2.x())), double(std::max(RectP1.y(), RectP2.y()))};
+    const TDblRect rect = TCADEntityUtils::ScreenRect(RectP1, RectP2);
     for (const TPoint3D& p : test) {
         const QPoint sp = FangContext.map_fn(p, &placement);
         if (!TCADEntityUtils::IsPointInRect({double(sp.x()), double(sp.y())}, rect))

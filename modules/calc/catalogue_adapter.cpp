@@ -7,6 +7,7 @@
 #include "engineering/timber/calculation_ausknicken.h"
 #include "engineering/timber/calculation_gewinde.h"
 #include "engineering/timber/calculation_kopfdurchzug.h"
+#include "engineering/timber/calculation_zugtragfaehigkeit.h"
 #include "engineering/timber/fastener_resistances.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
@@ -145,6 +146,12 @@ void CatalogueAdapter::fill(engineering::TParameterAusknicken_F_kiRd& aParameter
     aParameter.Ff_yk.FWert = TSkarvelCalculation::GetYieldStrength_f_yk(aScrew);
     aParameter.FF_tensk.FWert = aScrew.f_tensk; // N_pl,k never exceeds it
     aParameter.FE_S.FWert = TSkarvelCalculation::GetSteelEModulus();
+}
+
+void CatalogueAdapter::fill(engineering::TParameterZugtragfaehigkeit_F_tRd& aParameter,
+                            const ScrewValues& aScrew)
+{
+    aParameter.Ff_tensk.FWert = aScrew.f_tensk;
 }
 
 void CatalogueAdapter::fill(engineering::TParameterAbscheren_F_vRd& aParameter, const ScrewValues& aScrew)

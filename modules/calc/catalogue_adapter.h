@@ -27,6 +27,7 @@ struct TNachweisAusknicken;
 struct TParameterGewinde_F_axalphaRd;
 struct TParameterKopfdurchzug_F_axalphaRd;
 struct TParameterAusknicken_F_kiRd;
+struct TParameterZugtragfaehigkeit_F_tRd;
 struct TParameterAbscheren_F_vRd;
 struct TNachweisKopfdurchzugAufdach;
 struct TNachweisHerausziehenKlAufdach;
@@ -134,6 +135,8 @@ public:
     static void fill(engineering::TParameterGewinde_F_axalphaRd& aParameter, const ScrewValues& aScrew);
     static void fill(engineering::TParameterKopfdurchzug_F_axalphaRd& aParameter, const ScrewValues& aScrew);
     static void fill(engineering::TParameterAusknicken_F_kiRd& aParameter, const ScrewValues& aScrew);
+    // f_tens,k of the steel capacity.
+    static void fill(engineering::TParameterZugtragfaehigkeit_F_tRd& aParameter, const ScrewValues& aScrew);
     // The kind of fastener, d and M_y,Rk of the lateral capacity.
     static void fill(engineering::TParameterAbscheren_F_vRd& aParameter, const ScrewValues& aScrew);
     static void fill(engineering::TParameterAbscheren_F_vRd& aParameter, const NailValues& aNail);

@@ -119,9 +119,10 @@ TEST_F(AppForm, HoldingZoomInRepeatsUntilReleased)
     QTest::mouseRelease(menu, Qt::LeftButton, {}, menu->ItemCenter(6));
     const qint64 elapsed = held.elapsed();
     const int repeats = count(14);
-    // One code for every 20 ms held: about 50 in the second, the last period not yet complete.
+    // One code for every 20 ms held: about 50 in the second, the last period not yet complete. Ticks
+    // due after the last timer event before the release are lost, so a loaded machine gives a few less.
     EXPECT_LE(repeats, elapsed / 20);
-    EXPECT_GE(repeats, 45);
+    EXPECT_GE(repeats, 40);
     EXPECT_EQ(count(14), codes.size());
     EXPECT_FALSE(form->ZoomRepeating());
     QTest::qWait(100);

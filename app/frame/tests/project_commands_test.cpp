@@ -3,6 +3,7 @@
 #include "app/frame/branding_select_app_form.h"
 #include "app/frame/new_position.h"
 #include "app/frame/skarvel_main.h"
+#include "app/localisation/widget_texts.h"
 #include "app/platform/folders.h"
 #include "app/tests/fake_module.h"
 #include "app/tests/gui_fixture.h"
@@ -111,14 +112,16 @@ TEST_F(ProjectCommands, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen)
     createWindow();
     chooseModule(TSkarvelApplication::AL);
     project()->SetChanged(true);
-    auto cancel = testing::AnswerNextModal(QStringLiteral("Cancel"));
+    // The buttons read in the user's language (German here).
+    const TVclResourceStrings& texts = TVclLanguageHelper::Current();
+    auto cancel = testing::AnswerNextModal(texts.Text(SMsgDlgCancel).remove('&'));
     EXPECT_FALSE(window->close());
     EXPECT_EQ(cancel->answered, 1);
     EXPECT_EQ(cancel->seenText, model::GetLanguageText(20000133));
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->FormApp(), nullptr);
 
-    auto no = testing::AnswerNextModal(QStringLiteral("No"));
+    auto no = testing::AnswerNextModal(texts.Text(SMsgDlgNo).remove('&'));
     EXPECT_TRUE(window->close());
     EXPECT_EQ(no->answered, 1);
 }

@@ -60,6 +60,8 @@ TEST(Platform, UserFoldersLieBelowTheHome)
 
 TEST(Platform, MessageBoxesAnswerWithTheButtonChosen)
 {
+    // The English titles: no widget texts of another language applied.
+    SetMessageTitleProvider({});
     struct Case
     {
         objectstore::TMsgDlgType type;

@@ -2,8 +2,11 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/cad_block.h"
+#include "cad/entities/circle.h"
 #include "cad/entities/line.h"
+#include "cad/entities/lw_circle.h"
 #include "cad/entities/point.h"
+#include "cad/entities/sphere.h"
 #include "cad/entities/tests/test_entity.h"
 #include "cad/geometry/xml_values.h"
 #include "testsupport/test_data.h"
@@ -272,6 +275,39 @@ const RoundTripCase cRoundTrip[] = {
     {"construction line",
      [](TCAD_EntityList& l) {
          l.AddXLine(1, 1, 0, cXAxis, 0, {7, 8, 9}, {0, 0, 1})->SetLength(5000);
+     }},
+    {"circle",
+     [](TCAD_EntityList& l) {
+         TCircle_* c = l.AddCircle(2, 0.5, 0, cZAxis, 12.5, 1.5, {1, 2, 3}, 4);
+         c->SetTopRadius(2.5);
+         c->SetSegments(12);
+         c->SetLoops(3);
+         c->SetMvxFlag(cMvxFlagFilled | cMvxFlagRing);
+         c->SetNormals(nsFlat);
+     }},
+    {"arc",
+     [](TCAD_EntityList& l) {
+         l.AddArc(1, 1, 0, {0, 0, -1}, -2, 0.5, 2.25, {1, -2, 3}, 7.5)->SetSegments(64);
+     }},
+    {"ellipse",
+     [](TCAD_EntityList& l) {
+         l.AddEllipse(1, 1, 0, cZAxis, 0, 0.25, 3, {4, 5, 6}, {0, -8, 0}, 0.375);
+     }},
+    {"sphere",
+     [](TCAD_EntityList& l) {
+         l.AddSphere(0, cZAxis, {1, 2, 3}, 7.5)->SetSegments(12);
+     }},
+    {"lightweight circle",
+     [](TCAD_EntityList& l) {
+         TLWCircle_* c = l.AddLWCircle(cZAxis, {1, 2, 3}, 6);
+         c->SetAngle(90);
+         c->SetSegments(10);
+         c->SetLoops(2);
+         c->SetThickness(-2);
+     }},
+    {"disc",
+     [](TCAD_EntityList& l) {
+         l.AddDisc({0, 0, -1}, {1, 2, 3}, 6, 2.5)->SetSegments(5);
      }},
 };
 

@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/line.h"
 #include "cad/entities/point.h"
+#include "cad/entities/tests/screen_maps.h"
 #include "cad/gl/gl_functions.h"
 #include "cad/tests/recorded_calls.h"
 
@@ -19,6 +20,8 @@ namespace {
 using test::CallsMatch;
 using test::Only;
 using test::RecordingContext;
+using test::ScreenXY;
+using test::ScreenXYZ;
 
 // A view showing one drawing unit per pixel: x to the right, y upwards (or z upwards, seen from
 // the front), over width x height pixels.
@@ -38,19 +41,6 @@ private:
     int FW, FH;
     bool FFront;
 };
-
-QPoint ScreenXY(const TPoint3D& P, pMatrix OCS)
-{
-    const TPoint3D w = OCS != nullptr ? Point3DTransform(P, *OCS) : P;
-    return QPoint(int(std::lround(w.x)), int(std::lround(-w.y)));
-}
-
-// Height goes up the screen too, so the top edge of a thick line lies above its base.
-QPoint ScreenXYZ(const TPoint3D& P, pMatrix OCS)
-{
-    const TPoint3D w = OCS != nullptr ? Point3DTransform(P, *OCS) : P;
-    return QPoint(int(std::lround(w.x)), int(std::lround(-(w.y + w.z))));
-}
 
 class PointsAndLines : public ::testing::Test
 {

@@ -1,0 +1,141 @@
+// The main window's language switch: what it reloads, what it leaves alone, the file dialogs'
+// filter and the language button, chosen through the real menu.
+#include "app/frame/app_ribbon_form.h"
+#include "app/frame/branding_select_app_form.h"
+#include "app/frame/new_position.h"
+#include "app/frame/skarvel_main.h"
+#include "app/localisation/widget_texts.h"
+#include "app/tests/fake_module.h"
+#include "app/tests/gui_fixture.h"
+#include "app/widgets/ribbon_bar.h"
+#include "core/objectstore/registry_helper.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace app {
+namespace {
+
+using model::TSkarvelApplication;
+using testing::FakeModuleLog;
+
+class LanguageSwitch : public testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        for (TSkarvelApplication a : {TSkarvelApplication::AL, TSkarvelApplication::ALNail,
+                                      TSkarvelApplication::AD, TSkarvelApplication::ADNail})
+            modules.push_back(std::make_unique<testing::FakeModule>(a));
+        window = std::make_unique<TfrmSkarvelMain>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        modules.clear();
+        FrameTest::TearDown();
+    }
+
+    static model::TSkarvelProject* project() { return model::dmSkarvel->Project(); }
+    static std::int32_t language() { return model::GlobalResources->LanguageID(); }
+
+    // Clicks a language in the Language button's menu, as the user does.
+    void chooseLanguage(QAction* aLanguage)
+    {
+        QToolButton* button = window->ribbonMain()->Button(window->rtStart(), window->btnLanguage);
+        ASSERT_NE(button, nullptr);
+        QTimer::singleShot(100, [aLanguage] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(aLanguage).center());
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+    }
+
+    std::vector<std::unique_ptr<testing::FakeModule>> modules;
+    std::unique_ptr<TfrmSkarvelMain> window;
+};
+
+TEST_F(LanguageSwitch, GermanToEnglishReloadsTheWindowTheChooserAndTheOpenModule)
+{
+    ASSERT_EQ(language(), model::kLanguageGerman);
+    EXPECT_TRUE(window->FileFilter().startsWith("Vyx engineering software Projekte (*.vyx);;"));
+    EXPECT_EQ(window->actNewProject->text(), "Neu");
+    project()->SetCurrentPosition(NewPosition(project()->Positions(), TSkarvelApplication::AL));
+    project()->QueueNotifyChange(model::ccPositionChosen, true);
+    ASSERT_NE(window->FormApp(), nullptr);
+    TfrmAppRibbon* ribbonForm = window->FormAppRibbon();
+    FakeModuleLog().clear();
+
+    chooseLanguage(window->actLang_en_GB);
+    EXPECT_EQ(language(), model::kLanguageEnglishUK);
+    std::int32_t stored = 0;
+    EXPECT_TRUE(objectstore::TRegistryHelper::GetValue(
+        objectstore::HKEY_CURRENT_USER, QStringLiteral("Software\\Vyx"), QStringLiteral("Language"), stored));
+    EXPECT_EQ(stored, model::kLanguageEnglishUK);
+    // The module's forms are told, not recreated, and the design tab is merged again.
+    EXPECT_EQ(window->FormAppRibbon(), ribbonForm);
+    EXPECT_EQ(FakeModuleLog(), (QStringList{"main LoadResStrings", "ribbon LoadResStrings"}));
+    EXPECT_EQ(window->ribbonMain()->GroupWidgets(window->rtBemessung()).size(), 3);
+    EXPECT_EQ(window->actNewProject->text(), "New");
+    EXPECT_EQ(window->ribbonMain()->Tab(window->rtStart()).Groups[0].Caption, "Project");
+    EXPECT_EQ(window->btnLanguage->text(), "Language\nEnglish");
+    EXPECT_EQ(window->FileFilter(), "Vyx engineering software projects (*.vyx);;All files (*)");
+    EXPECT_EQ(window->FormSelectApp()->CardCaption(1), "General connection - Nails");
+    EXPECT_EQ(LocalizedShortCutToText(window->actSaveProject->shortcut()), "Ctrl+S");
+    // The design tab's print-preview button follows the window's action in its new language.
+    QToolButton* print = window->ribbonMain()->Button(window->rtBemessung(), ribbonForm->btnDruckvorschau());
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->text().remove('&'), "Print Preview");
+}
+
+TEST_F(LanguageSwitch, TheCurrentLanguageAgainReloadsNothingButRefreshesTheButton)
+{
+    project()->SetCurrentPosition(NewPosition(project()->Positions(), TSkarvelApplication::AD));
+    project()->QueueNotifyChange(model::ccPositionChosen, true);
+    FakeModuleLog().clear();
+    window->btnLanguage->setText(QStringLiteral("stale"));
+    chooseLanguage(window->actLang_de_DE);
+    EXPECT_TRUE(FakeModuleLog().isEmpty()) << FakeModuleLog().join(',').toStdString();
+    EXPECT_EQ(window->btnLanguage->text(), "Sprache\nDeutsch");
+}
+
+TEST_F(LanguageSwitch, OnlyGermanNamesTheProjectFilesInGerman)
+{
+    struct Case
+    {
+        QAction* action;
+        std::int32_t bound;
+        const char* projectName;
+    } const cases[] = {
+        {window->actLang_fr_FR, model::kLanguageFrench, "Vyx engineering software projects"},
+        {window->actLang_es_ES, model::kLanguageSpanish, "Vyx engineering software projects"},
+        {window->actLang_en_GB, model::kLanguageEnglishUK, "Vyx engineering software projects"},
+        // No Italian library: the binding says so and binds German.
+        {window->actLang_it_IT, model::kLanguageGerman, "Vyx engineering software Projekte"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = storeMessages.shown.size();
+        c.action->trigger();
+        EXPECT_EQ(language(), c.bound) << c.projectName;
+        EXPECT_TRUE(window->FileFilter().startsWith(QString::fromUtf8(c.projectName) + " (*.vyx);;"))
+            << window->FileFilter().toStdString();
+        EXPECT_EQ(storeMessages.shown.size() - before, c.bound == model::kLanguageGerman ? 1u : 0u);
+    }
+    EXPECT_EQ(window->btnLanguage->text(), "Sprache\nDeutsch");
+}
+
+} // namespace
+} // namespace app
