@@ -5,12 +5,13 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001236; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001239; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs), of the frame (20001232: a design module the program does not contain,
-// 20001233: a project that could not be saved) and of the facade calculation (20001234 to 20001236).
+// 20001233: a project that could not be saved) and of the facade calculation (20001237 to 20001239;
+// 20001234 to 20001236 are kept for the general connection).
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001236;
+inline constexpr std::int32_t kLastTextId = 20001239;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

@@ -109,7 +109,7 @@ protected:
 TEST_F(MessageTexts, NumbersWithoutTextGiveNothing)
 {
     EXPECT_EQ(TMessageList::GetMessageText(nullptr), "");
-    for (std::int32_t id : {0, 61, 77, -1, 141, 20000001})
+    for (std::int32_t id : {0, 61, 77, -1, 138, 144, 20000001})
         EXPECT_EQ(TextOf(id), "") << id;
 }
 
@@ -142,7 +142,7 @@ TEST_F(MessageTexts, EveryDesignLibraryMessageHasATextInEveryLanguage)
         }
     }
     // The number after the last message of the table stays free of text.
-    EXPECT_EQ(TextOf(141), "");
+    EXPECT_EQ(TextOf(144), "");
 }
 
 TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
@@ -178,7 +178,7 @@ TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
         {132, "An input lies outside the range the rule covers (for example a depth at the notch greater "
               "than the beam depth): correct the input."},
         {137, "No fastener of the catalogue can be used for this construction: there is no result."},
-        {140,
+        {143,
          "Shear screws at 90° to the wall cannot carry the dead load: enter a screw-in angle below 90°."},
     };
     for (const auto& c : cases)

@@ -71,11 +71,11 @@ enum TCalcMessage : std::int32_t
     // No fastener of the catalogue is a candidate: there is no result.
     msgKeinKandidat = 137,
     // A wind area of the walls has no admissible spacing of at least 5 cm: no count can be given.
-    msgAbstandNichtBerechenbarWindbereich = 138,
+    msgAbstandNichtBerechenbarWindbereich = 141,
     // The facade design has loads and factors of the German design code only.
-    msgNurDeutscheNorm = 139,
+    msgNurDeutscheNorm = 142,
     // Shear screws at 90° to the wall carry no dead load: the screw-in angle must be below 90°.
-    msgEinschraubwinkelSchub = 140,
+    msgEinschraubwinkelSchub = 143,
 };
 
 } // namespace modules::calc
