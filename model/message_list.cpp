@@ -163,7 +163,11 @@ constexpr std::array<std::int32_t, 144> kMessageTextIds = [] {
         {135, 20001229},
         {136, 20001230},
         {137, 20001231},
-        // (138 to 140 are kept for the general connection.)
+        // The general connection: a load component across the side plates' grain, which the
+        // arrangement does not carry (X, Z); nails that need pre-drilled members.
+        {138, 20001234},
+        {139, 20001235},
+        {140, 20001236},
         // The facade calculation: a wind area without a spacing, a design code other than the German one, a
         // shear angle of 90°.
         {141, 20001237},

@@ -129,8 +129,9 @@ TEST_F(LanguageLibraries, GetAliasAnswersLikeGetRes)
 
 TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
 {
-    // 1078 slots, 19 design-library, 4 on-rafter and 3 facade messages, 2 of the frame
-    ASSERT_EQ(table().rows.size(), 1106u);
+    // 1078 slots, 19 design-library messages, 4 of every module calculation, 2 of the frame, 3 of the
+    // general connection, 3 of the facade.
+    ASSERT_EQ(table().rows.size(), 1109u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

@@ -109,7 +109,7 @@ protected:
 TEST_F(MessageTexts, NumbersWithoutTextGiveNothing)
 {
     EXPECT_EQ(TMessageList::GetMessageText(nullptr), "");
-    for (std::int32_t id : {0, 61, 77, -1, 138, 144, 20000001})
+    for (std::int32_t id : {0, 61, 77, -1, 144, 20000001})
         EXPECT_EQ(TextOf(id), "") << id;
 }
 
@@ -178,6 +178,9 @@ TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
         {132, "An input lies outside the range the rule covers (for example a depth at the notch greater "
               "than the beam depth): correct the input."},
         {137, "No fastener of the catalogue can be used for this construction: there is no result."},
+        {139, "The load along Z acts across the grain of the side plates, where this arrangement carries "
+              "nothing: it is not part of the design. Verify it separately or arrange the side plates "
+              "vertically."},
         {143,
          "Shear screws at 90° to the wall cannot carry the dead load: enter a screw-in angle below 90°."},
     };

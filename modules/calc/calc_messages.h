@@ -70,6 +70,7 @@ enum TCalcMessage : std::int32_t
     msgFestlegungEntfallen = 136,
     // No fastener of the catalogue is a candidate: there is no result.
     msgKeinKandidat = 137,
+    // (138 to 140 are the general connection's, modules/connection/calc/al_messages.h.)
     // A wind area of the walls has no admissible spacing of at least 5 cm: no count can be given.
     msgAbstandNichtBerechenbarWindbereich = 141,
     // The facade design has loads and factors of the German design code only.

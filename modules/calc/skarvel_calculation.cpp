@@ -112,6 +112,37 @@ double TSkarvelCalculation::GetRopeEffectFactorNail(const model::TNail& aNail)
     return GetRopeEffectFactorNail(CatalogueAdapter::nail(aNail));
 }
 
+double TSkarvelCalculation::GetMinTimberThicknessNail(const NailValues& aNail, double aRho_k,
+                                                      bool aSpaltgefaehrdet)
+{
+    const double d = aNail.d;
+    if (aSpaltgefaehrdet)
+        return std::max(14.0 * d, (13.0 * d - 30.0) * aRho_k / 200.0);
+    return std::max(7.0 * d, (13.0 * d - 30.0) * aRho_k / 400.0);
+}
+
+namespace {
+
+double clampedFactor(double f)
+{
+    // A factor that is not a number (no diameter) carries nothing either.
+    return f >= 0 ? std::min(f, 1.0) : 0.0;
+}
+
+} // namespace
+
+double TSkarvelCalculation::GetWithdrawalFactorNailSmooth(double d, double l_ef)
+{
+    return l_ef < 12.0 * d ? clampedFactor(l_ef / (4.0 * d) - 2.0) : 1.0;
+}
+
+double TSkarvelCalculation::GetWithdrawalFactorNail(const NailValues& aNail, double l_ef)
+{
+    if (aNail.thread == model::TNailThreadType::Smooth)
+        return GetWithdrawalFactorNailSmooth(aNail.d, l_ef);
+    return l_ef < 8.0 * aNail.d ? clampedFactor(l_ef / (2.0 * aNail.d) - 3.0) : 1.0;
+}
+
 double TSkarvelCalculation::GetYieldStrength_f_yk(const ScrewValues& aScrew)
 {
     const double d = aScrew.d;

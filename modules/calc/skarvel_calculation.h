@@ -44,6 +44,18 @@ public:
     static double GetRopeEffectFactorNail(const NailValues& aNail);
     static double GetRopeEffectFactorNail(const model::TNail& aNail);
 
+    // Least thickness of a timber member that holds nails without pre-drilling, EN 1995-1-1 8.3.1.2 (6),
+    // (7): max(7d, (13d - 30) rho_k / 400), for timber prone to splitting max(14d, (13d - 30) rho_k / 200).
+    static double GetMinTimberThicknessNail(const NailValues& aNail, double aRho_k, bool aSpaltgefaehrdet);
+
+    // The factor on the withdrawal capacity of a nail whose point-side penetration l_ef falls short of
+    // the full value, EN 1995-1-1 8.3.2 (7), (8): l_ef / (2d) - 3 below 8d for screw and ring shanks,
+    // l_ef / (4d) - 2 below 12d for smooth shanks; kept within 0 and 1, so that a penetration below 6d
+    // (respectively 8d) carries nothing instead of a negative force.
+    static double GetWithdrawalFactorNail(const NailValues& aNail, double l_ef);
+    // The same rule of smooth shanks whatever the thread: the head side of a nail in a side member.
+    static double GetWithdrawalFactorNailSmooth(double d, double l_ef);
+
     // E of steel, for the buckling of screws.
     static double GetSteelEModulus() { return 210000.0; }
 

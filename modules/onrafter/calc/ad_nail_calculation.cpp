@@ -114,20 +114,17 @@ void edgeChecks(TADNailResultNails& r, const model::ad::TADCommonResult& common,
 
 double MinNailMemberThickness(double d, double rho_k)
 {
-    return std::max(7 * d, (13 * d - 30) * rho_k / 400);
+    calc::NailValues nail;
+    nail.d = d;
+    return calc::TSkarvelCalculation::GetMinTimberThicknessNail(nail, rho_k, false);
 }
 
 double NailWithdrawalFactor(model::TNailThreadType aThread, double l_ef, double d)
 {
-    double factor = 1;
-    if (aThread == model::TNailThreadType::Smooth) {
-        if (12 * d > l_ef)
-            factor = l_ef / (4 * d) - 2;
-    } else if (8 * d > l_ef) {
-        factor = l_ef / (2 * d) - 3;
-    }
-    // Below the least penetration the nail carries nothing, and never more than the full value.
-    return std::clamp(factor, 0.0, 1.0);
+    calc::NailValues nail;
+    nail.thread = aThread;
+    nail.d = d;
+    return calc::TSkarvelCalculation::GetWithdrawalFactorNail(nail, l_ef);
 }
 
 TADNailCalculation::TADNailCalculation(const calc::Catalogue& aCatalogue, model::TADNailPosition& aPosition,

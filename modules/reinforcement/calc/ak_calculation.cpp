@@ -2,15 +2,13 @@
 #include "modules/reinforcement/calc/ak_calculation.h"
 
 #include "engineering/timber/calculation_druck_rechtwinklig.h"
-#include "model/catalogue/screw_list.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "modules/calc/calc_messages.h"
 #include "modules/calc/count_walk.h"
 #include "modules/calc/design_messages.h"
-#include "modules/calc/result_candidates.h"
-#include "modules/calc/result_choice.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
+#include "modules/reinforcement/calc/reinforcement_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,26 +55,18 @@ TAKCalculation::Inputs TAKCalculation::inputs() const
 
 void TAKCalculation::InitResults()
 {
-    calc::AddFastenerResults<ScrewResultTraits<TAKResult>>(
-        FPosition.ResultList(), FCatalogue.screws, FCatalogue.screwArticles,
-        [](const model::TScrew& s) { return s.SuitableAK(); },
-        [](const model::TScrewArticle& a) { return a.GUIDScrew(); });
+    InitScrewResults(FPosition, FCatalogue, [](const model::TScrew& s) { return s.SuitableAK(); });
 }
 
 void TAKCalculation::Calc()
 {
     const Inputs in = inputs();
-    TAKResult* last = nullptr;
-    for (TAKResult* r : FPosition.ResultList()) {
-        findScrewCount(*r, in, ScrewInputs::of(r->Screw, r->Article));
-        last = r;
-    }
-    FPosition.SetCurrentResult(last);
+    SearchEveryResult(FPosition, [&](TAKResult& r, const ScrewInputs& s) { findScrewCount(r, in, s); });
 }
 
 void TAKCalculation::SelectResult()
 {
-    calc::SelectResultOf<ScrewResultTraits<TAKResult>>(FPosition, FPosition.Schrauben());
+    SelectScrewResult(FPosition);
 }
 
 void TAKCalculation::FindScrewCountAK(TAKResult& aResult) const

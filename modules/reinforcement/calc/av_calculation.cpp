@@ -3,17 +3,15 @@
 #include "modules/reinforcement/calc/av_calculation.h"
 
 #include "engineering/timber/querdruckbeiwert_k_c90.h"
-#include "model/catalogue/screw_list.h"
 #include "model/common_utils.h"
 #include "model/get_resources.h"
 #include "model/positions/reinforcement/av_position.h"
 #include "modules/calc/calc_messages.h"
 #include "modules/calc/design_messages.h"
 #include "modules/calc/fastener_count_search.h"
-#include "modules/calc/result_candidates.h"
-#include "modules/calc/result_choice.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
+#include "modules/reinforcement/calc/reinforcement_results.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -68,10 +66,7 @@ TAVCalculation::Inputs TAVCalculation::inputs() const
 
 void TAVCalculation::InitResults()
 {
-    calc::AddFastenerResults<ScrewResultTraits<TAVResult>>(
-        FPosition.ResultList(), FCatalogue.screws, FCatalogue.screwArticles,
-        [](const model::TScrew& s) { return s.SuitableAV(); },
-        [](const model::TScrewArticle& a) { return a.GUIDScrew(); });
+    InitScrewResults(FPosition, FCatalogue, [](const model::TScrew& s) { return s.SuitableAV(); });
 }
 
 void TAVCalculation::setKc90()
@@ -91,17 +86,12 @@ void TAVCalculation::Calc()
 {
     setKc90();
     const Inputs in = inputs();
-    TAVResult* last = nullptr;
-    for (TAVResult* r : FPosition.ResultList()) {
-        findScrewCount(*r, in, ScrewInputs::of(r->Screw, r->Article));
-        last = r;
-    }
-    FPosition.SetCurrentResult(last);
+    SearchEveryResult(FPosition, [&](TAVResult& r, const ScrewInputs& s) { findScrewCount(r, in, s); });
 }
 
 void TAVCalculation::SelectResult()
 {
-    calc::SelectResultOf<ScrewResultTraits<TAVResult>>(FPosition, FPosition.Schrauben());
+    SelectScrewResult(FPosition);
 }
 
 void TAVCalculation::FindScrewCountAV(TAVResult& aResult)

@@ -5,16 +5,14 @@
 #include "engineering/timber/calculation_gewinde.h"
 #include "engineering/timber/calculation_kopfdurchzug.h"
 #include "engineering/timber/calculation_zugtragfaehigkeit.h"
-#include "model/catalogue/screw_list.h"
 #include "model/positions/reinforcement/hn_position.h"
 #include "modules/calc/calc_messages.h"
 #include "modules/calc/count_walk.h"
 #include "modules/calc/design_messages.h"
-#include "modules/calc/result_candidates.h"
-#include "modules/calc/result_choice.h"
 #include "modules/reinforcement/calc/hn_geometry.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
+#include "modules/reinforcement/calc/reinforcement_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,26 +65,18 @@ THNCalculation::Inputs THNCalculation::inputs() const
 
 void THNCalculation::InitResults()
 {
-    calc::AddFastenerResults<ScrewResultTraits<THNResult>>(
-        FPosition.ResultList(), FCatalogue.screws, FCatalogue.screwArticles,
-        [](const model::TScrew& s) { return s.SuitableHN(); },
-        [](const model::TScrewArticle& a) { return a.GUIDScrew(); });
+    InitScrewResults(FPosition, FCatalogue, [](const model::TScrew& s) { return s.SuitableHN(); });
 }
 
 void THNCalculation::Calc()
 {
     const Inputs in = inputs();
-    THNResult* last = nullptr;
-    for (THNResult* r : FPosition.ResultList()) {
-        findScrewCount(*r, in, ScrewInputs::of(r->Screw, r->Article));
-        last = r;
-    }
-    FPosition.SetCurrentResult(last);
+    SearchEveryResult(FPosition, [&](THNResult& r, const ScrewInputs& s) { findScrewCount(r, in, s); });
 }
 
 void THNCalculation::SelectResult()
 {
-    calc::SelectResultOf<ScrewResultTraits<THNResult>>(FPosition, FPosition.Schrauben());
+    SelectScrewResult(FPosition);
 }
 
 void THNCalculation::FindScrewCountHN(THNResult& aResult) const
