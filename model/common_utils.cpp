@@ -33,15 +33,43 @@ QString FoldAsciiCase(const QString& text)
     return folded;
 }
 
+namespace {
+
+char16_t foldedUnit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
+} // namespace
+
 int CompareTextIgnoringAsciiCase(const QString& left, const QString& right)
 {
-    const int result = QString::compare(FoldAsciiCase(left), FoldAsciiCase(right), Qt::CaseSensitive);
-    return (result > 0) - (result < 0);
+    // Unit by unit, without folded copies: the same order as comparing FoldAsciiCase of both.
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t l = foldedUnit(left[i]);
+        const char16_t r = foldedUnit(right[i]);
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return (left.size() > right.size()) - (left.size() < right.size());
 }
 
 bool SameTextIgnoringAsciiCase(const QString& left, const QString& right)
 {
     return left.size() == right.size() && CompareTextIgnoringAsciiCase(left, right) == 0;
+}
+
+std::size_t HashIgnoringAsciiCase(const QString& text)
+{
+    // FNV-1a over the folded units.
+    std::size_t hash = 14695981039346656037ull;
+    for (const QChar c : text) {
+        hash ^= foldedUnit(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 namespace {

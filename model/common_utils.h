@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,8 @@ QString FoldAsciiCase(const QString& text);
 // -1, 0 or 1: the two texts compared by UTF-16 code units after FoldAsciiCase.
 int CompareTextIgnoringAsciiCase(const QString& left, const QString& right);
 bool SameTextIgnoringAsciiCase(const QString& left, const QString& right);
+// A hash that agrees with SameTextIgnoringAsciiCase.
+std::size_t HashIgnoringAsciiCase(const QString& text);
 
 // Natural order of two texts: -1, 0 or 1. ASCII letters compare without regard to case, other
 // characters by their UTF-16 code units, and runs of decimal digits by their numeric value

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, and nothing else.
+#   tools/install-deps.sh          the build and the tests (GCC)
+#   tools/install-deps.sh --fuzz   also clang and libFuzzer, for tools/fuzz.sh only
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth fonts-liberation2 fonts-dejavu-core
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace objectstore::detail {
@@ -144,81 +145,154 @@ QByteArray CompressChunk(QByteArrayView chunk)
     return out;
 }
 
-bool DecompressBlock(QByteArrayView block, QByteArray& out, QString& error)
+namespace {
+
+// Decodes one block body into dst, which has room for a whole chunk; written receives the bytes of
+// the chunk. False for a broken block: a reference before the start of the chunk, an item cut off,
+// a chunk beyond 32768 bytes, an unknown flag. Literal runs are copied in one piece, back-references
+// byte by byte only where they overlap what they write.
+bool decodeBlock(const std::uint8_t* b, qsizetype size, char* dst, qsizetype& written)
 {
-    const auto* b = reinterpret_cast<const std::uint8_t*>(block.data());
-    const qsizetype size = block.size();
+    written = 0;
     if (size < 2)
         return true; // an empty chunk
-    const qsizetype start = out.size();
-    auto room = [&](qsizetype more) {
-        if (out.size() - start + more > cPackerChunkSize) {
-            error = brokenBlock();
-            return false;
-        }
-        return true;
-    };
     if (b[0] == cFlagStored) {
-        if (!room(size - 1))
+        if (size - 1 > cPackerChunkSize)
             return false;
-        out.append(block.data() + 1, size - 1);
+        std::memcpy(dst, b + 1, std::size_t(size - 1));
+        written = size - 1;
         return true;
     }
-    if (b[0] != cFlagCompressed) {
-        error = brokenBlock();
+    if (b[0] != cFlagCompressed)
         return false;
-    }
     qsizetype x = 1;
-    std::uint16_t control = 0;
-    int bits = 0;
+    qsizetype o = 0;
     while (x < size) {
-        if (bits == 0) {
-            if (x + 2 > size) {
-                error = brokenBlock();
-                return false;
-            }
-            control = std::uint16_t((b[x] << 8) | b[x + 1]);
-            x += 2;
-            bits = 16;
-            if (x >= size)
-                break;
-        }
-        if (!(control & 0x8000)) {
-            if (!room(1))
-                return false;
-            out.append(char(b[x++]));
-        } else {
-            if (x + 2 > size) {
-                error = brokenBlock();
-                return false;
+        if (x + 2 > size)
+            return false;
+        std::uint32_t control = std::uint32_t((b[x] << 8) | b[x + 1]) << 16;
+        x += 2;
+        int bits = 16;
+        // While the input holds every item of the control word and the chunk has room for the
+        // longest items, the items go without checks of the input's end and with fixed-size copies.
+        // A run may use up the room; the rest of the word then goes the careful way below.
+        while (bits > 0 && size - x >= 16 * 4 + 16 && cPackerChunkSize - o >= bits * cMaxCopy + 24) {
+            if (!(control & 0x80000000u)) {
+                const int n = control == 0 ? bits : std::min(bits, std::countl_zero(control));
+                std::memcpy(dst + o, b + x, 16);
+                o += n;
+                x += n;
+                bits -= n;
+                control <<= n;
+                continue;
             }
             const int distance = (b[x] << 4) | (b[x + 1] >> 4);
             if (distance == 0) {
-                if (x + 4 > size) {
-                    error = brokenBlock();
-                    return false;
-                }
                 const int length = ((b[x + 1] << 8) | b[x + 2]) + cMinRun;
-                if (!room(length))
+                if (o + length > cPackerChunkSize)
                     return false;
-                out.append(length, char(b[x + 3]));
+                std::memset(dst + o, b[x + 3], std::size_t(length));
+                o += length;
+                x += 4;
+            } else {
+                const int length = (b[x + 1] & 0x0F) + cMinCopy;
+                if (distance > o)
+                    return false;
+                char* to = dst + o;
+                const char* from = to - distance;
+                if (distance >= cMaxCopy) {
+                    std::memcpy(to, from, 16);
+                    std::memcpy(to + 16, from + 16, 2);
+                } else if (distance >= 8) {
+                    // Eight bytes at a time never read what the same step writes.
+                    for (int k = 0; k < length; k += 8)
+                        std::memcpy(to + k, from + k, 8);
+                } else {
+                    for (int k = 0; k < length; ++k)
+                        to[k] = from[k];
+                }
+                o += length;
+                x += 2;
+            }
+            --bits;
+            control <<= 1;
+        }
+        while (bits > 0 && x < size) {
+            // The literals up to the next command bit, at most the rest of the block.
+            const int zeros = control == 0 ? bits : std::min(bits, std::countl_zero(control));
+            if (zeros > 0) {
+                const qsizetype n = std::min<qsizetype>(zeros, size - x);
+                if (o + n > cPackerChunkSize)
+                    return false;
+                // With room on both sides, 16 bytes are copied at once and the excess written over
+                // later.
+                if (size - x >= 16 && cPackerChunkSize - o >= 16)
+                    std::memcpy(dst + o, b + x, 16);
+                else
+                    std::memcpy(dst + o, b + x, std::size_t(n));
+                o += n;
+                x += n;
+                bits -= int(n);
+                control <<= n;
+                continue;
+            }
+            if (x + 2 > size)
+                return false;
+            const int distance = (b[x] << 4) | (b[x + 1] >> 4);
+            if (distance == 0) {
+                if (x + 4 > size)
+                    return false;
+                const int length = ((b[x + 1] << 8) | b[x + 2]) + cMinRun;
+                if (o + length > cPackerChunkSize)
+                    return false;
+                std::memset(dst + o, b[x + 3], std::size_t(length));
+                o += length;
                 x += 4;
             } else {
                 const int length = (b[x + 1] & 0x0F) + cMinCopy;
                 // A reference reaches only into what this block has written.
-                if (distance > out.size() - start || !room(length)) {
-                    error = brokenBlock();
+                if (distance > o || o + length > cPackerChunkSize)
                     return false;
+                char* to = dst + o;
+                const char* from = to - distance;
+                if (distance >= cMaxCopy && cPackerChunkSize - o >= cMaxCopy) {
+                    // Far enough back that the longest copy does not overlap: one fixed copy.
+                    std::memcpy(to, from, 16);
+                    std::memcpy(to + 16, from + 16, 2);
+                } else if (distance >= length) {
+                    std::memcpy(to, from, std::size_t(length));
+                } else {
+                    for (int k = 0; k < length; ++k)
+                        to[k] = from[k];
                 }
-                for (int k = 0; k < length; ++k)
-                    out.append(out.at(out.size() - distance));
+                o += length;
                 x += 2;
             }
+            --bits;
+            control <<= 1;
         }
-        control = std::uint16_t(control << 1);
-        --bits;
     }
+    written = o;
     return true;
+}
+
+// The fewest bytes (count, flag, control word and eight runs) that hold a whole chunk: the stated
+// size of an image cannot exceed what its blocks could hold.
+constexpr qsizetype cMinBytesPerChunk = 2 + 1 + 2 + 8 * 4;
+
+} // namespace
+
+bool DecompressBlock(QByteArrayView block, QByteArray& out, QString& error)
+{
+    const qsizetype start = out.size();
+    out.resize(start + cPackerChunkSize);
+    qsizetype written = 0;
+    const bool ok = decodeBlock(reinterpret_cast<const std::uint8_t*>(block.data()), block.size(),
+                                out.data() + start, written);
+    out.resize(start + written);
+    if (!ok)
+        error = brokenBlock();
+    return ok;
 }
 
 QByteArray PackImage(QByteArrayView image)
@@ -258,30 +332,40 @@ bool UnpackImage(QByteArrayView packed, QByteArray& image, QString& error)
         error = QStringLiteral("Packer - Mit LZHUF gepackte Listen werden nicht unterstützt.");
         return false;
     }
-    // Every block is at least its two count bytes and unpacks to one chunk at most.
-    const std::int64_t blocksPossible = r.bytesLeft() / 2 + 1;
+    // A block holds one chunk at most, and a whole chunk needs cMinBytesPerChunk bytes.
+    const std::int64_t blocksPossible = r.bytesLeft() / cMinBytesPerChunk + 1;
     if (r.failed() || method != cPackedLzrw1kh || size < 0 || size > cMaxUnpackedImage ||
         size > blocksPossible * cPackerChunkSize) {
         error = QStringLiteral("Packer - Orginalgröße und gepackte Größe stimmen nicht überein!");
         return false;
     }
-    image.clear();
-    // The stated size is only believed as far as the blocks deliver it.
-    image.reserve(std::min<qsizetype>(size, qsizetype(16) << 20));
+    // The stated size, and room for one chunk more, so that a block beyond the stated size is
+    // noticed as before.
+    image.resize(size + cPackerChunkSize);
+    qsizetype produced = 0;
     while (!r.atEnd()) {
         const std::uint16_t count = r.readU16();
         if (r.failed() || count > r.bytesLeft()) {
+            image.clear();
             error = brokenBlock();
             return false;
         }
-        const QByteArrayView block(packed.data() + r.pos(), count);
+        qsizetype written = 0;
+        const bool ok = decodeBlock(reinterpret_cast<const std::uint8_t*>(packed.data() + r.pos()), count,
+                                    image.data() + produced, written);
         r.skip(count);
-        if (!DecompressBlock(block, image, error))
+        if (!ok) {
+            image.clear();
+            error = brokenBlock();
             return false;
-        if (image.size() > size)
+        }
+        produced += written;
+        if (produced > size)
             break;
     }
-    if (image.size() != size) {
+    image.resize(produced);
+    if (produced != size) {
+        image.clear();
         error = QStringLiteral("Packer - Orginalgröße und gepackte Größe stimmen nicht überein!");
         return false;
     }

@@ -21,7 +21,10 @@ bool ReserveSlots(std::vector<Slot>& array, int& capacity, int needed, OnFailure
     if (needed <= capacity)
         return true;
     try {
-        array.reserve(std::size_t(needed));
+        // The store's capacity grows in its own small steps; the memory behind it grows
+        // geometrically, so that filling a list costs linear time.
+        if (std::size_t(needed) > array.capacity())
+            array.reserve(std::max(std::size_t(needed), array.capacity() * 2));
         capacity = needed;
         return true;
     } catch (const std::exception& e) {

@@ -200,14 +200,9 @@ int TCustomPropertyObject::commonSaveSize() const
 
 void TCustomPropertyObject::writeCommon(TStoreWriter& w) const
 {
-    w.writeU8(FPropertyKind);
-    w.writeI32(FID);
-    w.writeU8(FStatusDef);
-    w.writeU8(FPropServerInfo);
-    w.writeF64(FLastUpdate);
-    w.writeI16(FUpdateNr);
-    w.writeI32(FPropStatus);
-    w.writeBool(FInternPSList != nullptr);
+    w.writeFields(std::uint8_t(FPropertyKind), std::int32_t(FID), std::uint8_t(FStatusDef),
+                  std::uint8_t(FPropServerInfo), double(FLastUpdate), std::int16_t(FUpdateNr),
+                  std::int32_t(FPropStatus), std::uint8_t(FInternPSList != nullptr ? 1 : 0));
     if (FInternPSList)
         FInternPSList->SaveTo_MemoryStream(w, false);
 }
@@ -408,11 +403,9 @@ void TPropertyObject::WriteToStream(TStoreWriter& w) const
     writeCommon(w);
     w.writeI16(FPropSortOrder);
     w.writeString(FName);
-    w.writeI32(FExternFormatID);
-    w.writeI32(FPropSecurityValue);
-    w.writeI32(FSourceConditionPropID);
-    w.writeI32(FPropertyStatus);
-    w.writeU8(tagPropertyEnd);
+    w.writeFields(std::int32_t(FExternFormatID), std::int32_t(FPropSecurityValue),
+                  std::int32_t(FSourceConditionPropID), std::int32_t(FPropertyStatus),
+                  std::uint8_t(tagPropertyEnd));
     writeValue(w);
 }
 

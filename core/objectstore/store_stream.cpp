@@ -1,8 +1,11 @@
 // Bounded reading and writing of the store's binary sections.
 #include "core/objectstore/store_stream.h"
 
+#include <QSysInfo>
+
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -73,59 +76,15 @@ void TStoreWriter::writeBytes(const char* data, qsizetype size)
 {
     if (size <= 0)
         return;
-    if (position + size > buf.size())
-        buf.resize(position + size);
+    const qsizetype end = position + size;
+    if (end > buf.size()) {
+        // The bytes stay exactly as many as written; the memory behind them grows geometrically.
+        if (end > buf.capacity())
+            buf.reserve(std::max(end, 2 * buf.capacity()));
+        buf.resize(end);
+    }
     std::memcpy(buf.data() + position, data, std::size_t(size));
-    position += size;
-}
-
-void TStoreWriter::writeU8(std::uint8_t v)
-{
-    writeBytes(reinterpret_cast<const char*>(&v), 1);
-}
-
-void TStoreWriter::writeI16(std::int16_t v)
-{
-    const auto le = qToLittleEndian(v);
-    writeBytes(reinterpret_cast<const char*>(&le), 2);
-}
-
-void TStoreWriter::writeU16(std::uint16_t v)
-{
-    const auto le = qToLittleEndian(v);
-    writeBytes(reinterpret_cast<const char*>(&le), 2);
-}
-
-void TStoreWriter::writeI32(std::int32_t v)
-{
-    const auto le = qToLittleEndian(v);
-    writeBytes(reinterpret_cast<const char*>(&le), 4);
-}
-
-void TStoreWriter::writeU32(std::uint32_t v)
-{
-    const auto le = qToLittleEndian(v);
-    writeBytes(reinterpret_cast<const char*>(&le), 4);
-}
-
-void TStoreWriter::writeI64(std::int64_t v)
-{
-    const auto le = qToLittleEndian(v);
-    writeBytes(reinterpret_cast<const char*>(&le), 8);
-}
-
-void TStoreWriter::writeF32(float v)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    writeU32(bits);
-}
-
-void TStoreWriter::writeF64(double v)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, 8);
-    writeI64(std::int64_t(bits));
+    position = end;
 }
 
 void TStoreWriter::writeString(const QString& s)
@@ -138,8 +97,15 @@ void TStoreWriter::writeString(const QString& s)
         writeBytes(ansi.constData(), ansi.size());
         return;
     }
-    for (QChar c : s)
-        writeU16(c.unicode());
+    // UTF-16 little-endian, in one piece.
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        writeBytes(reinterpret_cast<const char*>(s.utf16()), 2 * s.size());
+    } else {
+        QByteArray units(2 * s.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < s.size(); ++i)
+            qToLittleEndian<std::uint16_t>(s.at(i).unicode(), units.data() + 2 * i);
+        writeBytes(units.constData(), units.size());
+    }
 }
 
 // ---------------------------------------------------------------- reader
@@ -157,74 +123,11 @@ void TStoreReader::fail()
     position = length;
 }
 
-bool TStoreReader::take(void* target, qsizetype size)
+bool TStoreReader::takeFailed(void* target, qsizetype size)
 {
-    if (hasFailed || size > bytesLeft()) {
-        fail();
-        std::memset(target, 0, std::size_t(size));
-        return false;
-    }
-    std::memcpy(target, bytes + position, std::size_t(size));
-    position += size;
-    return true;
-}
-
-std::uint8_t TStoreReader::readU8()
-{
-    std::uint8_t v;
-    take(&v, 1);
-    return v;
-}
-
-std::int16_t TStoreReader::readI16()
-{
-    std::int16_t v;
-    take(&v, 2);
-    return qFromLittleEndian(v);
-}
-
-std::uint16_t TStoreReader::readU16()
-{
-    std::uint16_t v;
-    take(&v, 2);
-    return qFromLittleEndian(v);
-}
-
-std::int32_t TStoreReader::readI32()
-{
-    std::int32_t v;
-    take(&v, 4);
-    return qFromLittleEndian(v);
-}
-
-std::uint32_t TStoreReader::readU32()
-{
-    std::uint32_t v;
-    take(&v, 4);
-    return qFromLittleEndian(v);
-}
-
-std::int64_t TStoreReader::readI64()
-{
-    std::int64_t v;
-    take(&v, 8);
-    return qFromLittleEndian(v);
-}
-
-float TStoreReader::readF32()
-{
-    const std::uint32_t bits = readU32();
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
-double TStoreReader::readF64()
-{
-    const auto bits = std::uint64_t(readI64());
-    double v;
-    std::memcpy(&v, &bits, 8);
-    return v;
+    fail();
+    std::memset(target, 0, std::size_t(size));
+    return false;
 }
 
 QString TStoreReader::readString()
@@ -242,8 +145,13 @@ QString TStoreReader::readString()
     if (ver <= 16)
         return FromAnsi(QByteArrayView(start, qsizetype(byteCount)));
     QString s(count, Qt::Uninitialized);
-    for (std::int32_t i = 0; i < count; ++i)
-        s[i] = QChar(qFromLittleEndian<std::uint16_t>(start + 2 * i));
+    char16_t* units = reinterpret_cast<char16_t*>(s.data());
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(units, start, std::size_t(byteCount));
+    } else {
+        for (std::int32_t i = 0; i < count; ++i)
+            units[i] = qFromLittleEndian<std::uint16_t>(start + 2 * i);
+    }
     return s;
 }
 

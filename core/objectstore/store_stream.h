@@ -7,7 +7,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace objectstore {
@@ -33,20 +35,46 @@ public:
     // Makes room for at least that many further bytes without writing them.
     void reserve(qsizetype extra);
 
-    void writeU8(std::uint8_t v);
+    void writeU8(std::uint8_t v) { writeFields(v); }
     void writeBool(bool v) { writeU8(v ? 1 : 0); }
-    void writeI16(std::int16_t v);
-    void writeU16(std::uint16_t v);
-    void writeI32(std::int32_t v);
-    void writeU32(std::uint32_t v);
-    void writeI64(std::int64_t v);
-    void writeF32(float v);
-    void writeF64(double v);
+    void writeI16(std::int16_t v) { writeFields(v); }
+    void writeU16(std::uint16_t v) { writeFields(v); }
+    void writeI32(std::int32_t v) { writeFields(v); }
+    void writeU32(std::uint32_t v) { writeFields(v); }
+    void writeI64(std::int64_t v) { writeFields(v); }
+    void writeF32(float v) { writeFields(v); }
+    void writeF64(double v) { writeFields(v); }
     // i32 length in characters, then the characters in the version's coding.
     void writeString(const QString& s);
     void writeBytes(const char* data, qsizetype size);
+    // Fixed-width numbers (integers of exactly the widths to write, float, double), one after the
+    // other, gathered and written in one piece: the same bytes as one write of each.
+    template <class... T> void writeFields(T... values)
+    {
+        static_assert(((std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)&&...),
+                      "fields are integers of the width to write, float or double");
+        char bytes[(sizeof(T) + ... + 0)];
+        char* at = bytes;
+        ((putLittleEndian(at, values), at += sizeof(T)), ...);
+        writeBytes(bytes, qsizetype(sizeof bytes));
+    }
 
 private:
+    template <class T> static void putLittleEndian(char* at, T value)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+            Bits bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            putLittleEndian(at, bits);
+        } else {
+            using Unsigned = std::make_unsigned_t<T>;
+            const Unsigned u = Unsigned(value);
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                at[i] = char(std::uint8_t(u >> (8 * i)));
+        }
+    }
+
     QByteArray& buf;
     qsizetype position;
     int ver;
@@ -76,15 +104,16 @@ public:
     bool reported() const { return wasReported; }
     void setReported() { wasReported = true; }
 
-    std::uint8_t readU8();
+    // The numbers are read inline: they are most of what a reader does.
+    std::uint8_t readU8() { return readNumber<std::uint8_t>(); }
     bool readBool() { return readU8() != 0; }
-    std::int16_t readI16();
-    std::uint16_t readU16();
-    std::int32_t readI32();
-    std::uint32_t readU32();
-    std::int64_t readI64();
-    float readF32();
-    double readF64();
+    std::int16_t readI16() { return readNumber<std::int16_t>(); }
+    std::uint16_t readU16() { return readNumber<std::uint16_t>(); }
+    std::int32_t readI32() { return readNumber<std::int32_t>(); }
+    std::uint32_t readU32() { return readNumber<std::uint32_t>(); }
+    std::int64_t readI64() { return readNumber<std::int64_t>(); }
+    float readF32() { return std::bit_cast<float>(readNumber<std::uint32_t>()); }
+    double readF64() { return std::bit_cast<double>(readNumber<std::uint64_t>()); }
     QString readString();
     QByteArray readBytes(qsizetype size);
     bool skip(qsizetype size);
@@ -101,7 +130,25 @@ public:
     void leaveNested() { --depth; }
 
 private:
-    bool take(void* target, qsizetype size);
+    bool take(void* target, qsizetype size)
+    {
+        if (hasFailed || size > length - position) [[unlikely]]
+            return takeFailed(target, size);
+        std::memcpy(target, bytes + position, std::size_t(size));
+        position += size;
+        return true;
+    }
+    // Fails the reader and zeroes the target.
+    bool takeFailed(void* target, qsizetype size);
+    template <class T> T readNumber()
+    {
+        unsigned char b[sizeof(T)];
+        take(b, qsizetype(sizeof(T)));
+        std::make_unsigned_t<T> u = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            u |= std::make_unsigned_t<T>(std::make_unsigned_t<T>(b[i]) << (8 * i));
+        return T(u);
+    }
 
     const char* bytes;
     qsizetype length;

@@ -46,6 +46,51 @@ TUniversalList::~TUniversalList()
     FItems.deleteAll();
 }
 
+void TUniversalList::noteIdentity(TAutoIdState& state, std::uint8_t id2, std::int32_t id)
+{
+    if (!state.any || id2 > state.id2) {
+        state.any = true;
+        state.id2 = id2;
+        state.id = id;
+    } else if (id2 == state.id2) {
+        state.id = std::min(state.id, id);
+    }
+}
+
+namespace {
+
+// The list above: the list of the object that owns this one.
+TUniversalList* listAbove(const TUniversalList* list)
+{
+    return list->ParentObject() ? list->ParentObject()->ParentList() : nullptr;
+}
+
+} // namespace
+
+void TUniversalList::SetParentObject(TUniversalObject* value)
+{
+    autoIdsChanged();
+    FParentObject = value;
+    autoIdsChanged();
+}
+
+void TUniversalList::autoIdsChanged()
+{
+    for (TUniversalList* list = this; list; list = listAbove(list))
+        list->FAutoId.known = false;
+}
+
+void TUniversalList::autoIdJoined(const TUniversalObject* item)
+{
+    if (item->ChildList() && item->ChildList()->Count() > 0) {
+        autoIdsChanged();
+        return;
+    }
+    for (TUniversalList* list = this; list; list = listAbove(list))
+        if (list->FAutoId.known)
+            noteIdentity(list->FAutoId, item->ID2(), item->ID());
+}
+
 void TUniversalList::renumber(int from)
 {
     for (int i = std::max(from, 0); i < Count(); ++i)
@@ -60,6 +105,7 @@ TUniversalObject* TUniversalList::Get(int Index) const
 void TUniversalList::Put(int Index, TUniversalObject* Item)
 {
     FItems.put(Index, Item);
+    autoIdsChanged();
 }
 
 void TUniversalList::Clear()
@@ -71,6 +117,8 @@ void TUniversalList::Clear()
 void TUniversalList::ClearListOnly()
 {
     FItems.forgetAll();
+    FHoldsForeignObjects = false;
+    autoIdsChanged();
     DeInitializeSearchNext();
     FLastUpdate = cNeverSavedDateTime;
     FUpdateNr = 0;
@@ -83,8 +131,14 @@ TUniversalObject* TUniversalList::Add(TUniversalObject* Item, bool ChangeParentL
     if (!Item || !FItems.append(Item, detail::ReportGrowthFailure))
         return nullptr;
     Item->FInternListIndex = Count() - 1;
-    if (ChangeParentList)
+    if (ChangeParentList) {
         Item->FParentList = this;
+        autoIdJoined(Item);
+    } else {
+        // Changes of an object of another list reach that list, not this one.
+        FHoldsForeignObjects = true;
+        autoIdsChanged();
+    }
     return Item;
 }
 
@@ -149,6 +203,12 @@ bool TUniversalList::Insert(int Index, TUniversalObject* Item)
     if (!FItems.insert(Index, Item, detail::ReportGrowthFailure))
         return false;
     renumber(Index);
+    if (Item->FParentList == this) {
+        autoIdJoined(Item);
+    } else {
+        FHoldsForeignObjects = true;
+        autoIdsChanged();
+    }
     return true;
 }
 
@@ -157,6 +217,7 @@ bool TUniversalList::Delete(int Index, bool DoFree)
     if (!FItems.remove(Index, DoFree))
         return false;
     renumber(Index);
+    autoIdsChanged();
     return true;
 }
 
@@ -284,16 +345,20 @@ void TUniversalList::FindNextFreeID(std::int32_t& ID_, std::uint8_t& ID2_) const
     // New objects count downwards from -1 so that they never meet the
     // positive ids of a server; ID2 opens a further range of negative ids
     // once one is used up. -2147483647 itself is never handed out.
+    if (!FAutoId.known || FHoldsForeignObjects) {
+        TAutoIdState state;
+        forEachInTree(this, [&](const TUniversalObject* o) { noteIdentity(state, o->ID2(), o->ID()); });
+        state.known = true;
+        FAutoId = state;
+    }
     std::int32_t id = -1;
     std::uint8_t id2 = 0;
-    forEachInTree(this, [&](const TUniversalObject* o) {
-        if (o->ID2() == id2) {
-            id = std::min(id, o->ID());
-        } else if (o->ID2() > id2) {
-            id = o->ID();
-            id2 = o->ID2();
-        }
-    });
+    if (FAutoId.any && FAutoId.id2 > 0) {
+        id = FAutoId.id;
+        id2 = FAutoId.id2;
+    } else if (FAutoId.any) {
+        id = std::min(id, FAutoId.id);
+    }
     if (id <= -2147483646) {
         ++id2;
         id = -1;

@@ -64,7 +64,7 @@ public:
     TUniversalObject* operator[](int Index) const { return Get(Index); }
 
     TUniversalObject* ParentObject() const { return FParentObject; }
-    void SetParentObject(TUniversalObject* value) { FParentObject = value; }
+    void SetParentObject(TUniversalObject* value);
     double LastUpdate() const { return FLastUpdate; }
     void SetLastUpdate(double value) { FLastUpdate = value; }
     std::int16_t UpdateNr() const { return FUpdateNr; }
@@ -327,6 +327,25 @@ protected:
     int prepareImage(QByteArray& image, const QString& Passwort) const;
     // Replaces the content by the (unpacked) image: the status code.
     int readImage(const QByteArray& image, int* StreamVersion);
+
+    // What FindNextFreeID starts from, for the whole tree below this list: the highest ID2 in use
+    // and the lowest ID among the objects with it. An object that joins the tree updates it; when an
+    // object leaves or changes its identity, this list and every list above it forget it and the
+    // next search walks the tree once. A list that holds objects of other lists never keeps it.
+    struct TAutoIdState
+    {
+        bool known = false;
+        bool any = false;
+        std::uint8_t id2 = 0;
+        std::int32_t id = 0;
+    };
+    mutable TAutoIdState FAutoId;
+    bool FHoldsForeignObjects = false;
+    static void noteIdentity(TAutoIdState& state, std::uint8_t id2, std::int32_t id);
+    // This list and every list above it forget what FindNextFreeID starts from.
+    void autoIdsChanged();
+    // An object joined this list.
+    void autoIdJoined(const TUniversalObject* item);
 
     detail::TOwnedArray<TUniversalObject> FItems;
     TUniversalObject* FParentObject;

@@ -85,21 +85,11 @@ void TUniversalObject::WriteToStream(TStoreWriter& w) const
 {
     w.writeU8(tagObjectStart);
     w.writeString(FName);
-    w.writeI32(FID);
-    w.writeU8(FID2);
-    w.writeI32(FTypID);
-    w.writeI32(FSortOrder);
-    w.writeI32(FObjectStatus);
-    w.writeU16(FImageIndex);
-    w.writeU16(FSelectedIndex);
-    w.writeF64(FLastUpdate);
-    w.writeI16(FUpdateNr);
-    w.writeI32(FSecurityValue);
-    w.writeI32(FZuordnungNr);
-    w.writeI32(FStatusDef);
-    w.writeI32(FParentID);
-    w.writeU8(FParentID2);
-    w.writeU8(FServerInfo);
+    w.writeFields(std::int32_t(FID), std::uint8_t(FID2), std::int32_t(FTypID), std::int32_t(FSortOrder),
+                  std::int32_t(FObjectStatus), std::uint16_t(FImageIndex), std::uint16_t(FSelectedIndex),
+                  double(FLastUpdate), std::int16_t(FUpdateNr), std::int32_t(FSecurityValue),
+                  std::int32_t(FZuordnungNr), std::int32_t(FStatusDef), std::int32_t(FParentID),
+                  std::uint8_t(FParentID2), std::uint8_t(FServerInfo));
     // Each section whose collection exists, empty or not, in this order.
     if (FRefs) {
         w.writeU8(tagReferences);
@@ -137,6 +127,7 @@ bool TUniversalObject::ReadFromStream(TStoreReader& r)
     FName = r.readString();
     FID = r.readI32();
     FID2 = r.readU8();
+    identityChanged();
     FTypID = r.readI32();
     FSortOrder = version >= 3 ? r.readI32() : 0;
     FObjectStatus = version >= 9 ? r.readI32() : 0;

@@ -56,13 +56,21 @@ void TUniversalObject::SetName(const QString& value)
 void TUniversalObject::SetID(std::int32_t value)
 {
     FID = value;
+    identityChanged();
     markChanged();
 }
 
 void TUniversalObject::SetID2(std::uint8_t value)
 {
     FID2 = value;
+    identityChanged();
     markChanged();
+}
+
+void TUniversalObject::identityChanged()
+{
+    if (FParentList)
+        FParentList->autoIdsChanged();
 }
 
 void TUniversalObject::SetParentID(std::int32_t value)
@@ -178,6 +186,7 @@ void TUniversalObject::FreeAndNilChildList()
 {
     delete FChildList;
     FChildList = nullptr;
+    identityChanged();
 }
 
 void TUniversalObject::FreeAndNilRefList()
@@ -261,6 +270,7 @@ void TUniversalObject::Assign(const TUniversalObject* Source, bool AssignProps, 
     FName = Source->FName;
     FID = Source->FID;
     FID2 = Source->FID2;
+    identityChanged();
     FParentID = Source->FParentID;
     FParentID2 = Source->FParentID2;
     FTypID = Source->FTypID;

@@ -246,6 +246,8 @@ private:
     bool statusBit(int bit) const;
     void setStatusBit(int bit, bool value);
     void markChanged() { setStatusBit(3, true); }
+    // The lists above learn that an identity in their tree changed.
+    void identityChanged();
     TUniversalObject* stepSibling(int direction) const;
 
     QString FName;

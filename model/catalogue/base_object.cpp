@@ -5,11 +5,36 @@
 
 #include <QUuid>
 
+#include <atomic>
+
 namespace model {
 
 QString NewGUIDText()
 {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+namespace {
+
+std::atomic<std::uint64_t> gGUIDChanges{0};
+
+} // namespace
+
+void TBaseObject::SetUO(objectstore::TUniversalObject* value)
+{
+    FUO = value;
+    gGUIDChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+void TBaseObject::SetGUID(const QString& value)
+{
+    WriteText(kGUIDField, value);
+    gGUIDChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t TBaseObject::GUIDChanges()
+{
+    return gGUIDChanges.load(std::memory_order_relaxed);
 }
 
 void TBaseObject::NewGUID()

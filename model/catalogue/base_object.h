@@ -30,12 +30,15 @@ public:
     virtual void Init(objectstore::TUniversalObject* aUO) { FUO = aUO; }
 
     objectstore::TUniversalObject* UO() const { return FUO; }
-    void SetUO(objectstore::TUniversalObject* value) { FUO = value; }
+    void SetUO(objectstore::TUniversalObject* value);
 
     // Braced upper-case GUID text of 38 characters, such as
     // "{07DF79F5-1D2D-4DFC-B9BF-28B277C76F03}"; empty when the object has none.
     QString GUID() const { return ReadText(kGUIDField); }
-    void SetGUID(const QString& value) { WriteText(kGUIDField, value); }
+    void SetGUID(const QString& value);
+    // Counts every change of any record's GUID (SetGUID, NewGUID, SetUO), so that an index over GUIDs
+    // knows when it must be built again.
+    static std::uint64_t GUIDChanges();
     // Gives the record a new GUID.
     void NewGUID();
 

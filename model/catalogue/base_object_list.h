@@ -103,7 +103,14 @@ public:
 
 protected:
     // Frees the records; the universal objects stay.
-    void Clear() { FObjects.clear(); }
+    void Clear()
+    {
+        FObjects.clear();
+        RecordsChanged();
+    }
+
+    // Called when records came, went or moved, so that an index over them is built again.
+    virtual void RecordsChanged() {}
 
     // Appends a new entry with a new GUID and returns its record.
     TRecord* NewRecord()
@@ -112,6 +119,7 @@ protected:
         record->Init(NewObject());
         record->NewGUID();
         FObjects.push_back(std::move(record));
+        RecordsChanged();
         return FObjects.back().get();
     }
 
@@ -124,6 +132,7 @@ protected:
             return;
         FreeObject(record->UO());
         FObjects.erase(it);
+        RecordsChanged();
     }
 
     // Sorts stably with the comparer's Compare (negative, 0 or positive).
@@ -132,6 +141,7 @@ protected:
         std::stable_sort(FObjects.begin(), FObjects.end(), [&comparer](const auto& left, const auto& right) {
             return comparer.Compare(*left, *right) < 0;
         });
+        RecordsChanged();
     }
 
     // The first record, walking in list order, for which the predicate holds; null when none.
@@ -168,6 +178,7 @@ protected:
             record->Init(ObjectAt(i));
             FObjects.push_back(std::move(record));
         }
+        RecordsChanged();
     }
 
     Storage FObjects;

@@ -30,7 +30,16 @@ int TScrewArticleComparer::Compare(const TScrewArticle& left, const TScrewArticl
 
 TScrew* TScrewList::GetScrew(const QString& aGUID) const
 {
-    return FindLast([&](const TScrew& s) { return SameTextIgnoringAsciiCase(s.GUID(), aGUID); });
+    if (!FByGUIDKnown || FByGUIDChanges != TBaseObject::GUIDChanges()) {
+        // In list order, so that of equal GUIDs the last one stays.
+        FByGUID.clear();
+        for (TScrew* screw : *this)
+            FByGUID[screw->GUID()] = screw;
+        FByGUIDKnown = true;
+        FByGUIDChanges = TBaseObject::GUIDChanges();
+    }
+    const auto found = FByGUID.find(aGUID);
+    return found != FByGUID.end() ? found->second : nullptr;
 }
 
 } // namespace model

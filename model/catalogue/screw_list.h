@@ -3,6 +3,9 @@
 
 #include "model/catalogue/base_object_list.h"
 #include "model/catalogue/screw.h"
+#include "model/common_utils.h"
+
+#include <unordered_map>
 
 namespace model {
 
@@ -28,9 +31,30 @@ public:
     using TCatalogueList::Clear;
     TScrew* NewScrew() { return NewRecord(); }
     void RemoveScrew(TScrew* screw) { RemoveRecord(screw); }
-    // The last screw whose GUID equals the text without regard to ASCII case; null when none.
+    // The last screw whose GUID equals the text without regard to ASCII case; null when none. Looked
+    // up through an index over the GUIDs, built at the first look-up after records came, went, moved
+    // or changed a GUID.
     TScrew* GetScrew(const QString& aGUID) const;
     void Sort() { SortWith(TScrewComparer()); }
+
+protected:
+    void RecordsChanged() override { FByGUIDKnown = false; }
+
+private:
+    struct TGUIDHash
+    {
+        std::size_t operator()(const QString& text) const { return HashIgnoringAsciiCase(text); }
+    };
+    struct TGUIDEqual
+    {
+        bool operator()(const QString& left, const QString& right) const
+        {
+            return SameTextIgnoringAsciiCase(left, right);
+        }
+    };
+    mutable std::unordered_map<QString, TScrew*, TGUIDHash, TGUIDEqual> FByGUID;
+    mutable bool FByGUIDKnown = false;
+    mutable std::uint64_t FByGUIDChanges = 0;
 };
 
 class TScrewArticleList : public TCatalogueList<TScrewArticle>

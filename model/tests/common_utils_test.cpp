@@ -86,6 +86,31 @@ void SetBgr(TBitmap24& bitmap, int x, int y, std::uint8_t b, std::uint8_t g, std
     pixel[2] = r;
 }
 
+TEST(TextIgnoringAsciiCase, ComparesAsTheFoldedTexts)
+{
+    const struct
+    {
+        const char* left;
+        const char* right;
+        int order;
+    } cases[] = {
+        {"abc", "ABC", 0}, {"a", "B", -1},          {"ab", "abc", -1},
+        {"abc", "AB", 1},  {"[", "a", -1}, // '[' (0x5B) stands before the folded 'a' (0x61), though after 'A'
+        {"_", "A", -1},    {"\u00e4", "\u00c4", 1}, // only A to Z fold
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        const QString left = QString::fromUtf8(c.left);
+        const QString right = QString::fromUtf8(c.right);
+        EXPECT_EQ(CompareTextIgnoringAsciiCase(left, right), c.order) << c.left << " " << c.right;
+        EXPECT_EQ(CompareTextIgnoringAsciiCase(right, left), -c.order) << c.left << " " << c.right;
+        EXPECT_EQ(SameTextIgnoringAsciiCase(left, right), c.order == 0) << c.left << " " << c.right;
+        if (c.order == 0) {
+            EXPECT_EQ(HashIgnoringAsciiCase(left), HashIgnoringAsciiCase(right)) << c.left;
+        }
+    }
+}
+
 TEST(CropBitmapWhiteBorder, AllWhiteStaysAsItIs)
 {
     TBitmap24 bitmap = WhiteBitmap(4, 3);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace objectstore {
 namespace {
 
@@ -107,6 +109,78 @@ TEST(UniversalObject, NextFreeIdentity)
     TUniversalObject* fresh = tree.d->PrepareChildList()->NewItem(nullptr, 1, QStringLiteral("neu"));
     EXPECT_EQ(fresh->ID(), -6);
     EXPECT_EQ(tree.top.FindNextFreeTypID(), -1 - 1);
+}
+
+// The next free identity by walking the tree as the rule says: the lowest ID among the objects with
+// the highest ID2, and -1 as the lowest when that ID2 is 0.
+std::pair<std::int32_t, std::uint8_t> walkedNextFreeID(const TUniversalList& list)
+{
+    std::int32_t id = -1;
+    std::uint8_t id2 = 0;
+    std::function<void(const TUniversalList&)> walk = [&](const TUniversalList& l) {
+        for (int i = 0; i < l.Count(); ++i) {
+            const TUniversalObject* o = l.Get(i);
+            if (o->ID2() > id2) {
+                id2 = o->ID2();
+                id = o->ID();
+            } else if (o->ID2() == id2) {
+                id = std::min(id, o->ID());
+            }
+            if (o->ChildList())
+                walk(*o->ChildList());
+        }
+    };
+    walk(list);
+    return id <= -2147483646 ? std::pair{-1, std::uint8_t(id2 + 1)} : std::pair{id - 1, id2};
+}
+
+TEST(UniversalList, NextFreeIdentityStaysExactThroughChanges)
+{
+    TUniversalList top;
+    TUniversalObject* a = top.NewItem(nullptr, 1, QStringLiteral("a"));
+    TUniversalList* children = a->PrepareChildList();
+    TUniversalList other;
+    const std::function<void()> steps[] = {
+        [&] { top.NewItem(nullptr, 1, QString()); },
+        [&] { children->NewItem(nullptr, 1, QString()); },
+        [&] { children->NewItem(-50, 0, 1, QString()); },
+        [&] { children->Delete(children->Count() - 1, true); }, // the lowest goes
+        [&] { top.Get(top.Count() - 1)->SetID(-70); },
+        [&] { children->Get(0)->SetID2(2); },
+        [&] { children->Get(0)->SetID(-3); },
+        [&] {
+            top.MoveObjectIntoOtherChildList(children->Get(0),
+                                             other.NewItem(-1, 0, 1, QString())->PrepareChildList());
+        },
+        [&] {
+            // An object with a tree of its own joins.
+            TUniversalObject* b = other.NewItem(-200, 5, 1, QString());
+            b->PrepareChildList()->NewItem(-300, 5, 1, QString());
+            top.CopyItem(b, false, true, 0);
+        },
+        [&] { top.Delete(top.Count() - 1, true); },
+        [&] { top.Get(0)->Assign(other.Get(0), false, true, 0); },
+        [&] {
+            // Read back from an image: every identity is new.
+            const QByteArray image = top.SaveTo_OleVariant(false, QString(), 0);
+            ASSERT_EQ(top.LoadFrom_OleVariant(image, QString()), ulsOk);
+            children = top.Get(0)->PrepareChildList();
+        },
+        [&] { children->NewItem(nullptr, 1, QString()); },
+        [&] { top.Get(0)->FreeAndNilChildList(); },
+        [&] { top.Clear(); },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        ++step;
+        for (const TUniversalList* list : {&top, &other}) {
+            std::int32_t id;
+            std::uint8_t id2;
+            list->FindNextFreeID(id, id2);
+            EXPECT_EQ(std::pair(id, id2), walkedNextFreeID(*list)) << "step " << step;
+        }
+    }
 }
 
 TEST(UniversalList, InsertDeleteAndIndexChecks)

@@ -124,6 +124,32 @@ TEST_F(CatalogueLists, NailAndNailArticles)
     EXPECT_EQ(articles.GetArticle(ArticleGUID(13))->GUIDNail(), kNailGUID);
 }
 
+TEST_F(CatalogueLists, ScrewLookUpFollowsNewRemovedSortedAndRenamedScrews)
+{
+    TScrewList screws;
+    TScrew* a = screws.NewScrew();
+    a->SetName(QStringLiteral("b"));
+    const QString guidA = a->GUID();
+    EXPECT_EQ(screws.GetScrew(guidA.toLower()), a);
+
+    // A screw made after the first look-up is found, and of two equal GUIDs the later one.
+    TScrew* b = screws.NewScrew();
+    b->SetName(QStringLiteral("a"));
+    EXPECT_EQ(screws.GetScrew(b->GUID()), b);
+    b->SetGUID(guidA);
+    EXPECT_EQ(screws.GetScrew(guidA), b);
+    // Sorted, b stands first: a is now the later one.
+    screws.Sort();
+    EXPECT_EQ(screws.GetItem(0), b);
+    EXPECT_EQ(screws.GetScrew(guidA), a);
+    // A GUID changed after the look-up no longer finds the screw; its new one does.
+    a->SetGUID(QStringLiteral("{00000000-0000-0000-0000-00000000000A}"));
+    EXPECT_EQ(screws.GetScrew(guidA), b);
+    EXPECT_EQ(screws.GetScrew(QStringLiteral("{00000000-0000-0000-0000-00000000000a}")), a);
+    screws.RemoveScrew(b);
+    EXPECT_EQ(screws.GetScrew(guidA), nullptr);
+}
+
 TEST_F(CatalogueLists, LaterOfTwoEqualGUIDsForScrewsEarlierForArticles)
 {
     TScrewList screws;
