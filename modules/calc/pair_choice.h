@@ -90,7 +90,7 @@ template <class Pair> const Pair* ChooseBestPair(const TCalcResultListOf<Pair>& 
 
 // The part of the traits that screw results share (fields Screw, Article, AnzahlSchraubenGesamt and
 // Abstand_min_a_S0): the larger minimum spacing along the grain of the two screws is the a of a pair.
-struct ScrewResultTraits
+struct ScrewPairResultTraits
 {
     template <class R> static auto fastener(const R& r) { return r.Screw; }
     template <class R> static std::int32_t total(const R& r) { return r.AnzahlSchraubenGesamt; }

@@ -52,7 +52,7 @@ void AddPositionMessages(const model::TFDPosition& aPosition, engineering::TTCD 
 bool InputsBlockDesign(const model::TFDPosition& aPosition, engineering::TTCD aDesign);
 
 // What the pair choice needs to know of the facade screw results.
-struct FacadePairTraits : calc::ScrewResultTraits
+struct FacadePairTraits : calc::ScrewPairResultTraits
 {
     using Pair = TCalcResult;
     using Schub = model::fd::TFDResultSchubSchrauben;

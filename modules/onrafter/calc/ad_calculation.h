@@ -25,7 +25,7 @@ using TCalcResult = TCalcResultOf<model::TScrew, model::TScrewArticle, model::ad
 using TCalcResultList = TCalcResultListOf<TCalcResult>;
 
 // What the pair choice needs to know of the screw results.
-struct ScrewPairTraits : OnRafterPairTraits, calc::ScrewResultTraits
+struct ScrewPairTraits : OnRafterPairTraits, calc::ScrewPairResultTraits
 {
     using Pair = TCalcResult;
     using Schub = model::ad::TADResultSchubSchrauben;

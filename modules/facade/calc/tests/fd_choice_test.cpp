@@ -139,6 +139,25 @@ TEST_F(FacadeChoice, TheFewestScrewsWithTiesToThePairBuiltFirst)
     EXPECT_GT(ties, 1);
 }
 
+TEST_F(FacadeChoice, SameScrewWhenAskedFor)
+{
+    // Without the wish the fewest screws win with different shear and suction articles; with it, the
+    // same article in both roles, as long as such a pair passes.
+    design();
+    const auto* schub = position.CurrentResultSchub();
+    const auto* sog = position.CurrentResultSog();
+    ASSERT_TRUE(schub && sog);
+    ASSERT_NE(schub->Article, sog->Article);
+    position.Schrauben().FUseSameScrew = true;
+    calc.SelectFinalResult();
+    schub = position.CurrentResultSchub();
+    sog = position.CurrentResultSog();
+    ASSERT_TRUE(schub && sog);
+    EXPECT_EQ(schub->Screw, sog->Screw);
+    EXPECT_EQ(schub->Article, sog->Article);
+    EXPECT_TRUE(position.Result().IsPlausible);
+}
+
 TEST_F(FacadeChoice, ResultsAreNotAddedTwice)
 {
     calc.InitResults();
