@@ -26,6 +26,8 @@ void Vertex(GLFunctions& gl, const TPoint3D& p)
     gl.glVertex3d(p.x, p.y, p.z);
 }
 
+} // namespace
+
 bool PolygonHolds(const std::vector<QPoint>& aCorners, const QPoint& aPoint)
 {
     TPolygon polygon;
@@ -34,7 +36,30 @@ bool PolygonHolds(const std::vector<QPoint>& aCorners, const QPoint& aPoint)
     return polygon.IsPointInPolygon({double(aPoint.x()), double(aPoint.y())}) != piOutside;
 }
 
-} // namespace
+Matrix ScreenMatrix(TCAD_Entity& aEntity, const TFangContextInfo& FCI)
+{
+    return MatrixCombine(&aEntity.GetOCS_WCS(), FCI.OCS).value();
+}
+
+std::vector<QPoint> ProjectAll(const TPointList& aPoints, const TFangContextInfo& FCI, const Matrix& aMatrix)
+{
+    std::vector<QPoint> result;
+    if (!FCI.map_fn)
+        return result;
+    result.reserve(aPoints.size());
+    for (const TPoint3D& p : aPoints)
+        result.push_back(FCI.map_fn(p, &aMatrix));
+    return result;
+}
+
+bool AllInRect(const std::vector<QPoint>& aPoints, const QPoint& RectP1, const QPoint& RectP2)
+{
+    const TDblRect rect = TCADEntityUtils::ScreenRect(RectP1, RectP2);
+    for (const QPoint& p : aPoints)
+        if (!TCADEntityUtils::IsPointInRect({double(p.x()), double(p.y())}, rect))
+            return false;
+    return true;
+}
 
 int QuadricStacks(double aThickness, double aRadius)
 {
