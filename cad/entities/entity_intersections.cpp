@@ -389,6 +389,20 @@ bool IntersectEllipse3DFace(const TEllipse_& aEllipse, const T3DFace_& aFace, TP
 
 // ---- dispatch
 
+namespace {
+// A circle or lightweight circle against the outline kinds.
+bool QuadricWithOutline(const TQuadricPoint_& aCircle, const TCAD_Entity& aOther, TPoint3DList& aPoints)
+{
+    if (const auto* lw = dynamic_cast<const TLWPolyline_*>(&aOther))
+        return IntersectQuadricLWPolyline(aCircle, *lw, aPoints);
+    if (const auto* polyline = dynamic_cast<const TPolyline_*>(&aOther))
+        return IntersectQuadricPolyline(aCircle, *polyline, aPoints);
+    if (const auto* face = dynamic_cast<const T3DFace_*>(&aOther))
+        return IntersectQuadric3DFace(aCircle, *face, aPoints);
+    return false;
+}
+} // namespace
+
 bool IntersectLineWith(const TLine_& aLine, const TCAD_Entity& aOther, TPoint3DList& aPoints, bool aOnSegment)
 {
     if (const auto* other = dynamic_cast<const TLine_*>(&aOther)) {
@@ -425,13 +439,7 @@ bool IntersectCircleWith(const TCircle_& aCircle, const TCAD_Entity& aOther, TPo
         return IntersectQuadricArc(aCircle, *arc, aPoints);
     if (const auto* circle = dynamic_cast<const TCircle_*>(&aOther))
         return IntersectCircleCircle(aCircle, *circle, aPoints);
-    if (const auto* lw = dynamic_cast<const TLWPolyline_*>(&aOther))
-        return IntersectQuadricLWPolyline(aCircle, *lw, aPoints);
-    if (const auto* polyline = dynamic_cast<const TPolyline_*>(&aOther))
-        return IntersectQuadricPolyline(aCircle, *polyline, aPoints);
-    if (const auto* face = dynamic_cast<const T3DFace_*>(&aOther))
-        return IntersectQuadric3DFace(aCircle, *face, aPoints);
-    return false;
+    return QuadricWithOutline(aCircle, aOther, aPoints);
 }
 
 bool IntersectArcWith(const TArc_& aArc, const TCAD_Entity& aOther, TPoint3DList& aPoints)
@@ -468,13 +476,7 @@ bool IntersectLWCircleWith(const TLWCircle_& aCircle, const TCAD_Entity& aOther,
         return IntersectLWCircleLWCircle(aCircle, *circle, aPoints);
     if (const auto* circle = dynamic_cast<const TCircle_*>(&aOther))
         return IntersectLWCircleCircle(aCircle, *circle, aPoints);
-    if (const auto* lw = dynamic_cast<const TLWPolyline_*>(&aOther))
-        return IntersectQuadricLWPolyline(aCircle, *lw, aPoints);
-    if (const auto* polyline = dynamic_cast<const TPolyline_*>(&aOther))
-        return IntersectQuadricPolyline(aCircle, *polyline, aPoints);
-    if (const auto* face = dynamic_cast<const T3DFace_*>(&aOther))
-        return IntersectQuadric3DFace(aCircle, *face, aPoints);
-    return false;
+    return QuadricWithOutline(aCircle, aOther, aPoints);
 }
 
 } // namespace cad

@@ -189,9 +189,8 @@ void TLWPolyline_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDr
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    // The dashes leave out the thickness.
+    if (RenderDashes(rci, ParentDrawStates, false)) {
         gl.glPopMatrix();
         return;
     }
@@ -306,22 +305,13 @@ bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoi
 bool TLWPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
                                   const QPoint& RectP2)
 {
-    if (!FangContext.map_fn)
-        return false;
-    const Matrix m = detail::ScreenMatrix(*this, FangContext);
-    return detail::AllInRect(detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m), RectP1,
-                             RectP2);
+    return detail::OutlineInsideRect(*this, FVirtualPoints.ToPointList(), FangContext, RectP1, RectP2);
 }
 
 bool TLWPolyline_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangContextInfo& FangContext)
 {
-    if (!FangContext.map_fn || FVirtualPoints.Count() == 0)
-        return false;
-    const Matrix m = detail::ScreenMatrix(*this, FangContext);
-    const TPointList top = detail::Raised(FVirtualPoints.ToPointList(), {0, 0, FThickness});
-    const detail::TOutlineBody body(FVirtualPoints.ToPointList(), FThickness != 0 ? &top : nullptr,
-                                    IsClosed(), FangContext, m);
-    return body.PointInside(aPoint, IsClosed());
+    return detail::OutlinePointInside(*this, FVirtualPoints.ToPointList(), FThickness, IsClosed(), aPoint,
+                                      FangContext);
 }
 
 bool TLWPolyline_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI,

@@ -105,9 +105,8 @@ void TPolygon_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates Parent
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    // The dashes leave out the thickness.
+    if (RenderDashes(rci, ParentDrawStates, false)) {
         gl.glPopMatrix();
         return;
     }
@@ -140,11 +139,10 @@ void TPolygon_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates Parent
 
 void TPolygon_mesh_::RebuildExtents()
 {
+    // Without points the extents stay out of date; the thickness takes no part.
     if (FVirtualPoints.Count() == 0)
         return;
-    const Matrix& m = GetOCS_WCS();
-    for (const TPoint3D& p : FVirtualPoints)
-        WidenExtents(Point3DTransform(p, m));
+    WidenByVirtualPoints(0);
     SetEntityOption(eoExtentsDirty, false);
 }
 
@@ -285,11 +283,10 @@ void TPolyface_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates /*Par
 
 void TPolyface_mesh_::RebuildExtents()
 {
+    // Without points the extents stay out of date; the thickness takes no part.
     if (FVirtualPoints.Count() == 0)
         return;
-    const Matrix& m = GetOCS_WCS();
-    for (const TPoint3D& p : FVirtualPoints)
-        WidenExtents(Point3DTransform(p, m));
+    WidenByVirtualPoints(0);
     SetEntityOption(eoExtentsDirty, false);
 }
 

@@ -118,13 +118,7 @@ void TPolyline_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDraw
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        if (FThickness == 0)
-            RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
-        else
-            RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
-    } else {
+    if (!RenderDashes(rci, ParentDrawStates, FThickness != 0)) {
         gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
         const TCAD_Document* doc = Document();
         if ((FFlag70 & cPolylineSplineFit) != 0 && doc != nullptr && doc->Globals()->SPLFrame() == 1 &&
@@ -158,14 +152,19 @@ void TPolyline_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDraw
     gl.glPopMatrix();
 }
 
-void TPolyline_::RebuildExtents()
+void TPolyline_::WidenByVirtualPoints(double aThickness)
 {
     const Matrix& m = GetOCS_WCS();
     for (const TPoint3D& p : FVirtualPoints) {
         WidenExtents(Point3DTransform(p, m));
-        if (!IsZero(FThickness))
-            WidenExtents(Point3DTransform(p.IncZ(FThickness), m));
+        if (!IsZero(aThickness))
+            WidenExtents(Point3DTransform(p.IncZ(aThickness), m));
     }
+}
+
+void TPolyline_::RebuildExtents()
+{
+    WidenByVirtualPoints(FThickness);
     SetEntityOption(eoExtentsDirty, false);
 }
 
@@ -243,22 +242,13 @@ bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint
 bool TPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
                                 const QPoint& RectP2)
 {
-    if (!FangContext.map_fn)
-        return false;
-    const Matrix m = detail::ScreenMatrix(*this, FangContext);
-    return detail::AllInRect(detail::ProjectAll(FVirtualPoints.ToPointList(), FangContext, m), RectP1,
-                             RectP2);
+    return detail::OutlineInsideRect(*this, FVirtualPoints.ToPointList(), FangContext, RectP1, RectP2);
 }
 
 bool TPolyline_::Is_Point_Inside_Object3D(const QPoint& aPoint, const TFangContextInfo& FangContext)
 {
-    if (!FangContext.map_fn || FVirtualPoints.Count() == 0)
-        return false;
-    const Matrix m = detail::ScreenMatrix(*this, FangContext);
-    const TPointList top = detail::Raised(FVirtualPoints.ToPointList(), {0, 0, FThickness});
-    const detail::TOutlineBody body(FVirtualPoints.ToPointList(), FThickness != 0 ? &top : nullptr,
-                                    IsClosed(), FangContext, m);
-    return body.PointInside(aPoint, IsClosed());
+    return detail::OutlinePointInside(*this, FVirtualPoints.ToPointList(), FThickness, IsClosed(), aPoint,
+                                      FangContext);
 }
 
 bool TPolyline_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FCI,

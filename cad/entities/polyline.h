@@ -70,6 +70,9 @@ public:
 protected:
     void SaveKindValuesToXML(TXMLNode* aNode) const override;
     bool LoadKindValuesFromXML(const TXMLNode* aNode) override;
+    // Widens the extents by every virtual point through the matrix, and by each raised by
+    // aThickness when that is not 0.
+    void WidenByVirtualPoints(double aThickness);
 
     TPoint3D FP1;
     std::int32_t FFlag70;

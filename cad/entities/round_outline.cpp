@@ -61,6 +61,25 @@ bool AllInRect(const std::vector<QPoint>& aPoints, const QPoint& RectP1, const Q
     return true;
 }
 
+bool OutlineInsideRect(TCAD_Entity& aEntity, const TPointList& aPoints, const TFangContextInfo& FCI,
+                       const QPoint& RectP1, const QPoint& RectP2)
+{
+    if (!FCI.map_fn)
+        return false;
+    return AllInRect(ProjectAll(aPoints, FCI, ScreenMatrix(aEntity, FCI)), RectP1, RectP2);
+}
+
+bool OutlinePointInside(TCAD_Entity& aEntity, const TPointList& aPoints, double aThickness, bool aClosed,
+                        const QPoint& aPoint, const TFangContextInfo& FCI)
+{
+    if (!FCI.map_fn || aPoints.empty())
+        return false;
+    const TPointList top = Raised(aPoints, {0, 0, aThickness});
+    const TOutlineBody body(aPoints, aThickness != 0 ? &top : nullptr, aClosed, FCI,
+                            ScreenMatrix(aEntity, FCI));
+    return body.PointInside(aPoint, aClosed);
+}
+
 int QuadricStacks(double aThickness, double aRadius)
 {
     if (aRadius == 0)

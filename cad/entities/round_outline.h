@@ -33,6 +33,14 @@ std::vector<QPoint> ProjectAll(const TPointList& aPoints, const TFangContextInfo
 // Every point lies in the rectangle spanned by the corners (either order, borders included).
 bool AllInRect(const std::vector<QPoint>& aPoints, const QPoint& RectP1, const QPoint& RectP2);
 
+// The window test of an outline in the entity's frame: every point inside (none: true).
+bool OutlineInsideRect(TCAD_Entity& aEntity, const TPointList& aPoints, const TFangContextInfo& FCI,
+                       const QPoint& RectP1, const QPoint& RectP2);
+// The point test of an outline raised by aThickness along its frame's Z axis: its polygon and
+// the raised one when closed, then its wall quads.
+bool OutlinePointInside(TCAD_Entity& aEntity, const TPointList& aPoints, double aThickness, bool aClosed,
+                        const QPoint& aPoint, const TFangContextInfo& FCI);
+
 // Stacks (or disk loops) of a thick round body: one per circumference of height,
 // ceil(|thickness / (2 pi radius)|). A radius of 0 or a non-finite quotient gives 1, and the count
 // is capped so that a hair-thin body stays drawable.

@@ -4,9 +4,11 @@
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_ltype.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_nodes.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/polyline.h"
+#include "cad/entities/tests/entity_test_fixture.h"
 #include "cad/entities/tests/primitives.h"
 #include "cad/entities/tests/screen_maps.h"
 #include "cad/gl/gl_functions.h"
@@ -21,6 +23,7 @@
 namespace cad {
 namespace {
 
+using test::Near;
 using test::OfMode;
 using test::Only;
 using test::Primitive;
@@ -29,34 +32,10 @@ using test::RecordingContext;
 using test::ScreenXY;
 using test::ScreenXYZ;
 
-class OutlineEntities : public ::testing::Test
+class OutlineEntities : public test::EntityTest
 {
 protected:
-    void SetUp() override { doc.New(true); }
-
-    TFangContextInfo context(coord_convert map = ScreenXY)
-    {
-        TFangContextInfo fci;
-        fci.map_fn = std::move(map);
-        fci.Fangrectwidth = 6;
-        return fci;
-    }
-
-    TFangResult snap(TCAD_Entity& e, std::int32_t mode, const QPoint& mouse, coord_convert map = ScreenXY)
-    {
-        doc.Globals()->SetOSMode(std::int16_t(mode));
-        TFangResult r;
-        e.ClosestVertex(mouse, context(std::move(map)), r);
-        return r;
-    }
-
-    static std::vector<GLCall> draw(TCAD_Entity& e)
-    {
-        RecordingContext rc;
-        e.BuildList(rc.rci, {});
-        EXPECT_EQ(rc.gl.firstError(), GLenum(GL_NO_ERROR));
-        return rc.gl.calls();
-    }
+    static std::vector<GLCall> draw(TCAD_Entity& e) { return drawCalls(e); }
 
     TPolyline_* polyline(const TPointList& points, std::uint8_t flag70, double thickness = 0)
     {
@@ -68,19 +47,7 @@ protected:
     {
         return list.AddLWPolyLine(1, 1, 0, cZAxis, thickness, points, bulges, flag70, 0, 0);
     }
-
-    TCAD_Document doc;
-    TCAD_EntityList list{&doc, eltStandard};
 };
-
-::testing::AssertionResult Near(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9)
-{
-    if (actual.Distance(expected) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
 
 // ---- polyline
 
@@ -390,6 +357,36 @@ TEST_F(OutlineEntities, LineTypeRunsFollowTheOutline)
     EXPECT_TRUE(has(walls, {0, 0, 4}, {5, 0, 4}));
     EXPECT_TRUE(has(walls, {5, 0, 0}, {5, 0, 4}));
     EXPECT_TRUE(has(walls, {0, 10, 4}, {0, 5, 4}));
+}
+
+// ---- node collection
+
+TEST(PolyLineNodes, WidthsStartAtOneAndAChangeTellsTheOwner)
+{
+    struct Owner : TGLKRVSceneObject
+    {
+        int changes = 0;
+        void StructureChanged() override { ++changes; }
+    } owner;
+    TGLPolyLineNodes nodes(&owner);
+    TGLPolyLineNode& n = nodes.Add();
+    EXPECT_EQ(n.StartWidth(), 1);
+    EXPECT_EQ(n.EndWidth(), 1);
+    n.SetStartWidth(1);
+    EXPECT_EQ(owner.changes, 0);
+    n.SetStartWidth(2.5);
+    n.SetEndWidth(0.75);
+    EXPECT_EQ(owner.changes, 2);
+    n.X = 3;
+    TGLPolyLineNode& copy = nodes.Add();
+    copy.Assign(n);
+    EXPECT_EQ(copy.StartWidth(), 2.5);
+    EXPECT_EQ(copy.EndWidth(), 0.75);
+    EXPECT_EQ(copy.X, 3);
+    // Two nodes make no polygon.
+    RecordingContext rc;
+    nodes.RenderTesselatedPolygon(rc.rci.gl(), false, {0, 0, 1}, false);
+    EXPECT_TRUE(rc.gl.calls().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/face.h"
 #include "cad/entities/mesh.h"
+#include "cad/entities/tests/entity_test_fixture.h"
 #include "cad/entities/tests/primitives.h"
 #include "cad/entities/tests/screen_maps.h"
 #include "cad/gl/gl_functions.h"
@@ -16,40 +17,17 @@
 namespace cad {
 namespace {
 
+using test::Near;
 using test::OfMode;
 using test::Primitive;
 using test::Primitives;
 using test::RecordingContext;
 using test::ScreenXY;
 
-class SurfaceEntities : public ::testing::Test
+class SurfaceEntities : public test::EntityTest
 {
 protected:
-    void SetUp() override { doc.New(true); }
-
-    TFangContextInfo context()
-    {
-        TFangContextInfo fci;
-        fci.map_fn = ScreenXY;
-        fci.Fangrectwidth = 6;
-        return fci;
-    }
-
-    TFangResult snap(TCAD_Entity& e, std::int32_t mode, const QPoint& mouse)
-    {
-        doc.Globals()->SetOSMode(std::int16_t(mode));
-        TFangResult r;
-        e.ClosestVertex(mouse, context(), r);
-        return r;
-    }
-
-    static std::vector<Primitive> draw(TCAD_Entity& e)
-    {
-        RecordingContext rc;
-        e.BuildList(rc.rci, {});
-        EXPECT_EQ(rc.gl.firstError(), GLenum(GL_NO_ERROR));
-        return Primitives(rc.gl.calls());
-    }
+    static std::vector<Primitive> draw(TCAD_Entity& e) { return Primitives(drawCalls(e)); }
 
     T3DFace_* face(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& p3, const TPoint3D& p4)
     {
@@ -82,19 +60,7 @@ protected:
         }
         return list.AddPolyFace_mesh(1, 1, 0, cZAxis, &v, 0, 0, 0, 4, std::int32_t(faces.size()));
     }
-
-    TCAD_Document doc;
-    TCAD_EntityList list{&doc, eltStandard};
 };
-
-::testing::AssertionResult Near(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9)
-{
-    if (actual.Distance(expected) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
 
 // ---- face and solid
 
