@@ -170,9 +170,9 @@ constexpr std::array<std::int32_t, 144> kMessageTextIds = [] {
         {140, 20001236},
         // The facade calculation: a wind area without a spacing, a design code other than the German one, a
         // shear angle of 90°.
-        {141, 20001237},
-        {142, 20001238},
-        {143, 20001239},
+        {141, 20001238},
+        {142, 20001239},
+        {143, 20001240},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];
