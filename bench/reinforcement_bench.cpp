@@ -1,47 +1,20 @@
 // Benchmarks of one full design of the default reinforcement positions (notch, support, beam joint)
 // over the shipped catalogue: the count search on every suitable article and the choice of the
 // result. Each also reports the heap allocations of one design.
-#include "bench/allocation_counter.h"
+#include "bench/single_list_design.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/positions/reinforcement/av_position.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "modules/calc/testsupport/shipped_catalogue.h"
 #include "modules/reinforcement/calc/ak_calculation.h"
 #include "modules/reinforcement/calc/av_calculation.h"
 #include "modules/reinforcement/calc/hn_calculation.h"
 
-#include <benchmark/benchmark.h>
-
 namespace {
-
-using modules::calc::testing::ShippedCatalogue;
 
 // One design per iteration of the default position of the module with its Calculation.
 template <class Position, class Calculation> void design(benchmark::State& state)
 {
-    const ShippedCatalogue shipped;
-    if (!shipped.ok()) {
-        state.SkipWithError(shipped.error().toStdString().c_str());
-        return;
-    }
-    Position position;
-    position.InitDefaultValues();
-    Calculation calc(shipped.catalogue(), position, engineering::tcdEC);
-    calc.InitResults();
-    // One design outside the timing fills the results once, as opening the module does.
-    calc.Calc();
-    calc.SelectResult();
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
-        calc.Calc();
-        calc.SelectResult();
-        benchmark::DoNotOptimize(position.CurrentResult());
-        allocations += bench::AllocationCount() - before;
-    }
-    state.counters["articles"] = double(position.ResultList().Count());
-    state.counters["allocations"] =
-        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    bench::DesignSingleList<Position, Calculation>(state, [](Position&) {});
 }
 
 void NotchReinforcementDesign(benchmark::State& state)

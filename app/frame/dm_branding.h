@@ -22,6 +22,10 @@ public:
     static QString GetProgramName();
     // The name of the program's project files in the file dialogs: German only under German.
     static QString GetProjectName();
+
+    // "Screw_Filter": hide implausible results of the multiple analysis (off when never stored).
+    static bool GetScrewFilter();
+    static void SetScrewFilter(bool aValue);
 };
 
 // The one branding instance; empty until start-up creates it.

@@ -28,7 +28,6 @@ class TRibbonBar;
 // one that is not set does nothing.
 struct TMainWindowServices
 {
-    std::function<void(QWidget* aParent)> ShowProjectInfo;
     std::function<void(QWidget* aParent)> ShowInfo;
     std::function<void(QWidget* aParent)> ShowOptions;
     std::function<void()> StartUpdate;

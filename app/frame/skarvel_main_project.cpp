@@ -4,6 +4,7 @@
 
 #include "app/frame/app_form.h"
 #include "app/frame/branding_select_app_form.h"
+#include "app/frame/project_info_form.h"
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/widgets/ribbon_application_menu.h"
@@ -67,10 +68,7 @@ void TfrmSkarvelMain::ConnectProjectCommands()
     });
     connect(actSaveProject, &QAction::triggered, this, [this] { SaveProject(false); });
     connect(actSaveProjectAs, &QAction::triggered, this, [this] { SaveProject(true); });
-    connect(actProjectInfo, &QAction::triggered, this, [this] {
-        if (MainWindowServices().ShowProjectInfo)
-            MainWindowServices().ShowProjectInfo(this);
-    });
+    connect(actProjectInfo, &QAction::triggered, this, [this] { TfrmSkarvelProjectInfo::Execute(this); });
     connect(actInfo, &QAction::triggered, this, [this] {
         if (MainWindowServices().ShowInfo)
             MainWindowServices().ShowInfo(this);

@@ -109,6 +109,8 @@ public:
     // An outline P0 ... Pn: the pattern flows round the corners. aTextNeedsRoom: a gap text is
     // placed only where more than a gap length of the run remains.
     void Outline(const TPointList& P, bool aTextNeedsRoom);
+    // One solid line from A to B, whatever the pattern (the wall edges of a thick outline).
+    void Edge(const TPoint3D& A, const TPoint3D& B) { AddSolid(A, B); }
     // The ends of every dash, every dot and both ends of every solid run added so far.
     const TPointList& PieceEnds() const { return FPieceEnds; }
     // The entity's line-type scale times the document's.

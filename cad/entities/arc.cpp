@@ -103,12 +103,7 @@ void TArc_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawState
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        if (FThickness != 0)
-            RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
-        else
-            RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    if (RenderDashes(rci, ParentDrawStates, FThickness != 0)) {
         gl.glPopMatrix();
         return;
     }

@@ -195,6 +195,9 @@ public:
     // dash up by Thickness.
     void RenderStackedLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
                                          TParentDrawStates ParentDrawStates);
+    // With a patterned line type: the dashes (stacked up the thickness with aStacked) instead of the
+    // entity's own geometry, and true. False for a continuous line type, drawing nothing.
+    bool RenderDashes(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates, bool aStacked);
     // Hands the entity's runs (world coordinates) to the line-type splitter; nothing here.
     virtual void SplitByLineType(TLTypeSplitter& aSplitter);
     // The entity's pick name in its document, given on first use; 0 without a document.

@@ -17,6 +17,7 @@
 
 namespace cad {
 
+class T3DFace_;
 class TArc_;
 class TCAD_Document;
 class TCAD_Entity;
@@ -25,10 +26,16 @@ class TCircle_;
 class TDisc_;
 class TEllipse_;
 class TLWCircle_;
+class TLWPolyline_;
 class TLine_;
 class TPoint_;
+class TPolyface_mesh_;
+class TPolygon_mesh_;
+class TPolyline_;
 class TRay_;
+class TSolid_;
 class TSphere_;
+class TVertexList;
 class TXLine_;
 class TXMLNode;
 
@@ -203,6 +210,33 @@ public:
     // Line width 1, line-type scale 1, visible, thickness 0, angle 0.
     TLWCircle_* AddLWCircle(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_);
     TDisc_* AddDisc(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_, double InnerRadius_);
+    // The polyline copies the vertices; the second form makes one vertex per point.
+    TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                            const TPoint3D& P1_, double Thickness_, const TVertexList* VertexList_,
+                            double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+    TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                            const TPoint3D& P1_, double Thickness_, const TPointList& Points_,
+                            double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+    // One vertex per plane point, with Bulges_[i] where given.
+    TLWPolyline_* AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                double Thickness_, const TPointList2D& Points_,
+                                const std::vector<double>& Bulges_, std::int16_t Flag70_, double Flag38_,
+                                double Flag43_);
+    // The extrusion comes before the visibility here.
+    T3DFace_* Add3DFace(std::uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
+                        std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                        const TPoint3D& P3_, const TPoint3D& P4_, std::int16_t Flag70_);
+    TSolid_* AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_,
+                      const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                      const TPoint3D& Extrusion_, double Thickness_);
+    TPolyface_mesh_* AddPolyFace_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
+                                      const TPoint3D& Extr, const TVertexList* VertexList_,
+                                      double StartWidth_, double EndWidth_, std::uint8_t Flag70_,
+                                      std::int32_t PointCount, std::int32_t FaceCount);
+    TPolygon_mesh_* AddPolygon_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
+                                    const TPoint3D& Extr, const TPoint3D& P1_, const TVertexList* VertexList_,
+                                    std::uint8_t Flag70_, std::uint8_t Flag71_, std::uint8_t Flag72_,
+                                    std::uint8_t Flag73_, std::uint8_t Flag74_, std::uint8_t Flag75_);
 
     // The change handler the list installs in its entities.
     void EntityChanged(const void* Sender);

@@ -130,14 +130,8 @@ void TCircle_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawSt
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        // A cone's dashes run round both of its circles; a cylinder's are stacked up its wall.
-        if (FThickness == 0 || FTopRadius != FRadius)
-            RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
-        else
-            RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
-    } else {
+    // A cone's dashes run round both of its circles; a cylinder's are stacked up its wall.
+    if (!RenderDashes(rci, ParentDrawStates, FThickness != 0 && FTopRadius == FRadius)) {
         gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
         DrawBody(rci);
     }

@@ -11,6 +11,11 @@
 
 namespace cad {
 
+namespace detail {
+// Rows of the kinds in outline_kinds.cpp.
+void AddOutlineKinds(std::array<TEntityKindInfo, 256>& table);
+} // namespace detail
+
 namespace {
 
 using TKindTable = std::array<TEntityKindInfo, 256>;
@@ -70,42 +75,13 @@ TKindTable StandardKinds()
                                                      39, QString());
                  },
                  false};
+    detail::AddOutlineKinds(table);
     return table;
 }
 
 TKindTable& Table()
 {
     static TKindTable table = StandardKinds();
-    table[3] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
-                    return std::make_unique<TCircle_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, l, 3,
-                                                      QString());
-                },
-                true};
-    table[4] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
-                    return std::make_unique<TArc_>(1, 1, true, cZAxis, 0, 0, 0, cOrigin3D, 0, 0, 0, 0, l, 4,
-                                                   QString());
-                },
-                true};
-    table[8] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
-                    return std::make_unique<TEllipse_>(1, 1, true, cZAxis, 0, 0, 0, cOrigin3D, cOrigin3D, 0,
-                                                       0, 0, 0, l, 8, QString());
-                },
-                true};
-    table[36] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
-                     return std::make_unique<TSphere_>(1, 1, true, cZAxis, cOrigin3D, 32, 0, 0, 0, l, 36,
-                                                       QString());
-                 },
-                 false};
-    table[38] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
-                     return std::make_unique<TLWCircle_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, l,
-                                                         38, QString());
-                 },
-                 false};
-    table[39] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
-                     return std::make_unique<TDisc_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, 0, 0, l,
-                                                     39, QString());
-                 },
-                 false};
     return table;
 }
 

@@ -425,6 +425,18 @@ void TCAD_Entity::DrawThicknessStrip(TRenderContextInfo& rci, const TPoint3D& A,
 
 void TCAD_Entity::SplitByLineType(TLTypeSplitter& /*aSplitter*/) {}
 
+bool TCAD_Entity::RenderDashes(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates, bool aStacked)
+{
+    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
+    if (ltype == nullptr || !ltype->IsPatterned())
+        return false;
+    if (aStacked)
+        RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    else
+        RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
+    return true;
+}
+
 void TCAD_Entity::RenderLineTypeEntityList(TCAD_LType& LType, TRenderContextInfo& rci,
                                            TParentDrawStates ParentDrawStates)
 {

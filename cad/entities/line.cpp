@@ -83,14 +83,8 @@ void TLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStat
     DrawnEnds(S, E);
     const TPoint3D T = FExtrusion * FThickness;
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        // The dashes carry world coordinates of their own.
-        if (IsZero(FThickness))
-            RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
-        else
-            RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
-    } else {
+    // The dashes carry world coordinates of their own.
+    if (!RenderDashes(rci, ParentDrawStates, !IsZero(FThickness))) {
         gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
         gl.glBegin(GL_LINE_STRIP);
         Vertex(gl, S);

@@ -114,13 +114,7 @@ void TLWCircle_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDraw
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
-    TCAD_LType* ltype = FParentEntityList != nullptr ? FParentEntityList->GetEntityLType(*this) : nullptr;
-    if (ltype != nullptr && ltype->IsPatterned()) {
-        if (FThickness == 0)
-            RenderLineTypeEntityList(*ltype, rci, ParentDrawStates);
-        else
-            RenderStackedLineTypeEntityList(*ltype, rci, ParentDrawStates);
-    } else {
+    if (!RenderDashes(rci, ParentDrawStates, FThickness != 0)) {
         gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
         DrawBody(rci);
     }

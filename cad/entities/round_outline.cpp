@@ -26,6 +26,8 @@ void Vertex(GLFunctions& gl, const TPoint3D& p)
     gl.glVertex3d(p.x, p.y, p.z);
 }
 
+} // namespace
+
 bool PolygonHolds(const std::vector<QPoint>& aCorners, const QPoint& aPoint)
 {
     TPolygon polygon;
@@ -34,7 +36,49 @@ bool PolygonHolds(const std::vector<QPoint>& aCorners, const QPoint& aPoint)
     return polygon.IsPointInPolygon({double(aPoint.x()), double(aPoint.y())}) != piOutside;
 }
 
-} // namespace
+Matrix ScreenMatrix(TCAD_Entity& aEntity, const TFangContextInfo& FCI)
+{
+    return MatrixCombine(&aEntity.GetOCS_WCS(), FCI.OCS).value();
+}
+
+std::vector<QPoint> ProjectAll(const TPointList& aPoints, const TFangContextInfo& FCI, const Matrix& aMatrix)
+{
+    std::vector<QPoint> result;
+    if (!FCI.map_fn)
+        return result;
+    result.reserve(aPoints.size());
+    for (const TPoint3D& p : aPoints)
+        result.push_back(FCI.map_fn(p, &aMatrix));
+    return result;
+}
+
+bool AllInRect(const std::vector<QPoint>& aPoints, const QPoint& RectP1, const QPoint& RectP2)
+{
+    const TDblRect rect = TCADEntityUtils::ScreenRect(RectP1, RectP2);
+    for (const QPoint& p : aPoints)
+        if (!TCADEntityUtils::IsPointInRect({double(p.x()), double(p.y())}, rect))
+            return false;
+    return true;
+}
+
+bool OutlineInsideRect(TCAD_Entity& aEntity, const TPointList& aPoints, const TFangContextInfo& FCI,
+                       const QPoint& RectP1, const QPoint& RectP2)
+{
+    if (!FCI.map_fn)
+        return false;
+    return AllInRect(ProjectAll(aPoints, FCI, ScreenMatrix(aEntity, FCI)), RectP1, RectP2);
+}
+
+bool OutlinePointInside(TCAD_Entity& aEntity, const TPointList& aPoints, double aThickness, bool aClosed,
+                        const QPoint& aPoint, const TFangContextInfo& FCI)
+{
+    if (!FCI.map_fn || aPoints.empty())
+        return false;
+    const TPointList top = Raised(aPoints, {0, 0, aThickness});
+    const TOutlineBody body(aPoints, aThickness != 0 ? &top : nullptr, aClosed, FCI,
+                            ScreenMatrix(aEntity, FCI));
+    return body.PointInside(aPoint, aClosed);
+}
 
 int QuadricStacks(double aThickness, double aRadius)
 {

@@ -9,6 +9,8 @@
 
 #include <QPoint>
 
+#include <vector>
+
 namespace cad {
 
 // Bits of MvxFlag that the round kinds read.
@@ -21,6 +23,23 @@ class GLFunctions;
 class TCAD_Entity;
 
 namespace detail {
+
+// The screen point lies in or on the polygon of screen corners.
+bool PolygonHolds(const std::vector<QPoint>& aCorners, const QPoint& aPoint);
+// The entity's matrix combined with the context's: object coordinates to the screen mapping.
+Matrix ScreenMatrix(TCAD_Entity& aEntity, const TFangContextInfo& FCI);
+// The points through the context's map_fn with aMatrix; empty without a map_fn.
+std::vector<QPoint> ProjectAll(const TPointList& aPoints, const TFangContextInfo& FCI, const Matrix& aMatrix);
+// Every point lies in the rectangle spanned by the corners (either order, borders included).
+bool AllInRect(const std::vector<QPoint>& aPoints, const QPoint& RectP1, const QPoint& RectP2);
+
+// The window test of an outline in the entity's frame: every point inside (none: true).
+bool OutlineInsideRect(TCAD_Entity& aEntity, const TPointList& aPoints, const TFangContextInfo& FCI,
+                       const QPoint& RectP1, const QPoint& RectP2);
+// The point test of an outline raised by aThickness along its frame's Z axis: its polygon and
+// the raised one when closed, then its wall quads.
+bool OutlinePointInside(TCAD_Entity& aEntity, const TPointList& aPoints, double aThickness, bool aClosed,
+                        const QPoint& aPoint, const TFangContextInfo& FCI);
 
 // Stacks (or disk loops) of a thick round body: one per circumference of height,
 // ceil(|thickness / (2 pi radius)|). A radius of 0 or a non-finite quotient gives 1, and the count

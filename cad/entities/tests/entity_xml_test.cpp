@@ -3,8 +3,11 @@
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/face.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
+#include "cad/entities/lw_polyline.h"
+#include "cad/entities/mesh.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/tests/test_entity.h"
@@ -15,6 +18,7 @@
 
 #include <QTemporaryDir>
 
+#include <array>
 #include <functional>
 
 namespace cad {
@@ -309,6 +313,56 @@ const RoundTripCase cRoundTrip[] = {
      [](TCAD_EntityList& l) {
          l.AddDisc({0, 0, -1}, {1, 2, 3}, 6, 2.5)->SetSegments(5);
      }},
+    {"polyline",
+     [](TCAD_EntityList& l) {
+         TVertexList v;
+         for (const TPoint3D& p : {TPoint3D{1, 2, 3}, {4, 5, 6}, {-7, 8, 9}}) {
+             TMvxVertex& x = v.NewItem();
+             x.FP = p;
+             x.FBulge = 0.25;
+             x.FStartwidth = 2.5;
+             x.FEndwidth = 0.75;
+         }
+         l.AddPolyLine(1, 1, 0, {0, 0, -1}, {1, 1, 1}, 3, &v, 2.5, 0.75, 9);
+     }},
+    {"lightweight polyline",
+     [](TCAD_EntityList& l) {
+         TLWPolyline_* p =
+             l.AddLWPolyLine(2, 1, 0, cXAxis, -4, {{0, 0}, {10, 0}, {10, 5}}, {0, 0.5}, 1, 2.5, 0.25);
+         p->SetSegments(12);
+         p->SetMvxFlag(cLWFillTop | cLWFillWalls);
+     }},
+    {"3D face",
+     [](TCAD_EntityList& l) {
+         l.Add3DFace(1, 1, cZAxis, 0, {1, 2, 3}, {4, 5, 6}, {7, 8, 9.5}, {-1, -2, -3}, 5)
+             ->SetMvxFlag(cFaceFillFront);
+     }},
+    {"solid",
+     [](TCAD_EntityList& l) {
+         l.AddSolid(1, 1, 0, {0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, {0, -1, 0}, -2);
+     }},
+    {"polygon mesh",
+     [](TCAD_EntityList& l) {
+         TVertexList v;
+         for (int i = 0; i < 6; ++i)
+             v.NewItem().FP = {double(i % 3), double(i / 3), 0.5 * i};
+         l.AddPolygon_mesh(1, 1, 0, cZAxis, {}, &v, 33, 2, 3, 4, 5, 0)->SetMvxFlag(1);
+     }},
+    {"polyface mesh",
+     [](TCAD_EntityList& l) {
+         TVertexList v;
+         for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 1}})
+             v.NewItem().FP = p;
+         for (const auto& f : {std::array<int, 4>{1, 2, 3, 0}, {1, 3, 4, 0}}) {
+             TMvxVertex& record = v.NewItem();
+             record.FFlag70 = 128;
+             record.FFlag71 = f[0];
+             record.FFlag72 = f[1];
+             record.FFlag73 = f[2];
+             record.FFlag74 = f[3];
+         }
+         l.AddPolyFace_mesh(1, 1, 0, cZAxis, &v, 0.5, 1.5, 64, 4, 2);
+     }},
 };
 
 TEST_F(EntityXml, RoundTripOfEveryKind)
@@ -334,6 +388,46 @@ TEST_F(EntityXml, RoundTripOfEveryKind)
         EXPECT_EQ(text(first), text(second)) << c.name;
         doc.Blockliste()->Clear();
     }
+}
+
+// Stored values that would leave a kind without its shape, or point past its vertices.
+TEST_F(EntityXml, OutlineKindsReadBackSafely)
+{
+    auto reload = [&](TCAD_Entity& e, const QByteArray& from, const QByteArray& to) {
+        TXMLNode holder("root");
+        EXPECT_TRUE(e.SaveToXML(&holder, QString()));
+        QByteArray t = text(holder);
+        EXPECT_TRUE(t.contains(from)) << t.toStdString();
+        t.replace(from, to);
+        const TXMLRootNode root = parse(t);
+        TCAD_Entity* copy = list.NewItem(e.EntityKind());
+        const bool ok = copy->LoadFromXML(root.get()->Child(0));
+        return std::pair{copy, ok};
+    };
+    // Without "FSegments" a lightweight polyline keeps its 32 points per arc.
+    TLWPolyline_* p = list.AddLWPolyLine(1, 1, 0, cZAxis, 0, {{0, 0}, {10, 0}}, {1}, 0, 0, 0);
+    auto [lwCopy, lwOk] = reload(*p, R"(name="FSegments")", R"(name="FUnknown")");
+    EXPECT_TRUE(lwOk);
+    EXPECT_EQ(static_cast<TLWPolyline_*>(lwCopy)->Segments(), 32);
+    EXPECT_EQ(static_cast<TLWPolyline_*>(lwCopy)->VirtualPoints().Count(), p->VirtualPoints().Count());
+
+    // A point count past the vertex list is refused; the mesh stays as it was and reads nothing
+    // out of range.
+    TVertexList v;
+    for (int i = 0; i < 3; ++i)
+        v.NewItem().FP = {double(i), 0, 0};
+    TMvxVertex& record = v.NewItem();
+    record.FFlag71 = 1;
+    record.FFlag72 = 2;
+    record.FFlag73 = 3;
+    TPolyface_mesh_* mesh = list.AddPolyFace_mesh(1, 1, 0, cZAxis, &v, 0, 0, 0, 3, 1);
+    auto [meshCopy, meshOk] =
+        reload(*mesh, R"(name="FPointCount" value="3")", R"(name="FPointCount" value="40")");
+    EXPECT_FALSE(meshOk);
+    const auto* m = static_cast<TPolyface_mesh_*>(meshCopy);
+    EXPECT_EQ(m->PointCount(), 0);
+    EXPECT_EQ(m->FaceCount(), 0);
+    EXPECT_EQ(m->VertexList().Count(), 4);
 }
 
 } // namespace

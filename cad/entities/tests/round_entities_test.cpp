@@ -10,6 +10,7 @@
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/sphere.h"
+#include "cad/entities/tests/entity_test_fixture.h"
 #include "cad/entities/tests/screen_maps.h"
 #include "cad/geometry/plane_geometry.h"
 #include "cad/gl/gl_functions.h"
@@ -32,48 +33,20 @@ using test::ScreenXYZ;
 
 constexpr double pi = std::numbers::pi;
 
-class RoundEntities : public ::testing::Test
+class RoundEntities : public test::EntityTest
 {
 protected:
-    void SetUp() override { doc.New(true); }
-
-    TFangContextInfo context(coord_convert map = ScreenXY, std::uint8_t width = 6)
+    static TFangContextInfo context(coord_convert map = ScreenXY, std::uint8_t width = 6)
     {
-        TFangContextInfo fci;
-        fci.map_fn = std::move(map);
+        TFangContextInfo fci = EntityTest::context(std::move(map));
         fci.Fangrectwidth = width;
         return fci;
     }
 
-    // The snap that a mouse click at the screen point gives, searched in the entity alone.
-    TFangResult snap(TCAD_Entity& e, std::int32_t mode, const QPoint& mouse, coord_convert map = ScreenXY)
-    {
-        doc.Globals()->SetOSMode(std::int16_t(mode));
-        TFangResult r;
-        e.ClosestVertex(mouse, context(std::move(map)), r);
-        return r;
-    }
-
-    static std::vector<GLCall> draw(TCAD_Entity& e)
-    {
-        RecordingContext rc;
-        e.BuildList(rc.rci, {});
-        EXPECT_EQ(rc.gl.firstError(), GLenum(GL_NO_ERROR));
-        return rc.gl.calls();
-    }
-
-    TCAD_Document doc;
-    TCAD_EntityList list{&doc, eltStandard};
+    static std::vector<GLCall> draw(TCAD_Entity& e) { return drawCalls(e); }
 };
 
-::testing::AssertionResult Near(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9)
-{
-    if (actual.Distance(expected) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
+using test::Near;
 
 // The quadric arguments as recorded: draw style, normals, orientation, texture, then the call's own.
 std::vector<double> Quadric(GLenum orientation, std::initializer_list<double> rest)

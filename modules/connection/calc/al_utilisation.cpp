@@ -10,24 +10,6 @@ namespace {
 constexpr double cMaxAuslastung = 100.0;
 }
 
-double MaxUtilisation(double a, double b)
-{
-    if (std::isnan(a))
-        return a;
-    if (std::isnan(b))
-        return b;
-    return std::max(a, b);
-}
-
-double MinUtilisation(double a, double b)
-{
-    if (std::isnan(a))
-        return a;
-    if (std::isnan(b))
-        return b;
-    return std::min(a, b);
-}
-
 double SquaredInteraction(double eta_t, double eta_v)
 {
     const double t = eta_t / 100.0, v = eta_v / 100.0;

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "engineering/timber/design_types.h"
+#include "modules/calc/utilisation.h"
 
 #include <initializer_list>
 
 namespace modules::connection {
 
 // The larger and the smaller of two utilisations; not a number when either is.
-double MaxUtilisation(double a, double b);
-double MinUtilisation(double a, double b);
+using calc::MaxUtilisation;
+using calc::MinUtilisation;
 
 // ((η_t / 100)² + (η_v / 100)²) · 100: tension and lateral load of fasteners that are not smooth
 // nails (EN 1995-1-1, 8.7.3 (8.28)).

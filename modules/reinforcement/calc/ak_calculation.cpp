@@ -8,7 +8,6 @@
 #include "modules/calc/design_messages.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
-#include "modules/reinforcement/calc/reinforcement_results.h"
 
 #include <algorithm>
 #include <cmath>

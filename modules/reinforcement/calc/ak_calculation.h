@@ -16,9 +16,11 @@ struct TAKResult;
 }
 } // namespace model
 
-namespace modules::reinforcement {
-
+namespace modules::calc {
 struct ScrewInputs;
+}
+
+namespace modules::reinforcement {
 
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // forces kN, utilisations percent.
@@ -54,8 +56,8 @@ private:
     // The position's values, read once per calculation.
     struct Inputs;
     Inputs inputs() const;
-    void runChecks(model::ak::TAKResult& r, const Inputs& in, const ScrewInputs& s) const;
-    void findScrewCount(model::ak::TAKResult& r, const Inputs& in, const ScrewInputs& s) const;
+    void runChecks(model::ak::TAKResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
+    void findScrewCount(model::ak::TAKResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
 
     calc::Catalogue FCatalogue;
     model::TAKPosition& FPosition;

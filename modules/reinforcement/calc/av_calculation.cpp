@@ -11,7 +11,6 @@
 #include "modules/calc/fastener_count_search.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
-#include "modules/reinforcement/calc/reinforcement_results.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -16,9 +16,11 @@ struct TAVResult;
 }
 } // namespace model
 
-namespace modules::reinforcement {
-
+namespace modules::calc {
 struct ScrewInputs;
+}
+
+namespace modules::reinforcement {
 
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // forces kN, utilisations percent.
@@ -56,8 +58,8 @@ private:
     struct Inputs;
     Inputs inputs() const;
     void setKc90();
-    void runChecks(model::av::TAVResult& r, const Inputs& in, const ScrewInputs& s) const;
-    void findScrewCount(model::av::TAVResult& r, const Inputs& in, const ScrewInputs& s);
+    void runChecks(model::av::TAVResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
+    void findScrewCount(model::av::TAVResult& r, const Inputs& in, const calc::ScrewInputs& s);
 
     calc::Catalogue FCatalogue;
     model::TAVPosition& FPosition;

@@ -12,7 +12,6 @@
 #include "modules/reinforcement/calc/hn_geometry.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
-#include "modules/reinforcement/calc/reinforcement_results.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,9 +15,11 @@ struct THNResult;
 }
 } // namespace model
 
-namespace modules::reinforcement {
-
+namespace modules::calc {
 struct ScrewInputs;
+}
+
+namespace modules::reinforcement {
 
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // forces kN, angles degrees, utilisations percent. The screw geometry comes from CalcSchwerpunkte
@@ -55,9 +57,9 @@ public:
 private:
     struct Inputs;
     Inputs inputs() const;
-    void runChecks(model::hn::THNResult& r, const Inputs& in, const ScrewInputs& s) const;
-    void verifyScrews(model::hn::THNResult& r, const Inputs& in, const ScrewInputs& s) const;
-    void findScrewCount(model::hn::THNResult& r, const Inputs& in, const ScrewInputs& s) const;
+    void runChecks(model::hn::THNResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
+    void verifyScrews(model::hn::THNResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
+    void findScrewCount(model::hn::THNResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
 
     calc::Catalogue FCatalogue;
     model::THNPosition& FPosition;

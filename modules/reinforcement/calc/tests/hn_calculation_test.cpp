@@ -183,7 +183,7 @@ TEST(HNCalculation, CountSearchFromTwoToTwentyFourOnWholePairs)
     }
 }
 
-TEST(HNCalculation, ResistanceOfZeroMissingClassRemovedFixesAndFilledListsDoNotPass)
+TEST(HNCalculation, ResistanceOfZeroMissingClassRemovedFixesEmptyAndFilledListsDoNotPass)
 {
     calc::testing::FixtureCatalogue catalogue;
     {
@@ -201,6 +201,14 @@ TEST(HNCalculation, ResistanceOfZeroMissingClassRemovedFixesAndFilledListsDoNotP
         EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
         f.calc.InitResults();
         EXPECT_EQ(f.position.ResultList().Count(), 4);
+    }
+    {
+        // No screw offered for the joint: no result, with an error, and no crash.
+        HNFixture f(calc::Catalogue{});
+        f.calc.Calc();
+        f.calc.SelectResult();
+        EXPECT_EQ(f.position.CurrentResult(), nullptr);
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgKeinKandidat));
     }
     {
         // A withdrawal parameter of 0: the thread carries nothing and the result fails.

@@ -1,0 +1,91 @@
+// The beam strengthening calculation: results, the check chain on a result, the search of rows and
+// spacing, and the choice.
+#include "modules/strengthening/calc/ba_calculation.h"
+
+#include "model/positions/strengthening/ba_position.h"
+#include "modules/calc/calc_messages.h"
+#include "modules/calc/screw_inputs.h"
+#include "modules/strengthening/calc/ba_chain.h"
+#include "modules/strengthening/calc/ba_count_search.h"
+
+#include <algorithm>
+
+namespace modules::strengthening {
+
+using model::TMessageType;
+using model::ba::TBAResult;
+
+namespace {
+
+// More rows than this are not tried: a result still not met there keeps it (not met).
+constexpr std::int32_t cMaxSchraubenreihen = calc::cMaxFastenerCount;
+
+void runChecks(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+{
+    model::TMessageList& m = r.FMessageList;
+    m.Clear();
+    if (!in.timberBT || !in.timberVT) {
+        // Without the strength classes nothing can be verified.
+        m.NewMessage(calc::msgFestigkeitsklasseFehlt, TMessageType::Error);
+        r.MaxAuslastungHolz = r.MaxAuslastungSchrauben = r.MaxAuslastung = 0;
+        r.MaxAuslastungHolzOK = r.MaxAuslastungSchraubenOK = r.MaxAuslastungOK = false;
+        r.IsPlausible = false;
+        return;
+    }
+    LayOutBA(r, in, s);
+    VerifyBA(r, in, s);
+    r.IsPlausible = !m.HasErrors();
+}
+
+void findScrewCount(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+{
+    SearchRowsAndSpacing(TBACalculation::cStartSpacing_s1, TBACalculation::cStartSpacing_s2,
+                         TBACalculation::cSpacingStep, cMaxSchraubenreihen, [&](const BALayout& layout) {
+                             r.AnzahlSchraubenreihen = layout.rows;
+                             r.Abstand_a_S0 = {layout.s1, layout.s2};
+                             runChecks(r, in, s);
+                             return BARun{r.IsPlausible, r.MaxAuslastungOK,
+                                          std::max(r.Abstand_min_a_S0_BT, r.Abstand_min_a_S0_VT)};
+                         });
+}
+
+} // namespace
+
+TBACalculation::TBACalculation(const calc::Catalogue& aCatalogue, model::TBAPosition& aPosition,
+                               engineering::TTCD aDesign)
+    : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
+{}
+
+BAInputs TBACalculation::inputs() const
+{
+    return BAInputs::of(FPosition, FCatalogue, FDesign);
+}
+
+void TBACalculation::InitResults()
+{
+    calc::InitScrewResults(FPosition, FCatalogue, [](const model::TScrew& s) { return s.SuitableBA(); });
+}
+
+void TBACalculation::Calc()
+{
+    const BAInputs in = inputs();
+    calc::SearchEveryResult(FPosition,
+                            [&](TBAResult& r, const calc::ScrewInputs& s) { findScrewCount(r, in, s); });
+}
+
+void TBACalculation::SelectResult()
+{
+    calc::SelectScrewResult(FPosition);
+}
+
+void TBACalculation::FindScrewCountBA(TBAResult& aResult) const
+{
+    findScrewCount(aResult, inputs(), calc::ScrewInputs::of(aResult.Screw, aResult.Article));
+}
+
+void TBACalculation::RunChecksBA(TBAResult& aResult) const
+{
+    runChecks(aResult, inputs(), calc::ScrewInputs::of(aResult.Screw, aResult.Article));
+}
+
+} // namespace modules::strengthening
