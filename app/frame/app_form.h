@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 
+class QBuffer;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -15,6 +16,7 @@ class QVBoxLayout;
 namespace app {
 
 class TRotaryMenu;
+struct TReportFailure;
 
 // The font size of the message list, in points at 96 pixels per inch.
 inline constexpr int kMessageFontPointSize = 8;
@@ -27,6 +29,13 @@ public:
 
     // Fills the report's data containers with the module's content (the module's report writer).
     virtual void ReportFillContent() = 0;
+    // The header, the module's content, then the sends and the print into aStream (a fresh buffer,
+    // open for reading and writing). False, with the failed step and code in aFailure, when any
+    // step fails; the data of a failed run is discarded, never sent with the next.
+    bool ReportPrepare(QBuffer& aStream, TReportFailure* aFailure = nullptr);
+    // The report header (the static data of "Master"): title, customer logo, project, program
+    // version, page text and the maker's footer.
+    void FillReportHeader();
     // The module's title, for the report header and the main window's caption.
     virtual QString GetAppName() const = 0;
     // The module's reaction to the mouse wheel, which the main window forwards.

@@ -2,8 +2,12 @@
 #include "app/frame/modal_form.h"
 
 #include "app/frame/custom_form.h"
+#include "app/frame/vyx_skin.h"
 
 #include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace app {
@@ -50,6 +54,45 @@ void EndModal(TfrmCustom& aForm, objectstore::TModalResult aResult)
 {
     if (auto* dialog = dynamic_cast<TModalFormDialog*>(aForm.window()); dialog != nullptr)
         dialog->done(int(aResult));
+}
+
+void SetWhiteBackground(QWidget& aForm)
+{
+    aForm.setAutoFillBackground(true);
+    QPalette white = aForm.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    aForm.setPalette(white);
+}
+
+QList<QPushButton*>
+AddDialogButtons(TfrmCustom& aForm, bool aBottomLine,
+                 std::initializer_list<std::pair<const char*, objectstore::TModalResult>> aButtons)
+{
+    if (aBottomLine) {
+        auto* line = new QFrame(&aForm);
+        line->setObjectName(QStringLiteral("pnlBottomLine"));
+        line->setFixedHeight(1);
+        line->setAutoFillBackground(true);
+        QPalette accent = line->palette();
+        accent.setColor(QPalette::Window, kAccentColor);
+        line->setPalette(accent);
+        aForm.lgMain()->addWidget(line);
+    }
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(12, 8, 12, 8);
+    row->addStretch(1);
+    QList<QPushButton*> buttons;
+    for (const auto& [name, result] : aButtons) {
+        auto* button = new QPushButton(&aForm);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, &aForm,
+                         [&aForm, result] { EndModal(aForm, result); });
+        row->addWidget(button);
+        buttons << button;
+    }
+    aForm.lgMain()->addLayout(row);
+    return buttons;
 }
 
 } // namespace app

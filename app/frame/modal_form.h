@@ -4,6 +4,12 @@
 
 #include "core/objectstore/store_messages.h"
 
+#include <QList>
+
+#include <initializer_list>
+#include <utility>
+
+class QPushButton;
 class QWidget;
 
 namespace app {
@@ -17,5 +23,14 @@ objectstore::TModalResult ShowModalForm(TfrmCustom& aForm, QWidget* aParent);
 
 // Closes the dialog that shows aForm with aResult; nothing when the form is not shown modally.
 void EndModal(TfrmCustom& aForm, objectstore::TModalResult aResult);
+
+// Paints a dialog form white.
+void SetWhiteBackground(QWidget& aForm);
+
+// The foot of a dialog form, added to its main layout: with aBottomLine a thin line in the accent
+// colour, then the buttons at the right, each named as given and closing the dialog with its result.
+QList<QPushButton*>
+AddDialogButtons(TfrmCustom& aForm, bool aBottomLine,
+                 std::initializer_list<std::pair<const char*, objectstore::TModalResult>> aButtons);
 
 } // namespace app

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -131,18 +131,10 @@ TfrmAppMultipleResult::TfrmAppMultipleResult(QWidget* aParent)
     content->addWidget(chkFilter);
     lgMain()->addLayout(content, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(8, 0, 8, 8);
-    buttons->addStretch(1);
-    btnOk = new QPushButton(this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    lgMain()->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { EndModal(*this, objectstore::mrOk); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { EndModal(*this, objectstore::mrCancel); });
+    const QList<QPushButton*> buttons =
+        AddDialogButtons(*this, false, {{"btnOk", objectstore::mrOk}, {"btnCancel", objectstore::mrCancel}});
+    btnOk = buttons[0];
+    btnCancel = buttons[1];
     connect(chkFilter, &QCheckBox::clicked, this, [this] { chkFilterClick(); });
     resize(640, 480);
 }

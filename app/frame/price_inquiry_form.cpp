@@ -2,16 +2,14 @@
 #include "app/frame/price_inquiry_form.h"
 
 #include "app/frame/modal_form.h"
-#include "app/frame/vyx_skin.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 
 #include <QCheckBox>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace app {
 
@@ -45,10 +43,7 @@ TfrmSkarvelPriceInquiry::TfrmSkarvelPriceInquiry(QWidget* aParent)
     : TfrmCustom(aParent), FEditors(std::make_unique<TSkarvelPriceInquiryEditors>())
 {
     setObjectName(QStringLiteral("frmSkarvelPriceInquiry"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetWhiteBackground(*this);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(12, 12, 12, 12);
@@ -71,29 +66,10 @@ TfrmSkarvelPriceInquiry::TfrmSkarvelPriceInquiry(QWidget* aParent)
     content->addWidget(chkAttachement);
     lgMain()->addLayout(content, 1);
 
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("pnlBottomLine"));
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette accent = line->palette();
-    accent.setColor(QPalette::Window, kAccentColor);
-    line->setPalette(accent);
-    lgMain()->addWidget(line);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 8, 12, 8);
-    buttons->addStretch(1);
-    btnOk = new QPushButton(this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton* button : {btnOk, btnCancel}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    lgMain()->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { EndModal(*this, objectstore::mrOk); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { EndModal(*this, objectstore::mrCancel); });
+    const QList<QPushButton*> buttons =
+        AddDialogButtons(*this, true, {{"btnOk", objectstore::mrOk}, {"btnCancel", objectstore::mrCancel}});
+    btnOk = buttons[0];
+    btnCancel = buttons[1];
 }
 
 TfrmSkarvelPriceInquiry::~TfrmSkarvelPriceInquiry() = default;

@@ -2,17 +2,15 @@
 #include "app/frame/project_info_form.h"
 
 #include "app/frame/modal_form.h"
-#include "app/frame/vyx_skin.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace app {
 
@@ -88,10 +86,7 @@ TfrmSkarvelProjectInfo::TfrmSkarvelProjectInfo(QWidget* aParent)
     : TfrmCustom(aParent), FEditors(std::make_unique<TSkarvelProjectInfoEditors>())
 {
     setObjectName(QStringLiteral("frmSkarvelProjectInfo"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetWhiteBackground(*this);
 
     auto* fields = new QGridLayout;
     fields->setContentsMargins(12, 12, 12, 12);
@@ -123,24 +118,7 @@ TfrmSkarvelProjectInfo::TfrmSkarvelProjectInfo(QWidget* aParent)
     }
     lgMain()->addLayout(fields, 1);
 
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("pnlBottomLine"));
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette accent = line->palette();
-    accent.setColor(QPalette::Window, kAccentColor);
-    line->setPalette(accent);
-    lgMain()->addWidget(line);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 8, 12, 8);
-    buttons->addStretch(1);
-    btnClose = new QPushButton(this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setAutoDefault(false);
-    buttons->addWidget(btnClose);
-    lgMain()->addLayout(buttons);
-    connect(btnClose, &QPushButton::clicked, this, [this] { EndModal(*this, kModalResultClose); });
+    btnClose = AddDialogButtons(*this, true, {{"btnClose", kModalResultClose}}).first();
     resize(480, sizeHint().height());
 }
 

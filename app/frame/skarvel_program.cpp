@@ -6,6 +6,7 @@
 #include "app/frame/vyx_skin.h"
 #include "app/platform/fonts.h"
 #include "app/platform/message_box.h"
+#include "app/report/print_preview_command.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 
@@ -104,6 +105,7 @@ void TSkarvelProgram::Shutdown()
 
 void AddFrameUnits(TSkarvelProgram&)
 {
+    MainWindowServices().PrintPreview = ShowPrintPreview;
     // The usage statistics and the update client add their units here.
 }
 

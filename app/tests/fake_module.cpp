@@ -2,6 +2,7 @@
 #include "app/tests/fake_module.h"
 
 #include "app/frame/module_registry.h"
+#include "app/report/skarvel_report.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 
@@ -92,9 +93,21 @@ FakeAppForm::~FakeAppForm()
                                     : QStringLiteral("main freed without project"));
 }
 
+int& FakeReportProofLines()
+{
+    static int lines = 3;
+    return lines;
+}
+
 void FakeAppForm::ReportFillContent()
 {
     Log(QStringLiteral("main ReportFillContent"));
+    TSkarvelReport writer(FDrawParent1, FDrawParent2);
+    writer.AddH1(QStringLiteral("Fake module report"));
+    for (int line = 1; line <= FakeReportProofLines(); ++line)
+        writer.AddNachweis(QStringLiteral("Proof %1").arg(line),
+                           QStringLiteral(R"(\eta_{%1}\;=\;0.50\;<\;1)").arg(line));
+    writer.AddZusammenfassung(true);
 }
 
 void FakeAppForm::DoFormMouseWheel(Qt::KeyboardModifiers, int aWheelDelta, const QPoint&, bool& aHandled)
@@ -127,6 +140,7 @@ void FakeAppForm::LoadResStrings()
 FakeModule::FakeModule(model::TSkarvelApplication aApplication) : FApplication(aApplication)
 {
     FakeModuleLog().clear();
+    FakeReportProofLines() = 3;
     TModuleRegistry::Instance().Unregister(aApplication);
     TModuleDescriptor descriptor = MakeModuleDescriptor<FakeRibbonForm, FakeAppForm>(aApplication);
     descriptor.CreateRibbonForm = [aApplication] {

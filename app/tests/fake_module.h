@@ -16,6 +16,10 @@ namespace app::testing {
 // "main NotifyChange 1", "ribbon NotifyChange 1", "main freed", "ribbon freed", ...
 QStringList& FakeModuleLog();
 
+// The fake module's report body: a heading, this many proof lines and the summary, written with the
+// report writer base. Each FakeModule sets it to 3 (one page); about 60 fill a second page.
+int& FakeReportProofLines();
+
 class FakeRibbonForm : public TfrmAppRibbon
 {
 public:

@@ -2,6 +2,7 @@
 #include "engineering/timber/design_factors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engineering {
@@ -38,10 +39,26 @@ const GammaRow* gammaRow(TTCD tcd)
     return tcd <= tcdEC_AT ? &rows[tcd] : &rows[tcdDIN];
 }
 
-QString gammaVerweis(TTCD tcd, bool withDate)
+QString buildGammaVerweis(TTCD tcd, bool withDate)
 {
     const GammaRow* row = gammaRow(tcd);
     return BuildVerweis(StandardText(tcd), QString::fromUtf8(row->clause), withDate);
+}
+
+// Every verification asks for it: the texts of the design codes are built once.
+QString gammaVerweis(TTCD tcd, bool withDate)
+{
+    constexpr int codes = int(tcdEC_AT) + 1;
+    static const std::array<std::array<QString, 2>, codes> texts = [] {
+        std::array<std::array<QString, 2>, codes> t;
+        for (int c = 0; c < codes; ++c)
+            for (int d = 0; d < 2; ++d)
+                t[std::size_t(c)][std::size_t(d)] = buildGammaVerweis(TTCD(c), d == 1);
+        return t;
+    }();
+    if (tcd > tcdEC_AT)
+        return buildGammaVerweis(tcd, withDate);
+    return texts[std::size_t(tcd)][withDate ? 1 : 0];
 }
 
 } // namespace

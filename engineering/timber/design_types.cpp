@@ -63,8 +63,11 @@ QString BuildVerweis(const QString& standard, const QString& clause, bool withDa
     if (standard.isEmpty())
         return QString();
     // The last 10 characters of every standard text are " (yyyy-mm)" or " (mm-yyyy)".
-    const QString head = withDate ? standard : standard.left(std::max<qsizetype>(standard.size() - 10, 0));
-    return head + QStringLiteral("\r\n") + clause;
+    const qsizetype head = withDate ? standard.size() : std::max<qsizetype>(standard.size() - 10, 0);
+    QString text;
+    text.reserve(head + 2 + clause.size());
+    text.append(QStringView(standard).left(head)).append(u"\r\n").append(clause);
+    return text;
 }
 
 QString VerweisEC(const QString& clause)

@@ -51,7 +51,7 @@ TEST(TextTable, RefusesMalformedTables)
         {header + "20000001\tone\n", "line 2: expected 3 fields, found 2"},
         {header + "20000001\tone\ttwo\tthree\n", "line 2: expected 3 fields, found 4"},
         {header + "20000000\tone\ttwo\n", "line 2: id \"20000000\" is not a text id"},
-        {header + "20001237\tone\ttwo\n", "line 2: id \"20001237\" is not a text id"},
+        {header + "20001238\tone\ttwo\n", "line 2: id \"20001238\" is not a text id"},
         {header + "-20000001\tone\ttwo\n", "line 2: id \"-20000001\" is not a text id"},
         {header + "2000000001\tone\ttwo\n", "line 2: id \"2000000001\" is not a text id"},
         {header + "20000002\ta\tb\n20000002\ta\tb\n", "line 3: id 20000002 does not follow 20000002"},

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWidgetAction>
 
 namespace app {
 namespace {
@@ -106,6 +108,32 @@ TEST_F(Editors, ANumberFieldIsClampedToItsLimitsWhenLeft)
         EXPECT_TRUE(text->hasFocus()) << c.typed;
     }
     EXPECT_EQ(model::dmSkarvel->Project()->LastChangedItem(), 11);
+}
+
+TEST_F(Editors, TheSameFieldInTheRibbonIsClampedBeforeItsChangeIsReported)
+{
+    QToolBar ribbon;
+    auto* item = new TNumberEdit;
+    auto* action = new QWidgetAction(&ribbon);
+    action->setDefaultWidget(item);
+    ribbon.addAction(action);
+    ribbon.addWidget(new QLineEdit);
+    editors.InitCxCurrencyEdit(item, 41);
+    TCustomEditors::SetupCurrencyEditInteger(item, 0, 90, QStringLiteral("° "), true, true);
+    double reported = -1;
+    const QMetaObject::Connection seen = QObject::connect(
+        item, &TNumberEdit::committed, item, [&reported, item] { reported = item->Value(); },
+        Qt::DirectConnection);
+    ribbon.show();
+    ribbon.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ribbon));
+    QTest::mouseClick(item, Qt::LeftButton);
+    QTest::keyClicks(item, "120");
+    QTest::keyClick(item, Qt::Key_Return);
+    EXPECT_EQ(reported, 90);
+    EXPECT_EQ(item->text(), QString::fromUtf8("90 °"));
+    EXPECT_EQ(editors.log.last(), "changed 41");
+    QObject::disconnect(seen);
 }
 
 TEST_F(Editors, EnterMovesToTheNextControlButMakesANewLineInAMemo)

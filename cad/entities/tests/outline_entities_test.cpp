@@ -4,6 +4,7 @@
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_ltype.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_nodes.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/polyline.h"
@@ -356,6 +357,36 @@ TEST_F(OutlineEntities, LineTypeRunsFollowTheOutline)
     EXPECT_TRUE(has(walls, {0, 0, 4}, {5, 0, 4}));
     EXPECT_TRUE(has(walls, {5, 0, 0}, {5, 0, 4}));
     EXPECT_TRUE(has(walls, {0, 10, 4}, {0, 5, 4}));
+}
+
+// ---- node collection
+
+TEST(PolyLineNodes, WidthsStartAtOneAndAChangeTellsTheOwner)
+{
+    struct Owner : TGLKRVSceneObject
+    {
+        int changes = 0;
+        void StructureChanged() override { ++changes; }
+    } owner;
+    TGLPolyLineNodes nodes(&owner);
+    TGLPolyLineNode& n = nodes.Add();
+    EXPECT_EQ(n.StartWidth(), 1);
+    EXPECT_EQ(n.EndWidth(), 1);
+    n.SetStartWidth(1);
+    EXPECT_EQ(owner.changes, 0);
+    n.SetStartWidth(2.5);
+    n.SetEndWidth(0.75);
+    EXPECT_EQ(owner.changes, 2);
+    n.X = 3;
+    TGLPolyLineNode& copy = nodes.Add();
+    copy.Assign(n);
+    EXPECT_EQ(copy.StartWidth(), 2.5);
+    EXPECT_EQ(copy.EndWidth(), 0.75);
+    EXPECT_EQ(copy.X, 3);
+    // Two nodes make no polygon.
+    RecordingContext rc;
+    nodes.RenderTesselatedPolygon(rc.rci.gl(), false, {0, 0, 1}, false);
+    EXPECT_TRUE(rc.gl.calls().empty());
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+// The print-preview command and the refresh of the preview.
+#include "app/report/print_preview_command.h"
+
+#include "app/frame/app_form.h"
+#include "app/report/print_preview.h"
+#include "app/report/report_prepare.h"
+#include "app/report/skarvel_progress.h"
+#include "model/get_resources.h"
+
+#include <QBuffer>
+
+#include <memory>
+
+namespace app {
+
+bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWidget* aParent)
+{
+    // Every run writes into a buffer of its own, so an earlier report can never be shown or saved
+    // as this one.
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    TReportFailure failure;
+    bool prepared = false;
+    {
+        const auto progress = std::make_unique<TfrmSkarvelProgress>(aParent);
+        progress->SetCaption(model::GetLanguageText(20000313));
+        progress->ShowNow();
+        prepared = aForm.ReportPrepare(stream, &failure);
+    }
+    if (!prepared) {
+        aPreview.DisplayFailure(ReportFailureText(failure));
+        return false;
+    }
+    aPreview.DisplayReport(&stream);
+    return !aPreview.PdfBytes().isEmpty();
+}
+
+bool ShowPrintPreview(QWidget* aParent, TfrmApp& aForm)
+{
+    bool shownReport = false;
+    try {
+        const auto preview = std::make_unique<TfrmSkarvelPrintPreview>(aParent);
+        TfrmSkarvelPrintPreview& shown = *preview;
+        shown.SetRefreshReport([&shownReport, &aForm, &shown, aParent] {
+            shownReport = RefreshPrintPreview(aForm, shown, aParent);
+        });
+        shown.RefreshReport();
+        shown.exec();
+    } catch (...) {
+        shownReport = false;
+    }
+    return shownReport;
+}
+
+} // namespace app

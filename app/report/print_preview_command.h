@@ -1,0 +1,20 @@
+// The print preview behind the main window's command: prepare the open module's report and show it
+// in the preview.
+#pragma once
+
+class QWidget;
+
+namespace app {
+
+class TfrmApp;
+class TfrmSkarvelPrintPreview;
+
+// Prepares the report of aForm into a fresh buffer, with the progress window over aParent while it
+// runs, and shows it in aPreview, or the failure. True when a report is shown.
+bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWidget* aParent);
+
+// The main window's print preview (its PrintPreview service): shows the preview of aForm's report
+// modally; true when the preview ended showing a report, false also when preparing it threw.
+bool ShowPrintPreview(QWidget* aParent, TfrmApp& aForm);
+
+} // namespace app

@@ -1,0 +1,250 @@
+// The report writer base: the sub-reports of its builders, the product block, the summary's
+// container, the standards texts and the approval texts.
+#include "app/report/skarvel_report.h"
+
+#include "app/frame/dm_branding.h"
+#include "app/report/pipe_data_container.h"
+#include "app/report/tests/report_tree.h"
+#include "app/tests/gui_fixture.h"
+#include "model/catalogue/nail.h"
+#include "model/catalogue/nail_list.h"
+#include "model/catalogue/screw.h"
+#include "model/catalogue/screw_list.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+using testing::Child;
+using testing::ChildNamed;
+using testing::Names;
+using testing::PictureOf;
+using testing::PropertyIds;
+using testing::TextOf;
+
+// A writer over a binding of its own, whose library does not exist: the tree is built, never sent.
+class ReportWriter : public testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        binding = std::make_unique<model::TPrintDLL>(dir.path() + "/kw.print.so");
+        writer = std::make_unique<TSkarvelReport>(nullptr, nullptr, binding.get());
+    }
+    void TearDown() override
+    {
+        writer.reset();
+        binding.reset();
+        model::GlobalResources.reset();
+        FrameTest::TearDown();
+    }
+
+    std::unique_ptr<objectstore::TUniversalList> tree() const
+    {
+        return binding->PipeDataList() != nullptr ? testing::ReadBack(*binding->PipeDataList())
+                                                  : std::make_unique<objectstore::TUniversalList>();
+    }
+    // The names of the sub-reports in order, one per module object.
+    static QStringList subReports(const objectstore::TUniversalList& aTree)
+    {
+        QStringList names;
+        for (int i = 0; i < aTree.Count(); ++i)
+            names << Names(aTree.Get(i)->ChildList());
+        return names;
+    }
+    static model::TSkarvelProjectInfo& info() { return model::dmSkarvel->Project()->ProjectInfo(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<model::TPrintDLL> binding;
+    std::unique_ptr<TSkarvelReport> writer;
+};
+
+TEST_F(ReportWriter, HeadingsAndSpacersOneSubReportEach)
+{
+    writer->AddH1(QStringLiteral("Loads"));
+    writer->AddSpacer_5();
+    writer->AddH2Kursiv(QStringLiteral("Wind"));
+    const auto t = tree();
+    EXPECT_EQ(Names(t.get()), QStringList({"Common", "Common", "Common"}));
+    EXPECT_EQ(subReports(*t), QStringList({"SubReport_H1", "SubReport_Spacer_5", "SubReport_H2Kursiv"}));
+    const objectstore::TUniversalObject* h1 = Child(t->Get(0), 0);
+    EXPECT_EQ(TextOf(ChildNamed(h1, "StaticKeys"), 0), "H1_Text");
+    EXPECT_EQ(TextOf(ChildNamed(h1, "StaticValues"), 0), "Loads");
+    EXPECT_EQ(Child(t->Get(1), 0)->ChildList()->Count(), 0);
+}
+
+TEST_F(ReportWriter, ValueWithGeneralFormulaGivesTwoLines)
+{
+    engineering::TWert wert;
+    wert.FWert = 1.2345;
+    wert.FNorm = QStringLiteral("EN 1995-1-1\r\n8.7.2 (8.38)");
+    wert.FFormel = QStringLiteral(R"(F_{ax,Rk}\;=\;n_{ef}\;f_{ax,k}\;d\;l_{ef}\;k_d)");
+    wert.FErgebnis = QStringLiteral(R"(F_{ax,Rk}\;=\;%.2f\;kN)");
+    writer->AddNachweisV2(QStringLiteral("Withdrawal capacity"), wert);
+    // Without a general formula: one line with the numbers and the reference.
+    wert.FFormel.clear();
+    writer->AddNachweisV2(QStringLiteral("Withdrawal capacity"), wert);
+
+    const auto t = tree();
+    ASSERT_EQ(subReports(*t), QStringList(3, QStringLiteral("SubReport_NachweiseDetailed")));
+    const QStringList fields{"sr_NachweiseDetailed_Bezeichnung", "sr_NachweiseDetailed_Verweis",
+                             "sr_NachweiseDetailed_Formel"};
+    struct Line
+    {
+        QString text;
+        QString reference;
+    };
+    const Line lines[] = {{"Withdrawal capacity", wert.FNorm}, {"", ""}, {"Withdrawal capacity", wert.FNorm}};
+    for (int i = 0; i < 3; ++i) {
+        const objectstore::TUniversalObject* subReport = Child(t->Get(i), 0);
+        ASSERT_EQ(Names(subReport->ChildList()), fields) << i;
+        EXPECT_EQ(TextOf(Child(subReport, 0), 0), lines[i].text) << i;
+        EXPECT_EQ(TextOf(Child(subReport, 1), 0), lines[i].reference) << i;
+        const auto formula = PictureOf(Child(subReport, 2), 0);
+        ASSERT_TRUE(formula) << i;
+        // The typeset formula at print resolution: 288 pixels per inch.
+        EXPECT_EQ(testing::Decoded(*formula).dotsPerMeterX(), 11339) << i;
+    }
+}
+
+TEST_F(ReportWriter, ProjectInformationPrintsOnlyItsTexts)
+{
+    info().InitDefaultValues();
+    writer->AddProjectInfo();
+    EXPECT_EQ(binding->PipeDataList(), nullptr);
+
+    info().FPlaner = QStringLiteral("A. Engineer");
+    writer->AddProjectInfo();
+    const auto t = tree();
+    ASSERT_EQ(subReports(*t), QStringList({"SubReport_H1", "SubReport_Eingaben", "SubReport_Spacer_10"}));
+    EXPECT_EQ(TextOf(ChildNamed(Child(t->Get(0), 0), "StaticValues"), 0), "Project information");
+    const objectstore::TUniversalObject* rows = Child(t->Get(1), 0);
+    ASSERT_EQ(Names(rows->ChildList()), QStringList({"sr_Eingaben_Links", "sr_Eingaben_Rechts"}));
+    EXPECT_EQ(PropertyIds(Child(rows, 0)), QList<std::int32_t>({-1, 0}));
+    EXPECT_EQ(TextOf(Child(rows, 0), 0), "Engineer");
+    EXPECT_EQ(TextOf(Child(rows, 1), 0), "A. Engineer");
+}
+
+TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
+{
+    model::TScrewList& screws = *model::dmSkarvel->ScrewList();
+    model::TScrew& screw = *screws.NewScrew();
+    screw.SetName(QStringLiteral("VYX FT"));
+    screw.SetDiameterOuterThread(8);
+    model::TScrewArticle& article = *model::dmSkarvel->ScrewArticleList()->NewArticle();
+    article.SetLength(240);
+    article.SetArticleNumber(QStringLiteral("VYX-8240"));
+    article.SetPackages(QStringLiteral("50"));
+    writer->AddProductInfoScrew(screw, article, 1);
+    writer->AddProductInfoScrew(screw, article, 12);
+    article.SetArticleNumber(QString());
+    writer->AddProductInfoScrew(screw, article, 12);
+
+    const auto t = tree();
+    ASSERT_EQ(subReports(*t), QStringList(3, QStringLiteral("SubReport_Produktinfo")));
+    const auto field = [&](int aBlock, const QString& aName) {
+        return TextOf(ChildNamed(Child(t->Get(aBlock), 0), aName), 0);
+    };
+    EXPECT_EQ(field(0, "sr_Produktinfo_5_2"), "1 Screw");
+    EXPECT_EQ(field(1, "sr_Produktinfo_5_2"), "12 Screws");
+    EXPECT_EQ(field(0, "sr_Produktinfo_4_2"), QString::fromUtf8("Ø 8.0 x 240 mm "));
+    EXPECT_EQ(field(0, "sr_Produktinfo_6_1"), "Article number");
+    EXPECT_EQ(field(0, "sr_Produktinfo_6_2"), "VYX-8240 (50 Piece)");
+    const QStringList withoutNumber = Names(Child(t->Get(2), 0)->ChildList());
+    EXPECT_EQ(withoutNumber.size(), 11);
+    EXPECT_FALSE(withoutNumber.contains("sr_Produktinfo_6_1"));
+    EXPECT_FALSE(withoutNumber.contains("sr_Produktinfo_6_2"));
+    EXPECT_EQ(withoutNumber.last(), "sr_Produktinfo_Bild");
+    // The catalogue names no picture: the picture field stays empty.
+    EXPECT_EQ(PropertyIds(ChildNamed(Child(t->Get(2), 0), "sr_Produktinfo_Bild")), QList<std::int32_t>{-1});
+
+    model::TNail& nail = *model::dmSkarvel->NailList()->NewNail();
+    nail.SetName(QStringLiteral("VYX RN"));
+    model::TNailArticle& nailArticle = *model::dmSkarvel->NailArticleList()->NewArticle();
+    nailArticle.SetArticleNumber(QStringLiteral("RN-460"));
+    writer->AddProductInfoNail(nail, nailArticle, 1);
+    const auto withNail = tree();
+    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(3), 0), "sr_Produktinfo_5_2"), 0), "1 Nail");
+    // A nail article without packaging text: the number alone.
+    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(3), 0), "sr_Produktinfo_6_2"), 0), "RN-460 ");
+}
+
+class ThrowingSummary : public TSkarvelReport
+{
+public:
+    using TSkarvelReport::TSkarvelReport;
+
+protected:
+    QImage SummaryImage(bool) const override { throw std::runtime_error("no picture"); }
+};
+
+TEST_F(ReportWriter, SummarySitsInAContainerThatIsAlwaysClosed)
+{
+    writer->AddZusammenfassung(true);
+    EXPECT_EQ(writer->PipeData()->CurrentContainer(), nullptr);
+    const auto t = tree();
+    ASSERT_EQ(Names(t.get()), QStringList{"Common"});
+    const objectstore::TUniversalObject* container = Child(t->Get(0), 0);
+    ASSERT_EQ(container->Name(), "SubReport_Container");
+    const objectstore::TUniversalObject* summary = Child(Child(container, 0), 0);
+    ASSERT_EQ(summary->Name(), "SubReport_Zusammenfassung");
+    EXPECT_EQ(TextOf(ChildNamed(summary, "StaticKeys"), 0), "sr_Zusammenfassung_Image");
+    EXPECT_EQ(TextOf(ChildNamed(summary, "StaticValues"), 1), "All proofs fulfilled!");
+
+    ThrowingSummary failing(nullptr, nullptr, binding.get());
+    EXPECT_THROW(failing.AddZusammenfassung(false), std::runtime_error);
+    EXPECT_EQ(failing.PipeData()->CurrentContainer(), nullptr);
+}
+
+TEST(SkarvelReportTexts, StandardsPerDesignCode)
+{
+    EXPECT_EQ(TSkarvelReport::GetStandardsLoads(engineering::tcdEC_FR, true, true),
+              "EN 1991-1-3 (2010-12), NF EN 1991-1-3/NA (2007-05), EN 1991-1-4 (2010-12), NF EN 1991-1-4/NA "
+              "(2008-03)");
+    EXPECT_EQ(TSkarvelReport::GetStandardsLoads(engineering::tcdEC_FR, false, true),
+              "EN 1991-1-4 (2010-12), NF EN 1991-1-4/NA (2008-03)");
+    EXPECT_EQ(TSkarvelReport::GetStandardsLoads(engineering::tcdEC_FR, true, false),
+              "EN 1991-1-3 (2010-12), NF EN 1991-1-3/NA (2007-05)");
+    EXPECT_EQ(TSkarvelReport::GetStandardsBasis(engineering::tcdEC_IT),
+              "EN 1990 (2010-12), UNI EN 1990 NA (2010-09)");
+    EXPECT_EQ(
+        TSkarvelReport::GetStandardsTimber(engineering::tcdEC_AT),
+        QString::fromUtf8("EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07), ÖNORM B 1995-1-1 (2010-08)"));
+    EXPECT_EQ(TSkarvelReport::GetStandardsTimber(engineering::tcdEC_CZ), "");
+}
+
+TEST_F(ReportWriter, AssessmentJoinsOnlyExistingTexts)
+{
+    model::TScrewList& screws = *model::dmSkarvel->ScrewList();
+    const auto add = [&](engineering::TScrewType aLine) {
+        model::TScrew* screw = screws.NewScrew();
+        screw->NewGUID();
+        screw->SetScrewType(aLine);
+        return screw->GUID();
+    };
+    const QString a = add(engineering::TScrewType::ScrewLine_A);
+    const QString a2 = add(engineering::TScrewType::ScrewLine_A);
+    const QString b = add(engineering::TScrewType::ScrewLine_B);
+    const QString d = add(engineering::TScrewType::ScrewLine_D);
+    const QString textA = TdmBranding::GetAssessment(engineering::TScrewType::ScrewLine_A);
+    const QString textB = TdmBranding::GetAssessment(engineering::TScrewType::ScrewLine_B);
+    ASSERT_FALSE(textA.isEmpty());
+    EXPECT_EQ(TSkarvelReport::GetAssessmentText(a), textA);
+    EXPECT_EQ(TSkarvelReport::GetAssessmentText(a, a2), textA);
+    EXPECT_EQ(TSkarvelReport::GetAssessmentText(a, b), textA + ", " + textB);
+    EXPECT_EQ(TSkarvelReport::GetAssessmentText(a, d), textA);
+    EXPECT_EQ(TSkarvelReport::GetAssessmentText(d, b), textB);
+    EXPECT_EQ(TSkarvelReport::GetAssessmentText(d, d), "");
+}
+
+} // namespace
+} // namespace app
