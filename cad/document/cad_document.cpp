@@ -8,15 +8,17 @@
 #include "cad/document/cad_style.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/cad_block.h"
+#include "cad/gl/font_manager.h"
 #include "cad/gl/material.h"
 
 namespace cad {
 
 TCAD_Document::TCAD_Document()
     : FCADColors(std::make_unique<TKRVCADColors>()), FMaterialLibrary(std::make_unique<TGLMaterialLibrary>()),
-      FGlobals(std::make_unique<TCAD_Globals>(this)), FLayers(std::make_unique<TCAD_LayerList>(this)),
-      FStyles(std::make_unique<TCAD_StyleList>(this)), FLTypes(std::make_unique<TCAD_LTypeList>(this)),
-      FFang(std::make_unique<TCAD_Fang>(this)), FBlockliste(std::make_unique<TCAD_BlockList>(this))
+      FGLFontManager(std::make_unique<TFontManager>()), FGlobals(std::make_unique<TCAD_Globals>(this)),
+      FLayers(std::make_unique<TCAD_LayerList>(this)), FStyles(std::make_unique<TCAD_StyleList>(this)),
+      FLTypes(std::make_unique<TCAD_LTypeList>(this)), FFang(std::make_unique<TCAD_Fang>(this)),
+      FBlockliste(std::make_unique<TCAD_BlockList>(this))
 {
     FGlobals->Initialize();
 }

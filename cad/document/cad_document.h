@@ -26,6 +26,7 @@ class TCAD_LTypeList;
 class TGLMaterialLibrary;
 class TCAD_Style;
 class TCAD_StyleList;
+class TFontManager;
 class TKRVCADColors;
 
 // A yes/no question to the user; true = yes.
@@ -67,6 +68,8 @@ public:
     TCAD_LTypeList* LTypes() const { return FLTypes.get(); }
     TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary.get(); }
     TCAD_Fang* Fang() const { return FFang.get(); }
+    // The outline glyphs of the drawing's texts.
+    TFontManager* FontManager() const { return FGLFontManager.get(); }
     // The view that shows the document; nil without one. Not owned.
     TCAD_ViewInfo* ViewInfo() const { return FViewInfo; }
     void SetViewInfo(TCAD_ViewInfo* Value) { FViewInfo = Value; }
@@ -110,6 +113,7 @@ private:
     std::unordered_map<std::uint32_t, TCAD_Entity*> FPickNames;
     std::uint32_t FLastPickName = 0;
     std::unique_ptr<TGLMaterialLibrary> FMaterialLibrary;
+    std::unique_ptr<TFontManager> FGLFontManager;
     std::unique_ptr<TCAD_Globals> FGlobals;
     std::unique_ptr<TCAD_LayerList> FLayers;
     std::unique_ptr<TCAD_StyleList> FStyles;

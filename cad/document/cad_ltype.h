@@ -107,7 +107,7 @@ public:
     // at B.
     void Run(const TPoint3D& A, const TPoint3D& B);
     // An outline P0 ... Pn: the pattern flows round the corners. aTextNeedsRoom: a gap text is
-    // placed only where more than a gap length of the run remains.
+    // placed only where more than a gap length of the run remains (polylines; not circles).
     void Outline(const TPointList& P, bool aTextNeedsRoom);
     // One solid line from A to B, whatever the pattern (the wall edges of a thick outline).
     void Edge(const TPoint3D& A, const TPoint3D& B) { AddSolid(A, B); }
@@ -124,7 +124,9 @@ private:
     bool IsSolid(double L) const;
     double Element() const;
     double NextDashLength();
-    void AddPiece(double e, const TPoint3D& p, const TPoint3D& q);
+    // A dash, a dot, or for a gap (aTextFits) the text of the pattern element's complex element.
+    void AddPiece(double e, const TPoint3D& p, const TPoint3D& q, bool aTextFits);
+    void AddComplexTextElement(const TPoint3D& p, const TPoint3D& q);
     void AddSolid(const TPoint3D& A, const TPoint3D& B);
 
     TCAD_LType& FLType;

@@ -3,8 +3,10 @@
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_layer.h"
 #include "cad/document/cad_ltype.h"
+#include "cad/document/cad_style.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/geometry/plane_geometry.h"
 #include "cad/geometry/tolerance.h"
 
 #include <algorithm>
@@ -103,7 +105,7 @@ double TLTypeSplitter::NextDashLength()
     return Element();
 }
 
-void TLTypeSplitter::AddPiece(double e, const TPoint3D& p, const TPoint3D& q)
+void TLTypeSplitter::AddPiece(double e, const TPoint3D& p, const TPoint3D& q, bool aTextFits)
 {
     const std::uint8_t visibility = FEntity.Visibility() ? 0 : 1;
     if (e > 0) {
@@ -113,8 +115,30 @@ void TLTypeSplitter::AddPiece(double e, const TPoint3D& p, const TPoint3D& q)
     } else if (std::fabs(e) <= cDotTolerance) {
         FList.AddPoint(1, visibility, cZAxis, 0, 0, p);
         FPieceEnds.push_back(p);
-    }
-    // A gap adds nothing; the text of a complex element is placed by the text kinds.
+    } else if (aTextFits)
+        AddComplexTextElement(p, q);
+}
+
+void TLTypeSplitter::AddComplexTextElement(const TPoint3D& p, const TPoint3D& q)
+{
+    const TComplexLineTypeList& elements = FLType.FLinestyle.complexelement();
+    const int i = FLType.FCurDashIndex;
+    if (i < 0 || i >= elements.Count())
+        return;
+    const TComplexLineType& c = *elements.GetItem(i);
+    if ((c.Flag74 & 2) == 0)
+        return;
+    // Bit value 1: the rotation is absolute, else it follows the run.
+    const double rotation = (c.Flag74 & 1) != 0 ? c.Flag50 : VectorAngleXY(q - p) + c.Flag50;
+    const double lts = FEntity.LineTypeScale();
+    const TCAD_Document* doc = FList.Document();
+    const TCAD_Style* style = doc != nullptr ? doc->Styles()->GetStyle_ByHandle(c.Flag340) : nullptr;
+    const double height = lts * (style == nullptr      ? 1
+                                 : style->Height() > 0 ? style->Height() * c.Flag46
+                                                       : c.Flag46);
+    const TPoint3D position = q + Point3DRotateXY(cOrigin3D, {lts * c.Flag44, lts * c.Flag45, 0}, rotation);
+    FList.AddText(FEntity.LineWidth(), 1, FEntity.Visibility() ? 0 : 1, cZAxis, 0, rotation, position,
+                  position, c.Flag9, QString(), height, 1, 0, 0, 0, 0);
 }
 
 void TLTypeSplitter::AddSolid(const TPoint3D& A, const TPoint3D& B)
@@ -142,14 +166,13 @@ void TLTypeSplitter::Run(const TPoint3D& A, const TPoint3D& B)
         a += p.Distance(q);
         if (a > L)
             q = B;
-        AddPiece(e, p, q);
+        AddPiece(e, p, q, L - a > std::fabs(e) * FScale);
         e = NextDashLength();
     } while (a <= L);
 }
 
 void TLTypeSplitter::Outline(const TPointList& P, bool aTextNeedsRoom)
 {
-    (void)aTextNeedsRoom; // the gap texts of complex elements come with the text kinds
     FLType.FCurDashIndex = 0;
     double r = 0;
     for (std::size_t i = 0; i + 1 < P.size(); ++i) {
@@ -173,7 +196,9 @@ void TLTypeSplitter::Outline(const TPointList& P, bool aTextNeedsRoom)
             r = a > L ? a - L : 0;
             if (r > 0)
                 q = B;
-            AddPiece(e, p, q);
+            // A gap text stands only where the gap ends inside this run.
+            AddPiece(e, p, q,
+                     std::fabs(r) <= cDotTolerance && (!aTextNeedsRoom || L - a > std::fabs(e) * FScale));
             // A piece that reaches past the corner continues in the next run.
             if (r == 0)
                 e = NextDashLength();

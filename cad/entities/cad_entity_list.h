@@ -19,22 +19,31 @@ namespace cad {
 
 class T3DFace_;
 class TArc_;
+class TArrow_;
+class TAttdef_;
+class TAttrib_;
 class TCAD_Document;
 class TCAD_Entity;
 class TCAD_LType;
 class TCircle_;
 class TDisc_;
 class TEllipse_;
+class THatch_;
+class TInsert_;
 class TLWCircle_;
 class TLWPolyline_;
 class TLine_;
+class TMText_;
 class TPoint_;
 class TPolyface_mesh_;
 class TPolygon_mesh_;
 class TPolyline_;
 class TRay_;
+class TRoundArrow_;
 class TSolid_;
 class TSphere_;
+class TSpline_;
+class TText_;
 class TVertexList;
 class TXLine_;
 class TXMLNode;
@@ -192,6 +201,56 @@ public:
     TXLine_* AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
                       const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
                       const TPoint3D& P2_);
+    // Nil, adding nothing, for an empty text. Rotation_ in degrees.
+    TText_* AddText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                    double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                    const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TextStyle_,
+                    double TextHeight_, double XScale_, double ObliqueAngle_, std::uint8_t Flag71_,
+                    std::uint8_t Hor_Align, std::uint8_t Flag73_);
+    // Rotation_ in radians.
+    TAttrib_* AddAttrib(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                        const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TagStr_,
+                        const QString& TextStyle_, double TextHeight_, double XScale_, double ObliqueAngle_,
+                        std::uint8_t Flag70_, std::uint8_t Flag71_, std::uint8_t Hor_Align,
+                        std::uint8_t Flag73_, std::uint8_t Flag74_);
+    TAttdef_* AddAttdef(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                        const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TagStr_,
+                        const QString& Promptstr_, const QString& TextStyle_, double TextHeight_,
+                        double XScale_, double ObliqueAngle_, std::uint8_t Flag70_, std::uint8_t Flag71_,
+                        std::uint8_t Hor_Align, std::uint8_t Flag73_, std::uint8_t Flag74_);
+    // An empty hatch: boundary paths and pattern records are set afterwards. Solid fill when
+    // Solidfill_ is 1.
+    THatch_* AddHatch(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                      const TPoint3D& Extrusion_, const QString& Namestr, double Angle_, const TPoint3D& P1_,
+                      std::uint8_t Solidfill_);
+    // The straight arrow along the extrusion from P1_: shaft, then tip.
+    TArrow_* AddArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& Extr,
+                      std::int32_t ASegments, double ARadiusSchaft, double ARadiusSpitze,
+                      double ALengthSpitze, double ALengthSchaft, const TPoint3D& P1_);
+    // The curved arrow about P1_; angles in degrees.
+    TRoundArrow_* AddRoundArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
+                                const TPoint3D& Extr, std::int32_t ASegments, double AStartAngle,
+                                double AEndAngle, double ARadius, double ARadiusSchaft, double ARadiusSpitze,
+                                double ALengthSpitze, const TPoint3D& P1_);
+    // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
+    TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        double Thickness_, double Rotation_, const QString& Blockname_,
+                        const TPoint3D& StartPoint_, const TPoint3D& Scale_, double Flag44_, double Flag45_,
+                        std::uint8_t Flag66_, std::uint8_t Flag70_, std::uint8_t Flag71_);
+    // An empty spline: control points, knots or fit points are set afterwards.
+    TSpline_* AddSpline(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                        const TPoint3D& P3_, const TPoint3D& P4_, std::uint8_t SplineFlag_,
+                        std::int32_t Degree_);
+    // Also an empty text makes an entity. Rotation_ in degrees; an AlignmentPoint_ other than
+    // StartPoint_ is the text direction.
+    TMText_* AddMText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                      double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                      const TPoint3D& AlignmentPoint_, const QString& TextString_, const QString& TextStyle_,
+                      double TextHeight_, double XScale_, double Flag42_, double Flag43_, double Flag44_,
+                      double ObliqueAngle_, std::uint8_t Flag71_, std::uint8_t Hor_Align,
+                      std::uint8_t Flag73_);
     // Angle_ is the inner radius of a ring or tube.
     TCircle_* AddCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
                         const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_,

@@ -1,11 +1,17 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/entities/arrow.h"
+#include "cad/entities/attrib.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/hatch.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
+#include "cad/entities/spline.h"
+#include "cad/entities/text.h"
 
 #include <array>
 
@@ -35,9 +41,57 @@ TKindTable StandardKinds()
                                                     2, QString());
                 },
                 true};
+    table[5] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TText_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D, QString(),
+                                                    QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, l, 5, QString());
+                },
+                true};
+    table[6] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TAttrib_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
+                                                      QString(), QString(), QString(), 0, 0, 0, 0, 0, 0, 0, 0,
+                                                      0, 0, 0, l, 6, QString());
+                },
+                true};
+    table[7] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TAttdef_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
+                                                      QString(), QString(), QString(), QString(), 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, l, 7, QString());
+                },
+                true};
+    table[9] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                    return std::make_unique<TInsert_>(1, 1, true, cZAxis, 0, cOrigin3D, TPoint3D{1, 1, 1}, 0,
+                                                      0, 0, 0, 1, 1, QString(), 0, 0, 0, l, 9, QString());
+                },
+                true};
+    table[17] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TMText_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, cOrigin3D,
+                                                      QString(), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                      0, l, 17, QString());
+                 },
+                 true};
     table[18] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TRay_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
                                                     18, QString());
+                 },
+                 true};
+    table[19] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TSpline_>(1, 1, true, cZAxis, cOrigin3D, cOrigin3D, 3, 0, 0, 0,
+                                                       0, l, 19, QString());
+                 },
+                 true};
+    table[20] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<THatch_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, false, QString(),
+                                                      0, 0, 0, l, 20, QString());
+                 },
+                 true};
+    table[24] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TRoundArrow_>(1, 1, true, cZAxis, 0, 0, 0, 0, 0, 0, 0, cOrigin3D,
+                                                           0, 0, 0, l, 24, QString());
+                 },
+                 true};
+    table[25] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TArrow_>(1, 1, true, cZAxis, 0, 0, 0, 0, 0, cOrigin3D, 0, 0, 0,
+                                                      l, 25, QString());
                  },
                  true};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {

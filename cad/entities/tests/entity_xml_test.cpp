@@ -1,16 +1,22 @@
 // Tests of the XML storage of entities, entity lists, blocks and the block table.
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
+#include "cad/entities/arrow.h"
+#include "cad/entities/attrib.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/face.h"
+#include "cad/entities/hatch.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/mesh.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
+#include "cad/entities/spline.h"
 #include "cad/entities/tests/test_entity.h"
+#include "cad/entities/text.h"
 #include "cad/geometry/xml_values.h"
 #include "testsupport/test_data.h"
 
@@ -279,6 +285,66 @@ const RoundTripCase cRoundTrip[] = {
     {"construction line",
      [](TCAD_EntityList& l) {
          l.AddXLine(1, 1, 0, cXAxis, 0, {7, 8, 9}, {0, 0, 1})->SetLength(5000);
+     }},
+    {"text",
+     [](TCAD_EntityList& l) {
+         l.AddText(1, 2, 0, cZAxis, 0.5, 30, {1, 2, 3}, {4, 5, 6}, "Abstand a1", "Standard", 2.5, 0.8, 15, 2,
+                   1, 3);
+     }},
+    {"multi-line text",
+     [](TCAD_EntityList& l) {
+         l.AddMText(1, 1, 0, cZAxis, 0, 45, {10, 20, 0}, {}, "l = 120 mm\\P{\\S^ 2;}", "Standard", 3.5, 1,
+                    0.25, 0.5, 1.5, 0, 5, 1, 2);
+     }},
+    {"attribute",
+     [](TCAD_EntityList& l) {
+         l.AddAttrib(1, 1, 0, cZAxis, 0, 0.5, {1, 1, 0}, {2, 2, 0}, "120", "LENGTH", "", 2.5, 1, 0, 1, 0, 2,
+                     0, 3)
+             ->SetInsertRotation(0.75);
+     }},
+    {"attribute definition",
+     [](TCAD_EntityList& l) {
+         l.AddAttdef(1, 1, 0, cZAxis, 0, 0, {}, {}, "0", "N", "Number?", "", 2.5, 0, 0, 0, 0, 0, 0, 1);
+     }},
+    {"block reference",
+     [](TCAD_EntityList& l) {
+         TInsert_* i = l.AddInsert(1, 1, 0, {0, 0, -1}, 0, 0.5, "FRAME", {1, 2, 3}, {2, 2, 1}, 5, 4, 1, 3, 2);
+         i->EnsureAttribList().AddAttrib(1, 1, 0, cZAxis, 0, 0, {1, 1, 0}, {}, "120", "LENGTH", "", 2.5, 0, 0,
+                                         0, 0, 0, 0, 0);
+     }},
+    {"spline",
+     [](TCAD_EntityList& l) {
+         TSpline_* s = l.AddSpline(1, 1, 0, cZAxis, {1, 0, 0}, {0, 1, 0}, 0, 3);
+         s->hardSetFitPoints({{0, 0, 0}, {10, 5, 0}});
+         s->hardSetKnotValue({0, 0, 0, 0, 1, 1, 1, 1});
+         s->SetControlPoints({{0, 0, 0, 1}, {0, 4, 0, 0.5}, {10, 4, 0, 2}, {10, 0, 0, 1}});
+         s->SetFitTolerance(0.25);
+     }},
+    {"hatch",
+     [](TCAD_EntityList& l) {
+         THatch_* h = l.AddHatch(1, 1, 0, cZAxis, "ANSI31", 0.5, {1, 2, 0}, 0);
+         TCAD_EntityList& outer = h->AddPath(17);
+         outer.AddLine(1, 1, 0, cZAxis, 0, {0, 0, 0}, {10, 0, 0});
+         outer.AddLine(1, 1, 0, cZAxis, 0, {10, 0, 0}, {0, 10, 0});
+         outer.AddLine(1, 1, 0, cZAxis, 0, {0, 10, 0}, {0, 0, 0});
+         THatchpatterndata r;
+         r.PatternLineAngle = 0.75;
+         r.PatternLineBasePoint = {1, 2};
+         r.PatternLineOffset = {-2, 2};
+         r.NumberOfDashLengthItems = 2;
+         r.DashLength = {3, -1.5};
+         h->SetPatternLineData({r});
+         h->SetSeedPoints({{2, 2, 0}});
+         h->SetSourceBoundaries({"outline"});
+         h->SetFlag75(1);
+     }},
+    {"arrow",
+     [](TCAD_EntityList& l) {
+         l.AddArrow(1, 1, 0, cXAxis, 12, 2, 5, 20, 60, {1, 2, 3})->SetLoops(2);
+     }},
+    {"curved arrow",
+     [](TCAD_EntityList& l) {
+         l.AddRoundArrow(1, 1, 0, cZAxis, 16, 300, 30, 50, 2, 5, 10, {1, 2, 0});
      }},
     {"circle",
      [](TCAD_EntityList& l) {
