@@ -47,7 +47,7 @@ endfunction()
 
 # vyx_tests(<name> LABEL <label> SOURCES <globs...> LINK <targets...> [DISPLAY])
 # One test program per subsystem; every GoogleTest case becomes a CTest test
-# with the subsystem's label. DISPLAY runs the program under xvfb-run with
+# with the subsystem's label. DISPLAY runs the program under Xvfb with
 # Mesa's software OpenGL.
 function(vyx_tests name)
   if(NOT VYX_BUILD_TESTS)
@@ -68,8 +68,10 @@ function(vyx_tests name)
   target_compile_definitions(${name} PRIVATE VYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(props LABELS ${ARG_LABEL})
   if(ARG_DISPLAY)
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    # Each test program gets an X server of its own; tools/with-xvfb.sh lets the server choose
+    # a free display, so parallel tests never race for one as with `xvfb-run -a`.
+    find_program(XVFB Xvfb REQUIRED)
+    set(launcher ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh)
     # Set before the discovery, which reads it: the program lists its tests under xvfb too.
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${launcher}")
     gtest_discover_tests(${name}
