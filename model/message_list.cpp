@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..140; 0 where a number is not used.
-constexpr std::array<std::int32_t, 141> kMessageTextIds = [] {
-    std::array<std::int32_t, 141> ids{};
+// Text id per message number 1..143; 0 where a number is not used.
+constexpr std::array<std::int32_t, 144> kMessageTextIds = [] {
+    std::array<std::int32_t, 144> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -168,6 +168,11 @@ constexpr std::array<std::int32_t, 141> kMessageTextIds = [] {
         {138, 20001234},
         {139, 20001235},
         {140, 20001236},
+        // The facade calculation: a wind area without a spacing, a design code other than the German one, a
+        // shear angle of 90°.
+        {141, 20001238},
+        {142, 20001239},
+        {143, 20001240},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

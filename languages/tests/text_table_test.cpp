@@ -1,9 +1,11 @@
 // The reader of the text table refuses malformed tables with the line at fault.
+#include "languages/lexpack.h"
 #include "languages/text_table.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -39,6 +41,7 @@ TEST(TextTable, ReadsHeaderRowsAndUtf8)
 TEST(TextTable, RefusesMalformedTables)
 {
     const std::string header = "id\ten\tde\n";
+    const std::string afterLast = std::to_string(languages::kLastTextId + 1);
     const struct
     {
         std::string text;
@@ -51,7 +54,8 @@ TEST(TextTable, RefusesMalformedTables)
         {header + "20000001\tone\n", "line 2: expected 3 fields, found 2"},
         {header + "20000001\tone\ttwo\tthree\n", "line 2: expected 3 fields, found 4"},
         {header + "20000000\tone\ttwo\n", "line 2: id \"20000000\" is not a text id"},
-        {header + "20001238\tone\ttwo\n", "line 2: id \"20001238\" is not a text id"},
+        // The id after the last one.
+        {header + afterLast + "\tone\ttwo\n", "line 2: id \"" + afterLast + "\" is not a text id"},
         {header + "-20000001\tone\ttwo\n", "line 2: id \"-20000001\" is not a text id"},
         {header + "2000000001\tone\ttwo\n", "line 2: id \"2000000001\" is not a text id"},
         {header + "20000002\ta\tb\n20000002\ta\tb\n", "line 3: id 20000002 does not follow 20000002"},

@@ -8,11 +8,17 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace model {
+
+// The count of fasteners of an area, of a result or of a pair when it cannot be computed: a spacing of
+// 0 (no admissible spacing, or one below 5 cm). Such a count is never the smallest; readers show it as
+// not computable.
+inline constexpr std::int32_t cAnzahlNichtBerechenbar = -1;
 
 // R is the result class; FastenerMember and ArticleMember point to its references to the catalogue
 // fastener type and article (not owned). The catalogue objects give their GUID by GUID(); only

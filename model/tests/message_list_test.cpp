@@ -109,7 +109,7 @@ protected:
 TEST_F(MessageTexts, NumbersWithoutTextGiveNothing)
 {
     EXPECT_EQ(TMessageList::GetMessageText(nullptr), "");
-    for (std::int32_t id : {0, 61, 77, -1, 141, 20000001})
+    for (std::int32_t id : {0, 61, 77, -1, 144, 20000001})
         EXPECT_EQ(TextOf(id), "") << id;
 }
 
@@ -142,7 +142,7 @@ TEST_F(MessageTexts, EveryDesignLibraryMessageHasATextInEveryLanguage)
         }
     }
     // The number after the last message of the table stays free of text.
-    EXPECT_EQ(TextOf(141), "");
+    EXPECT_EQ(TextOf(144), "");
 }
 
 TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
@@ -181,6 +181,8 @@ TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
         {139, "The load along Z acts across the grain of the side plates, where this arrangement carries "
               "nothing: it is not part of the design. Verify it separately or arrange the side plates "
               "vertically."},
+        {143,
+         "Shear screws at 90° to the wall cannot carry the dead load: enter a screw-in angle below 90°."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextOf(c.id), QString::fromUtf8(c.text)) << c.id;

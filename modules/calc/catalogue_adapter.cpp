@@ -1,6 +1,7 @@
 // Catalogue records as inputs of the timber design library.
 #include "modules/calc/catalogue_adapter.h"
 
+#include "engineering/facade/common_facade.h"
 #include "engineering/onrafter/on_rafter_fastener_records.h"
 #include "engineering/timber/calculation_abscheren.h"
 #include "engineering/timber/calculation_ausknicken.h"
@@ -175,39 +176,71 @@ engineering::TFastenerKind CatalogueAdapter::fastenerKind(const NailValues& aNai
                                                           : engineering::fkOtherNail;
 }
 
+namespace {
+
+// The fastener fields of the spacing records, which the on-rafter and the facade records name alike.
+template <class Record, class Fastener> void fillHead(Record& aRecord, const Fastener& aFastener)
+{
+    aRecord.Fd_h = aFastener.d_h;
+    aRecord.Ff_headk = aFastener.f_headk;
+}
+
+template <class Record, class Fastener> void fillThread(Record& aRecord, const Fastener& aFastener)
+{
+    aRecord.Fd = aFastener.d;
+    aRecord.Ff_axk = aFastener.f_axk;
+}
+
+} // namespace
+
 void CatalogueAdapter::fill(engineering::TNachweisKopfdurchzugAufdach& aRecord, const ScrewValues& aScrew)
 {
-    aRecord.Fd_h = aScrew.d_h;
-    aRecord.Ff_headk = aScrew.f_headk;
+    fillHead(aRecord, aScrew);
 }
 
 void CatalogueAdapter::fill(engineering::TNachweisKopfdurchzugAufdach& aRecord, const NailValues& aNail)
 {
-    aRecord.Fd_h = aNail.d_h;
-    aRecord.Ff_headk = aNail.f_headk;
+    fillHead(aRecord, aNail);
 }
 
 void CatalogueAdapter::fill(engineering::TNachweisHerausziehenKlAufdach& aRecord, const ScrewValues& aScrew)
 {
-    aRecord.Fd = aScrew.d;
-    aRecord.Ff_axk = aScrew.f_axk;
+    fillThread(aRecord, aScrew);
 }
 
 void CatalogueAdapter::fill(engineering::TNachweisHerausziehenSparrenAufdach& aRecord,
                             const ScrewValues& aScrew)
 {
-    aRecord.Fd = aScrew.d;
-    aRecord.Ff_axk = aScrew.f_axk;
+    fillThread(aRecord, aScrew);
 }
 
 void CatalogueAdapter::fill(engineering::TNachweisHerausziehenSparrenAufdach& aRecord,
                             const NailValues& aNail)
 {
-    aRecord.Fd = aNail.d;
-    aRecord.Ff_axk = aNail.f_axk;
+    fillThread(aRecord, aNail);
 }
 
 void CatalogueAdapter::fill(engineering::TNachweisZugfestigkeitAufdach& aRecord, const ScrewValues& aScrew)
+{
+    aRecord.Ff_tensk = aScrew.f_tensk;
+}
+
+void CatalogueAdapter::fill(engineering::TNachweisKopfdurchzugFassade& aRecord, const ScrewValues& aScrew)
+{
+    fillHead(aRecord, aScrew);
+}
+
+void CatalogueAdapter::fill(engineering::TNachweisHerausziehenKlFassade& aRecord, const ScrewValues& aScrew)
+{
+    fillThread(aRecord, aScrew);
+}
+
+void CatalogueAdapter::fill(engineering::TNachweisHerausziehenUkFassade& aRecord, const ScrewValues& aScrew)
+{
+    fillThread(aRecord, aScrew);
+}
+
+void CatalogueAdapter::fill(engineering::TNachweisZugfestigkeitFassade& aRecord, const ScrewValues& aScrew)
 {
     aRecord.Ff_tensk = aScrew.f_tensk;
 }

@@ -33,6 +33,10 @@ struct TNachweisKopfdurchzugAufdach;
 struct TNachweisHerausziehenKlAufdach;
 struct TNachweisHerausziehenSparrenAufdach;
 struct TNachweisZugfestigkeitAufdach;
+struct TNachweisKopfdurchzugFassade;
+struct TNachweisHerausziehenKlFassade;
+struct TNachweisHerausziehenUkFassade;
+struct TNachweisZugfestigkeitFassade;
 } // namespace engineering
 
 namespace modules::calc {
@@ -144,6 +148,12 @@ public:
     static void fill(engineering::TNachweisHerausziehenSparrenAufdach& aRecord, const ScrewValues& aScrew);
     static void fill(engineering::TNachweisHerausziehenSparrenAufdach& aRecord, const NailValues& aNail);
     static void fill(engineering::TNachweisZugfestigkeitAufdach& aRecord, const ScrewValues& aScrew);
+
+    // Facade spacing records.
+    static void fill(engineering::TNachweisKopfdurchzugFassade& aRecord, const ScrewValues& aScrew);
+    static void fill(engineering::TNachweisHerausziehenKlFassade& aRecord, const ScrewValues& aScrew);
+    static void fill(engineering::TNachweisHerausziehenUkFassade& aRecord, const ScrewValues& aScrew);
+    static void fill(engineering::TNachweisZugfestigkeitFassade& aRecord, const ScrewValues& aScrew);
 };
 
 } // namespace modules::calc

@@ -167,7 +167,8 @@ struct TNachweiseSogSchrauben : TNachweiseSchrauben
 {
 };
 
-// The result of one screw article. Lengths and spacings in mm, utilisations in percent.
+// The result of one screw article. Lengths and minimum spacings in mm, spacings e per wind area in m,
+// utilisations in percent.
 struct TFDResultSchrauben
 {
     TMessageList FMessageList;

@@ -21,15 +21,6 @@ class TNail;
 class TNailArticle;
 } // namespace model
 
-namespace model {
-
-// The count of fasteners of a roof area, of a result or of a pair when it cannot be computed: a
-// spacing of 0 (no admissible spacing, or one below 5 cm). Such a count is never the smallest; readers
-// show it as not computable.
-inline constexpr std::int32_t cAnzahlNichtBerechenbar = -1;
-
-} // namespace model
-
 namespace model::ad {
 
 using engineering::TLCCSection6Double;

@@ -127,6 +127,16 @@ model::TScrewArticle& FixtureCatalogue::addArticle(const model::TScrew& aScrew, 
     return a;
 }
 
+model::TScrew& FixtureCatalogue::addDoubleThread(TFastenerHeadType aHead)
+{
+    model::TScrew& s = addScrew(QStringLiteral("FX DT"), TScrewType::ScrewLine_E);
+    setScrewValues(s, aHead, TScrewThreadType::Double, 15);
+    s.SetLengthHead(6);
+    s.SetAllowWithdrawalHead(true);
+    addArticle(s, 240, 100).SetLengthThreadHead(60);
+    return s;
+}
+
 model::TNail& FixtureCatalogue::addNail(const QString& aName)
 {
     model::TNail& n = *FLists->nails.NewNail();

@@ -46,6 +46,10 @@ public:
     // A screw type with no values but its name and line.
     model::TScrew& addScrew(const QString& aName, engineering::TScrewType aLine);
     model::TScrewArticle& addArticle(const model::TScrew& aScrew, double aLength, double aThreadTip);
+    // A double-thread screw "FX DT" of line E with the head, the values of the two screws above and a
+    // head 6 long, withdrawal under the head allowed, suitable for every module; article 240 with
+    // threads of 100 at the tip and 60 below the head.
+    model::TScrew& addDoubleThread(engineering::TFastenerHeadType aHead);
     model::TNail& addNail(const QString& aName);
     model::TNailArticle& addArticle(const model::TNail& aNail, double aLength, double aThreadTip);
 

@@ -6,7 +6,9 @@
 #include "engineering/timber/fastener_resistances.h"
 #include "model/catalogue/screw_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/onrafter/calc/candidates.h"
+#include "modules/calc/candidates.h"
+#include "modules/calc/screw_checks.h"
+#include "modules/calc/screw_withdrawal.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -23,116 +25,36 @@ using model::ad::TADResultSogSchrauben;
 
 namespace {
 
-// Effective thread lengths in the counter batten and in the rafter from the lengths the screw has
-// there, by thread and, for double threads, by head.
-void effectiveLengths(const calc::ScrewValues& s, const calc::ScrewArticleValues& a, double l_ad_Kl,
-                      double l_ad_S, double& l_ef_Kl, double& l_ef_S)
+// The members a screw of the position crosses.
+calc::ScrewBuildUp buildUp(const ChainInputs& in, const model::ad::TADCommonResult& common)
 {
-    const double maxThread = calc::TSkarvelCalculation::GetMaxEffectiveThreadLength();
-    switch (s.thread) {
-    case TScrewThreadType::Full:
-        l_ef_Kl = l_ad_Kl - s.l_head;
-        l_ef_S = std::min(l_ad_S - s.l_tip, maxThread);
-        return;
-    case TScrewThreadType::Part:
-        l_ef_Kl = 0;
-        l_ef_S = std::min({l_ad_S - s.l_tip, maxThread, a.threadTip});
-        return;
-    case TScrewThreadType::Double:
-        if (s.head == TFastenerHeadType::Wafer) {
-            l_ef_Kl = std::min(l_ad_Kl, a.threadHead);
-        } else if (s.head == TFastenerHeadType::Cylinder) {
-            l_ef_Kl = std::min(l_ad_Kl - s.l_head, a.threadHead);
-        } else {
-            // No head that lets the upper thread work: neither thread counts.
-            l_ef_Kl = 0;
-            l_ef_S = 0;
-            return;
-        }
-        l_ef_S = std::min({l_ad_S - s.l_tip, a.threadTip, maxThread});
-        return;
-    }
-    l_ef_Kl = 0;
-    l_ef_S = 0;
+    return calc::ScrewBuildUp{
+        in.h_Kl, in.b_Kl, in.t_HI + in.t_b, in.h_S, common.Abstand_a_E90_Kl, common.Abstand_a_E90_S};
 }
 
-// The message numbers of one role's checks.
-struct ScrewRole
-{
-    std::int32_t pilotHole;
-    std::int32_t sparrenHoehe;
-    std::int32_t konterlatteHoehe;
-    std::int32_t konterlatteBreite;
-    std::int32_t einbindetiefeKonterlatte;
-    std::int32_t einbindetiefeSparren;
-    std::int32_t zuLang;
-    std::int32_t sparrenBreite;
-};
-
-// The checks of a screw at the angle (degrees) before its verifications: the members against the
-// product rules, the lengths in counter batten and rafter, the penetration depths, the tip inside the
-// rafter, the minimum spacing and the edge distances of 3d. Clears the result's messages first.
+// The checks of a screw at the angle before its verifications, with the minimum spacing along the grain
+// and the edge distance of 3d.
 void screwChecks(TADResultSchrauben& r, const calc::ScrewValues& s, const calc::ScrewArticleValues& a,
                  const ChainInputs& in, double aAngle, const model::ad::TADCommonResult& common,
-                 const ScrewRole& role)
+                 const calc::ScrewCheckMessages& role)
 {
-    using Rules = calc::TSkarvelCalculation;
-    model::TMessageList& m = r.FMessageList;
-    m.Clear();
-    const double d = s.d;
-    const double sinAngle = std::sin(aAngle * std::numbers::pi / 180.0);
-
-    if (Rules::IsPilotHoleRequired(s, a))
-        m.NewMessage(role.pilotHole, TMessageType::Hint);
-    const double t_min = Rules::GetMinTimberThickness(s);
-    if (in.h_S < t_min)
-        m.NewMessage(role.sparrenHoehe, TMessageType::Error);
-    if (in.h_Kl < std::max(t_min, Rules::GetMinCounterBattenHeight(s)))
-        m.NewMessage(role.konterlatteHoehe, TMessageType::Error);
-    if (in.b_Kl < Rules::GetMinCounterBattenWidth(s))
-        m.NewMessage(role.konterlatteBreite, TMessageType::Error);
-
-    r.l_ad_Kl = in.h_Kl / sinAngle;
-    r.l_ad_S = a.length - (in.h_Kl + in.t_HI + in.t_b) / sinAngle;
-    effectiveLengths(s, a, r.l_ad_Kl, r.l_ad_S, r.l_ef_Kl, r.l_ef_S);
-
-    const double penetration =
-        std::max(Rules::GetMinPenetrationDepth(s, aAngle), Rules::GetMinPenetrationDepthAbs());
-    if (r.l_ad_Kl < penetration)
-        m.NewMessage(role.einbindetiefeKonterlatte, TMessageType::Error);
-    if (r.l_ad_S < penetration)
-        m.NewMessage(role.einbindetiefeSparren, TMessageType::Error);
-    // The tip stays 5 mm inside the rafter.
-    if ((in.h_S - 5) / sinAngle < r.l_ad_S)
-        m.NewMessage(role.zuLang, TMessageType::Error);
-
-    r.Abstand_min_a_S0 = 25 * d;
-    r.Abstand_min_a_E90 = 3 * d;
-    if (LessThan(common.Abstand_a_E90_Kl, 3 * d))
-        m.NewMessage(role.konterlatteBreite, TMessageType::Error);
-    if (LessThan(common.Abstand_a_E90_S, 3 * d))
-        m.NewMessage(role.sparrenBreite, TMessageType::Error);
+    const calc::ScrewLengths l = calc::CheckScrew(r.FMessageList, s, a, buildUp(in, common), aAngle, role);
+    r.l_ad_Kl = l.l_ad_Kl;
+    r.l_ef_Kl = l.l_ef_Kl;
+    r.l_ad_S = l.l_ad_member;
+    r.l_ef_S = l.l_ef_member;
+    r.Abstand_min_a_S0 = 25 * s.d;
+    r.Abstand_min_a_E90 = 3 * s.d;
 }
 
 void gesamtSchub(TADResultSchubSchrauben& r)
 {
-    r.MaxAuslastungHolz = TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl);
-    r.MaxAuslastungHolzOK = r.MaxAuslastungHolz <= 100;
-    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
-    r.MaxAuslastung = std::isnan(r.MaxAuslastungHolz)
-                          ? r.MaxAuslastungHolz
-                          : std::max(r.MaxAuslastungHolz, r.MaxAuslastungSchrauben);
-    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+    calc::SetGesamtAuslastung(r, TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl));
 }
 
 void gesamtSog(TADResultSogSchrauben& r)
 {
-    r.MaxAuslastungHolz = 0;
-    r.MaxAuslastungHolzOK = true;
-    r.MaxAuslastungSchraubenOK = r.MaxAuslastungSchrauben <= 100;
-    r.MaxAuslastung = std::isnan(r.MaxAuslastungSchrauben) ? r.MaxAuslastungSchrauben
-                                                           : std::max(0.0, r.MaxAuslastungSchrauben);
-    r.MaxAuslastungOK = r.MaxAuslastung <= 100;
+    calc::SetGesamtAuslastung(r, 0.0);
 }
 
 void addScrewRecordMessages(TADResultSchrauben& r, const model::ad::TNachweiseSchrauben& n)
@@ -156,7 +78,7 @@ ChainInputs TADCalculation::inputs() const
 
 void TADCalculation::InitResults()
 {
-    AddCandidates<ScrewPairTraits>(
+    calc::AddCandidates<ScrewPairTraits>(
         FPosition, Catalogue().screws, Catalogue().screwArticles,
         [](const model::TScrewArticle& a) { return a.GUIDScrew(); },
         [](const model::TScrew& s, const model::TScrewArticle&) { return s.SuitableIS(); });
@@ -166,21 +88,21 @@ void TADCalculation::Calc()
 {
     CalcCommonAD(FPosition);
     const ChainInputs in = inputs();
-    RunChains(
+    calc::RunChains(
         FPosition, [&](TADResultSchubSchrauben& r) { calcSchub(r, in); },
         [&](TADResultSogSchrauben& r) { calcSog(r, in); });
 }
 
 void TADCalculation::calcSchub(TADResultSchubSchrauben& r, const ChainInputs& in)
 {
-    static constexpr ScrewRole role{msgPilotHoleSchub,
-                                    msgSparrenHoeheSchub,
-                                    msgKonterlatteHoeheSchub,
-                                    msgKonterlatteBreiteSchub,
-                                    msgEinbindetiefeKonterlatteSchub,
-                                    msgEinbindetiefeSparrenSchub,
-                                    msgZuLangSchub,
-                                    msgSparrenBreiteSchub};
+    static constexpr calc::ScrewCheckMessages role{msgPilotHoleSchub,
+                                                   msgSparrenHoeheSchub,
+                                                   msgKonterlatteHoeheSchub,
+                                                   msgKonterlatteBreiteSchub,
+                                                   msgEinbindetiefeKonterlatteSchub,
+                                                   msgEinbindetiefeSparrenSchub,
+                                                   msgZuLangSchub,
+                                                   msgSparrenBreiteSchub};
     const calc::ScrewValues s = calc::CatalogueAdapter::screw(*r.Screw);
     screwChecks(r, s, calc::CatalogueAdapter::article(*r.Article), in, in.alpha, FPosition.Result(), role);
     model::TMessageList& m = r.FMessageList;
@@ -222,14 +144,14 @@ void TADCalculation::calcSchub(TADResultSchubSchrauben& r, const ChainInputs& in
 
 void TADCalculation::calcSog(TADResultSogSchrauben& r, const ChainInputs& in)
 {
-    static constexpr ScrewRole role{msgPilotHoleSog,
-                                    msgSparrenHoeheSog,
-                                    msgKonterlatteHoeheSog,
-                                    msgKonterlatteBreiteSog,
-                                    msgEinbindetiefeKonterlatteSog,
-                                    msgEinbindetiefeSparrenSog,
-                                    msgZuLangSog,
-                                    msgSparrenBreiteSog};
+    static constexpr calc::ScrewCheckMessages role{msgPilotHoleSog,
+                                                   msgSparrenHoeheSog,
+                                                   msgKonterlatteHoeheSog,
+                                                   msgKonterlatteBreiteSog,
+                                                   msgEinbindetiefeKonterlatteSog,
+                                                   msgEinbindetiefeSparrenSog,
+                                                   msgZuLangSog,
+                                                   msgSparrenBreiteSog};
     const calc::ScrewValues s = calc::CatalogueAdapter::screw(*r.Screw);
     screwChecks(r, s, calc::CatalogueAdapter::article(*r.Article), in, 90, FPosition.Result(), role);
     r.Abstand_min_a_E0 = 25 * s.d;
@@ -269,16 +191,7 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // ... or by the thread below the head.
     TNachweisHerausziehenKlAufdach& kl = n.FHerausziehenKl;
     common(kl);
-    calc::CatalogueAdapter::fill(kl, s);
-    kl.FNachweisGefuehrt =
-        (s.thread == TScrewThreadType::Full || s.thread == TScrewThreadType::Double) && s.withdrawalHead;
-    kl.Fn_ef = 1;
-    kl.Fl_ef = r.l_ef_Kl;
-    kl.Falpha = angle;
-    kl.Frho_k = in.counterBatten.rho_k;
-    kl.FF_axalphaRk =
-        GetHerausziehenSchraubenI_F_axalphaRk(kl.Fn_ef, s.f_axk, s.d, kl.Fl_ef, angle, kl.Frho_k, s.rho_a) /
-        1000;
+    calc::SetBattenWithdrawal(kl, s, r.l_ef_Kl, angle, in.counterBatten.rho_k);
     kl.Fk_mod = in.k_modc;
     kl.FMaterial = in.counterBatten.tcm;
     CalcNachweisHerausziehenKlAufdach(kl);
@@ -286,16 +199,7 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // Withdrawal from the rafter, reduced by thick (k_1) or soft (k_2) insulation.
     TNachweisHerausziehenSparrenAufdach& sp = n.FHerausziehenS;
     common(sp);
-    calc::CatalogueAdapter::fill(sp, s);
-    sp.Fn_ef = 1;
-    sp.Fl_ef = r.l_ef_S;
-    sp.Falpha = angle;
-    sp.Frho_k = in.rafter.rho_k;
-    sp.Fk_1 = std::min(1.0, 200 / in.t_HI);
-    sp.Fk_2 = std::min(1.0, in.sigma_HI / 0.12);
-    sp.FF_axalphaRk = GetHerausziehenSchraubenIAufdach_F_axalphaRk(sp.Fn_ef, s.f_axk, s.d, sp.Fl_ef, sp.Fk_1,
-                                                                   sp.Fk_2, angle, sp.Frho_k, s.rho_a) /
-                      1000;
+    calc::SetMemberWithdrawal(sp, s, r.l_ef_S, angle, in.rafter.rho_k, in.t_HI, in.sigma_HI);
     sp.Fk_mod = in.k_modc;
     sp.FMaterial = in.rafter.tcm;
     CalcNachweisHerausziehenSparrenAufdach(sp);

@@ -6,7 +6,6 @@
 #include "model/message_list.h"
 #include "model/positions/onrafter/ad_results.h"
 #include "modules/onrafter/calc/ad_common_calculation.h"
-#include "modules/onrafter/calc/calc_result.h"
 #include "modules/onrafter/calc/onrafter_chain.h"
 #include "modules/onrafter/calc/pair_choice.h"
 
@@ -26,18 +25,11 @@ using TCalcResult = TCalcResultOf<model::TScrew, model::TScrewArticle, model::ad
 using TCalcResultList = TCalcResultListOf<TCalcResult>;
 
 // What the pair choice needs to know of the screw results.
-struct ScrewPairTraits
+struct ScrewPairTraits : OnRafterPairTraits, calc::ScrewPairResultTraits
 {
     using Pair = TCalcResult;
     using Schub = model::ad::TADResultSchubSchrauben;
     using Sog = model::ad::TADResultSogSchrauben;
-    static const model::TScrew* fastener(const model::ad::TADResultSchrauben& r) { return r.Screw; }
-    static std::int32_t total(const model::ad::TADResultSchrauben& r) { return r.AnzahlSchraubenGesamt; }
-    // The larger minimum spacing along the grain of the two screws, mm.
-    static double a(const model::ad::TADResultSchrauben& aSchub, const model::ad::TADResultSchrauben& aSog)
-    {
-        return std::max(aSchub.Abstand_min_a_S0, aSog.Abstand_min_a_S0);
-    }
 };
 
 // Works on one position, which the module form gives it (the project's current one). Lengths mm,

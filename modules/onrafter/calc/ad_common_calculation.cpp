@@ -7,6 +7,7 @@
 #include "engineering/onrafter/on_rafter_dead_loads.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/calc/catalogue_adapter.h"
+#include "modules/calc/site_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,14 +166,7 @@ void TADCommonCalculation::CalcHipOverhang(model::TADCommonGebaeude& g)
 void TADCommonCalculation::CalcWindlastenAD(const model::TADCommonGebaeude& g, model::TISBelastung& b,
                                             TWindlast& w) const
 {
-    w = TWindlast();
-    w.FVerfahren = TVerfahren::v1;
-    w.FDesign = FDesign;
-    w.FDirektEingabe = b.FLasteingabe == leDirekt;
-    w.FBoeengeschwindigkeitsdruck_q_p = b.FWindlast;
-    w.FWindlastZone = b.FWindlastzone;
-    w.FHoeheGebaeude = g.FHoehe;
-    w.FHoeheUeberNN = b.FHoeheUeberNN;
+    calc::StartWindlast(w, b, g.FHoehe, FDesign);
     w.FGebaeude = g.FGebaeude;
     w.FNeigungTraufe = g.FNeigungTraufe;
     w.FNeigungWalm = g.FNeigungWalm;

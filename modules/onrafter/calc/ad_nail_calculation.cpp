@@ -6,7 +6,7 @@
 #include "engineering/onrafter/on_rafter_verifications.h"
 #include "model/catalogue/nail_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/onrafter/calc/candidates.h"
+#include "modules/calc/candidates.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -139,7 +139,7 @@ ChainInputs TADNailCalculation::inputs() const
 
 void TADNailCalculation::InitResults()
 {
-    AddCandidates<NailPairTraits>(
+    calc::AddCandidates<NailPairTraits>(
         FPosition, Catalogue().nails, Catalogue().nailArticles,
         [](const model::TNailArticle& a) { return a.GUIDNail(); },
         [](const model::TNail& n, const model::TNailArticle& a) {
@@ -151,7 +151,7 @@ void TADNailCalculation::Calc()
 {
     CalcCommonAD(FPosition);
     const ChainInputs in = inputs();
-    RunChains(
+    calc::RunChains(
         FPosition, [&](TADNailResultSchubNails& r) { calcSchub(r, in); },
         [&](TADNailResultSogNails& r) { calcSog(r, in); });
 }

@@ -6,7 +6,6 @@
 #include "model/message_list.h"
 #include "model/positions/onrafter/ad_results.h"
 #include "modules/onrafter/calc/ad_common_calculation.h"
-#include "modules/onrafter/calc/calc_result.h"
 #include "modules/onrafter/calc/onrafter_chain.h"
 #include "modules/onrafter/calc/pair_choice.h"
 
@@ -28,7 +27,7 @@ using TNailCalcResult =
 using TNailCalcResultList = TCalcResultListOf<TNailCalcResult>;
 
 // What the pair choice needs to know of the nail results.
-struct NailPairTraits
+struct NailPairTraits : OnRafterPairTraits
 {
     using Pair = TNailCalcResult;
     using Schub = model::adnail::TADNailResultSchubNails;

@@ -1,16 +1,12 @@
 // The parts of the on-rafter fastener chains that screws and nails share.
 #include "modules/onrafter/calc/onrafter_chain.h"
 
-#include "cad/geometry/tolerance.h"
 #include "engineering/onrafter/on_rafter_insulation_verifications.h"
-#include "model/common_utils.h"
-#include "model/message_list.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/onrafter/calc/ad_common_calculation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace modules::onrafter {
@@ -18,23 +14,6 @@ namespace modules::onrafter {
 using namespace engineering;
 
 namespace {
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
-
-calc::TimberValues unknownTimber()
-{
-    calc::TimberValues t;
-    t.f_mk = t.f_t0k = t.f_t90k = t.f_c0k = t.f_c90k = t.f_vk = nan;
-    t.E_0mean = t.E_90mean = t.G_mean = t.rho_k = nan;
-    return t;
-}
-
-calc::TimberValues timberOrUnknown(const calc::Catalogue& aCatalogue, const QString& aFestigkeitsklasse)
-{
-    const auto timber = calc::CatalogueAdapter::timber(aCatalogue, aFestigkeitsklasse);
-    return timber ? *timber : unknownTimber();
-}
 
 // The uplift as a force on a suction fastener: its magnitude where it pulls (negative), nothing where
 // it presses; a value that is not a number stays so.
@@ -46,12 +25,6 @@ double suctionForce(double fz)
 }
 
 } // namespace
-
-bool LessThan(double a, double b)
-{
-    // Written so that a value that is not a number counts as too small.
-    return !(a >= b) && !cad::SameValue(a, b);
-}
 
 ChainInputs MakeChainInputs(const model::TADCommonPosition& p, double aShearAngle, TTCD aDesign,
                             const calc::Catalogue& aCatalogue)
@@ -70,8 +43,8 @@ ChainInputs MakeChainInputs(const model::TADCommonPosition& p, double aShearAngl
     in.sigma_HI = p.Daemmstoff().FDruckfestigkeit;
     in.e_r = p.Sparren().FAbstand / 1000;
     in.accidental = p.Belastung().FAussergewoehnlicheSchneelast;
-    in.rafter = timberOrUnknown(aCatalogue, p.Sparren().FFestigkeitsklasse);
-    in.counterBatten = timberOrUnknown(aCatalogue, p.Konterlattung().FFestigkeitsklasse);
+    in.rafter = calc::TimberOrUnknown(aCatalogue, p.Sparren().FFestigkeitsklasse);
+    in.counterBatten = calc::TimberOrUnknown(aCatalogue, p.Konterlattung().FFestigkeitsklasse);
     in.k_modc = r.k_modc;
     const double cosAlpha = std::sin((90.0 - aShearAngle) * std::numbers::pi / 180.0);
     const model::ad::TADCommonBemessungswerte& v = r.FBemessungswerte;
@@ -158,33 +131,18 @@ void CalcSpannungKl(const model::TADCommonPosition& p, const ChainInputs& in,
     OnRafterInsulationVerifications::CalcNachweisSpannungKlAufdach(n);
 }
 
-void SpacingsFromCalc(const TSection6Double& e_Calc, TSection6Double& e_Max, TSection6Double& e)
+calc::AreaMask CountingMask(TGebaeude aRoof)
 {
-    const double limit = calc::TSkarvelCalculation::GetMaxFastenerSpacing();
-    for (int i = 0; i < 6; ++i) {
-        e_Max[i] = e_Calc[i] >= limit ? limit : e_Calc[i];
-        // Whole multiples of 5 cm, counted in centimetres.
-        e[i] = model::RoundDownToMultiple(5, 100 * e_Max[i]) / 100;
-        if (!(e[i] > 0))
-            e[i] = 0; // also for a spacing that is not a number
-    }
+    calc::AreaMask mask{};
+    for (int i = 0; i < CountingAreas(aRoof); ++i)
+        mask[i] = true;
+    return mask;
 }
 
 double FastenerUtilisation(TGebaeude aRoof, const TSection6Double& e_Calc, const TSection6Double& e,
                            bool& aNotComputable)
 {
-    aNotComputable = false;
-    TSection6Double u{};
-    for (int i = 0; i < 6; ++i) {
-        if (e_Calc[i] > 0 && e[i] > 0) {
-            u[i] = 100 * e[i] / e_Calc[i];
-        } else {
-            u[i] = inf;
-            if (i < CountingAreas(aRoof))
-                aNotComputable = true;
-        }
-    }
-    return TADCommonCalculation::GetMaxDachbereich(aRoof, u);
+    return calc::FastenerUtilisation(CountingMask(aRoof), e_Calc, e, aNotComputable);
 }
 
 void FastenerCounts(TGebaeude aRoof, const TSection6Double& A, const TSection6Double& e, double e_r,
@@ -212,18 +170,6 @@ double TimberUtilisation(const TNachweisPressungDaemmungAufdach& aPressung,
         }
     }
     return result;
-}
-
-void AddDesignMessages(model::TMessageList& aList, const DesignMessages& aMessages)
-{
-    for (const DesignMessage& m : aMessages.items())
-        aList.NewMessage(ResultMessageNumber(m.id), model::TMessageType::Error);
-}
-
-void AddLoadMessages(model::TMessageList& aList, const TLoadMessageList& aMessages)
-{
-    for (const TLoadMessage m : aMessages.items())
-        aList.NewMessage(std::int32_t(m), model::TMessageType::Error);
 }
 
 } // namespace modules::onrafter

@@ -5,6 +5,7 @@
 
 #include "engineering/timber/design_types.h"
 #include "modules/calc/catalogue_adapter.h"
+#include "modules/calc/fastener_chain.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,16 +13,19 @@
 namespace engineering {
 struct TNachweisPressungDaemmungAufdach;
 struct TNachweisSpannungKlAufdach;
-class DesignMessages;
-class TLoadMessageList;
 } // namespace engineering
 
 namespace model {
 class TADCommonPosition;
-class TMessageList;
-} // namespace model
+}
 
 namespace modules::onrafter {
+
+using calc::AddDesignMessages;
+using calc::AddLoadMessages;
+using calc::LessThan;
+using calc::ReduceSpacings;
+using calc::SpacingsFromCalc;
 
 // The inputs of every chain of one run, read once from the position after the load step. Sizes in
 // mm, spacings in m, forces per metre of counter batten in kN/m.
@@ -66,9 +70,8 @@ void CalcSpannungKl(const model::TADCommonPosition& aPosition, const ChainInputs
                     const engineering::TNachweisPressungDaemmungAufdach& aPressung,
                     engineering::TNachweisSpannungKlAufdach& aNachweis);
 
-// e_Max limited to 1.75 m, e truncated to whole 5 cm, both from e_Calc.
-void SpacingsFromCalc(const engineering::TSection6Double& e_Calc, engineering::TSection6Double& e_Max,
-                      engineering::TSection6Double& e);
+// The roof areas that count in the sums and maxima of the roof form.
+calc::AreaMask CountingMask(engineering::TGebaeude aRoof);
 
 // The largest fastener utilisation u = 100 e / e_Calc over the roof areas that count. An area that
 // counts with e_Calc or e not above 0 (or not a number) has no admissible spacing: its utilisation is
@@ -87,38 +90,5 @@ void FastenerCounts(engineering::TGebaeude aRoof, const engineering::TSection6Do
 // wins.
 double TimberUtilisation(const engineering::TNachweisPressungDaemmungAufdach& aPressung,
                          const engineering::TNachweisSpannungKlAufdach& aSpannung);
-
-// The reduction loop: for each roof area in turn, while the insulation or the counter batten is
-// utilised above 100 %, the spacing goes down by 5 cm, as long as it stays above 10 cm; the spacings
-// are counted in whole centimetres, so the loop ends at 0.15 m exactly. aRecompute recomputes both
-// proofs for the spacings. Returns whether a spacing changed.
-template <class Pressung, class Spannung, class Recompute>
-bool ReduceSpacings(engineering::TSection6Double& e, const Pressung& aPressung, const Spannung& aSpannung,
-                    Recompute aRecompute)
-{
-    bool changed = false;
-    for (int i = 0; i < 6; ++i) {
-        long centimetres = std::lround(e[i] * 100);
-        while (aPressung.FAuslastung[i] > 100 || aSpannung.FAuslastung[i] > 100) {
-            if (centimetres - 5 <= 10)
-                break;
-            centimetres -= 5;
-            e[i] = double(centimetres) / 100;
-            changed = true;
-            aRecompute();
-        }
-    }
-    return changed;
-}
-
-// Adds the messages of a design-library record to a result's list, as errors under their result
-// numbers.
-void AddDesignMessages(model::TMessageList& aList, const engineering::DesignMessages& aMessages);
-// Adds the messages of a load record (snow, wind), as errors under their own numbers.
-void AddLoadMessages(model::TMessageList& aList, const engineering::TLoadMessageList& aMessages);
-
-// True when a is below b beyond the tolerance of the geometry routines (values equal within it pass),
-// and when either is not a number.
-bool LessThan(double a, double b);
 
 } // namespace modules::onrafter

@@ -1,65 +1,10 @@
-// The numbers of the messages that the on-rafter calculations add to their results.
+// The message numbers of the module calculations, by their names inside the on-rafter calculations.
 #pragma once
 
-#include <cstdint>
+#include "modules/calc/calc_messages.h"
 
 namespace modules::onrafter {
 
-// All are errors except where marked. Texts come by number from the message table of the model.
-enum TOnRafterMessage : std::int32_t
-{
-    // Shear screws.
-    msgPilotHoleSchub = 62, // hint
-    msgKonterlatteHoeheSchub = 63,
-    msgKonterlatteBreiteSchub = 64,
-    msgSparrenHoeheSchub = 65,
-    msgSparrenBreiteSchub = 66,
-    msgEinbindetiefeKonterlatteSchub = 67,
-    msgEinbindetiefeSparrenSchub = 68,
-    msgZuLangSchub = 69,
-    // Shear nails.
-    msgKonterlatteHoeheSchubNail = 70,
-    msgKonterlatteRandSchubNail = 71,
-    msgSparrenHoeheSchubNail = 72,
-    msgSparrenRandSchubNail = 73,
-    msgEinbindetiefeSparrenSchubNail = 75,
-    msgZuLangSchubNail = 76,
-    // Suction screws.
-    msgPilotHoleSog = 78, // hint
-    msgKonterlatteHoeheSog = 79,
-    msgKonterlatteBreiteSog = 80,
-    msgSparrenHoeheSog = 81,
-    msgSparrenBreiteSog = 82,
-    msgEinbindetiefeKonterlatteSog = 83,
-    msgEinbindetiefeSparrenSog = 84,
-    msgZuLangSog = 85,
-    // Suction nails.
-    msgKonterlatteHoeheSogNail = 86,
-    msgKonterlatteRandSogNail = 87,
-    msgSparrenHoeheSogNail = 88,
-    msgSparrenRandSogNail = 89,
-    msgEinbindetiefeSparrenSogNail = 91,
-    msgZuLangSogNail = 92,
-    // The position as a whole.
-    msgKeinePostleitzahl = 93,
-    msgKeinOrt = 94,
-    msgNordseeinseln = 95,
-    msgSchneelastzone3 = 96, // hint
-    msgSeehoeheNull = 97,    // hint
-    msgSparrenabstand = 98,
-    msgAbstandSchubSogSchrauben = 99,
-    msgAbstandSchubSogNails = 100,
-    msgSeehoeheNullCH = 109, // hint
-    msgDaemmstoffZuDick =
-        114, // hint: both nails too short in the rafter
-             // A roof area that counts has no admissible spacing of at least 5 cm: no count can be given.
-    msgAbstandNichtBerechenbar = 134,
-    // A strength class of the members is not in the timber catalogue.
-    msgFestigkeitsklasseFehlt = 135,
-    // A fixed fastener type or length is no longer in the catalogue: the choice was made without it (hint).
-    msgFestlegungEntfallen = 136,
-    // No fastener of the catalogue is a candidate: there is no result.
-    msgKeinKandidat = 137,
-};
+using enum calc::TCalcMessage;
 
 } // namespace modules::onrafter

@@ -1,26 +1,24 @@
-// The choice of the shear/suction pair that the on-rafter calculations with screws and with nails
-// share: the position-level checks, the pairs under the user's fixes, and the four-step choice.
+// What the on-rafter calculations with screws and with nails add to the shared pair choice: the
+// position-level checks and the roof areas over which the spacings of a pair are checked.
 #pragma once
 
 #include "model/message_list.h"
-#include "model/positions/onrafter/ad_results.h"
+#include "modules/calc/pair_choice.h"
 #include "modules/onrafter/calc/ad_common_calculation.h"
-#include "modules/onrafter/calc/calc_result.h"
 #include "modules/onrafter/calc/onrafter_chain.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
-
-#include <QString>
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <vector>
 
 namespace model {
 class TADCommonPosition;
 }
 
 namespace modules::onrafter {
+
+using calc::ChooseBestPair;
+using calc::MinimumPairSpacing;
+using calc::PairChoice;
+using calc::TCalcResultListOf;
+using calc::TCalcResultOf;
 
 // The checks of the position that do not depend on the pair (load input, site, rafter spacing, the
 // loads the library could not determine, strength classes missing from the catalogue), added to the
@@ -31,238 +29,20 @@ void AddPositionMessages(const model::TADCommonPosition& aPosition, engineering:
 // The smallest spacing e over the roof areas that count; infinite when none counts.
 double SmallestSpacing(engineering::TGebaeude aRoof, const engineering::TSection6Double& e);
 
-// e_Min = ceil(2 a + cos α L) / 1000 in m, the ceiling in whole millimetres: the projection of the
-// shear fastener along the batten and the minimum spacing a on both sides (a and L in mm).
-double MinimumPairSpacing(double a, double aAlpha, double L);
-
-// The user's fixes of the fastener record (screws or nails): types by fastener GUID, lengths by
-// article GUID, each only while its flag is set.
-struct PairFixes
+// The traits of the pair choice that screws and nails share on a roof.
+struct OnRafterPairTraits
 {
-    bool isUserTypSchub = false;
-    QString typSchub;
-    bool isUserLaengeSchub = false;
-    QString laengeSchub;
-    bool isUserTypSog = false;
-    QString typSog;
-    bool isUserLaengeSog = false;
-    QString laengeSog;
-
-    bool any() const { return isUserTypSchub || isUserLaengeSchub || isUserTypSog || isUserLaengeSog; }
-    template <class Record> static PairFixes of(const Record& r)
+    // The check of e_Min covers the roof areas that count.
+    template <class Position, class Result>
+    static double smallestSpacing(const Position& aPosition, const Result& r)
     {
-        return PairFixes{r.FIsUserTypSchub, r.FTypSchub, r.FIsUserLaengeSchub, r.FLaengeSchub,
-                         r.FIsUserTypSog,   r.FTypSog,   r.FIsUserLaengeSog,   r.FLaengeSog};
+        return SmallestSpacing(aPosition.Gebaeude().FGebaeude, r.e);
     }
-};
-
-// Steps A to D of the choice over the pairs in list order; ties go to the pair built first, and a
-// pair whose count is not computable never has the fewest fasteners. Null for an empty list.
-template <class Pair> const Pair* ChooseBestPair(const TCalcResultListOf<Pair>& aPairs, bool aUseSame)
-{
-    const auto fewest = [&aPairs](auto aQualifies) -> const Pair* {
-        const Pair* best = nullptr;
-        std::int32_t bestCount = std::numeric_limits<std::int32_t>::max();
-        for (const Pair& p : aPairs) {
-            if (!aQualifies(p) || p.Anzahl == model::cAnzahlNichtBerechenbar)
-                continue;
-            if (!best || p.Anzahl < bestCount) {
-                best = &p;
-                bestCount = p.Anzahl;
-            }
-        }
-        return best;
-    };
-    const Pair* chosen = nullptr;
-    if (aUseSame)
-        chosen = fewest([](const Pair& p) {
-            return p.FastenerSchub == p.FastenerSog && p.ArticleSchub == p.ArticleSog && p.IsPlausible &&
-                   p.MaxAuslastungOK;
-        });
-    if (!chosen)
-        chosen = fewest([](const Pair& p) { return p.IsPlausible && p.MaxAuslastungOK; });
-    if (!chosen)
-        chosen = fewest([](const Pair& p) { return p.IsPlausibleSchub && p.IsPlausibleSog; });
-    if (!chosen)
-        chosen = aPairs.GetFirst();
-    return chosen;
-}
-
-// Builds the pairs of a choice without an allocation per pair. Traits give, for the module's result
-// classes, the fastener and article of a result (fastener(r), r.Article), its total count (total(r))
-// and the minimum spacing a of a pair (a(schub, sog)).
-template <class Traits> class PairBuilder
-{
-public:
-    using Pair = typename Traits::Pair;
-    using Schub = typename Traits::Schub;
-    using Sog = typename Traits::Sog;
-
-    // aPositionOK: the pair-independent checks found no error. With aHonourFixes the fixes filter the
-    // pairs. aAlpha is the shear angle (degrees); the spacing check uses the counting areas of aRoof.
-    template <class SchubList, class SogList>
-    void Build(TCalcResultListOf<Pair>& aPairs, const SchubList& aSchub, const SogList& aSog,
-               const PairFixes& aFixes, bool aHonourFixes, bool aPositionOK, double aAlpha,
-               engineering::TGebaeude aRoof)
+    static void positionMessages(const model::TADCommonPosition& aPosition, engineering::TTCD aDesign,
+                                 const calc::Catalogue& aCatalogue, model::TMessageList& aList)
     {
-        aPairs.Clear();
-        collect(aSchub, FSchub, aRoof, aHonourFixes && aFixes.isUserTypSchub, aFixes.typSchub,
-                aHonourFixes && aFixes.isUserLaengeSchub, aFixes.laengeSchub);
-        collect(aSog, FSog, aRoof, aHonourFixes && aFixes.isUserTypSog, aFixes.typSog,
-                aHonourFixes && aFixes.isUserLaengeSog, aFixes.laengeSog);
-        aPairs.Reserve(FSchub.size() * FSog.size());
-        for (const Entry<Schub>& s : FSchub) {
-            if (!s.passes)
-                continue;
-            for (const Entry<Sog>& g : FSog) {
-                if (!g.passes)
-                    continue;
-                Pair& p = aPairs.NewResult();
-                p.FastenerSchub = Traits::fastener(*s.result);
-                p.ArticleSchub = s.result->Article;
-                p.FastenerSog = Traits::fastener(*g.result);
-                p.ArticleSog = g.result->Article;
-                p.ResultSchub = s.result;
-                p.ResultSog = g.result;
-                p.IsPlausibleSchub = s.result->IsPlausible;
-                p.IsPlausibleSog = g.result->IsPlausible;
-                const double eMin = MinimumPairSpacing(Traits::a(*s.result, *g.result), aAlpha, s.length);
-                const bool spacingOK =
-                    !LessThan(s.smallestSpacing, eMin) && !LessThan(g.smallestSpacing, eMin);
-                p.IsPlausible = p.IsPlausibleSchub && p.IsPlausibleSog && aPositionOK && spacingOK;
-                p.MaxAuslastungOK = s.result->MaxAuslastungOK && g.result->MaxAuslastungOK;
-                const std::int32_t nSchub = Traits::total(*s.result);
-                const std::int32_t nSog = Traits::total(*g.result);
-                p.Anzahl = nSchub < 0 || nSog < 0 ? model::cAnzahlNichtBerechenbar : nSchub + nSog;
-            }
-        }
+        AddPositionMessages(aPosition, aDesign, aCatalogue, aList);
     }
-
-private:
-    template <class R> struct Entry
-    {
-        R* result = nullptr;
-        bool passes = false;
-        double smallestSpacing = 0; // m
-        double length = 0;          // of the article, mm
-    };
-
-    template <class List, class R>
-    static void collect(const List& aList, std::vector<Entry<R>>& aEntries, engineering::TGebaeude aRoof,
-                        bool aFixType, const QString& aType, bool aFixLength, const QString& aLength)
-    {
-        aEntries.clear();
-        for (R* r : aList) {
-            Entry<R> e;
-            e.result = r;
-            const auto* fastener = Traits::fastener(*r);
-            e.passes = fastener && r->Article && (!aFixType || fastener->GUID() == aType) &&
-                       (!aFixLength || r->Article->GUID() == aLength);
-            e.smallestSpacing = SmallestSpacing(aRoof, r->e);
-            e.length = r->Article ? r->Article->Length() : 0;
-            aEntries.push_back(e);
-        }
-    }
-
-    std::vector<Entry<Schub>> FSchub;
-    std::vector<Entry<Sog>> FSog;
-};
-
-// The choice of a module's pair: the pairs of the last choice and whether it had to drop the user's
-// fixes. Position is the module's position (its result lists, building and overall result); Record its
-// fastener record with the fixes and the four GUIDs.
-template <class Traits> class PairChoice
-{
-public:
-    using Pair = typename Traits::Pair;
-    using List = TCalcResultListOf<Pair>;
-
-    const List& Pairs() const { return FPairs; }
-    bool FixesDropped() const { return FFixesDropped; }
-
-    // The pairs, with or without the fixes of the record; the pair-independent checks run once.
-    template <class Position, class Record>
-    void Build(Position& aPosition, const Record& aRecord, double aAlpha, engineering::TTCD aDesign,
-               const calc::Catalogue& aCatalogue, bool aHonourFixes)
-    {
-        FScratch.Clear();
-        AddPositionMessages(aPosition, aDesign, aCatalogue, FScratch);
-        FBuilder.Build(FPairs, aPosition.ResultListSchub(), aPosition.ResultListSog(), PairFixes::of(aRecord),
-                       aHonourFixes, !FScratch.HasErrors(), aAlpha, aPosition.Gebaeude().FGebaeude);
-    }
-
-    // Builds the pairs under the fixes (without them when they match no pair, as after a catalogue
-    // update removed a fixed article), chooses one, makes its results current and writes its four GUIDs
-    // into the record. Without any pair the position has no current results and the GUIDs stay.
-    template <class Position, class Record>
-    void Select(Position& aPosition, Record& aRecord, bool aUseSame, double aAlpha, engineering::TTCD aDesign,
-                const calc::Catalogue& aCatalogue)
-    {
-        Build(aPosition, aRecord, aAlpha, aDesign, aCatalogue, true);
-        FFixesDropped = FPairs.IsEmpty() && PairFixes::of(aRecord).any();
-        if (FFixesDropped)
-            Build(aPosition, aRecord, aAlpha, aDesign, aCatalogue, false);
-        const Pair* chosen = ChooseBestPair(FPairs, aUseSame);
-        aPosition.SetCurrentResultSchub(chosen ? chosen->ResultSchub : nullptr);
-        aPosition.SetCurrentResultSog(chosen ? chosen->ResultSog : nullptr);
-        if (!chosen)
-            return;
-        // The fields name the current choice; the fix flags alone decide whether they bind.
-        aRecord.FTypSchub = chosen->FastenerSchub->GUID();
-        aRecord.FLaengeSchub = chosen->ArticleSchub->GUID();
-        aRecord.FTypSog = chosen->FastenerSog->GUID();
-        aRecord.FLaengeSog = chosen->ArticleSog->GUID();
-    }
-
-    // The first steps of the checks of the current pair: the position's messages anew, the checks that
-    // do not depend on the pair, and the hint of dropped fixes. False, with the error of a missing result
-    // and e_Min 0, when the position has no current pair.
-    template <class Position>
-    bool BeginPairChecks(Position& aPosition, engineering::TTCD aDesign,
-                         const calc::Catalogue& aCatalogue) const
-    {
-        model::ad::TADCommonResult& result = aPosition.Result();
-        result.FMessageList.Clear();
-        AddPositionMessages(aPosition, aDesign, aCatalogue, result.FMessageList);
-        if (FFixesDropped)
-            result.FMessageList.NewMessage(msgFestlegungEntfallen, model::TMessageType::Hint);
-        if (aPosition.CurrentResultSchub() && aPosition.CurrentResultSog())
-            return true;
-        result.FMessageList.NewMessage(msgKeinKandidat, model::TMessageType::Error);
-        result.e_Min = 0;
-        result.IsPlausible = false;
-        return false;
-    }
-
-    // e_Min of the current pair (shear angle in degrees).
-    template <class Position> static void CalcMinimumPairSpacing(Position& aPosition, double aAlpha)
-    {
-        const auto* schub = aPosition.CurrentResultSchub();
-        const auto* sog = aPosition.CurrentResultSog();
-        if (schub && sog && schub->Article)
-            aPosition.Result().e_Min =
-                MinimumPairSpacing(Traits::a(*schub, *sog), aAlpha, schub->Article->Length());
-    }
-
-    // The error aMessage when a spacing of the current pair over the areas that count is below e_Min.
-    template <class Position> static void CheckPairSpacings(Position& aPosition, std::int32_t aMessage)
-    {
-        const auto* schub = aPosition.CurrentResultSchub();
-        const auto* sog = aPosition.CurrentResultSog();
-        if (!schub || !sog)
-            return;
-        model::ad::TADCommonResult& result = aPosition.Result();
-        const engineering::TGebaeude roof = aPosition.Gebaeude().FGebaeude;
-        if (LessThan(SmallestSpacing(roof, schub->e), result.e_Min) ||
-            LessThan(SmallestSpacing(roof, sog->e), result.e_Min))
-            result.FMessageList.NewMessage(aMessage, model::TMessageType::Error);
-    }
-
-private:
-    PairBuilder<Traits> FBuilder;
-    List FPairs;
-    model::TMessageList FScratch; // the pair-independent checks
-    bool FFixesDropped = false;
 };
 
 } // namespace modules::onrafter

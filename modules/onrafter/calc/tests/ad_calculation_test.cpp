@@ -183,19 +183,7 @@ TEST_F(ADScrewChains, DoubleThreadWithCountersunkHeadHasNoSpacing)
 {
     // Neither thread of a double-thread screw with a countersunk head counts: no withdrawal resistance,
     // spacing 0, so no count can be given and the result is an error, not 0 % "OK".
-    model::TScrew& dt = fixture.addScrew(QStringLiteral("FX DT"), TScrewType::ScrewLine_E);
-    dt.SetThreadType(TScrewThreadType::Double);
-    dt.SetHeadType(TFastenerHeadType::Countersunk);
-    dt.SetDiameterOuterThread(8);
-    dt.SetDiameterInnerThread(5);
-    dt.SetDiameterHead(15);
-    dt.SetWithdrawal(12);
-    dt.SetHeadPullThrough(10);
-    dt.SetTensileCapacity(20);
-    dt.SetAllowWithdrawalHead(true);
-    dt.SetSuitableIS(true);
-    model::TScrewArticle& a = fixture.addArticle(dt, 240, 100);
-    a.SetLengthThreadHead(60);
+    model::TScrew& dt = fixture.addDoubleThread(TFastenerHeadType::Countersunk);
     run();
     for (const auto* r : {static_cast<const model::ad::TADResultSchrauben*>(schub(&dt, 240)),
                           static_cast<const model::ad::TADResultSchrauben*>(sog(&dt, 240))}) {

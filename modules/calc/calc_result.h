@@ -1,14 +1,14 @@
-// The candidate pairs of shear and suction fastener that the on-rafter choice builds, and their list.
+// The candidate pairs of shear and suction fastener that a module's choice builds, and their list.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace modules::onrafter {
+namespace modules::calc {
 
-// One pair; F and A are the catalogue's fastener and article classes, RSchub and RSog the result
-// classes of the two roles. The references are not owned.
+// One pair of a shear and a suction fastener; F and A are the catalogue's fastener and article classes,
+// RSchub and RSog the result classes of the two roles. The references are not owned.
 template <class F, class A, class RSchub, class RSog> struct TCalcResultOf
 {
     const F* FastenerSchub = nullptr;
@@ -52,4 +52,4 @@ private:
     std::vector<P> FObjects;
 };
 
-} // namespace modules::onrafter
+} // namespace modules::calc

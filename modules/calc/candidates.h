@@ -1,11 +1,11 @@
-// The candidates of the on-rafter calculations with screws and with nails, and the run of the chains over
-// them.
+// The candidates of the calculations with shear and suction fasteners (screws or nails), and the run of
+// the chains over them.
 #pragma once
 
 #include <QSet>
 #include <QString>
 
-namespace modules::onrafter {
+namespace modules::calc {
 
 // One shear and one suction result per suitable fastener and each of its articles, in catalogue order;
 // a fastener and article that already have a result are not added again. Traits::fastener gives a
@@ -61,4 +61,4 @@ void RunChains(Position& aPosition, SchubChain aSchubChain, SogChain aSogChain)
     aPosition.SetCurrentResultSog(lastSog);
 }
 
-} // namespace modules::onrafter
+} // namespace modules::calc
