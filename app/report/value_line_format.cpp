@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-// One conversion specification "%[flags][width][.precision][length]type".
+// One printf conversion "%[flags][width][.precision][length]type".
 struct Conversion
 {
     bool leftAlign = false;

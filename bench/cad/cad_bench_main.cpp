@@ -1,12 +1,12 @@
-// The CAD benchmark program: Google Benchmark under a QGuiApplication, whose
-// offscreen OpenGL context the benchmarks render through.
-#include <QGuiApplication>
+// The CAD benchmark program: Google Benchmark under a QApplication (the document benchmarks build views),
+// whose offscreen OpenGL context the benchmarks render through.
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

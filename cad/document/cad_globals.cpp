@@ -1,9 +1,26 @@
 // The engine globals and the handle seed.
 #include "cad/document/cad_globals.h"
 
+#include "cad/document/cad_dimstyle.h"
 #include "cad/document/cad_document.h"
 
 namespace cad {
+
+TCAD_Globals::TCAD_Globals(TCAD_Document* doc)
+    : FDocument(doc), FDimstyle(std::make_unique<TCAD_DimStyle>(QStringLiteral("Standard"), nullptr))
+{}
+
+TCAD_Globals::~TCAD_Globals() = default;
+
+const QString& TCAD_Globals::DimStyleHandle() const
+{
+    return FDimstyle->Handle();
+}
+
+void TCAD_Globals::SetDimstyle(const TCAD_DimStyle& Value)
+{
+    FDimstyle->assign(Value);
+}
 
 void TCAD_Globals::Initialize()
 {
@@ -15,7 +32,21 @@ void TCAD_Globals::Initialize()
     FHandling = 1;
     FHandseed = QStringLiteral("01");
     FFillmode = 1;
-    FDimStyleHandle = IncHandseed();
+    TCAD_DimStyle& style = *FDimstyle;
+    style.SetHandle(IncHandseed());
+    // The table's defaults through the setters, with four decimals for tolerances; the unit
+    // variables stay as they are.
+    TCAD_DimStyle defaults(QString(), nullptr);
+    defaults.FillWithDefault();
+    const std::int16_t fit = style.DIMFIT(), lunit = style.DIMLUNIT(), unit = style.DIMUNIT();
+    const QString handle = style.Handle();
+    style.assign(defaults);
+    style.SetHandle(handle);
+    style.SetDIMFIT(fit);
+    style.SetDIMLUNIT(lunit);
+    style.SetDIMUNIT(unit);
+    style.SetDIMTDEC(4);
+    style.SetName(QStringLiteral("Standard"));
 }
 
 QString TCAD_Globals::IncHandseed()

@@ -5,18 +5,25 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace cad {
 
+class TCAD_DimStyle;
 class TCAD_Document;
 
 class TCAD_Globals
 {
 public:
-    explicit TCAD_Globals(TCAD_Document* doc) : FDocument(doc) {}
+    // Creates the drawing's own dimension style "Standard", outside any table.
+    explicit TCAD_Globals(TCAD_Document* doc);
+    ~TCAD_Globals();
+    TCAD_Globals(const TCAD_Globals&) = delete;
+    TCAD_Globals& operator=(const TCAD_Globals&) = delete;
 
     // The values of a new drawing; the handle seed restarts at "01" and its first handle goes to
-    // the drawing's dimension style (DimStyleHandle), so the next handle is "2".
+    // the drawing's dimension style, so the next handle is "2". The style takes the table's
+    // defaults but DIMTDEC 4, and keeps DIMFIT, DIMLUNIT and DIMUNIT.
     void Initialize();
     // The current seed, which then advances by one: hexadecimal text read as a 64-bit number,
     // written back in upper case without leading zeros ("09" is followed by "A", "FF" by "100").
@@ -24,8 +31,12 @@ public:
     QString IncHandseed();
 
     TCAD_Document* Document() const { return FDocument; }
+    // The drawing's dimension settings.
+    TCAD_DimStyle& Dimstyle() const { return *FDimstyle; }
+    // Copies Value into the drawing's own style.
+    void SetDimstyle(const TCAD_DimStyle& Value);
     // The handle of the drawing's dimension style, taken by Initialize.
-    const QString& DimStyleHandle() const { return FDimStyleHandle; }
+    const QString& DimStyleHandle() const;
 
     double LTScale() const { return FLTScale; }
     // A different scale clears every line-type cache of the document; 0 becomes 1.
@@ -68,7 +79,7 @@ public:
 
 private:
     TCAD_Document* FDocument;
-    QString FDimStyleHandle;
+    std::unique_ptr<TCAD_DimStyle> FDimstyle;
     double FLTScale = 0;
     std::int16_t FPSLTScale = 0;
     QString FAcadVer;

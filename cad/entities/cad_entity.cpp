@@ -444,7 +444,7 @@ bool TCAD_Entity::OfferIntersections(const QPoint& P, int inx, const TFangContex
     bool result = false;
     for (std::size_t i = std::size_t(std::max(inx, 0)); i < Fangresult.EntityList.size(); ++i) {
         const TCAD_Entity* other = Fangresult.EntityList[i];
-        if (other == FCI.ExcludeEntity)
+        if (other == this || other == FCI.ExcludeEntity)
             continue;
         TPoint3DList points;
         if (!aIntersect(*other, points))

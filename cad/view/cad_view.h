@@ -10,6 +10,7 @@
 #include "cad/gl/render_context.h"
 #include "cad/gl/vector_geometry.h"
 #include "cad/view/cad_camera.h"
+#include "cad/view/cad_view_space.h"
 
 #include <QPoint>
 #include <QString>
@@ -66,16 +67,6 @@ enum TScrollCode : std::uint8_t
     scTop,
     scBottom,
     scEndScroll
-};
-
-// What the view needs of a drawing space of the document: a model space
-// draws under the view's current transformation (null), a paper space under
-// its own matrix.
-class TCADViewSpace
-{
-public:
-    virtual ~TCADViewSpace() = default;
-    virtual const Matrix* SpaceMatrix() const = 0;
 };
 
 class TCAD_View : public QWidget

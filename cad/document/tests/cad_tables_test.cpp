@@ -1,9 +1,15 @@
 // Tests of the layer and text-style tables, the handle seed and the document's standard content.
+#include "cad/document/cad_dimstyle.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_layer.h"
 #include "cad/document/cad_ltype.h"
+#include "cad/document/cad_spaces.h"
 #include "cad/document/cad_style.h"
+#include "cad/document/fang_stack.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/line.h"
+#include "cad/view/cad_limits.h"
 #include "core/objectstore/store_messages.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +222,12 @@ TEST(CADGlobals, HandleSeed)
     }
     g.Initialize();
     EXPECT_EQ(g.Handseed(), "2");
+    // The drawing's own dimension style: the table's defaults with four tolerance decimals.
+    EXPECT_EQ(g.Dimstyle().Name(), "Standard");
+    EXPECT_EQ(g.Dimstyle().Handle(), "01");
+    EXPECT_EQ(g.Dimstyle().DIMTDEC(), 4);
+    EXPECT_EQ(g.Dimstyle().DIMASZ(), 2.5);
+    EXPECT_EQ(g.Dimstyle().DIMZIN(), 8);
     EXPECT_EQ(g.LTScale(), 1);
     EXPECT_EQ(g.TextSize(), 3.5);
     EXPECT_EQ(g.Fillmode(), 1);
@@ -234,18 +246,76 @@ TEST(CADDocument, NewBuildsTheStandardTables)
     EXPECT_EQ(doc.CurrentLayer(), doc.Layers()->GetLayer(0));
     EXPECT_EQ(doc.Styles()->Get(0)->Name(), "Standard");
     EXPECT_EQ(doc.CurrentColIndex(), 256);
-    // The globals restart the seed and take "01"; the five line types take "2" to "6".
+    // The globals restart the seed and take "01"; the five line types take "2" to "6", the
+    // dimension style "Standard" "7".
     EXPECT_EQ(doc.LTypes()->GetItem(0)->Handle(), "2");
     EXPECT_EQ(doc.LTypes()->GetItem(4)->Handle(), "6");
-    EXPECT_EQ(doc.Globals()->Handseed(), "7");
+    ASSERT_EQ(doc.DimStyles()->Count(), 1);
+    EXPECT_EQ(doc.DimStyles()->Get(0)->Name(), "Standard");
+    EXPECT_EQ(doc.DimStyles()->Get(0)->Handle(), "7");
+    EXPECT_EQ(doc.CurrentDimStyle(), doc.DimStyles()->Get(0));
+    EXPECT_EQ(doc.Globals()->Handseed(), "8");
     EXPECT_EQ(doc.GetCurrentLType(), doc.LTypes()->GetItem(0));
+    ASSERT_EQ(doc.ModelSpaces()->Count(), 1);
+    EXPECT_EQ(doc.ModelSpaces()->Get(0)->Name(), "Modellbereich");
+    EXPECT_EQ(doc.CurrentSpace(), doc.ModelSpaces()->Get(0));
+    EXPECT_EQ(doc.DrawingLimits().X().Min(), -200);
+    EXPECT_EQ(doc.DrawingLimits().Z().Max(), 200);
+    // The standard floor, group and construction, all current.
+    ASSERT_EQ(doc.Floors()->Count(), 1);
+    TUniversalCADObject* floor = doc.Floors()->Items(0);
+    EXPECT_EQ(doc.CurrentFloor(), floor);
+    EXPECT_EQ(doc.CurrentGroup(), floor->ChildList()->Items(0));
+    EXPECT_EQ(doc.CurrentConstruction(), doc.CurrentGroup()->ChildList()->Items(0));
+    EXPECT_EQ(doc.CurrentConstruction()->Name(), "Standard");
     doc.New(false);
+    EXPECT_EQ(doc.DimStyles()->Count(), 0);
+    EXPECT_EQ(doc.CurrentDimStyle(), nullptr);
+    EXPECT_EQ(doc.Floors()->Count(), 0);
+    EXPECT_EQ(doc.CurrentFloor(), nullptr);
+    EXPECT_EQ(doc.CurrentConstruction(), nullptr);
+    EXPECT_EQ(doc.ModelSpaces()->Count(), 1);
     EXPECT_EQ(doc.Layers()->Count(), 0);
     EXPECT_EQ(doc.Styles()->Count(), 0);
     EXPECT_EQ(doc.CurrentLayer(), nullptr);
     EXPECT_EQ(doc.CurrentStyle(), nullptr);
     EXPECT_EQ(doc.LTypes()->Count(), 0);
     EXPECT_EQ(doc.GetCurrentLType(), nullptr);
+}
+
+TEST(CADDocument, FindNextFreeIDSkipsTakenIds)
+{
+    TCAD_Document doc;
+    EXPECT_EQ(doc.FindNextFreeID(), -100);
+    EXPECT_EQ(doc.FindNextFreeID(), -101);
+    doc.New(false);
+    doc.Floors()->NewItem(-101, cTypFloor, "F");
+    EXPECT_EQ(doc.FindNextFreeID(), -100);
+    EXPECT_EQ(doc.FindNextFreeID(), -102);
+}
+
+TEST(CADDocument, SnapOptionStack)
+{
+    TCAD_Document doc;
+    doc.RestoreFangOptions(); // an empty stack changes nothing
+    doc.SetShowAttribs(true);
+    doc.SaveFangOptions();
+    doc.SetShowAttribs(false);
+    doc.RestoreFangOptions();
+    EXPECT_TRUE(doc.ShowAttribs());
+    EXPECT_EQ(doc.FangStack().Count(), 0);
+}
+
+TEST(CADDocument, UsageTestsAskTheTree)
+{
+    TCAD_Document doc;
+    doc.New(true);
+    TCAD_Layer* layer = doc.Layers()->NewLayer("Holz");
+    EXPECT_FALSE(layer->IsLayerUsed());
+    doc.SetCurrentLayer(layer);
+    doc.CurrentConstruction()->Entities()->AddLine(1, 1, 0, {0, 0, 1}, 0, {0, 0, 0}, {1, 0, 0});
+    EXPECT_TRUE(layer->IsLayerUsed());
+    EXPECT_TRUE(doc.IsLTypeUsed(doc.GetCurrentLType()->ID()));
 }
 
 } // namespace

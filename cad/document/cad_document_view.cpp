@@ -1,0 +1,367 @@
+// The CAD document's side of its view: binding the view's events, the two-pass render, limits,
+// mouse routing and the off-screen pictures.
+#include "cad/document/cad_choose.h"
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_fang.h"
+#include "cad/document/cad_spaces.h"
+#include "cad/document/cad_zoom.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/document/view_info_adapter.h"
+#include "cad/gl/glkrv_scene_object.h"
+#include "cad/gl/light_source.h"
+#include "cad/gl/offscreen_target.h"
+#include "cad/gl/scene_buffer.h"
+#include "cad/gl/scene_viewer.h"
+#include "cad/view/cad_limits.h"
+#include "cad/view/cad_view.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace cad {
+
+namespace {
+constexpr long double cNoExtent = 2147483647.0L;
+constexpr float cPictureDpi = 300;
+
+// The bounds of the eight corners of the limit box, each through the matrix.
+void TransformedLimits(const TCAD_ViewDimensions& aLimits, const Matrix& aMatrix,
+                       TCAD_ViewDimensions& aResult)
+{
+    TPoint3D lo{double(cNoExtent), double(cNoExtent), double(cNoExtent)};
+    TPoint3D hi{-double(cNoExtent), -double(cNoExtent), -double(cNoExtent)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const TPoint3D p{double((corner & 1) ? aLimits.X().Max() : aLimits.X().Min()),
+                         double((corner & 2) ? aLimits.Y().Max() : aLimits.Y().Min()),
+                         double((corner & 4) ? aLimits.Z().Max() : aLimits.Z().Min())};
+        const TPoint3D t = Point3DTransform(p, aMatrix);
+        lo = {std::min(lo.x, t.x), std::min(lo.y, t.y), std::min(lo.z, t.z)};
+        hi = {std::max(hi.x, t.x), std::max(hi.y, t.y), std::max(hi.z, t.z)};
+    }
+    aResult.Init(hi.x, hi.y, hi.z, lo.x, lo.y, lo.z);
+}
+} // namespace
+
+void TCAD_Document::BindView(TCAD_View& aView, bool aAll)
+{
+    TCAD_View* view = &aView;
+    aView.UpdateLimit = [this, view](bool ATransformed, TCAD_ViewDimensions& ACADLimits) {
+        UpdateLimitFor(view, ATransformed, ACADLimits);
+    };
+    aView.OnPaint = [this](QObject*) { Draw(); };
+    aView.OnCancelZoom = [this](QObject*) { FZoom->Zoom_Cancel(); };
+    aView.OnRender = [this](TRenderContextInfo& rci, bool s, bool c) { Render(rci, s, c); };
+    if (!aAll)
+        return;
+    aView.OnZoomFensterClick = [this](QObject*) { FZoom->ZoomFenster_Start(); };
+    aView.OnPanClick = [this](QObject*) { FZoom->Pan_Start(); };
+    aView.OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        DoCADViewMouseDown(s, b, m, x, y);
+    };
+    aView.OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers m, int x, int y) {
+        DoCADViewMouseMove(s, m, x, y);
+    };
+    aView.OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        DoCADViewMouseUp(s, b, m, x, y);
+    };
+    aView.OnAfterRender = [this](TRenderContextInfo& rci, bool s, bool c) { DoAfterRender(rci, s, c); };
+    aView.OnBeforeRender = [this](TRenderContextInfo& rci, bool s, bool c) { DoBeforeRender(rci, s, c); };
+    aView.OnRotateClick = [this, view](QObject*) {
+        if (view->RotateSBtn != nullptr && view->RotateSBtn->isChecked()) {
+            FZoom->Rotate_Start();
+        } else {
+            FZoom->Rotate_Stop();
+            FZoom->Zoom_Cancel();
+        }
+    };
+    aView.OnZoomAllesBtnClick = [this](QObject*) { FZoom->ZoomAllesBtnClick(); };
+    aView.OnZoomVorherBtnClick = [this](QObject*) { FZoom->Zoom_Vorher(); };
+    aView.OnZoomKleinerBtnClick = [this](QObject*) { FZoom->Zoom_Kleiner(); };
+    aView.OnZoomGroesserBtnClick = [this](QObject*) { FZoom->Zoom_Groesser(); };
+    aView.OnZoomOriginBtnClick = [this, view](QObject*) {
+        view->Reset_Matrix();
+        FZoom->Zoom_Alles();
+    };
+}
+
+void TCAD_Document::Initialize(QWidget* Parent)
+{
+    if (FCADView == nullptr) {
+        FCADView = new TCAD_View(Parent);
+        FViewInfoAdapter = std::make_unique<ViewInfoAdapter>();
+        FViewInfoAdapter->View = FCADView;
+        FViewInfo = FViewInfoAdapter.get();
+    } else if (FCADView->parentWidget() != Parent) {
+        FCADView->setParent(Parent);
+    }
+    TCAD_View& view = *FCADView;
+    if (Parent != nullptr) {
+        view.setGeometry(0, 0, Parent->width(), Parent->height());
+        if (Parent->layout() == nullptr) {
+            auto* layout = new QVBoxLayout(Parent);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        if (Parent->layout()->indexOf(&view) < 0)
+            Parent->layout()->addWidget(&view);
+        view.show();
+    }
+    view.Resize();
+    view.SetScrollsVisible(false);
+    BindView(view, true);
+}
+
+void TCAD_Document::Render(TRenderContextInfo& rci, bool /*renderSelf*/, bool /*renderChildren*/)
+{
+    // All opaque geometry first, so that blended geometry sees it through the depth buffer.
+    FFloors->Render(rci, TParentDrawStates{false, rmSolidOnly});
+    FFloors->Render(rci, TParentDrawStates{false, rmTransparentOnly});
+}
+
+void TCAD_Document::DoBeforeRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren)
+{
+    if (OnBeforeRender)
+        OnBeforeRender(rci, renderSelf, renderChildren);
+}
+
+void TCAD_Document::DoAfterRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren)
+{
+    if (FZoom->ZoomStatus() == zsWindow_TO)
+        FZoom->RenderZoomrect(rci);
+    if (FChoose->ChooseStatus() == csWindow_TO)
+        FChoose->RenderZoomrect(rci);
+    if (FFang->Fangstatus() == fsWindow_TO)
+        FFang->RenderZoomrect(rci);
+    if (FFang->PunktGefangen())
+        FFang->RenderFangPoint(rci);
+    if (OnAfterRender)
+        OnAfterRender(rci, renderSelf, renderChildren);
+}
+
+void TCAD_Document::Draw()
+{
+    if (TCAD_View* view = CurrentView())
+        view->Invalidate();
+}
+
+void TCAD_Document::DrawAndReNewOldZoom()
+{
+    Draw();
+    FZoom->Zoom_Alles();
+}
+
+void TCAD_Document::UpdateTLimit(bool ATransformed, TCAD_ViewDimensions& ACADLimits)
+{
+    UpdateLimitFor(CurrentView(), ATransformed, ACADLimits);
+}
+
+void TCAD_Document::UpdateLimitFor(TCAD_View* aView, bool ATransformed, TCAD_ViewDimensions& ACADLimits)
+{
+    if (aView == nullptr || FCurrentSpace == nullptr)
+        return;
+    TPoint3D emin{double(cNoExtent), double(cNoExtent), double(cNoExtent)};
+    TPoint3D emax{-double(cNoExtent), -double(cNoExtent), -double(cNoExtent)};
+    const Matrix* spaceMatrix = nullptr;
+    if (dynamic_cast<TCAD_ModelSpace*>(FCurrentSpace) != nullptr) {
+        FFloors->UpdateLimits(emax, emin, true);
+    } else if (auto* paper = dynamic_cast<TCAD_PaperSpace*>(FCurrentSpace)) {
+        if (!paper->max_min_extents(emax, emin))
+            return;
+        spaceMatrix = &paper->OCS();
+    } else {
+        return;
+    }
+    if (emin.x == double(cNoExtent) || emax.y == -double(cNoExtent))
+        FDrawingLimits->Init(200, 200, 200, -200, -200, -200);
+    else
+        FDrawingLimits->Init(emax.x, emax.y, emax.z, emin.x, emin.y, emin.z);
+    if (ATransformed) {
+        const Matrix ocs = spaceMatrix != nullptr ? *spaceMatrix : aView->GetCurrentOCS();
+        TransformedLimits(*FDrawingLimits, ocs, ACADLimits);
+    } else {
+        ACADLimits.Assign(*FDrawingLimits);
+    }
+}
+
+TFangContextInfo TCAD_Document::FangContext(std::uint8_t aFangRectWidth)
+{
+    TFangContextInfo context;
+    context.Fangrectwidth = aFangRectWidth;
+    TCAD_View* view = CurrentView();
+    if (view != nullptr) {
+        FFangOCS = view->GetCurrentOCS();
+        context.OCS = &FFangOCS;
+        context.map_fn = [view](const TPoint3D& P, pMatrix OCS) { return view->CAD_to_Screen(P, OCS); };
+    } else {
+        context.map_fn = [](const TPoint3D&, pMatrix) { return QPoint(); };
+    }
+    context.P = &FFang->LastPoint();
+    return context;
+}
+
+void TCAD_Document::DoCADViewMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                                       int X, int Y)
+{
+    if (OnMouseDown)
+        OnMouseDown(Sender, Button, Shift, X, Y);
+    if (!FChoose->HandleMouseDown(Button, Shift, X, Y) && !FFang->HandleMouseDown(Button, Shift, X, Y))
+        FZoom->HandleMouseDown(Button, Shift, X, Y);
+}
+
+void TCAD_Document::DoCADViewMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    const TCAD_View* view = CurrentView();
+    if (view == nullptr || !view->initialized())
+        return;
+    if (!FChoose->HandleMouseMove(Shift, X, Y) && !FFang->HandleMouseMove(Shift, X, Y))
+        FZoom->HandleMouseMove(Shift, X, Y);
+    if (OnMouseMoving)
+        OnMouseMoving(Sender, Shift, X, Y);
+}
+
+void TCAD_Document::DoCADViewMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                                     int X, int Y)
+{
+    FZoom->HandleMouseUp(Button, Shift, X, Y);
+    FChoose->HandleMouseUp(Button, Shift, X, Y);
+    FFang->HandleMouseUp(Button, Shift, X, Y);
+    if (OnMouseUp)
+        OnMouseUp(Sender, Button, Shift, X, Y);
+}
+
+// ---- pictures
+
+void TCAD_Document::DrawBitmap(QImage& ABitmap, int dpi)
+{
+    TCAD_View* view = CurrentView();
+    if (ABitmap.isNull() || view == nullptr || view->ClientAreaGL() == nullptr)
+        return;
+    TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
+    const int oldWidth = buffer.Width(), oldHeight = buffer.Height();
+    const float oldDpi = buffer.RenderDPI();
+    TGLOffscreenTarget target;
+    QString error;
+    if (target.Create(ABitmap.width(), ABitmap.height(), &error)) {
+        buffer.SetViewport(ABitmap.width(), ABitmap.height());
+        buffer.SetRenderDPI(float(dpi));
+        const QImage picture = target.Render(buffer);
+        if (!picture.isNull())
+            ABitmap = picture.convertToFormat(ABitmap.format());
+    }
+    buffer.SetViewport(oldWidth, oldHeight);
+    buffer.SetRenderDPI(oldDpi);
+}
+
+std::unique_ptr<TCAD_View> TCAD_Document::MakePictureView(const QImage& aImage)
+{
+    auto view = std::make_unique<TCAD_View>(nullptr);
+    if (view->ClientAreaGL() == nullptr)
+        return nullptr;
+    view->SetScrollsVisible(false);
+    view->SetVisibleZoomButtons(0);
+    view->resize(aImage.width(), aImage.height());
+    view->Resize();
+    BindView(*view, false);
+    view->ClientAreaGL()->Buffer().SetViewport(aImage.width(), aImage.height());
+    if (const TCAD_View* source = CurrentView(); source != nullptr && source->ClientAreaCamera() != nullptr) {
+        view->ClientAreaCamera()->Assign(*source->ClientAreaCamera());
+        // The copied root keeps the temporary view's own render handler.
+        TGLKRVBaseRootClass& root = *view->RootGLObject();
+        const auto ownRender = root.OnRender;
+        root.Assign(*source->RootGLObject());
+        root.OnRender = ownRender;
+        view->ClientAreaGL()->Buffer().SetBackgroundColor(source->ClientAreaGL()->Buffer().BackgroundColor());
+    }
+    return view;
+}
+
+bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScale)
+{
+    if (aImage.isNull())
+        return false;
+    std::unique_ptr<TCAD_View> view = MakePictureView(aImage);
+    if (view == nullptr)
+        return false;
+    TGLOffscreenTarget target;
+    QString error;
+    if (!target.Create(aImage.width(), aImage.height(), &error)) {
+        qWarning("CAD picture: %s", qPrintable(error));
+        return false;
+    }
+    // The entities measure themselves against the view that draws.
+    ViewInfoAdapter pictureInfo;
+    pictureInfo.View = view.get();
+    TCAD_ViewInfo* const oldInfo = FViewInfo;
+    FViewInfo = &pictureInfo;
+    TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
+    buffer.SetRenderDPI(cPictureDpi);
+    const auto render = [&] {
+        ++FPictureRenderCount;
+        return target.Render(buffer);
+    };
+    if (aScale) {
+        // A perspective camera measures the drawing on the screen: one frame first gives it the
+        // matrices that the fit reads.
+        if (view->ClientAreaCamera()->CameraStyle() == csPerspective) {
+            view->CenterPicture();
+            view->Zoom_Alles(FCurrentSpace);
+            render();
+        }
+        view->CenterPicture();
+        view->Zoom_Alles(FCurrentSpace);
+        view->Zoom(aZoomFactor);
+    } else {
+        buffer.PrepareMatrices();
+    }
+    const QImage picture = render();
+    view->RemoveAllLightSources();
+    FViewInfo = oldInfo;
+    if (picture.isNull())
+        return false;
+    aImage = picture.convertToFormat(aImage.format());
+    return true;
+}
+
+bool TCAD_Document::DrawBitmap2(QImage& aBitmap, double aZoomFactor, bool aScale)
+{
+    return RenderPicture(aBitmap, aZoomFactor, aScale);
+}
+
+bool TCAD_Document::DrawMetafile(QImage& AMetafile, double Korrekturfaktor)
+{
+    return RenderPicture(AMetafile, Korrekturfaktor, true);
+}
+
+bool TCAD_Document::DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor)
+{
+    if (metaarray.mfiles.empty() || metaarray.mcols == 0 || metaarray.mrows == 0 ||
+        metaarray.mfiles[0].isNull())
+        return false;
+    const QImage& first = metaarray.mfiles[0];
+    QImage poster(first.width() * metaarray.mcols, first.height() * metaarray.mrows, QImage::Format_ARGB32);
+    if (poster.isNull() || !RenderPicture(poster, Korrekturfaktor, true))
+        return false;
+    const int tileWidth = poster.width() / metaarray.mcols, tileHeight = poster.height() / metaarray.mrows;
+    int column = 0, row = 0;
+    for (QImage& tile : metaarray.mfiles) {
+        if (row >= metaarray.mrows)
+            break;
+        const QImage part = poster.copy(column * tileWidth, row * tileHeight, tileWidth, tileHeight);
+        if (!tile.isNull()) {
+            QPainter painter(&tile);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(tile.rect(), part);
+        }
+        if (++column == metaarray.mcols) {
+            column = 0;
+            ++row;
+        }
+    }
+    return true;
+}
+
+} // namespace cad

@@ -1,0 +1,209 @@
+// Tests of the document with its view: event binding, limits, the two render passes, the
+// off-screen pictures and the host form.
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_layer.h"
+#include "cad/document/cad_spaces.h"
+#include "cad/document/cad_zoom.h"
+#include "cad/document/fang_stack.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/cad_entity.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/line.h"
+#include "cad/gl/scene_buffer.h"
+#include "cad/gl/scene_viewer.h"
+#include "cad/tests/gl_test_context.h"
+#include "cad/view/cad_camera.h"
+#include "cad/view/cad_limits.h"
+#include "cad/view/cad_main_form.h"
+#include "cad/view/cad_view.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace cad {
+namespace {
+
+using test::MatchesGolden;
+using test::PixelNear;
+
+class DocumentViewTest : public test::GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        host.resize(400, 300);
+        doc.Initialize(&host);
+        doc.New(true);
+    }
+
+    // A small frame of red lines with a green diagonal, 100 x 60 in the XY plane.
+    void drawFrame()
+    {
+        TCAD_EntityList& list = *doc.CurrentConstruction()->Entities();
+        doc.SetCurrentColIndex(1);
+        list.AddLine(1, 1, 0, {0, 0, 1}, 0, {0, 0, 0}, {100, 0, 0});
+        list.AddLine(1, 1, 0, {0, 0, 1}, 0, {100, 0, 0}, {100, 60, 0});
+        list.AddLine(1, 1, 0, {0, 0, 1}, 0, {100, 60, 0}, {0, 60, 0});
+        list.AddLine(1, 1, 0, {0, 0, 1}, 0, {0, 60, 0}, {0, 0, 0});
+        doc.SetCurrentColIndex(3);
+        list.AddLine(3, 1, 0, {0, 0, 1}, 0, {0, 0, 0}, {100, 60, 0});
+    }
+
+    QWidget host;
+    TCAD_Document doc;
+};
+
+TEST_F(DocumentViewTest, InitializeBindsTheViewAndFillsTheHost)
+{
+    TCAD_View* view = doc.CurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->initialized());
+    EXPECT_EQ(view->parentWidget(), &host);
+    EXPECT_FALSE(view->ScrollsVisible());
+    EXPECT_TRUE(view->UpdateLimit && view->OnRender && view->OnMouseDown && view->OnZoomAllesBtnClick);
+    // A second Initialize keeps the view.
+    doc.Initialize(&host);
+    EXPECT_EQ(doc.CurrentView(), view);
+    // The zoom-window button starts the zoom window.
+    view->ZoomFensterSBtn->click();
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsWindow_FROM);
+    doc.Zoom()->Zoom_Cancel();
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsNothing);
+}
+
+TEST_F(DocumentViewTest, LimitsOfEmptyAndFilledModelSpace)
+{
+    TCAD_ViewDimensions limits;
+    doc.UpdateTLimit(false, limits);
+    EXPECT_EQ(limits.X().Min(), -200);
+    EXPECT_EQ(limits.Y().Max(), 200);
+    drawFrame();
+    doc.UpdateTLimit(false, limits);
+    EXPECT_EQ(limits.X().Min(), 0);
+    EXPECT_EQ(limits.X().Max(), 100);
+    EXPECT_EQ(limits.Y().Max(), 60);
+    // Transformed by the view's OCS: a quarter turn about Z maps x to y.
+    doc.CurrentView()->RotateAxis(rotZ, 90);
+    TCAD_ViewDimensions turned;
+    doc.UpdateTLimit(true, turned);
+    EXPECT_NEAR(double(turned.X().Max() - turned.X().Min()), 60, 1e-4);
+    EXPECT_NEAR(double(turned.Y().Max() - turned.Y().Min()), 100, 1e-4);
+    // A paper space without entities leaves the limits as they were.
+    doc.SetCurrentSpace(doc.PaperSpaces()->NewPaperSpace("Blatt"));
+    TCAD_ViewDimensions untouched;
+    untouched.Init(1, 1, 1, -1, -1, -1);
+    doc.UpdateTLimit(false, untouched);
+    EXPECT_EQ(untouched.X().Max(), 1);
+}
+
+TEST_F(DocumentViewTest, OrthogonalPictureRendersOncePerspectiveTwice)
+{
+    drawFrame();
+    QImage picture(200, 120, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    const int before = doc.PictureRenderCount();
+    ASSERT_TRUE(doc.DrawBitmap2(picture, 1, true));
+    EXPECT_EQ(doc.PictureRenderCount() - before, 1);
+    doc.CurrentView()->ClientAreaCamera()->SetCameraStyle(csPerspective);
+    ASSERT_TRUE(doc.DrawBitmap2(picture, 1, true));
+    EXPECT_EQ(doc.PictureRenderCount() - before, 3);
+    // The picture view takes no lights with it and leaves the document's view as it was.
+    EXPECT_EQ(doc.CurrentView()->ClientAreaGL()->Buffer().Width(),
+              doc.CurrentView()->ClientAreaGL()->width());
+}
+
+TEST_F(DocumentViewTest, PictureOfASmallDrawing)
+{
+    drawFrame();
+    QImage picture(240, 160, QImage::Format_ARGB32);
+    ASSERT_TRUE(doc.DrawBitmap2(picture, 1, true));
+    // White ground, the frame's red corner lines and the green diagonal through the centre.
+    EXPECT_TRUE(PixelNear(picture, 2, 2, 0xFFFFFF));
+    EXPECT_TRUE(PixelNear(picture, 120, 80, 0x00FF00, 40));
+    EXPECT_TRUE(MatchesGolden(picture, "document/tests/golden/draw_bitmap2_frame.png"));
+}
+
+TEST_F(DocumentViewTest, PosterTilesFollowRowsFromTheTopLeft)
+{
+    drawFrame();
+    QImage whole(240, 160, QImage::Format_ARGB32);
+    ASSERT_TRUE(doc.DrawMetafile(whole, 1));
+    TMetafilePrint poster;
+    poster.mcols = 2;
+    poster.mrows = 2;
+    for (int i = 0; i < 4; ++i)
+        poster.mfiles.emplace_back(120, 80, QImage::Format_ARGB32);
+    ASSERT_TRUE(doc.DrawMetafile(poster, 1));
+    const QPoint origins[] = {{0, 0}, {120, 0}, {0, 80}, {120, 80}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(poster.mfiles[std::size_t(i)], whole.copy(QRect(origins[i], QSize(120, 80))))
+            << "tile " << i;
+}
+
+TEST_F(DocumentViewTest, MouseRoutingAsksTheHandlersInOrder)
+{
+    int downs = 0, ups = 0;
+    doc.OnMouseDown = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++downs; };
+    doc.OnMouseUp = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++ups; };
+    doc.Zoom()->Pan_Start();
+    EXPECT_TRUE(doc.CurrentView()->PanSBtn->isChecked());
+    doc.DoCADViewMouseDown(nullptr, Qt::LeftButton, {}, 10, 10);
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsPan_TO);
+    EXPECT_EQ(doc.CurrentView()->ViewStatus(), vsPan);
+    doc.DoCADViewMouseUp(nullptr, Qt::LeftButton, {}, 10, 10);
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsPan_TO);
+    // The second click ends the pan and gives the snap options back.
+    doc.DoCADViewMouseDown(nullptr, Qt::LeftButton, {}, 20, 20);
+    EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsNothing);
+    EXPECT_EQ(doc.CurrentView()->ViewStatus(), vsNothing);
+    EXPECT_FALSE(doc.CurrentView()->PanSBtn->isChecked());
+    EXPECT_EQ(doc.FangStack().Count(), 0);
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST(CADMainForm, ChangeToMorvexStartsTheDocumentOnce)
+{
+    TCADMainForm form;
+    EXPECT_EQ(form.Document(), nullptr);
+    form.ChangeToMorvex(false, 0);
+    TCAD_Document* doc = form.Document();
+    ASSERT_NE(doc, nullptr);
+    TCAD_View* view = doc->CurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->ScrollsVisible());
+    EXPECT_EQ(view->VisibleZoomButtons(), 0);
+    EXPECT_TRUE(view->ScrollPanelUnten()->isHidden());
+    EXPECT_EQ(view->ClientAreaColor(), clWhite);
+    EXPECT_EQ(doc->Floors()->Count(), 1);
+
+    form.ChangeToMorvex(true, 511);
+    EXPECT_EQ(form.Document(), doc);
+    EXPECT_EQ(doc->CurrentView(), view);
+    EXPECT_EQ(form.CADViewPanel->findChildren<TCAD_View*>().size(), 1);
+    EXPECT_TRUE(view->ScrollsVisible());
+    EXPECT_EQ(view->VisibleZoomButtons(), 511);
+
+    int closes = 0;
+    form.OnFormClose = [&](QObject* sender) {
+        EXPECT_EQ(sender, &form);
+        ++closes;
+    };
+    form.show();
+    form.close();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(CADMainForm, DestroyedWithoutDocument)
+{
+    auto form = std::make_unique<TCADMainForm>();
+    form.reset();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace cad
