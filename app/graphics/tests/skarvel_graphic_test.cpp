@@ -23,6 +23,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace app {
 namespace {
@@ -35,6 +37,7 @@ using engineering::TFastenerHeadType;
 class TTestSkarvelGraphic : public TSkarvelGraphic
 {
 public:
+    using TSkarvelGraphic::AddAngleDimension;
     using TSkarvelGraphic::AddClosedPolyline;
     using TSkarvelGraphic::AddConstruction;
     using TSkarvelGraphic::AddDimension;
@@ -212,6 +215,32 @@ TEST_F(SkarvelGraphic, DimensionOnMinusXTakesTheSmallestOfLevelAndPoints)
     EXPECT_TRUE(Near(drawn.lines[2].first, {-75, 0, 0}));
     EXPECT_TRUE(Near(drawn.lines[2].second, {-75, 100, 0}));
     EXPECT_TRUE(drawn.arrows.empty());
+}
+
+TEST_F(SkarvelGraphic, AngleDimensionArcRunsFromTheDirectionLegToTheOtherLeg)
+{
+    TUniversalCADObject& target = construction();
+    // 45 degrees between +x and the way to B; the vertex 20 SD beyond A along +x.
+    graphic->AddAngleDimension({0, 0, 0}, {100, 100, 0}, {0, 0, 1}, {1, 0, 0}, QStringLiteral("45"), 5);
+    const Drawn drawn = DrawnIn(target);
+    EXPECT_EQ(drawn.texts, QStringList{"45"});
+    // The text over the middle of the direction leg, raised 9 SD.
+    const auto* text = dynamic_cast<const cad::TMText_*>(target.Entities()->GetItem(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(Near(text->P1(), {45, 0, 9}));
+    ASSERT_EQ(drawn.lines.size(), 2u);
+    const double r = 51 / std::sqrt(2.0);
+    EXPECT_TRUE(Near(drawn.lines[0].first, {20 + r, r, 0}));
+    EXPECT_TRUE(Near(drawn.lines[0].second, {20 - 1 / std::sqrt(2.0), -1 / std::sqrt(2.0), 0}));
+    EXPECT_TRUE(Near(drawn.lines[1].first, {71, 0, 0}));
+    EXPECT_TRUE(Near(drawn.lines[1].second, {19, 0, 0}));
+    const auto* arc = dynamic_cast<const cad::TArc_*>(target.Entities()->GetItem(3));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_TRUE(Near(arc->P1(), {20, 0, 0}));
+    EXPECT_DOUBLE_EQ(arc->Radius(), 50);
+    // The engine computes the angles in single precision.
+    EXPECT_NEAR(arc->Angle(), 0, 1e-6);
+    EXPECT_NEAR(arc->EndAngle(), std::numbers::pi / 4, 1e-6);
 }
 
 // Lengths in mm of a screw with d = 8, d_h = 16 and of a nail with d = 4, d_h = 8, articles 100 long.
