@@ -98,8 +98,8 @@ TKindTable StandardKinds()
     // A light made by kind (a drawing being read) starts dark; its stored values follow.
     table[26] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TLight_>(1, 1, true, cZAxis, cOrigin3D, false, 0, 0, 180, 0, 1,
-                                                      clBlack, clBlack, clBlack, lsOmni, TPoint3D{0, 0, -1}, 0,
-                                                      0, 0, l, 26, QString());
+                                                      clBlack, clBlack, clBlack, lsOmni, TPoint3D{0, 0, -1},
+                                                      0, 0, 0, l, 26, QString());
                  },
                  false};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {

@@ -45,10 +45,10 @@ TLight_::TLight_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& /*Direc
                  TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, const QString& Entityhandle_)
     : TCAD_Entity(LW, LTS, Visi, cZAxis, ColIndex_, LayerID_, LinetypeID_, 0, ParentEntityList_, EntityKind_,
                   Entityhandle_),
-      FShining(AShining), FLinearAttenuation(ALinearAttenuation), FQuadraticAttenuation(AQuadraticAttenuation),
-      FSpotCutOff(ASpotCutOff), FSpotExponent(ASpotExponent), FConstAttenuation(AConstAttenuation),
-      FSpecular(ASpecular), FDiffuse(ADiffuse), FAmbient(AAmbient), FLightStyle(ALightStyle),
-      FSpotDirection(ASpotDirection), FP1(P1_)
+      FShining(AShining), FLinearAttenuation(ALinearAttenuation),
+      FQuadraticAttenuation(AQuadraticAttenuation), FSpotCutOff(ASpotCutOff), FSpotExponent(ASpotExponent),
+      FConstAttenuation(AConstAttenuation), FSpecular(ASpecular), FDiffuse(ADiffuse), FAmbient(AAmbient),
+      FLightStyle(ALightStyle), FSpotDirection(ASpotDirection), FP1(P1_)
 {
     TCAD_Document* doc = Document();
     if (doc != nullptr && doc->ViewInfo() != nullptr) {
@@ -205,7 +205,9 @@ void TLight_::Assign(const TGLKRVSceneObject& Source)
     FP1 = light->FP1;
 }
 
-void TLight_::ClosestVertex(const QPoint& /*P_*/, const TFangContextInfo& /*FCI*/, TFangResult& /*Fangresult*/) {}
+void TLight_::ClosestVertex(const QPoint& /*P_*/, const TFangContextInfo& /*FCI*/,
+                            TFangResult& /*Fangresult*/)
+{}
 
 bool TLight_::IsInsideRect3D(const TFangContextInfo& /*FangContext*/, const QPoint& /*RectP1*/,
                              const QPoint& /*RectP2*/)
@@ -255,7 +257,8 @@ bool TLight_::LoadKindValuesFromXML(const TXMLNode* aNode)
     readFloat("FSpotCutOff", FSpotCutOff);
     readFloat("FSpotExponent", FSpotExponent);
     readFloat("FConstAttenuation", FConstAttenuation);
-    for (auto [name, field] : {std::pair{"FSpecular", &FSpecular}, {"FDiffuse", &FDiffuse}, {"FAmbient", &FAmbient}})
+    for (auto [name, field] :
+         {std::pair{"FSpecular", &FSpecular}, {"FDiffuse", &FDiffuse}, {"FAmbient", &FAmbient}})
         if (const TXMLNode* c = XMLNamedChild(aNode, QLatin1String(name)))
             ok = XMLReadIntInRange(c, -2147483647LL - 1, 2147483647LL, *field) && ok;
     if (const TXMLNode* c = XMLNamedChild(aNode, QStringLiteral("FLightStyle")))
@@ -271,14 +274,15 @@ bool TLight_::LoadKindValuesFromXML(const TXMLNode* aNode)
 TLight_* TCAD_EntityList::AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
                                    const TPoint3D& P1_, bool AShining, float ALinearAttenuation,
                                    float AQuadraticAttenuation, float ASpotCutOff, float ASpotExponent,
-                                   float AConstAttenuation, TColor ASpecular, TColor ADiffuse, TColor AAmbient,
-                                   TLightStyle ALightStyle, const TPoint3D& ASpotDirection)
+                                   float AConstAttenuation, TColor ASpecular, TColor ADiffuse,
+                                   TColor AAmbient, TLightStyle ALightStyle, const TPoint3D& ASpotDirection)
 {
-    return AddNew<TLight_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+    return AddNew<TLight_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype,
+                               const QString& handle) {
         return std::make_unique<TLight_>(LW, LineTypeScale, Visibility_ == 0, cZAxis, P1_, AShining,
-                                         ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent,
-                                         AConstAttenuation, ASpecular, ADiffuse, AAmbient, ALightStyle,
-                                         ASpotDirection, col, layer, ltype, this, 26, handle);
+                                         ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff,
+                                         ASpotExponent, AConstAttenuation, ASpecular, ADiffuse, AAmbient,
+                                         ALightStyle, ASpotDirection, col, layer, ltype, this, 26, handle);
     });
 }
 

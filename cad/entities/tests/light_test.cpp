@@ -47,8 +47,8 @@ protected:
     // A red spot at (10, 20, 30) shining down.
     TLight_* spot(TCAD_EntityList& l)
     {
-        return l.AddLight(1, 1, 0, {10, 20, 30}, true, 0.25f, 0.125f, 45, 2, 1, clWhite, clRed, 0x202020, lsSpot,
-                          {0, 0, -1});
+        return l.AddLight(1, 1, 0, {10, 20, 30}, true, 0.25f, 0.125f, 45, 2, 1, clWhite, clRed, 0x202020,
+                          lsSpot, {0, 0, -1});
     }
 
     SceneView view;
