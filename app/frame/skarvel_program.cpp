@@ -2,7 +2,9 @@
 #include "app/frame/skarvel_program.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/frame/skarvel_info_form.h"
 #include "app/frame/skarvel_main.h"
+#include "app/frame/skarvel_options_form.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/fonts.h"
 #include "app/platform/message_box.h"
@@ -131,6 +133,8 @@ void CountPrintedReport()
 
 void AddFrameUnits(TSkarvelProgram& aProgram)
 {
+    MainWindowServices().ShowInfo = TfrmSkarvelInfo::Execute;
+    MainWindowServices().ShowOptions = TfrmSkarvelOptions::Execute;
     MainWindowServices().PrintPreview = ShowPrintPreview;
     MainWindowServices().StartSession = StartStatsSession;
     MainWindowServices().UpdateSession = UpdateStatsSession;
