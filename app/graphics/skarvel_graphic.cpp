@@ -10,6 +10,7 @@
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/face.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
@@ -353,6 +354,19 @@ cad::TMText_* TSkarvelGraphic::AddLabel(int aColorIndex, const TPoint3D& aPositi
     if (text != nullptr)
         text->SetThickness(5);
     return text;
+}
+
+cad::TLight_* TSkarvelGraphic::AddLights(double x, double y, double z)
+{
+    GetOrCreateGroup(QStringLiteral("Lights"), 0, false);
+    TUniversalCADObject* base = AddConstruction(QStringLiteral("Light Base"), 0, true);
+    if (base == nullptr)
+        return nullptr;
+    const TPoint3D position{x * FScale, y * FScale, z * FScale};
+    constexpr cad::TColor cLightGrey = 0xC0C0C0;
+    return base->PrepareEntityList()->AddLight(1, 1, 0, position, true, 0, 0, 180, 0, 1, cad::clWhite,
+                                               cLightGrey, cad::clBlack, cad::lsSpot,
+                                               position.Negate().NormalizeOrOrigin());
 }
 
 } // namespace app

@@ -22,6 +22,7 @@ class TScrewArticle;
 
 namespace cad {
 class TArc_;
+class TLight_;
 class TLWPolyline_;
 class TSolid_;
 class TXLine_;
@@ -163,6 +164,8 @@ protected:
                         const cad::TPoint3D& aDirection);
     cad::TMText_* AddLabel(int aColorIndex, const cad::TPoint3D& aPosition, const QString& aText,
                            int aAttachment);
+    // The group "Lights" with one spot light at (x, y, z) x Scale shining towards the origin.
+    cad::TLight_* AddLights(double x, double y, double z);
 
 private:
     class EditKeys;

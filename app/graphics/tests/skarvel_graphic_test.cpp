@@ -8,6 +8,7 @@
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
@@ -44,6 +45,7 @@ public:
     using TSkarvelGraphic::AddDimensionConstruction;
     using TSkarvelGraphic::AddEdgeLine;
     using TSkarvelGraphic::AddLabel;
+    using TSkarvelGraphic::AddLights;
     using TSkarvelGraphic::AddLoadArrow;
     using TSkarvelGraphic::AddNail;
     using TSkarvelGraphic::AddOutlineLines;
@@ -241,6 +243,34 @@ TEST_F(SkarvelGraphic, AngleDimensionArcRunsFromTheDirectionLegToTheOtherLeg)
     // The engine computes the angles in single precision.
     EXPECT_NEAR(arc->Angle(), 0, 1e-6);
     EXPECT_NEAR(arc->EndAngle(), std::numbers::pi / 4, 1e-6);
+}
+
+TEST_F(SkarvelGraphic, LightsShineFromTheScaledPositionTowardsTheOrigin)
+{
+    graphic->SetScale(0.5);
+    for (int round = 0; round < 2; ++round) {
+        cad::TLight_* light = graphic->AddLights(0, 0, 5000);
+        ASSERT_NE(light, nullptr);
+        EXPECT_TRUE(Near(light->P1(), {0, 0, 2500}));
+        EXPECT_TRUE(Near(light->SpotDirection(), {0, 0, -1}));
+        EXPECT_EQ(light->LightStyle(), cad::lsSpot);
+        EXPECT_FLOAT_EQ(light->SpotCutOff(), 180);
+        EXPECT_EQ(light->Diffuse(), cad::TColor(0xC0C0C0));
+        EXPECT_EQ(light->Ambient(), cad::clBlack);
+        EXPECT_EQ(light->Specular(), cad::clWhite);
+        EXPECT_TRUE(light->Shining());
+        EXPECT_NE(light->LightSource(), nullptr);
+    }
+    // Called again, the group is emptied first: one light.
+    const TUniversalCADObject* lights = graphic->Document()->CurrentFloor()->ChildList()->SearchObjectByName(
+        QStringLiteral("Lights"), true, false);
+    ASSERT_NE(lights, nullptr);
+    int count = 0;
+    lights->ChildList()->ForEachObject([&](TUniversalCADObject& o) {
+        count += o.Entities() != nullptr ? o.Entities()->Count() : 0;
+        return true;
+    });
+    EXPECT_EQ(count, 1);
 }
 
 // Lengths in mm of a screw with d = 8, d_h = 16 and of a nail with d = 4, d_h = 8, articles 100 long.
