@@ -176,6 +176,9 @@ private:
                  int aSegments);
     cad::TCircle_* AddCylinder(const cad::TPoint3D& aBase, const cad::TPoint3D& aAxis, double aRadius,
                                double aThickness, int aSegments);
+    // The shank (a cylinder of diameter d) from aStart and the tip cone at its end.
+    void AddShankAndTip(const cad::TPoint3D& aStart, const cad::TPoint3D& aAxis, double d, double aShank,
+                        double aTip);
     // An arrowhead of a dimension with its tip on aTip, pointing along aAxis.
     void AddDimensionArrowhead(const cad::TPoint3D& aTip, const cad::TPoint3D& aAxis);
     cad::TArc_* AddDimensionArc(const cad::TPoint3D& aVertex, const cad::TPoint3D& aFrom,

@@ -34,6 +34,13 @@ cad::TCircle_* TSkarvelGraphic::AddCylinder(const TPoint3D& aBase, const TPoint3
     return cylinder;
 }
 
+void TSkarvelGraphic::AddShankAndTip(const TPoint3D& aStart, const TPoint3D& aAxis, double d, double aShank,
+                                     double aTip)
+{
+    AddCylinder(aStart, aAxis, d / 2, aShank, 16);
+    AddCone(aStart + aAxis.Scale(aShank), aAxis, d / 2, aTip, 16);
+}
+
 TPoint3D TSkarvelGraphic::AddScrew(const model::TScrew* aScrew, const model::TScrewArticle* aArticle,
                                    const TPoint3D& aPosition, const TPoint3D& aDirection)
 {
@@ -90,9 +97,7 @@ void TSkarvelGraphic::AddScrewCountersunk(const model::TScrew& aScrew, const mod
     const double shank = L - hl - t;
     const TPoint3D& u = aDirection;
     AddCone(aPosition, u, dh / 2, 2 * hl, 32);
-    const TPoint3D shankStart = aPosition + u.Scale(hl);
-    AddCylinder(shankStart, u, d / 2, shank, 16);
-    AddCone(shankStart + u.Scale(shank), u, d / 2, t, 16);
+    AddShankAndTip(aPosition + u.Scale(hl), u, d, shank, t);
 }
 
 void TSkarvelGraphic::AddScrewWafer(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
@@ -105,8 +110,7 @@ void TSkarvelGraphic::AddScrewWafer(const model::TScrew& aScrew, const model::TS
     const TPoint3D& u = aDirection;
     // The head stands on the surface.
     AddCylinder(aPosition - u.Scale(d / 2), u, dh / 2, d / 2, 32);
-    AddCylinder(aPosition, u, d / 2, L - t, 16);
-    AddCone(aPosition + u.Scale(L - t), u, d / 2, t, 16);
+    AddShankAndTip(aPosition, u, d, L - t, t);
 }
 
 void TSkarvelGraphic::AddScrewPan(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
@@ -122,8 +126,7 @@ void TSkarvelGraphic::AddScrewPan(const model::TScrew& aScrew, const model::TScr
         lower->SetTopRadius(dh / 2);
     if (cad::TCircle_* upper = AddCylinder(aPosition - u.Scale(hl), u, dh / 5, hl / 2, 32))
         upper->SetTopRadius(dh / 2.5);
-    AddCylinder(aPosition, u, d / 2, L - t, 16);
-    AddCone(aPosition + u.Scale(L - t), u, d / 2, t, 16);
+    AddShankAndTip(aPosition, u, d, L - t, t);
 }
 
 void TSkarvelGraphic::AddScrewCylinder(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
@@ -137,9 +140,7 @@ void TSkarvelGraphic::AddScrewCylinder(const model::TScrew& aScrew, const model:
     const TPoint3D& u = aDirection;
     // The head is sunk into the member.
     AddCylinder(aPosition, u, dh / 2, hl / 2, 32);
-    const TPoint3D shankStart = aPosition + u.Scale(hl / 2);
-    AddCylinder(shankStart, u, d / 2, shank, 16);
-    AddCone(shankStart + u.Scale(shank), u, d / 2, t, 16);
+    AddShankAndTip(aPosition + u.Scale(hl / 2), u, d, shank, t);
 }
 
 void TSkarvelGraphic::AddNailCountersunk(const model::TNail& aNail, const model::TNailArticle& aArticle,
@@ -149,10 +150,7 @@ void TSkarvelGraphic::AddNailCountersunk(const model::TNail& aNail, const model:
     const double d = aNail.DiameterThread() * S, dh = aNail.DiameterHead() * S, L = aArticle.Length() * S;
     const TPoint3D& u = aDirection;
     AddCone(aPosition, u, dh / 2, 2 * dh, 32);
-    const TPoint3D shankStart = aPosition + u.Scale(dh);
-    const double shank = L - dh - d;
-    AddCylinder(shankStart, u, d / 2, shank, 16);
-    AddCone(shankStart + u.Scale(shank), u, d / 2, d, 16);
+    AddShankAndTip(aPosition + u.Scale(dh), u, d, L - dh - d, d);
 }
 
 void TSkarvelGraphic::AddNailRound(const model::TNail& aNail, const model::TNailArticle& aArticle,
@@ -162,10 +160,7 @@ void TSkarvelGraphic::AddNailRound(const model::TNail& aNail, const model::TNail
     const double d = aNail.DiameterThread() * S, dh = aNail.DiameterHead() * S, L = aArticle.Length() * S;
     const TPoint3D& u = aDirection;
     AddCylinder(aPosition, u, dh / 2, dh / 2, 32);
-    const TPoint3D shankStart = aPosition + u.Scale(dh / 2);
-    const double shank = L - dh / 2 - d;
-    AddCylinder(shankStart, u, d / 2, shank, 16);
-    AddCone(shankStart + u.Scale(shank), u, d / 2, d, 16);
+    AddShankAndTip(aPosition + u.Scale(dh / 2), u, d, L - dh / 2 - d, d);
 }
 
 } // namespace app
