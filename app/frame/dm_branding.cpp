@@ -51,6 +51,7 @@ struct TdmBranding::TComponents
     std::vector<QPixmap> Large;
     std::vector<QPixmap> Small;
     cad::TGLMaterialLibrary Materials;
+    bool MaterialsLoaded = false;
 };
 
 TdmBranding::TdmBranding() : FComponents(std::make_unique<TComponents>())
@@ -59,17 +60,6 @@ TdmBranding::TdmBranding() : FComponents(std::make_unique<TComponents>())
         FComponents->Large.push_back(RibbonImage(i, 32));
         FComponents->Small.push_back(RibbonImage(i, 16));
     }
-    // The table is compiled in; the textures lie in the shared images folder. A texture that is
-    // missing leaves its material plain, which the drawings still show.
-    QFile table(QStringLiteral(":/branding/materials.json"));
-    QStringList problems;
-    if (!table.open(QIODevice::ReadOnly))
-        problems << QStringLiteral("the material table cannot be read");
-    else
-        cad::LoadMaterialTable(FComponents->Materials, table.readAll(),
-                               model::GetImagesFolder() + "textures/", problems);
-    for (const QString& problem : problems)
-        qWarning("Materials of the drawings: %s", qPrintable(problem));
 }
 
 TdmBranding::~TdmBranding() = default;
@@ -96,6 +86,21 @@ QIcon TdmBranding::RibbonIcon(int aIndex) const
 
 cad::TGLMaterialLibrary& TdmBranding::mlMain() const
 {
+    // Read at the first drawing, so the start of the program does not wait for the textures.
+    if (!FComponents->MaterialsLoaded) {
+        FComponents->MaterialsLoaded = true;
+        // The table is compiled in; the textures lie in the shared images folder. A texture that is
+        // missing leaves its material plain, which the drawings still show.
+        QFile table(QStringLiteral(":/branding/materials.json"));
+        QStringList problems;
+        if (!table.open(QIODevice::ReadOnly))
+            problems << QStringLiteral("the material table cannot be read");
+        else
+            cad::LoadMaterialTable(FComponents->Materials, table.readAll(),
+                                   model::GetImagesFolder() + "textures/", problems);
+        for (const QString& problem : problems)
+            qWarning("Materials of the drawings: %s", qPrintable(problem));
+    }
     return FComponents->Materials;
 }
 

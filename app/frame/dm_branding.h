@@ -120,7 +120,8 @@ public:
     // One ribbon image in both sizes, for a ribbon button.
     QIcon RibbonIcon(int aIndex) const;
     // The materials of the 3D drawings, which a module graphic hands to its CAD document and then
-    // names as brushes: the brand's material table with the textures of the shared images folder.
+    // names as brushes: the brand's material table with the textures of the shared images folder,
+    // read at the first call.
     cad::TGLMaterialLibrary& mlMain() const;
 
 private:
