@@ -64,6 +64,19 @@ QRgb Shade(QRgb aColor, double aFactor)
     return qRgb(channel(qRed(aColor)), channel(qGreen(aColor)), channel(qBlue(aColor)));
 }
 
+// A picture whose every pixel aColor gives from its column, row and the centre's place in [0, 1).
+template <class F> QImage PerPixel(QSize aSize, F aColor)
+{
+    QImage image(aSize, QImage::Format_RGB32);
+    for (int y = 0; y < aSize.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double v = (y + 0.5) / aSize.height();
+        for (int x = 0; x < aSize.width(); ++x)
+            line[x] = aColor(x, y, (x + 0.5) / aSize.width(), v);
+    }
+    return image;
+}
+
 struct TWoodLook
 {
     QColor Earlywood;
@@ -75,63 +88,40 @@ struct TWoodLook
 // Annual rings that run along the width, wandering with low-frequency noise, with fine fibres on top.
 QImage Wood(QSize aSize, std::uint32_t aSeed, const TWoodLook& aLook)
 {
-    QImage image(aSize, QImage::Format_RGB32);
-    for (int y = 0; y < aSize.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) / aSize.height();
-        for (int x = 0; x < aSize.width(); ++x) {
-            const double u = (x + 0.5) / aSize.width();
-            const double ring = v * aLook.Rings + aLook.Waviness * (Fbm(u, v, 2, 3, 3, aSeed) - 0.5) * 2;
-            const double phase = ring - std::floor(ring);
-            // Earlywood grows light and soft, the latewood band at the ring's end is dark.
-            const double late = Smooth(std::clamp((phase - 0.62) / 0.2, 0.0, 1.0)) *
-                                (1 - Smooth(std::clamp((phase - 0.9) / 0.1, 0.0, 1.0)));
-            const double fibres = Fbm(u, v, 3, 90, 2, aSeed + 17) - 0.5;
-            line[x] = Shade(Mix(aLook.Earlywood, aLook.Latewood, late), 1 + 0.12 * fibres);
-        }
-    }
-    return image;
+    return PerPixel(aSize, [&](int, int, double u, double v) {
+        const double ring = v * aLook.Rings + aLook.Waviness * (Fbm(u, v, 2, 3, 3, aSeed) - 0.5) * 2;
+        const double phase = ring - std::floor(ring);
+        // Earlywood grows light and soft, the latewood band at the ring's end is dark.
+        const double late = Smooth(std::clamp((phase - 0.62) / 0.2, 0.0, 1.0)) *
+                            (1 - Smooth(std::clamp((phase - 0.9) / 0.1, 0.0, 1.0)));
+        const double fibres = Fbm(u, v, 3, 90, 2, aSeed + 17) - 0.5;
+        return Shade(Mix(aLook.Earlywood, aLook.Latewood, late), 1 + 0.12 * fibres);
+    });
 }
 
 QImage Concrete(QSize aSize, std::uint32_t aSeed)
 {
-    QImage image(aSize, QImage::Format_RGB32);
     const QColor light(176, 176, 172);
     const QColor dark(128, 128, 126);
-    for (int y = 0; y < aSize.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) / aSize.height();
-        for (int x = 0; x < aSize.width(); ++x) {
-            const double u = (x + 0.5) / aSize.width();
-            QRgb color = Mix(light, dark, Fbm(u, v, 5, 4, 5, aSeed));
-            // Sand grains and the odd pore.
-            const double grain = Unit(Hash(std::uint32_t(x), std::uint32_t(y), aSeed + 7));
-            color = Shade(color, 0.94 + 0.12 * grain);
-            if (grain > 0.996)
-                color = Shade(color, 0.55);
-            line[x] = color;
-        }
-    }
-    return image;
+    return PerPixel(aSize, [&](int x, int y, double u, double v) {
+        const QRgb color = Mix(light, dark, Fbm(u, v, 5, 4, 5, aSeed));
+        // Sand grains and the odd pore.
+        const double grain = Unit(Hash(std::uint32_t(x), std::uint32_t(y), aSeed + 7));
+        const QRgb grained = Shade(color, 0.94 + 0.12 * grain);
+        return grain > 0.996 ? Shade(grained, 0.55) : grained;
+    });
 }
 
 QImage Steel(QSize aSize, std::uint32_t aSeed)
 {
-    QImage image(aSize, QImage::Format_RGB32);
     const QColor light(150, 164, 180);
     const QColor dark(104, 118, 136);
-    for (int y = 0; y < aSize.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) / aSize.height();
-        for (int x = 0; x < aSize.width(); ++x) {
-            const double u = (x + 0.5) / aSize.width();
-            // Brushing marks: noise stretched along the width, over a slow cloud.
-            const double brushed = Fbm(u, v, 2, 240, 2, aSeed);
-            const double cloud = Fbm(u, v, 3, 3, 3, aSeed + 31);
-            line[x] = Mix(light, dark, 0.55 * cloud + 0.45 * brushed);
-        }
-    }
-    return image;
+    return PerPixel(aSize, [&](int, int, double u, double v) {
+        // Brushing marks: noise stretched along the width, over a slow cloud.
+        const double brushed = Fbm(u, v, 2, 240, 2, aSeed);
+        const double cloud = Fbm(u, v, 3, 3, 3, aSeed + 31);
+        return Mix(light, dark, 0.55 * cloud + 0.45 * brushed);
+    });
 }
 
 QImage PlainGrey(QSize aSize)
@@ -167,15 +157,10 @@ QImage RoofTiles(QSize aSize)
 // well, so fibres that cross an edge go on at the opposite one.
 QImage MineralWool(QSize aSize, std::uint32_t aSeed)
 {
-    QImage image(aSize, QImage::Format_RGB32);
     const QColor felt(224, 192, 96);
     const QColor deep(196, 156, 64);
-    for (int y = 0; y < aSize.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) / aSize.height();
-        for (int x = 0; x < aSize.width(); ++x)
-            line[x] = Mix(felt, deep, Fbm((x + 0.5) / aSize.width(), v, 6, 5, 4, aSeed));
-    }
+    QImage image = PerPixel(
+        aSize, [&](int, int, double u, double v) { return Mix(felt, deep, Fbm(u, v, 6, 5, 4, aSeed)); });
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const int fibres = aSize.width() * aSize.height() / 150;
