@@ -69,6 +69,9 @@ macro(inner_order folder)
   set(inner_order_${folder} ${ARGN})
 endmacro()
 
+# In cad the scene layer stands below everything, the dimensions and leaders below the view;
+# document and entities use each other and stay free.
+inner_order(cad gl annotations view)
 inner_order(engineering units timber loads onrafter facade)
 inner_order(model catalogue project positions)
 # ---------------------------------------------------------------------------------------------------
