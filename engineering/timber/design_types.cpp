@@ -154,15 +154,8 @@ bool SameValueExtended(long double a, long double b)
     return std::fabs(a - b) <= eps;
 }
 
-bool IsUsableDivisor(double value)
+bool RefuseDivisor(const QString& symbol, DesignMessages& messages)
 {
-    return value > 0 && std::isfinite(value);
-}
-
-bool CheckDivisor(double value, const QString& symbol, DesignMessages& messages)
-{
-    if (IsUsableDivisor(value))
-        return true;
     messages.add(DesignMessageId::InvalidDivisor, symbol);
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace engineering {
 
@@ -367,12 +368,22 @@ void ApplyVerdict(TNachweisLC2V2& nachweis);
 // |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16). The double tolerance is cad::SameValue.
 bool SameValueExtended(long double a, long double b);
 
-// True when a divisor taken from input is usable: a positive, finite number.
-bool IsUsableDivisor(double value);
+// True when a divisor taken from input is usable: a positive, finite number. Inline, with
+// the checks below: the verifications call them hundreds of times per set.
+inline bool IsUsableDivisor(double value)
+{
+    return value > 0 && value <= std::numeric_limits<double>::max();
+}
+
+// Adds the InvalidDivisor message of CheckDivisor and returns false.
+bool RefuseDivisor(const QString& symbol, DesignMessages& messages);
 
 // Checks a divisor from input; adds an InvalidDivisor message with the symbol when it
 // is not usable. Returns whether it is usable.
-bool CheckDivisor(double value, const QString& symbol, DesignMessages& messages);
+inline bool CheckDivisor(double value, const QString& symbol, DesignMessages& messages)
+{
+    return IsUsableDivisor(value) || RefuseDivisor(symbol, messages);
+}
 
 // Checks the depth h_ef of a member at a notch against its full depth h (EN 1995-1-1 6.5.2):
 // a notch leaves at most the full depth; a greater h_ef is an input error and adds an
