@@ -33,6 +33,7 @@ class TEllipse_;
 class THatch_;
 class TInsert_;
 class TLWCircle_;
+class TLensFlare_;
 class TLight_;
 class TLWPolyline_;
 class TLeader_;
@@ -247,6 +248,8 @@ public:
                       bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
                       float ASpotExponent, float AConstAttenuation, TColor ASpecular, TColor ADiffuse,
                       TColor AAmbient, TLightStyle ALightStyle, const TPoint3D& ASpotDirection);
+    // A lens flare at Position_ (drawing coordinates) with the flare's own defaults.
+    TLensFlare_* AddLensflare(std::uint8_t Visibility_, const TPoint3D& Position_);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,

@@ -11,6 +11,7 @@
 #include "cad/entities/entity_xml.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
+#include "cad/entities/lens_flare.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
@@ -106,6 +107,10 @@ TKindTable StandardKinds()
                      return std::make_unique<TLight_>(1, 1, true, cZAxis, cOrigin3D, false, 0, 0, 180, 0, 1,
                                                       clBlack, clBlack, clBlack, lsOmni, TPoint3D{0, 0, -1},
                                                       0, 0, 0, l, 26, QString());
+                 },
+                 false};
+    table[33] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TLensFlare_>(true, cOrigin3D, 0, 0, 0, l, 33, QString());
                  },
                  false};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {

@@ -23,6 +23,12 @@ void GLContextResources::queueTextureDeletion(GLuint name)
         FPendingTextures.push_back(name);
 }
 
+void GLContextResources::queueQueryDeletion(GLuint name)
+{
+    if (name != 0)
+        FPendingQueries.push_back(name);
+}
+
 GLFunctions::GLFunctions() : FResources(std::make_shared<GLContextResources>()) {}
 
 GLFunctions::~GLFunctions() = default;
@@ -37,12 +43,16 @@ void GLFunctions::collectGarbage()
     // Take the lists first: a deletion must not see its own queue change.
     auto lists = std::move(FResources->FPendingLists);
     auto textures = std::move(FResources->FPendingTextures);
+    auto queries = std::move(FResources->FPendingQueries);
     FResources->FPendingLists.clear();
     FResources->FPendingTextures.clear();
+    FResources->FPendingQueries.clear();
     for (const auto& [name, range] : lists)
         glDeleteLists(name, range);
     if (!textures.empty())
         glDeleteTextures(GLsizei(textures.size()), textures.data());
+    if (!queries.empty())
+        glDeleteQueries(GLsizei(queries.size()), queries.data());
 }
 
 } // namespace cad

@@ -33,6 +33,7 @@ public:
     std::uint64_t serial() const { return FSerial; }
     void queueListDeletion(GLuint name, GLsizei range = 1);
     void queueTextureDeletion(GLuint name);
+    void queueQueryDeletion(GLuint name);
 
 private:
     friend class GLFunctions;
@@ -41,6 +42,7 @@ private:
     std::uint64_t FSerial = nextSerial();
     std::vector<std::pair<GLuint, GLsizei>> FPendingLists;
     std::vector<GLuint> FPendingTextures;
+    std::vector<GLuint> FPendingQueries;
 };
 
 class GLFunctions
@@ -184,6 +186,8 @@ public:
     virtual void glBindTexture(GLenum target, GLuint texture) = 0;
     virtual void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
                               GLint border, GLenum format, GLenum type, const GLvoid* pixels) = 0;
+    virtual void glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y,
+                                  GLsizei width, GLsizei height, GLint border) = 0;
     virtual void glTexParameteri(GLenum target, GLenum pname, GLint param) = 0;
     virtual void glTexEnvi(GLenum target, GLenum pname, GLint param) = 0;
     virtual void glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) = 0;

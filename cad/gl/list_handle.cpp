@@ -17,8 +17,10 @@ GLuint TGLContextHandle::AllocateHandle(GLFunctions& gl)
     DestroyHandle();
     if (FKind == List)
         FName = gl.glGenLists(1);
-    else
+    else if (FKind == Texture)
         gl.glGenTextures(1, &FName);
+    else
+        gl.glGenQueries(1, &FName);
     FContext = gl.resources();
     return FName;
 }
@@ -29,8 +31,10 @@ void TGLContextHandle::DestroyHandle()
         if (auto context = FContext.lock()) {
             if (FKind == List)
                 context->queueListDeletion(FName);
-            else
+            else if (FKind == Texture)
                 context->queueTextureDeletion(FName);
+            else
+                context->queueQueryDeletion(FName);
         }
     FName = 0;
     FContext.reset();

@@ -1,4 +1,4 @@
-// The name of a display list or texture in the context it was made in. A
+// The name of a display list, texture or occlusion query in the context it was made in. A
 // handle used with another context, or after its context was lost, has no
 // name there; releasing queues the name for deletion in its own context while
 // that context lives.
@@ -20,7 +20,8 @@ public:
     enum Kind
     {
         List,
-        Texture
+        Texture,
+        Query
     };
 
     explicit TGLContextHandle(Kind kind) : FKind(kind) {}
@@ -55,6 +56,13 @@ class TGLTextureHandle : public TGLContextHandle
 {
 public:
     TGLTextureHandle() : TGLContextHandle(Texture) {}
+};
+
+// Allocate only where the context offers occlusion queries.
+class TGLOcclusionQueryHandle : public TGLContextHandle
+{
+public:
+    TGLOcclusionQueryHandle() : TGLContextHandle(Query) {}
 };
 
 } // namespace cad

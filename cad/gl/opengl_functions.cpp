@@ -604,6 +604,12 @@ void OpenGLFunctions::glTexImage2D(GLenum target, GLint level, GLint internalfor
     F->glTexImage2D(target, level, internalformat, width, height, border, format, type, pixels);
 }
 
+void OpenGLFunctions::glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y,
+                                       GLsizei width, GLsizei height, GLint border)
+{
+    F->glCopyTexImage2D(target, level, internalformat, x, y, width, height, border);
+}
+
 void OpenGLFunctions::glTexParameteri(GLenum target, GLenum pname, GLint param)
 {
     F->glTexParameteri(target, pname, param);

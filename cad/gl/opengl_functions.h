@@ -134,6 +134,8 @@ public:
     void glBindTexture(GLenum target, GLuint texture) override;
     void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
                       GLint border, GLenum format, GLenum type, const GLvoid* pixels) override;
+    void glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y, GLsizei width,
+                          GLsizei height, GLint border) override;
     void glTexParameteri(GLenum target, GLenum pname, GLint param) override;
     void glTexEnvi(GLenum target, GLenum pname, GLint param) override;
     void glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) override;

@@ -505,6 +505,9 @@ void RecordingGL::glGetIntegerv(GLenum pname, GLint* params)
     case GL_LIST_INDEX:
         *params = GLint(FCompiling);
         break;
+    case GL_MAX_TEXTURE_SIZE:
+        *params = FMaxTextureSize;
+        break;
     default:
         *params = 0;
     }
@@ -941,6 +944,15 @@ void RecordingGL::glTexImage2D(GLenum target, GLint level, GLint internalformat,
         "enennnee");
 }
 
+void RecordingGL::glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y,
+                                   GLsizei width, GLsizei height, GLint border)
+{
+    log("glCopyTexImage2D",
+        {double(target), double(level), double(internalformat), double(x), double(y), double(width),
+         double(height), double(border)},
+        "enennnnn");
+}
+
 void RecordingGL::glTexParameteri(GLenum target, GLenum pname, GLint param)
 {
     log("glTexParameteri", {double(target), double(pname), double(param)}, "eee");
@@ -999,7 +1011,7 @@ void RecordingGL::glEndQuery(GLenum target)
 void RecordingGL::glGetQueryObjectuiv(GLuint, GLenum pname, GLuint* params)
 {
     if (params)
-        *params = pname == GL_QUERY_RESULT_AVAILABLE ? 1 : 0;
+        *params = pname == GL_QUERY_RESULT_AVAILABLE ? 1 : pname == GL_QUERY_RESULT ? FQuerySamples : 0;
 }
 
 // ---- GLU quadrics, logged with their parameters

@@ -57,6 +57,10 @@ public:
     bool compilingList() const { return FCompiling != 0; }
     void setOcclusionQueries(bool offered) { FOcclusionQueries = offered; }
     bool hasOcclusionQueries() const override { return FOcclusionQueries; }
+    // What every occlusion query counts (0 unless set).
+    void setQuerySamples(GLuint samples) { FQuerySamples = samples; }
+    // What GL_MAX_TEXTURE_SIZE reports; 1024 unless set.
+    void setMaxTextureSize(GLint size) { FMaxTextureSize = size; }
 
     // ---- primitives
     void glBegin(GLenum mode) override;
@@ -181,6 +185,8 @@ public:
     void glBindTexture(GLenum target, GLuint texture) override;
     void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
                       GLint border, GLenum format, GLenum type, const GLvoid* pixels) override;
+    void glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y, GLsizei width,
+                          GLsizei height, GLint border) override;
     void glTexParameteri(GLenum target, GLenum pname, GLint param) override;
     void glTexEnvi(GLenum target, GLenum pname, GLint param) override;
     void glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) override;
@@ -224,6 +230,8 @@ private:
     std::array<GLfloat, 4> FColor{1, 1, 1, 1};
     GLfloat FLineWidth = 1;
     bool FOcclusionQueries = false;
+    GLuint FQuerySamples = 0;
+    GLint FMaxTextureSize = 1024;
 };
 
 } // namespace cad

@@ -11,6 +11,7 @@
 #include "cad/entities/face.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
+#include "cad/entities/lens_flare.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
@@ -354,6 +355,23 @@ const RoundTripCase cRoundTrip[] = {
      [](TCAD_EntityList& l) {
          l.AddLight(1, 1, 0, {10, -20, 30.5}, true, 0.25f, 0.125f, 45, 2, 0.5f, 0x00FFFFFF, 0x000000FF,
                     0x00202020, lsSpot, {0, 0.5, -1});
+     }},
+    {"lens flare",
+     [](TCAD_EntityList& l) {
+         TLensFlare_* f = l.AddLensflare(0, {1, 2.5, -3});
+         f->SetSize(80);
+         f->SetSeed(-7);
+         f->SetSqueeze(0.5f);
+         f->SetNumStreaks(6);
+         f->SetStreakWidth(3.5f);
+         f->SetStreakAngle(22.5f);
+         f->SetNumSecs(5);
+         f->SetResolution(24);
+         f->SetAutoZTest(false);
+         f->SetElements({feGlow, feRays});
+         f->SetDynamic(true);
+         f->SetGlowGradient(TGLFlareGradient({0.1f, 0.2f, 0.3f, 0.4f}, {1, 0.75f, 0.5f, 0}));
+         f->SecondariesGradient().SetToColor({0.3f, 0.6f, 0.9f, 1});
      }},
     {"circle",
      [](TCAD_EntityList& l) {
