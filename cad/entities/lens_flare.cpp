@@ -95,8 +95,8 @@ bool ReadGradient(const QString& aText, TGLFlareGradient& g)
 } // namespace
 
 TLensFlare_::TLensFlare_(bool Visi, const TPoint3D& Position_, std::int16_t ColIndex, std::int32_t LayerID,
-                         std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_,
-                         const QString& Entityhandle)
+                         std::int32_t LinetypeID, TCAD_EntityList* ParentEntityList_,
+                         std::uint8_t EntityKind_, const QString& Entityhandle)
     : TPoint_(1, 1, Visi, cZAxis, 0, 0, Position_, ColIndex, LayerID, LinetypeID, ParentEntityList_,
               EntityKind_, Entityhandle),
       FGlowGradient({1, 1, 0.8f, 0.3f}, {1, 0.2f, 0, 0}),
@@ -576,10 +576,11 @@ bool TLensFlare_::LoadKindValuesFromXML(const TXMLNode* aNode)
 
 TLensFlare_* TCAD_EntityList::AddLensflare(std::uint8_t Visibility_, const TPoint3D& Position_)
 {
-    return AddNew<TLensFlare_>([&](std::int16_t col, std::int32_t layer, std::int32_t ltype,
-                                   const QString& handle) {
-        return std::make_unique<TLensFlare_>(Visibility_ == 0, Position_, col, layer, ltype, this, 33, handle);
-    });
+    return AddNew<TLensFlare_>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            return std::make_unique<TLensFlare_>(Visibility_ == 0, Position_, col, layer, ltype, this, 33,
+                                                 handle);
+        });
 }
 
 } // namespace cad
