@@ -63,6 +63,8 @@ layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt}
 layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
 # The data generator is a build tool: it writes the files that engineering and model read.
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)
+# The texture painter is a build tool too: it writes the pictures of the drawings' materials.
+layer(tools/texgen          TARGETS texgen        MAY ${core} Qt6::Gui)
 
 # Order inside a library: a subfolder includes only itself and the subfolders before it. Files directly
 # in the library's folder and subfolders not named here are free.
@@ -73,6 +75,9 @@ macro(inner_order folder)
   set(inner_order_${folder} ${ARGN})
 endmacro()
 
+# In cad the scene layer stands below everything, the dimensions and leaders below the view;
+# document and entities use each other and stay free.
+inner_order(cad gl annotations view)
 inner_order(engineering units timber loads onrafter facade)
 inner_order(model catalogue project positions)
 # ---------------------------------------------------------------------------------------------------

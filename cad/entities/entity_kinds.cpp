@@ -1,9 +1,14 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/annotations/dimension_aligned.h"
+#include "cad/annotations/dimension_linear.h"
+#include "cad/annotations/leader.h"
+
 #include "cad/entities/arrow.h"
 #include "cad/entities/attrib.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/light.h"
@@ -15,6 +20,7 @@
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/text.h"
+#include "cad/geometry/xml_values.h"
 
 #include <array>
 
@@ -149,6 +155,28 @@ TKindTable StandardKinds()
                                                      39, QString());
                  },
                  false};
+    // Both dimensions share kind 27; a copy takes the source's class, a stored one its
+    // "DimensionClass". Their blocks are found or made by name when they are first built.
+    table[27] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TDimensionLinear_>(1, 1, true, cZAxis, 0, 0, 0, l, 27, QString(),
+                                                                false);
+                 },
+                 false,
+                 [](const TCAD_Entity* source, const TXMLNode* node) -> TEntityCreator {
+                     bool aligned = dynamic_cast<const TDimensionAligned_*>(source) != nullptr;
+                     if (const TXMLNode* c = XMLNamedChild(node, QStringLiteral("DimensionClass")))
+                         aligned = XMLReadStr(c, QString()) == QLatin1String("aligned");
+                     if (!aligned)
+                         return nullptr;
+                     return [](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                         return std::make_unique<TDimensionAligned_>(1, 1, true, cZAxis, 0, 0, 0, l, 27,
+                                                                     QString(), false);
+                     };
+                 }};
+    table[31] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TLeader_>(1, 1, true, cZAxis, 0, 0, 0, l, 31, QString());
+                 },
+                 true};
     detail::AddOutlineKinds(table);
     return table;
 }

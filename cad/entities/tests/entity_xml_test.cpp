@@ -1,4 +1,7 @@
 // Tests of the XML storage of entities, entity lists, blocks and the block table.
+#include "cad/annotations/dimension_aligned.h"
+#include "cad/annotations/dimension_linear.h"
+#include "cad/annotations/leader.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/arrow.h"
@@ -453,6 +456,34 @@ const RoundTripCase cRoundTrip[] = {
              record.FFlag74 = f[3];
          }
          l.AddPolyFace_mesh(1, 1, 0, cZAxis, &v, 0.5, 1.5, 64, 4, 2);
+     }},
+    {"linear dimension",
+     [](TCAD_EntityList& l) {
+         TDimensionLinear_* d = l.AddDimensionLinear({1, 2, 0}, {101, 2, 0}, {101, -20, 0}, "2A", "<> mm");
+         d->SetTextMidPoint({51, -18, 0});
+         d->SetTextAngle(0.25);
+         d->SetDimensionType(128);
+         d->SetCloneInsertionPoint({3, 4, 0});
+         d->SetAngleLines(0.5);
+     }},
+    {"aligned dimension",
+     [](TCAD_EntityList& l) {
+         l.AddDimensionAligned({0, 0, 0}, {30, 40, 0}, {22, 46, 0}, "", "a");
+     }},
+    {"leader",
+     [](TCAD_EntityList& l) {
+         TLeader_* e = l.AddLeader({{0, 0, 0}, {10, 5, 0}, {20, 5, 0}}, "2A");
+         e->SetPathType(1);
+         e->SetHasHookLine(1);
+         e->SetHooklineOnXDir(0);
+         e->SetArrowheadOn(0);
+         e->SetAnnoType(2);
+         e->SetColorForByBlock(3);
+         e->SetAnnoHeight(2.5);
+         e->SetAnnowidth(12.25);
+         e->SetXDir({0, 1, 0});
+         e->SetOffsetToBlockInsp({1, 2, 3});
+         e->SetAnnotationHandle("1F");
      }},
 };
 
