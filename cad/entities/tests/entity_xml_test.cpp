@@ -17,6 +17,7 @@
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/mesh.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
@@ -372,6 +373,24 @@ const RoundTripCase cRoundTrip[] = {
          f->SetDynamic(true);
          f->SetGlowGradient(TGLFlareGradient({0.1f, 0.2f, 0.3f, 0.4f}, {1, 0.75f, 0.5f, 0}));
          f->SecondariesGradient().SetToColor({0.3f, 0.6f, 0.9f, 1});
+     }},
+    {"plane",
+     [](TCAD_EntityList& l) {
+         TPlane_* p = l.AddPlane(1, 1, 0, cXAxis, 0, 15, {1, 2, 3});
+         p->SetWidth(4.5f);
+         p->SetHeight(2);
+         p->SetXOffset(0.25f);
+         p->SetYOffset(0.5f);
+         p->SetXScope(0.75f);
+         p->SetYTiles(3);
+         p->SetStyle(psTileTexture);
+         p->SetNoZWrite(true);
+     }},
+    {"shadow plane",
+     [](TCAD_EntityList& l) {
+         auto* p = static_cast<TPlane_*>(l.NewItem(35));
+         p->SetWidth(8);
+         p->SetXTiles(2);
      }},
     {"circle",
      [](TCAD_EntityList& l) {
