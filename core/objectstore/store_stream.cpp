@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace objectstore {
 
@@ -56,27 +57,68 @@ QString FromAnsi(QByteArrayView bytes)
 // ---------------------------------------------------------------- writer
 
 TStoreWriter::TStoreWriter(QByteArray& target, int version)
-    : buf(target), position(target.size()), ver(version)
+    : buf(target), position(target.size()), length(target.size()), ownsArray(false), ver(version)
 {}
+
+TStoreWriter::TStoreWriter(int version) : buf(own), position(0), length(0), ownsArray(true), ver(version) {}
 
 void TStoreWriter::seek(qsizetype newPos)
 {
-    position = qBound<qsizetype>(0, newPos, buf.size());
+    position = qBound<qsizetype>(0, newPos, length);
+}
+
+void TStoreWriter::cutToSize()
+{
+    if (buf.size() != length)
+        buf.resize(length);
+    base = nullptr;
+    room = 0;
+}
+
+QByteArray& TStoreWriter::buffer()
+{
+    cutToSize();
+    return buf;
+}
+
+QByteArray TStoreWriter::take()
+{
+    cutToSize();
+    QByteArray bytes = std::exchange(buf, QByteArray());
+    position = 0;
+    length = 0;
+    return bytes;
 }
 
 void TStoreWriter::reserve(qsizetype extra)
 {
     // Only a hint: a size estimate beyond this grows on demand instead.
     constexpr qsizetype cMaxReserve = qsizetype(64) << 20;
-    if (extra > 0 && extra <= cMaxReserve)
+    if (extra <= 0 || extra > cMaxReserve)
+        return;
+    if (!ownsArray) {
         buf.reserve(position + extra);
+    } else if (position + extra > room) {
+        buf.resize(position + extra);
+        base = buf.data();
+        room = buf.size();
+    }
 }
 
-void TStoreWriter::writeBytes(const char* data, qsizetype size)
+void TStoreWriter::writeGrowing(const char* data, qsizetype size)
 {
     if (size <= 0)
         return;
     const qsizetype end = position + size;
+    if (ownsArray) {
+        // The array runs ahead of the bytes written, doubling, and is cut to size at the end.
+        if (end > buf.size())
+            buf.resize(std::max({end, 2 * buf.size(), qsizetype(256)}));
+        base = buf.data();
+        room = buf.size();
+        put(data, size);
+        return;
+    }
     if (end > buf.size()) {
         // The bytes stay exactly as many as written; the memory behind them grows geometrically.
         if (end > buf.capacity())
@@ -85,6 +127,7 @@ void TStoreWriter::writeBytes(const char* data, qsizetype size)
     }
     std::memcpy(buf.data() + position, data, std::size_t(size));
     position = end;
+    length = buf.size();
 }
 
 void TStoreWriter::writeString(const QString& s)
@@ -99,7 +142,8 @@ void TStoreWriter::writeString(const QString& s)
     }
     // UTF-16 little-endian, in one piece.
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        writeBytes(reinterpret_cast<const char*>(s.utf16()), 2 * s.size());
+        // constData, not utf16: that would copy a literal's text to add a terminator.
+        writeBytes(reinterpret_cast<const char*>(s.constData()), 2 * s.size());
     } else {
         QByteArray units(2 * s.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < s.size(); ++i)
