@@ -54,8 +54,12 @@ layer(reportlib             TARGETS kw.print kwprint_core MAY ${core} Qt6::Gui k
 # The formula typesetters: static libraries of the app layer that need nothing else of the frame.
 layer(app/equation          TARGETS app_equation  MAY ${core} ${gui} PkgConfig::PCRE2)
 layer(app/formula           TARGETS app_formula   MAY ${core} ${gui} app_equation)
-layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula)
-layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula module_<name>_calc)
+# The frame's settings keys: constants only, shared by the frame, the statistics and the update client.
+layer(app/platform/settings_keys.h TARGETS app_settings_keys MAY)
+# The usage statistics: no user interface; the program's settings, files and open project.
+layer(app/stats             TARGETS app_stats     MAY ${core} ${engine} app_settings_keys)
+layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula app_settings_keys app_stats)
+layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats module_<name>_calc)
 layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
 # The data generator is a build tool: it writes the files that engineering and model read.
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)

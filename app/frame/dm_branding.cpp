@@ -5,9 +5,11 @@
 #include "core/objectstore/registry_helper.h"
 #include "core/objectstore/store_locale.h"
 #include "engineering/timber/common_base_screw_types.h"
+#include "engineering/timber/design_types.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/get_resources.h"
+#include "model/shared_folders.h"
 #include "model/skarvel_common_types_to_str.h"
 
 namespace app {
@@ -24,10 +26,13 @@ QString Number(double aValue, int aDecimals)
     return objectstore::StoreLocale().toString(aValue, 'f', aDecimals);
 }
 
-// "Ø %.1f x %.0f %s" with the unit text "mm ".
+// The unit text that follows a diameter or length; its blank belongs to it.
+const QString cMillimetre = QStringLiteral("mm ");
+
+// "Ø %.1f x %.0f %s" with the unit text.
 QString DiameterAndLength(double aDiameter, double aLength)
 {
-    return QStringLiteral("Ø %1 x %2 mm ").arg(Number(aDiameter, 1), Number(aLength, 0));
+    return QString::fromUtf8("Ø %1 x %2 %3").arg(Number(aDiameter, 1), Number(aLength, 0), cMillimetre);
 }
 
 } // namespace
@@ -51,6 +56,28 @@ QString TdmBranding::GetScrewName(const model::TScrew& aScrew)
                                                                       : QString();
 }
 
+QString TdmBranding::GetScrewNameImageComboBox(const model::TScrew& aScrew)
+{
+    return QString::fromUtf8("%1 / ø%2 %3\r\n%4 / %5\r\n%6")
+        .arg(aScrew.Name(), Number(aScrew.DiameterOuterThread(), 1), cMillimetre,
+             model::ScrewThreadTypeToStr(aScrew), model::ScrewHeadTypeToStr(aScrew),
+             model::ScrewMaterialSurfaceTypeToStr(aScrew));
+}
+
+QString TdmBranding::GetScrewNameMultipleResult(const model::TScrew& aScrew)
+{
+    return QStringLiteral("%1 / %2 / %3 / %4")
+        .arg(aScrew.Name(), model::ScrewThreadTypeToStr(aScrew), model::ScrewHeadTypeToStr(aScrew),
+             model::ScrewMaterialSurfaceTypeToStr(aScrew));
+}
+
+QString TdmBranding::GetScrewNamePriceInquiry(const model::TScrew& aScrew)
+{
+    return QStringLiteral("%1 / %2 / %3 / %4 / %5")
+        .arg(aScrew.Name(), model::ScrewThreadTypeToStr(aScrew), model::ScrewHeadTypeToStr(aScrew),
+             model::ScrewDriveTypeToStr(aScrew), model::ScrewMaterialSurfaceTypeToStr(aScrew));
+}
+
 QString TdmBranding::GetSchraubeUndArtikel(const model::TScrew& aScrew, const model::TScrewArticle& aArticle)
 {
     return DiameterAndLength(aScrew.DiameterOuterThread(), aArticle.Length());
@@ -66,38 +93,110 @@ QString TdmBranding::GetNailName(const model::TNail& aNail)
     return QStringLiteral("%1 (%2)").arg(aNail.Name(), model::NailThreadTypeToStr(aNail));
 }
 
+QString TdmBranding::GetNailNameImageComboBox(const model::TNail& aNail)
+{
+    return QString::fromUtf8("%1 / ø%2 %3 / %4\r\n%5\r\n%6")
+        .arg(aNail.Name(), Number(aNail.DiameterThread(), 1), cMillimetre, model::NailThreadTypeToStr(aNail),
+             model::NailHeadTypeToStr(aNail), model::NailMaterialSurfaceTypeToStr(aNail));
+}
+
+QString TdmBranding::GetNailNameMultipleResult(const model::TNail& aNail)
+{
+    return QStringLiteral("%1 / %2 / %3 / %4")
+        .arg(aNail.Name(), model::NailThreadTypeToStr(aNail), model::NailHeadTypeToStr(aNail),
+             model::NailMaterialSurfaceTypeToStr(aNail));
+}
+
+QString TdmBranding::GetNailNamePriceInquiry(const model::TNail& aNail)
+{
+    return GetNailNameMultipleResult(aNail);
+}
+
 QString TdmBranding::GetNailAndArticle(const model::TNail& aNail, const model::TNailArticle& aArticle)
 {
     return DiameterAndLength(aNail.DiameterThread(), aArticle.Length());
 }
 
+QString TdmBranding::GetNailTypeText()
+{
+    return model::GetLanguageText(20001201);
+}
+
+QString TdmBranding::GetNailLengthText()
+{
+    return model::GetLanguageText(20001202);
+}
+
+QString TdmBranding::GetScrewTypeText()
+{
+    return model::GetLanguageText(20001203);
+}
+
+QString TdmBranding::GetScrewLengthText()
+{
+    return model::GetLanguageText(20001204);
+}
+
+QString TdmBranding::GetMultipleResultText()
+{
+    return model::GetLanguageText(20001205);
+}
+
+QString TdmBranding::GetDaemmstoffText()
+{
+    return model::GetLanguageText(20001206);
+}
+
+std::uint8_t TdmBranding::GetResultFontStyles()
+{
+    return fsBold;
+}
+
 QString TdmBranding::GetAssessment(engineering::TScrewType aScrewType)
 {
-    // Brand configuration: the assessments of the product lines that have one.
+    const auto& assessments = BrandConfig().Assessments;
     switch (aScrewType) {
     case engineering::TScrewType::ScrewLine_A:
-        return QStringLiteral("ETA-99/0101");
+        return assessments[0];
     case engineering::TScrewType::ScrewLine_B:
-        return QStringLiteral("ETA-99/0102");
+        return assessments[1];
     case engineering::TScrewType::ScrewLine_C:
-        return QStringLiteral("ETA-99/0103");
+        return assessments[2];
     default:
         return QString();
     }
 }
 
+QString TdmBranding::GetPriceInquiryRecipient(engineering::TTCD aDesign)
+{
+    const TBrandConfig& config = BrandConfig();
+    switch (aDesign) {
+    case engineering::tcdEC_FR:
+        return config.PriceInquiryFR;
+    case engineering::tcdEC_IT:
+        return config.PriceInquiryIT;
+    case engineering::tcdEC_CH:
+        return config.PriceInquiryCH;
+    case engineering::tcdEC_AT:
+        return config.PriceInquiryAT;
+    default:
+        return config.PriceInquiryGeneral;
+    }
+}
+
 TMakerContact TdmBranding::GetMakerContact()
 {
-    // Brand configuration of this edition.
-    TMakerContact contact;
-    contact.CompanyName = QStringLiteral("Vyx Engineering Software");
-    contact.EMail = QStringLiteral("info@vyx.example");
-    contact.Web = QStringLiteral("www.vyx.example");
-    contact.Street = QStringLiteral("Holzweg 1");
-    contact.Phone = QStringLiteral("+49 000 000000-0");
-    contact.PostcodeAndTown = QStringLiteral("00000 Musterstadt");
-    contact.Fax = QStringLiteral("+49 000 000000-9");
-    return contact;
+    return BrandConfig().Maker;
+}
+
+TDeveloperContact TdmBranding::GetDeveloperContact()
+{
+    return BrandConfig().Developer;
+}
+
+QString TdmBranding::GetDataDir()
+{
+    return model::GetDataFolder();
 }
 
 QString TdmBranding::GetReportLogo()

@@ -2,11 +2,15 @@
 #include "app/frame/skarvel_program.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/frame/skarvel_info_form.h"
 #include "app/frame/skarvel_main.h"
+#include "app/frame/skarvel_options_form.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/fonts.h"
 #include "app/platform/message_box.h"
 #include "app/report/print_preview_command.h"
+#include "app/stats/branding_stats.h"
+#include "app/stats/stats_collect.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 
@@ -103,10 +107,40 @@ void TSkarvelProgram::Shutdown()
     model::GlobalResources.reset();
 }
 
-void AddFrameUnits(TSkarvelProgram&)
+namespace {
+
+// The session of the module that the main window has opened, with the user's language and the
+// project's design code.
+void StartStatsSession()
 {
+    Stats().StartSession(TBrandingStats::GetLanguageID(), -1, TBrandingStats::GetDesignMethodID(), 1,
+                         TBrandingStats::GetModuleID(), -1);
+}
+
+void UpdateStatsSession()
+{
+    Stats().UpdateSession(TBrandingStats::GetLanguageID(), -1, TBrandingStats::GetDesignMethodID(), 1,
+                          TBrandingStats::GetModuleID(), -1);
+}
+
+void CountPrintedReport()
+{
+    if (TStatsSession* session = Stats().Session())
+        session->AddReportPrinted(1, -1);
+}
+
+} // namespace
+
+void AddFrameUnits(TSkarvelProgram& aProgram)
+{
+    MainWindowServices().ShowInfo = TfrmSkarvelInfo::Execute;
+    MainWindowServices().ShowOptions = TfrmSkarvelOptions::Execute;
     MainWindowServices().PrintPreview = ShowPrintPreview;
-    // The usage statistics and the update client add their units here.
+    MainWindowServices().StartSession = StartStatsSession;
+    MainWindowServices().UpdateSession = UpdateStatsSession;
+    MainWindowServices().ReportPrinted = CountPrintedReport;
+    // The open session is ended (and saved when collection is on) when the program ends.
+    aProgram.AddUnit({QStringLiteral("statistics"), nullptr, [] { Stats().EndSession(); }});
 }
 
 } // namespace app

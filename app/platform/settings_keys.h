@@ -12,7 +12,7 @@ inline constexpr char kKeyVyx[] = "Software\\Vyx";
 inline constexpr char kKeyScrew[] = "Software\\Vyx\\Screw";
 // The update client's settings.
 inline constexpr char kKeyUpdate[] = "Software\\Vyx\\Update";
-// Usage statistics: "NoUpload" (machine) and "User" (user).
+// Usage statistics: "NoUpload" and "ServerUrl" (machine), "User" (user).
 inline constexpr char kKeyStats[] = "Software\\KRV\\Stats";
 
 } // namespace app

@@ -18,12 +18,18 @@
 #include "cad/entities/cad_entity.h"
 #include "cad/geometry/point3d_list.h"
 #include "cad/gl/font_manager.h"
+#include "cad/gl/light_source.h"
 #include "cad/gl/material.h"
 #include "cad/view/cad_limits.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/number_list.h"
 
 namespace cad {
+
+TGLLightSource* TCAD_ViewInfo::AddLightSource(std::unique_ptr<TGLLightSource> /*aLight*/)
+{
+    return nullptr;
+}
 
 TCAD_Document::TCAD_Document()
     : FCADColors(std::make_unique<TKRVCADColors>()), FMaterialLibrary(std::make_unique<TGLMaterialLibrary>()),

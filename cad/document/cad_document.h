@@ -47,6 +47,7 @@ class TCAD_Layer;
 class TCAD_LayerList;
 class TCAD_LType;
 class TCAD_LTypeList;
+class TGLLightSource;
 class TGLMaterialLibrary;
 class TCAD_Style;
 class TCAD_StyleList;
@@ -87,6 +88,10 @@ public:
     // The size of the view's drawing area in pixels.
     virtual int ViewerWidth() const = 0;
     virtual int ViewerHeight() const = 0;
+    // Takes the light into the view's scene, which owns it from then on: it lights what the view
+    // draws and turns with the view, and the view frees it when it goes (a light entity that goes
+    // first takes it out of the scene). Nil, the light freed, when there is no scene to take it.
+    virtual TGLLightSource* AddLightSource(std::unique_ptr<TGLLightSource> aLight);
 };
 
 class TCAD_Document

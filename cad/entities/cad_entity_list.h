@@ -31,6 +31,7 @@ class TEllipse_;
 class THatch_;
 class TInsert_;
 class TLWCircle_;
+class TLight_;
 class TLWPolyline_;
 class TLine_;
 class TMText_;
@@ -47,6 +48,9 @@ class TText_;
 class TVertexList;
 class TXLine_;
 class TXMLNode;
+enum TLightStyle : std::uint8_t;
+// A platform colour value (red in the low byte), as in glkrv_color.h.
+using TColor = std::int32_t;
 
 // The colour towards which no list blends ("none").
 constexpr std::uint32_t cNoBlendColor = 0x1FFFFFFF;
@@ -234,6 +238,12 @@ public:
                                 const TPoint3D& Extr, std::int32_t ASegments, double AStartAngle,
                                 double AEndAngle, double ARadius, double ARadiusSchaft, double ARadiusSpitze,
                                 double ALengthSpitze, const TPoint3D& P1_);
+    // A light of the document's view at P1_ (drawing coordinates); direction (0, 0, 1). Colours are
+    // platform colour values, the cut-off in degrees.
+    TLight_* AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& P1_,
+                      bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
+                      float ASpotExponent, float AConstAttenuation, TColor ASpecular, TColor ADiffuse,
+                      TColor AAmbient, TLightStyle ALightStyle, const TPoint3D& ASpotDirection);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,

@@ -6,6 +6,7 @@
 #include "cad/entities/circle.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/point.h"
@@ -94,6 +95,13 @@ TKindTable StandardKinds()
                                                       l, 25, QString());
                  },
                  true};
+    // A light made by kind (a drawing being read) starts dark; its stored values follow.
+    table[26] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TLight_>(1, 1, true, cZAxis, cOrigin3D, false, 0, 0, 180, 0, 1,
+                                                      clBlack, clBlack, clBlack, lsOmni, TPoint3D{0, 0, -1},
+                                                      0, 0, 0, l, 26, QString());
+                 },
+                 false};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TXLine_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
                                                       37, QString());

@@ -1,5 +1,5 @@
 // Branding data: fastener formats in the program's locale, the brand name of one line, the project
-// file name per language, the report options.
+// file name per language, the report options, the brand file and its recipients.
 #include "app/frame/dm_branding.h"
 
 #include "app/platform/settings_keys.h"
@@ -7,10 +7,18 @@
 #include "core/objectstore/registry_helper.h"
 #include "core/objectstore/store_locale.h"
 #include "engineering/timber/common_base_screw_types.h"
+#include "engineering/timber/design_types.h"
+#include "model/catalogue/nail.h"
+#include "model/catalogue/nail_list.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/screw_list.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/shared_folders.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +85,164 @@ TEST_F(Branding, ReportTypeIsTheLowByteOfTheStoredValue)
     EXPECT_EQ(TdmBranding::GetReportLogo(), "/tmp/logo.bmp");
     TdmBranding::SetReportLogo(QString());
     EXPECT_TRUE(TdmBranding::GetReportLogo().isEmpty());
+}
+
+TEST_F(Branding, ComboAndListFormatsNameEveryPartAndKeepEmptyOnes)
+{
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    objectstore::SetStoreLocale(QLocale::c());
+    model::TScrew& screw = *model::dmSkarvel->ScrewList()->NewScrew();
+    screw.SetName(QStringLiteral("VX 8"));
+    screw.SetDiameterOuterThread(8);
+    screw.SetThreadType(engineering::TScrewThreadType::Full);
+    screw.SetHeadType(engineering::TFastenerHeadType::Countersunk);
+    screw.SetDriveType(engineering::TScrewDriveType::IStern);
+    screw.SetMaterialSurfaceType(engineering::TFastenerMaterialSurfaceType::SteelZincPlated);
+    model::TNail& nail = *model::dmSkarvel->NailList()->NewNail();
+    nail.SetName(QStringLiteral("RN 4"));
+    nail.SetDiameterThread(4);
+    nail.SetThreadType(model::TNailThreadType::Ring);
+    nail.SetHeadType(engineering::TFastenerHeadType::Round);
+    nail.SetMaterialSurfaceType(engineering::TFastenerMaterialSurfaceType::SteelBlank);
+
+    EXPECT_EQ(
+        TdmBranding::GetScrewNameImageComboBox(screw),
+        QString::fromUtf8("VX 8 / ø8.0 mm \r\nFully threaded / Countersunk head\r\nSteel, zinc plated"));
+    EXPECT_EQ(TdmBranding::GetScrewNameMultipleResult(screw),
+              "VX 8 / Fully threaded / Countersunk head / Steel, zinc plated");
+    EXPECT_EQ(TdmBranding::GetScrewNamePriceInquiry(screw),
+              "VX 8 / Fully threaded / Countersunk head / I-Star / Steel, zinc plated");
+    EXPECT_EQ(TdmBranding::GetNailNameImageComboBox(nail),
+              QString::fromUtf8("RN 4 / ø4.0 mm  / Ring\r\nRound head\r\nSteel, bare"));
+    EXPECT_EQ(TdmBranding::GetNailNameMultipleResult(nail), "RN 4 / Ring / Round head / Steel, bare");
+    EXPECT_EQ(TdmBranding::GetNailNamePriceInquiry(nail), "RN 4 / Ring / Round head / Steel, bare");
+
+    // A screw head without a text of its own leaves its part empty; the separators stay.
+    screw.SetHeadType(engineering::TFastenerHeadType::Round);
+    EXPECT_EQ(TdmBranding::GetScrewNameMultipleResult(screw),
+              "VX 8 / Fully threaded /  / Steel, zinc plated");
+    objectstore::SetStoreLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(TdmBranding::GetNailNameImageComboBox(nail).startsWith(QString::fromUtf8("RN 4 / ø4,0 mm ")));
+}
+
+TEST_F(Branding, CaptionTextsComeByIdInTheCurrentLanguage)
+{
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    EXPECT_EQ(TdmBranding::GetNailTypeText(), "Manually select nail typ");
+    EXPECT_EQ(TdmBranding::GetScrewLengthText(), "Manually select screw length");
+    EXPECT_EQ(TdmBranding::GetDaemmstoffText(), "Insulation material / sub-roof panel");
+    model::TGetResources::CreateResClass(model::kLanguageGerman);
+    EXPECT_EQ(TdmBranding::GetMultipleResultText(), "Alle Produkte bemessen");
+    EXPECT_EQ(TdmBranding::GetResultFontStyles(), fsBold);
+}
+
+TEST_F(Branding, ScrewFilterIsOffUntilStored)
+{
+    EXPECT_FALSE(TdmBranding::GetScrewFilter());
+    TdmBranding::SetScrewFilter(true);
+    EXPECT_EQ(objectstore::TRegistryHelper::GetValueOrDefault(objectstore::HKEY_CURRENT_USER, kKeyScrew,
+                                                              QStringLiteral("Screw_Filter"),
+                                                              std::int32_t(-1)),
+              1);
+    EXPECT_TRUE(TdmBranding::GetScrewFilter());
+    TdmBranding::SetScrewFilter(false);
+    EXPECT_FALSE(TdmBranding::GetScrewFilter());
+}
+
+TEST_F(Branding, DataDirIsTheSharedDataFolder)
+{
+    EXPECT_EQ(TdmBranding::GetDataDir(), model::GetSharedFolder() + "data/");
+    EXPECT_TRUE(QFile::exists(TdmBranding::GetDataDir() + "Screws.db"));
+}
+
+// The brand file of this edition: fictitious addresses only and no approval numbers.
+TEST(BrandFile, ShippedFileHoldsNoRealAddressAndNoAssessment)
+{
+    QFile file(QStringLiteral(":/branding/brand.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TBrandConfig config;
+    QString error;
+    ASSERT_TRUE(ParseBrandConfig(file.readAll(), config, error)) << error.toStdString();
+    for (const QString& address :
+         {config.Maker.EMail, config.Maker.Web, config.PriceInquiryGeneral, config.PriceInquiryFR,
+          config.PriceInquiryIT, config.PriceInquiryCH, config.PriceInquiryAT})
+        EXPECT_TRUE(address.endsWith(".example.invalid") || address.endsWith("@example.invalid"))
+            << address.toStdString();
+    for (engineering::TScrewType line :
+         {engineering::TScrewType::ScrewLine_A, engineering::TScrewType::ScrewLine_B,
+          engineering::TScrewType::ScrewLine_C, engineering::TScrewType::ScrewLine_D,
+          engineering::TScrewType::ScrewLine_G, engineering::TScrewType::None})
+        EXPECT_EQ(TdmBranding::GetAssessment(line), "") << int(line);
+    EXPECT_FALSE(TdmBranding::GetMakerContact().CompanyName.isEmpty());
+    EXPECT_FALSE(TdmBranding::GetDeveloperContact().Name.isEmpty());
+}
+
+TEST(BrandFile, PriceInquiryRecipientPerDesignCode)
+{
+    const TBrandConfig& config = BrandConfig();
+    const std::pair<engineering::TTCD, QString> cases[] = {
+        {engineering::tcdEC_FR, config.PriceInquiryFR},
+        {engineering::tcdEC_IT, config.PriceInquiryIT},
+        {engineering::tcdEC_CH, config.PriceInquiryCH},
+        {engineering::tcdEC_AT, config.PriceInquiryAT},
+        {engineering::tcdEC_DE, config.PriceInquiryGeneral},
+        {engineering::tcdEC_UK, config.PriceInquiryGeneral},
+        {engineering::tcdEC, config.PriceInquiryGeneral},
+        {engineering::tcdEC_CZ, config.PriceInquiryGeneral},
+        {engineering::tcdDIN, config.PriceInquiryGeneral}};
+    for (const auto& [design, recipient] : cases)
+        EXPECT_EQ(TdmBranding::GetPriceInquiryRecipient(design), recipient) << int(design);
+    // The four national addresses are the brand file's own, not the general one.
+    for (const QString& national :
+         {config.PriceInquiryFR, config.PriceInquiryIT, config.PriceInquiryCH, config.PriceInquiryAT})
+        EXPECT_NE(national, config.PriceInquiryGeneral);
+}
+
+TEST(BrandFile, FaultyFilesAreRefusedWithTheReason)
+{
+    QFile file(QStringLiteral(":/branding/brand.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject good = QJsonDocument::fromJson(file.readAll()).object();
+    const auto with = [&](const QString& aGroup, const QString& aKey, const QJsonValue& aValue) {
+        QJsonObject root = good;
+        QJsonObject group = root.value(aGroup).toObject();
+        if (aValue.isUndefined())
+            group.remove(aKey);
+        else
+            group.insert(aKey, aValue);
+        root.insert(aGroup, group);
+        return QJsonDocument(root).toJson();
+    };
+    struct Case
+    {
+        QByteArray json;
+        const char* reason; // part of the error; empty: accepted
+    };
+    const Case cases[] = {
+        {"", "illegal value"},
+        {"[]", "not a JSON object"},
+        {with("Maker", "Street", QJsonValue::Undefined), "\"Street\" of \"Maker\""},
+        {with("Developer", "Name", 7), "\"Name\" of \"Developer\""},
+        {with("Maker", "Web", "https://www.example.invalid"), "without scheme"},
+        {with("Maker", "EMail", "info.example.invalid"), "no mail address"},
+        {with("PriceInquiry", "tcdEC_AT", ""), "\"tcdEC_AT\" of \"PriceInquiry\""},
+        {with("Assessments", "ScrewLine_B", "ETA-99/01xx"), "ETA-yy/nnnn"},
+        {with("Assessments", "ScrewLine_B", "ETA-11/0190"), ""},
+    };
+    for (const Case& c : cases) {
+        TBrandConfig config;
+        config.Developer.Name = QStringLiteral("unchanged");
+        QString error;
+        const bool ok = ParseBrandConfig(c.json, config, error);
+        if (*c.reason == 0) {
+            EXPECT_TRUE(ok) << error.toStdString();
+            EXPECT_EQ(config.Assessments[1], "ETA-11/0190");
+        } else {
+            EXPECT_FALSE(ok) << c.json.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+            EXPECT_EQ(config.Developer.Name, "unchanged");
+        }
+    }
 }
 
 } // namespace

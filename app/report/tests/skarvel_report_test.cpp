@@ -235,15 +235,20 @@ TEST_F(ReportWriter, AssessmentJoinsOnlyExistingTexts)
     const QString a2 = add(engineering::TScrewType::ScrewLine_A);
     const QString b = add(engineering::TScrewType::ScrewLine_B);
     const QString d = add(engineering::TScrewType::ScrewLine_D);
-    const QString textA = TdmBranding::GetAssessment(engineering::TScrewType::ScrewLine_A);
-    const QString textB = TdmBranding::GetAssessment(engineering::TScrewType::ScrewLine_B);
-    ASSERT_FALSE(textA.isEmpty());
+    // The shipped brand file names no assessment: two lines get one here.
+    const TBrandConfig saved = BrandConfig();
+    TBrandConfig config = saved;
+    config.Assessments = {QStringLiteral("ETA-11/0101"), QStringLiteral("ETA-11/0102"), QString()};
+    SetBrandConfig(config);
+    const QString textA = QStringLiteral("ETA-11/0101");
+    const QString textB = QStringLiteral("ETA-11/0102");
     EXPECT_EQ(TSkarvelReport::GetAssessmentText(a), textA);
     EXPECT_EQ(TSkarvelReport::GetAssessmentText(a, a2), textA);
     EXPECT_EQ(TSkarvelReport::GetAssessmentText(a, b), textA + ", " + textB);
     EXPECT_EQ(TSkarvelReport::GetAssessmentText(a, d), textA);
     EXPECT_EQ(TSkarvelReport::GetAssessmentText(d, b), textB);
     EXPECT_EQ(TSkarvelReport::GetAssessmentText(d, d), "");
+    SetBrandConfig(saved);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
+#include "cad/gl/light_source.h"
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
 #include "cad/tests/gl_test_context.h"
@@ -73,6 +75,74 @@ TEST_F(DocumentViewTest, InitializeBindsTheViewAndFillsTheHost)
     EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsWindow_FROM);
     doc.Zoom()->Zoom_Cancel();
     EXPECT_EQ(doc.Zoom()->ZoomStatus(), zsNothing);
+}
+
+int LightsOf(const TCAD_View& view)
+{
+    int n = 0;
+    for (int i = 0; i < view.RootGLObject()->Count(); ++i)
+        n += dynamic_cast<TGLLightSource*>(view.RootGLObject()->Child(i)) != nullptr ? 1 : 0;
+    return n;
+}
+
+TLight_* AddOmniLight(TCAD_Document& doc)
+{
+    return doc.CurrentConstruction()->Entities()->AddLight(1, 1, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1,
+                                                           clWhite, clWhite, clBlack, lsOmni, {0, 0, -1});
+}
+
+// The view owns the light sources; run under AddressSanitizer a double free or a late use shows.
+TEST_F(DocumentViewTest, ALightSourceIsFreedOnceWhetherEntityOrViewGoesFirst)
+{
+    TCAD_View& view = *doc.CurrentView();
+    TLight_* first = AddOmniLight(doc);
+    TLight_* second = AddOmniLight(doc);
+    ASSERT_NE(first->LightSource(), nullptr);
+    EXPECT_EQ(first->LightSource()->Parent(), view.RootGLObject());
+    EXPECT_EQ(LightsOf(view), 2);
+
+    // The entity first.
+    EXPECT_TRUE(doc.CurrentConstruction()->Entities()->RemoveEntity(first, true));
+    EXPECT_EQ(LightsOf(view), 1);
+
+    // The view first: the light keeps its values and lights nothing.
+    delete &view;
+    EXPECT_EQ(doc.CurrentView(), nullptr);
+    EXPECT_EQ(second->LightSource(), nullptr);
+    second->SetP1({1, 2, 3});
+    EXPECT_EQ(second->P1(), (TPoint3D{1, 2, 3}));
+    EXPECT_EQ(AddOmniLight(doc)->LightSource(), nullptr);
+}
+
+// A document frees its view before its drawing: the lights of the drawing must not free again.
+TEST_F(DocumentViewTest, ADocumentWithLightsGoesWholly)
+{
+    QWidget otherHost;
+    auto other = std::make_unique<TCAD_Document>();
+    other->Initialize(&otherHost);
+    other->New(true);
+    AddOmniLight(*other);
+    AddOmniLight(*other);
+    EXPECT_EQ(LightsOf(*other->CurrentView()), 2);
+    other.reset();
+}
+
+// A picture of the document is lit by copies of the view's lights, freed with the picture.
+TEST_F(DocumentViewTest, PicturesAreLitAsTheView)
+{
+    doc.SetCurrentColIndex(7);
+    doc.CurrentConstruction()->Entities()->AddSphere(0, {0, 0, 1}, {0, 0, 0}, 10);
+    TLight_* light = AddOmniLight(doc);
+    auto centre = [&] {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        EXPECT_TRUE(doc.DrawBitmap2(picture, 1, true));
+        return QColor(picture.pixel(20, 20)).lightness();
+    };
+    const int lit = centre();
+    light->SetShining(false);
+    const int dark = centre();
+    EXPECT_GT(lit, dark + 50);
+    EXPECT_EQ(LightsOf(*doc.CurrentView()), 1);
 }
 
 TEST_F(DocumentViewTest, LimitsOfEmptyAndFilledModelSpace)

@@ -8,6 +8,7 @@
 #include "cad/entities/face.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/lw_polyline.h"
@@ -345,6 +346,11 @@ const RoundTripCase cRoundTrip[] = {
     {"curved arrow",
      [](TCAD_EntityList& l) {
          l.AddRoundArrow(1, 1, 0, cZAxis, 16, 300, 30, 50, 2, 5, 10, {1, 2, 0});
+     }},
+    {"light",
+     [](TCAD_EntityList& l) {
+         l.AddLight(1, 1, 0, {10, -20, 30.5}, true, 0.25f, 0.125f, 45, 2, 0.5f, 0x00FFFFFF, 0x000000FF,
+                    0x00202020, lsSpot, {0, 0.5, -1});
      }},
     {"circle",
      [](TCAD_EntityList& l) {

@@ -1,0 +1,477 @@
+// The graphic base: the CAD form and its document, the rebuild, zooms, hover and click, pictures.
+#include "app/graphics/custom_graphic.h"
+
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_fang.h"
+#include "cad/document/cad_zoom.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/text.h"
+#include "cad/geometry/matrix_utils.h"
+#include "cad/geometry/plane_geometry.h"
+#include "cad/gl/glkrv_color.h"
+#include "cad/gl/scene_viewer.h"
+#include "cad/view/cad_main_form.h"
+#include "cad/view/cad_view.h"
+#include "core/objectstore/number_list.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLayout>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace app {
+
+using cad::TUniversalCADObject;
+
+namespace {
+constexpr qint64 cHintInterval = 100;
+constexpr double cZoomInFactor = 1.1;
+constexpr double cZoomOutFactor = 0.9;
+} // namespace
+
+// The wheel zoom of EnableAutoZoomByMouseWheel.
+class TCustomGraphic::WheelFilter : public QObject
+{
+public:
+    explicit WheelFilter(TCustomGraphic& aGraphic) : FGraphic(aGraphic) {}
+
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+    {
+        if (aEvent->type() != QEvent::Wheel || FGraphic.CadMainForm() == nullptr)
+            return QObject::eventFilter(aWatched, aEvent);
+        auto* wheel = static_cast<QWheelEvent*>(aEvent);
+        const QWidget* form = FGraphic.CadMainForm();
+        const QPoint p = form->mapFromGlobal(wheel->globalPosition().toPoint());
+        if (p.x() < 0 || p.x() > form->width() || p.y() < 0 || p.y() > form->height()) {
+            wheel->ignore();
+            return false;
+        }
+        if (wheel->angleDelta().y() <= 0)
+            FGraphic.ZoomOut();
+        else
+            FGraphic.ZoomIn();
+        wheel->accept();
+        return true;
+    }
+
+private:
+    TCustomGraphic& FGraphic;
+};
+
+TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* aMatLib)
+{
+    auto* form = new cad::TCADMainForm(aParent);
+    FCadMainForm = form;
+    form->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+    form->setParent(aParent);
+    if (aParent != nullptr) {
+        if (aParent->layout() == nullptr)
+            (new QVBoxLayout(aParent))->setContentsMargins(0, 0, 0, 0);
+        aParent->layout()->addWidget(form);
+    }
+    // Shown by the first rebuild.
+    form->hide();
+    form->ChangeToMorvex(false, 0);
+    FCadDocument = form->Document();
+    if (aMatLib != nullptr)
+        FCadDocument->SetMaterialLibrary(aMatLib);
+    FCadDocument->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        if (!Idle())
+            return;
+        bool handled = false;
+        DoMouseDown(s, b, m, x, y, handled);
+    };
+    FCadDocument->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        if (!Idle())
+            return;
+        bool handled = false;
+        DoMouseUp(s, b, m, x, y, handled);
+    };
+    FCadDocument->OnMouseMoving = [this](QObject* s, Qt::KeyboardModifiers m, int x, int y) {
+        MouseMoving(s, m, x, y);
+    };
+    if (cad::TCAD_View* view = View()) {
+        view->OnDblClick = [this](QObject* s) { DoDblClick(s); };
+        view->SetClientAreaColor(cad::clWhite);
+        if (cad::TCADCamera* camera = view->ClientAreaCamera()) {
+            camera->SetCameraStyle(cad::csPerspective);
+            view->SetCameraFocallength(100);
+            camera->SetSceneScale(0.001f);
+            camera->SetCameraZDistance(float(GetScaleFactor() * 1000));
+        }
+    }
+    cad::TCAD_Fang& fang = *FCadDocument->Fang();
+    fang.DrawAfterSearchForConstruction = false;
+    fang.SetSearchType(cad::ftObject);
+    fang.SetFangStyle(cad::fsRed_and_Bold);
+    fang.OnConstructionsSelected = [this] { ConstructionsSelected(); };
+    FCadDocument->Zoom()->MouseInteraction().EnablePan(Qt::LeftButton);
+    FHintThrottle.Init(cHintInterval);
+}
+
+TCustomGraphic::~TCustomGraphic()
+{
+    if (FCadDocument != nullptr) {
+        FCadDocument->OnMouseDown = nullptr;
+        FCadDocument->OnMouseUp = nullptr;
+        FCadDocument->OnMouseMoving = nullptr;
+        FCadDocument->Fang()->OnConstructionsSelected = nullptr;
+    }
+    FCadDocument = nullptr;
+    delete FCadMainForm.data();
+}
+
+cad::TCADMainForm* TCustomGraphic::CadMainForm() const
+{
+    return FCadMainForm.data();
+}
+
+cad::TCAD_View* TCustomGraphic::View() const
+{
+    return FCadDocument != nullptr ? FCadDocument->CurrentView() : nullptr;
+}
+
+void TCustomGraphic::SetZoomLimits(float aMin, float aMax)
+{
+    FZoomLimitMin = aMin;
+    FZoomLimitMax = aMax;
+}
+
+const QString& TCustomGraphic::TextFontPrefix()
+{
+    static const QString prefix = QStringLiteral("\\fArial|b0|i0|c0|p34;");
+    return prefix;
+}
+
+// ---- building and view
+
+void TCustomGraphic::Rebuild()
+{
+    cad::TCAD_View* view = View();
+    if (view != nullptr)
+        view->BeginUpdate();
+    struct EndUpdate
+    {
+        cad::TCAD_View* view;
+        ~EndUpdate()
+        {
+            if (view != nullptr)
+                view->EndUpdate();
+        }
+    } endUpdate{view};
+    FCadDocument->Fang()->SelectedConstr().Clear();
+    if (TUniversalCADObject* floor = FCadDocument->CurrentFloor();
+        floor != nullptr && floor->ChildList() != nullptr) {
+        floor->ChildList()->Clear();
+        // The current group and construction went with the floor's content.
+        FCadDocument->SetCurrentGroup(nullptr);
+        FCadDocument->SetCurrentConstruction(nullptr);
+    }
+    if (FCadMainForm != nullptr && !FCadMainForm->isVisible()) {
+        if (QWidget* parent = FCadMainForm->parentWidget())
+            FCadMainForm->resize(parent->width(), parent->height());
+        FCadMainForm->show();
+    }
+    BeforeBuildScene();
+    BuildScene();
+    AfterBuildScene();
+    if (FTextLooksAtCamera)
+        SetTextLooksAtCamera();
+}
+
+void TCustomGraphic::ResetView()
+{
+    if (cad::TCAD_View* view = View())
+        view->Reset_Matrix();
+    SetupView();
+    if (FTextLooksAtCamera)
+        SetTextLooksAtCamera();
+}
+
+void TCustomGraphic::Rebuild_ResetView()
+{
+    Rebuild();
+    ResetView();
+}
+
+void TCustomGraphic::Rebuild_ZoomAll()
+{
+    Rebuild();
+    ZoomAll();
+}
+
+void TCustomGraphic::ResetView_ZoomAll()
+{
+    ResetView();
+    ZoomAll();
+}
+
+void TCustomGraphic::Rebuild_ResetView_ZoomAll()
+{
+    Rebuild();
+    ResetView();
+    ZoomAll();
+}
+
+void TCustomGraphic::Zoom(double aFactor)
+{
+    if (cad::TCAD_View* view = View())
+        view->Zoom(aFactor);
+    ApplyZoomLimits();
+}
+
+void TCustomGraphic::ZoomIn()
+{
+    Zoom(cZoomInFactor);
+}
+
+void TCustomGraphic::ZoomOut()
+{
+    Zoom(cZoomOutFactor);
+}
+
+namespace {
+bool IsPerspective(const cad::TCAD_View* aView)
+{
+    return aView != nullptr && aView->ClientAreaCamera() != nullptr &&
+           aView->ClientAreaCamera()->CameraStyle() == cad::csPerspective;
+}
+} // namespace
+
+void TCustomGraphic::ZoomAll()
+{
+    FCadDocument->Zoom()->Zoom_Alles();
+    // A perspective camera measures the drawing on the screen: the second fit sees the first.
+    if (IsPerspective(View())) {
+        QApplication::processEvents();
+        FCadDocument->Zoom()->Zoom_Alles();
+    }
+    ApplyZoomLimits();
+}
+
+void TCustomGraphic::ZoomConstructionsById(const objectstore::TIntegerList* aIdList)
+{
+    if (aIdList == nullptr || aIdList->Count() == 0)
+        return;
+    FCadDocument->Zoom()->Zoom_SelectedNew(*aIdList);
+    if (IsPerspective(View())) {
+        QApplication::processEvents();
+        FCadDocument->Zoom()->Zoom_SelectedNew(*aIdList);
+    }
+    ApplyZoomLimits();
+}
+
+void TCustomGraphic::ZoomConstructionsById(const TConstructionList* aConstructionList)
+{
+    if (aConstructionList == nullptr)
+        return;
+    objectstore::TIntegerList ids;
+    for (const TUniversalCADObject* o : *aConstructionList)
+        if (o != nullptr)
+            ids.NewItem(o->ID());
+    ZoomConstructionsById(&ids);
+}
+
+void TCustomGraphic::ApplyZoomLimits()
+{
+    cad::TCAD_View* view = View();
+    if (view == nullptr || view->ClientAreaCamera() == nullptr)
+        return;
+    cad::TCADCamera& camera = *view->ClientAreaCamera();
+    // The scene scale stays between the minimum and the maximum.
+    if (FZoomLimitMin > 0 && camera.SceneScale() < FZoomLimitMin)
+        camera.SetSceneScale(FZoomLimitMin);
+    if (FZoomLimitMax > 0 && camera.SceneScale() > FZoomLimitMax)
+        camera.SetSceneScale(FZoomLimitMax);
+}
+
+void TCustomGraphic::EnableAutoZoomByMouseWheel()
+{
+    if (FWheelFilter != nullptr || View() == nullptr)
+        return;
+    FWheelFilter = std::make_unique<WheelFilter>(*this);
+    QWidget* target =
+        View()->ClientAreaGL() != nullptr ? static_cast<QWidget*>(View()->ClientAreaGL()) : View();
+    target->installEventFilter(FWheelFilter.get());
+}
+
+// ---- texts facing the camera
+
+void TCustomGraphic::TurnTextsToView(cad::TCAD_EntityList& aEntities, const cad::Matrix& aViewOCS,
+                                     double aExtraAngle)
+{
+    const cad::TPoint3D normal = cad::MatrixExtrusionDirection(aViewOCS);
+    const cad::TPoint3D screenX = cad::MatrixXAxisDirection(aViewOCS);
+    const double angle = cad::VectorAngleXY(screenX.FromWcsToOcs(normal)) + aExtraAngle;
+    for (const auto& entity : aEntities) {
+        auto* text = dynamic_cast<cad::TMText_*>(entity.get());
+        if (text == nullptr)
+            continue;
+        const cad::TPoint3D world = text->P1().FromOcsToWcs(text->Extrusion());
+        text->SetP1(world.FromWcsToOcs(normal));
+        text->SetAngle(angle);
+        text->SetExtrusion(normal);
+        text->RefreshGeometryCaches();
+    }
+}
+
+void TCustomGraphic::SetTextLooksAtCamera(TUniversalCADObject* aGroup)
+{
+    cad::TCAD_View* view = View();
+    if (aGroup == nullptr || aGroup->ChildList() == nullptr || aGroup->ChildList()->Count() == 0 ||
+        view == nullptr)
+        return;
+    const cad::Matrix ocs = view->GetCurrentOCS();
+    for (const auto& construction : *aGroup->ChildList())
+        if (construction->Entities() != nullptr && construction->Entities()->Count() > 0)
+            TurnTextsToView(*construction->Entities(), ocs, 0);
+}
+
+void TCustomGraphic::SetTextLooksAtCamera()
+{
+    for (const auto& floor : *FCadDocument->Floors()) {
+        if (floor->ChildList() == nullptr || floor->ChildList()->Count() == 0)
+            continue;
+        for (const auto& group : *floor->ChildList())
+            SetTextLooksAtCamera(group.get());
+    }
+}
+
+// ---- pictures
+
+bool TCustomGraphic::DrawToBitmap(QImage& aBitmap, double aZoomFactor)
+{
+    return FCadDocument->DrawBitmap2(aBitmap, aZoomFactor, true);
+}
+
+bool TCustomGraphic::DrawToMetafile(QImage& aMetafile, double aZoomFactor)
+{
+    return FCadDocument->DrawMetafile(aMetafile, aZoomFactor);
+}
+
+// ---- hover and click
+
+bool TCustomGraphic::Idle() const
+{
+    const cad::TCAD_Zoom& zoom = *FCadDocument->Zoom();
+    return zoom.ZoomStatus() == cad::zsNothing &&
+           zoom.MouseInteraction().CurrentState() == cad::TMouseInteraction::csNone;
+}
+
+TCustomGraphic::TConstructionList TCustomGraphic::ConstructionsOf(const objectstore::TIntegerList& aIds) const
+{
+    TConstructionList result;
+    const TUniversalCADObject* floor = FCadDocument->CurrentFloor();
+    if (floor == nullptr || floor->ChildList() == nullptr)
+        return result;
+    for (int i = 0; i < aIds.Count(); ++i) {
+        TUniversalCADObject* o = floor->ChildList()->SearchObjectByID(aIds.Get(i), false);
+        if (o != nullptr && std::find(result.begin(), result.end(), o) == result.end())
+            result.push_back(o);
+    }
+    return result;
+}
+
+void TCustomGraphic::MouseMoving(QObject* aSender, Qt::KeyboardModifiers aShift, int aX, int aY)
+{
+    const cad::TCAD_Zoom& zoom = *FCadDocument->Zoom();
+    if (FTextLooksAtCamera && zoom.ZoomStatus() == cad::zsRotateNew)
+        SetTextLooksAtCamera();
+    if (!Idle())
+        return;
+    bool handled = false;
+    DoMouseMove(aSender, aShift, aX, aY, handled);
+    if (handled || !FHintThrottle.Ready())
+        return;
+    objectstore::TIntegerList ids;
+    FCadDocument->Fang()->IsConstructionAtPoint(aX, aY, &ids);
+    TUniversalCADObject* c = PickConstruction(ConstructionsOf(ids));
+    cad::TCAD_View* view = View();
+    QWidget* cursorWidget = view != nullptr ? static_cast<QWidget*>(view->ClientAreaGL()) : nullptr;
+    if (c != nullptr) {
+        ShowHintText(GetHintText(c));
+        if (c->CanMove()) {
+            if (FHighlightConstructions) {
+                objectstore::TIntegerList& highlighted = FCadDocument->Fang()->HighlightedConstr();
+                highlighted.Clear();
+                highlighted.NewItem(c->ID());
+            }
+            if (cursorWidget != nullptr)
+                cursorWidget->setCursor(GetConstructionCursor(c));
+        }
+    } else {
+        HideHintText();
+        if (FHighlightConstructions) {
+            FCadDocument->Fang()->HighlightedConstr().Clear();
+            Invalidate();
+        }
+        if (cursorWidget != nullptr)
+            cursorWidget->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TCustomGraphic::ConstructionsSelected()
+{
+    if (cad::TCAD_View* view = View())
+        view->setFocus();
+    objectstore::TIntegerList& selection = FCadDocument->Fang()->SelectedConstr();
+    TUniversalCADObject* c = PickConstruction(ConstructionsOf(selection));
+    selection.Clear();
+    if (c != nullptr && c->CanMove())
+        selection.NewItem(c->ID());
+    DoConstructionSelected(c);
+}
+
+void TCustomGraphic::DoCadSelected(TUniversalCADObject* aConstruction)
+{
+    if (FOnCadSelected)
+        FOnCadSelected(aConstruction);
+}
+
+void TCustomGraphic::ShowHintText(const QString& aText)
+{
+    cad::TCAD_View* view = View();
+    if (view == nullptr)
+        return;
+    if (view->toolTip() != aText) {
+        view->setToolTip(aText);
+        if (!aText.isEmpty())
+            QToolTip::showText(QCursor::pos(), aText, view);
+    }
+}
+
+void TCustomGraphic::HideHintText()
+{
+    if (cad::TCAD_View* view = View(); view != nullptr && !view->toolTip().isEmpty()) {
+        view->setToolTip(QString());
+        QToolTip::hideText();
+    }
+}
+
+Qt::CursorShape TCustomGraphic::GetConstructionCursor(TUniversalCADObject* /*aConstruction*/)
+{
+    return Qt::PointingHandCursor;
+}
+
+QString TCustomGraphic::GetHintText(TUniversalCADObject* /*aConstruction*/)
+{
+    return QString();
+}
+
+TUniversalCADObject* TCustomGraphic::PickConstruction(const TConstructionList& aList)
+{
+    return aList.empty() ? nullptr : aList.front();
+}
+
+void TCustomGraphic::Invalidate()
+{
+    if (cad::TCAD_View* view = View())
+        view->Invalidate();
+}
+
+} // namespace app

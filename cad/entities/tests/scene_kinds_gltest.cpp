@@ -1,0 +1,86 @@
+// Pictures of the scene kinds: arrows lit by a light entity, a shadow on a plane, a clipped
+// viewport.
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_globals.h"
+#include "cad/entities/arrow.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/light.h"
+#include "cad/entities/tests/entity_scene.h"
+#include "cad/tests/gl_test_context.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <cmath>
+
+namespace cad {
+namespace {
+
+using test::EntityScene;
+using test::GLTest;
+using test::MatchesGolden;
+using test::Rgb;
+
+// The entity scene as the document's view: lights join its root, so they turn with the drawing.
+class SceneViewInfo : public TCAD_ViewInfo
+{
+public:
+    explicit SceneViewInfo(EntityScene& aScene) : FScene(aScene) {}
+    QPoint CAD_to_Screen(const TPoint3D&, pMatrix) const override { return {}; }
+    int ViewerWidth() const override { return FScene.buffer.Width(); }
+    int ViewerHeight() const override { return FScene.buffer.Height(); }
+    TGLLightSource* AddLightSource(std::unique_ptr<TGLLightSource> aLight) override
+    {
+        return FScene.root->AddChild(std::move(aLight));
+    }
+
+private:
+    EntityScene& FScene;
+};
+
+class ScenePictures : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        doc.New(true);
+        doc.Globals()->SetFillmode(1);
+        doc.SetViewInfo(&info);
+        s.lists.push_back({&list, sdLayer});
+    }
+    void TearDown() override
+    {
+        list.Clear();
+        doc.SetViewInfo(nullptr);
+    }
+
+    EntityScene s;
+    SceneViewInfo info{s};
+    TCAD_Document doc;
+    TCAD_EntityList list{&doc, eltStandard};
+};
+
+TEST_F(ScenePictures, ArrowsLitByALightEntity)
+{
+    doc.SetCurrentColIndex(7);
+    // A load arrow along -Y from (-35, 30, 0) to (-35, -10, 0): its frame takes (x, y, z) to world
+    // (x, -z, y). Beside it a moment arrow about (20, 0, 0).
+    list.AddArrow(1, 1, 0, {0, -1, 0}, 24, 2.5, 6, 12, 28, {-35, 0, -30});
+    list.AddRoundArrow(1, 1, 0, cZAxis, 48, 200, 100, 22, 2.5, 6, 12, {20, 0, 0});
+    // A warm light above and to the left, a little from the front.
+    list.AddLight(1, 1, 0, {-150, 200, 250}, true, 0, 0, 180, 0, 1, clWhite, 0x0080C0FF, 0x00303030, lsOmni,
+                  {0, 0, -1});
+    s.root->Pitch(-30);
+    const QImage image = render(s.buffer, 240, 160);
+    EXPECT_EQ(Rgb(image, 2, 2), 0xFFFFFFu);
+    // The shaft at y 16, 2.4 pixels a unit, tilted by 30 degrees: lit orange, more red than blue.
+    const QColor c(image.pixel(120 - 84, 80 - 33));
+    EXPECT_NE(c.rgb() & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_GT(c.red(), c.blue() + 40) << std::hex << Rgb(image, 36, 47);
+    EXPECT_TRUE(MatchesGolden(image, "entities/tests/golden/lit_arrows.png"));
+}
+
+} // namespace
+} // namespace cad
