@@ -13,6 +13,7 @@ foreach(file
     share/vyx/lib/Lexpack.de_de.so share/vyx/lib/Lexpack.en_gb.so
     share/vyx/lib/Lexpack.fr_fr.so share/vyx/lib/Lexpack.es_ES.so
     share/vyx/data/Timber.db share/vyx/data/Screws.db share/vyx/data/eurocode_deu.db
+    share/vyx/images/textures/holz_horizontal.jpg share/vyx/images/textures/stahl.png
     share/applications/vyxskarvel.desktop
     share/mime/packages/vyxskarvel.xml
     share/icons/hicolor/scalable/apps/vyxskarvel.svg)

@@ -1,7 +1,10 @@
 // The branding data.
 #include "app/frame/dm_branding.h"
 
+#include "app/frame/ribbon_images.h"
 #include "app/platform/settings_keys.h"
+#include "cad/gl/material.h"
+#include "cad/gl/material_table.h"
 #include "core/objectstore/registry_helper.h"
 #include "core/objectstore/store_locale.h"
 #include "engineering/timber/common_base_screw_types.h"
@@ -11,6 +14,12 @@
 #include "model/get_resources.h"
 #include "model/shared_folders.h"
 #include "model/skarvel_common_types_to_str.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+
+#include <vector>
 
 namespace app {
 
@@ -37,8 +46,63 @@ QString DiameterAndLength(double aDiameter, double aLength)
 
 } // namespace
 
-TdmBranding::TdmBranding() = default;
+struct TdmBranding::TComponents
+{
+    std::vector<QPixmap> Large;
+    std::vector<QPixmap> Small;
+    cad::TGLMaterialLibrary Materials;
+    bool MaterialsLoaded = false;
+};
+
+TdmBranding::TdmBranding() : FComponents(std::make_unique<TComponents>())
+{
+    for (int i = 0; i < kRibbonImageCount; ++i) {
+        FComponents->Large.push_back(RibbonImage(i, 32));
+        FComponents->Small.push_back(RibbonImage(i, 16));
+    }
+}
+
 TdmBranding::~TdmBranding() = default;
+
+QPixmap TdmBranding::ilMain32(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < kRibbonImageCount ? FComponents->Large[std::size_t(aIndex)] : QPixmap();
+}
+
+QPixmap TdmBranding::ilMain16(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < kRibbonImageCount ? FComponents->Small[std::size_t(aIndex)] : QPixmap();
+}
+
+QIcon TdmBranding::RibbonIcon(int aIndex) const
+{
+    QIcon icon;
+    if (aIndex >= 0 && aIndex < kRibbonImageCount) {
+        icon.addPixmap(ilMain16(aIndex));
+        icon.addPixmap(ilMain32(aIndex));
+    }
+    return icon;
+}
+
+cad::TGLMaterialLibrary& TdmBranding::mlMain() const
+{
+    // Read at the first drawing, so the start of the program does not wait for the textures.
+    if (!FComponents->MaterialsLoaded) {
+        FComponents->MaterialsLoaded = true;
+        // The table is compiled in; the textures lie in the shared images folder. A texture that is
+        // missing leaves its material plain, which the drawings still show.
+        QFile table(QStringLiteral(":/branding/materials.json"));
+        QStringList problems;
+        if (!table.open(QIODevice::ReadOnly))
+            problems << QStringLiteral("the material table cannot be read");
+        else
+            cad::LoadMaterialTable(FComponents->Materials, table.readAll(),
+                                   model::GetImagesFolder() + "textures/", problems);
+        for (const QString& problem : problems)
+            qWarning("Materials of the drawings: %s", qPrintable(problem));
+    }
+    return FComponents->Materials;
+}
 
 QString TdmBranding::GetProgramName()
 {

@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <memory>
 
+class QIcon;
+class QPixmap;
+
+namespace cad {
+class TGLMaterialLibrary;
+}
+
 namespace engineering {
 enum class TScrewType : std::uint8_t;
 enum TTCD : std::uint8_t;
@@ -105,6 +112,21 @@ public:
     // "Screw_Filter": hide implausible results of the multiple analysis (off when never stored).
     static bool GetScrewFilter();
     static void SetScrewFilter(bool aValue);
+
+    // The image lists of the module ribbons: kRibbonImageCount images (ribbon_images.h) of 32 and of
+    // 16 pixels; a null picture outside the list.
+    QPixmap ilMain32(int aIndex) const;
+    QPixmap ilMain16(int aIndex) const;
+    // One ribbon image in both sizes, for a ribbon button.
+    QIcon RibbonIcon(int aIndex) const;
+    // The materials of the 3D drawings, which a module graphic hands to its CAD document and then
+    // names as brushes: the brand's material table with the textures of the shared images folder,
+    // read at the first call.
+    cad::TGLMaterialLibrary& mlMain() const;
+
+private:
+    struct TComponents;
+    std::unique_ptr<TComponents> FComponents;
 };
 
 // The one branding instance; empty until start-up creates it.

@@ -187,7 +187,11 @@ void TCAD_Document::SetMaterialLibrary(const TGLMaterialLibrary* Value)
         return;
     for (int i = 0; i < Value->Count(); ++i) {
         const TGLLibMaterial* source = Value->Item(i);
-        FMaterialLibrary->Add(source->Name())->Material().Assign(source->Material());
+        TGLLibMaterial* copy = FMaterialLibrary->Add(source->Name());
+        copy->Material().Assign(source->Material());
+        // The texture's scale and offset belong to the library material, not to its material.
+        copy->TextureScale = source->TextureScale;
+        copy->TextureOffset = source->TextureOffset;
     }
 }
 

@@ -85,7 +85,9 @@ TCAD_BlockList::TCAD_BlockList(TCAD_Document* Document_) : FDocument(Document_) 
 
 TCAD_BlockList::~TCAD_BlockList()
 {
-    FBlocks.clear();
+    // Out of the table first: a dimension freed with a block removes its own block by name.
+    std::vector<std::unique_ptr<TCAD_Block>> blocks;
+    blocks.swap(FBlocks);
 }
 
 TCAD_Block* TCAD_BlockList::GetItem(int Index) const

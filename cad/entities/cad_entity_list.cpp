@@ -175,12 +175,17 @@ std::vector<std::unique_ptr<TCAD_Entity>> TCAD_EntityList::ClearListOnly()
     return items;
 }
 
-TCAD_Entity* TCAD_EntityList::AddNewOfKind(std::uint8_t EntityKind_)
+TCAD_Entity* TCAD_EntityList::AddNewOfKind(std::uint8_t EntityKind_, const TCAD_Entity* aSource,
+                                           const TXMLNode* aNode)
 {
     const TEntityKindInfo info = EntityKindInfo(EntityKind_);
-    if (info.Create == nullptr)
+    TEntityCreator create = info.Create;
+    if (info.CreatorOf != nullptr)
+        if (TEntityCreator other = info.CreatorOf(aSource, aNode))
+            create = other;
+    if (create == nullptr)
         return nullptr;
-    std::unique_ptr<TCAD_Entity> entity = info.Create(this);
+    std::unique_ptr<TCAD_Entity> entity = create(this);
     if (!entity)
         return nullptr;
     TCAD_Entity* e = entity.get();
@@ -246,7 +251,7 @@ TCAD_Entity* TCAD_EntityList::CopyItem(const TCAD_Entity* SourceItem)
     {
         TWriteBracket bracket(*this);
         // Every kind with a class, also those that NewItem leaves to their factories.
-        copy = AddNewOfKind(SourceItem->EntityKind());
+        copy = AddNewOfKind(SourceItem->EntityKind(), SourceItem);
         if (copy == nullptr)
             return nullptr;
         copy->Assign(*SourceItem);

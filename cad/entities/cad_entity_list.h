@@ -26,6 +26,8 @@ class TCAD_Document;
 class TCAD_Entity;
 class TCAD_LType;
 class TCircle_;
+class TDimensionAligned_;
+class TDimensionLinear_;
 class TDisc_;
 class TEllipse_;
 class THatch_;
@@ -33,8 +35,10 @@ class TInsert_;
 class TLWCircle_;
 class TLight_;
 class TLWPolyline_;
+class TLeader_;
 class TLine_;
 class TMText_;
+class TPlane_;
 class TPoint_;
 class TPolyface_mesh_;
 class TPolygon_mesh_;
@@ -244,6 +248,9 @@ public:
                       bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
                       float ASpotExponent, float AConstAttenuation, TColor ASpecular, TColor ADiffuse,
                       TColor AAmbient, TLightStyle ALightStyle, const TPoint3D& ASpotDirection);
+    // A plane of size 0 centred on P1_, square to the extrusion; the size is set afterwards.
+    TPlane_* AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                      const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,
@@ -306,6 +313,22 @@ public:
                                     const TPoint3D& Extr, const TPoint3D& P1_, const TVertexList* VertexList_,
                                     std::uint8_t Flag70_, std::uint8_t Flag71_, std::uint8_t Flag72_,
                                     std::uint8_t Flag73_, std::uint8_t Flag74_, std::uint8_t Flag75_);
+    // Dimensions (kind 27, made only here): line width 1, line-type scale 1, visible, extrusion
+    // (0, 0, 1), the style of the handle (the document's current one when none has it); a new
+    // block of the block table ("D1", "D2", ...) receives the generated entities at the next
+    // render. The linear dimension is horizontal when LineDefPoint_ lies below or above both
+    // measured points, vertical otherwise.
+    TDimensionLinear_* AddDimensionLinear(const TPoint3D& P2_, const TPoint3D& P3_,
+                                          const TPoint3D& LineDefPoint_,
+                                          const QString& DimStyleHandle_ = QString(),
+                                          const QString& Text_ = QString());
+    TDimensionAligned_* AddDimensionAligned(const TPoint3D& P2_, const TPoint3D& P3_,
+                                            const TPoint3D& LineDefPoint_,
+                                            const QString& DimStyleHandle_ = QString(),
+                                            const QString& Text_ = QString());
+    // A straight leader through the world points (tip first), arrowhead on, no hook line, hook
+    // direction (1, 0, 0).
+    TLeader_* AddLeader(const TPointList& Points_, const QString& DimStyleHandle_ = QString());
 
     // The change handler the list installs in its entities.
     void EntityChanged(const void* Sender);
@@ -325,8 +348,10 @@ public:
     std::vector<std::unique_ptr<TCAD_Entity>>::const_iterator end() const { return FItems.end(); }
 
 private:
-    // Creates an entity of the kind with neutral values and appends it; any kind with a class.
-    TCAD_Entity* AddNewOfKind(std::uint8_t EntityKind_);
+    // Creates an entity of the kind with neutral values and appends it; any kind with a class. A
+    // code shared by several classes takes the class of aSource or of the element aNode.
+    TCAD_Entity* AddNewOfKind(std::uint8_t EntityKind_, const TCAD_Entity* aSource = nullptr,
+                              const TXMLNode* aNode = nullptr);
     void FreeAll();
 
     std::vector<std::unique_ptr<TCAD_Entity>> FItems;

@@ -1,18 +1,26 @@
 // The kind table, filled with the classes of the entity kinds.
 #include "cad/entities/entity_kinds.h"
 
+#include "cad/annotations/dimension_aligned.h"
+#include "cad/annotations/dimension_linear.h"
+#include "cad/annotations/leader.h"
+
 #include "cad/entities/arrow.h"
 #include "cad/entities/attrib.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/point.h"
+#include "cad/entities/shadow_plane.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/text.h"
+#include "cad/geometry/xml_values.h"
 
 #include <array>
 
@@ -102,6 +110,16 @@ TKindTable StandardKinds()
                                                       0, 0, 0, l, 26, QString());
                  },
                  false};
+    table[34] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TPlane_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, l, 34,
+                                                      QString());
+                 },
+                 true};
+    table[35] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TShadowPlane_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, l,
+                                                            35, QString());
+                 },
+                 true};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TXLine_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
                                                       37, QString());
@@ -137,6 +155,28 @@ TKindTable StandardKinds()
                                                      39, QString());
                  },
                  false};
+    // Both dimensions share kind 27; a copy takes the source's class, a stored one its
+    // "DimensionClass". Their blocks are found or made by name when they are first built.
+    table[27] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TDimensionLinear_>(1, 1, true, cZAxis, 0, 0, 0, l, 27, QString(),
+                                                                false);
+                 },
+                 false,
+                 [](const TCAD_Entity* source, const TXMLNode* node) -> TEntityCreator {
+                     bool aligned = dynamic_cast<const TDimensionAligned_*>(source) != nullptr;
+                     if (const TXMLNode* c = XMLNamedChild(node, QStringLiteral("DimensionClass")))
+                         aligned = XMLReadStr(c, QString()) == QLatin1String("aligned");
+                     if (!aligned)
+                         return nullptr;
+                     return [](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                         return std::make_unique<TDimensionAligned_>(1, 1, true, cZAxis, 0, 0, 0, l, 27,
+                                                                     QString(), false);
+                     };
+                 }};
+    table[31] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TLeader_>(1, 1, true, cZAxis, 0, 0, 0, l, 31, QString());
+                 },
+                 true};
     detail::AddOutlineKinds(table);
     return table;
 }

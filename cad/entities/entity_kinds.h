@@ -8,12 +8,17 @@ namespace cad {
 
 class TCAD_Entity;
 class TCAD_EntityList;
+class TXMLNode;
 
 // Creates an entity of one kind with neutral values (line width 1, line-type scale 1, visible,
 // extrusion (0, 0, 1), thickness, angles and points 0, colour, layer and line type 0, no handle,
 // empty texts and lists), with aList as its parent; the geometry comes afterwards from Assign or
 // from XML.
 using TEntityCreator = std::unique_ptr<TCAD_Entity> (*)(TCAD_EntityList* aList);
+// For a code that several classes share (the linear and the aligned dimension): the creator of
+// the class of a copied entity (aSource) or of a stored "entity" element (aNode); either may be
+// nil.
+using TEntityCreatorOf = TEntityCreator (*)(const TCAD_Entity* aSource, const TXMLNode* aNode);
 
 struct TEntityKindInfo
 {
@@ -22,6 +27,8 @@ struct TEntityKindInfo
     // NewItem makes the kind; otherwise only its factory does. Copies, ranges of blocks and XML
     // make every kind with a class.
     bool ByNewItem = false;
+    // Nil where Create makes every entity of the code.
+    TEntityCreatorOf CreatorOf = nullptr;
 };
 
 // The row of a kind code.

@@ -192,7 +192,8 @@ bool TCAD_EntityList::LoadFromXML(const TXMLNode* aEntityListNode)
                 continue;
             // An entity whose kind is no byte or has no class cannot be read: it is left out.
             std::uint8_t kind = 0;
-            TCAD_Entity* entity = XMLGetEntityKind(child, kind) ? AddNewOfKind(kind) : nullptr;
+            TCAD_Entity* entity =
+                XMLGetEntityKind(child, kind) ? AddNewOfKind(kind, nullptr, child) : nullptr;
             if (entity == nullptr) {
                 ok = false;
                 continue;

@@ -42,6 +42,14 @@ void TGLTexture::SetTextureMode(TTextureMode value)
     NotifyChange(this);
 }
 
+void TGLTexture::SetMappingMode(TTextureMappingMode value)
+{
+    if (FMappingMode == value)
+        return;
+    FMappingMode = value;
+    NotifyChange(this);
+}
+
 bool TGLTexture::IsUsable() const
 {
     return FEnabled && !FImage->isNull();
@@ -72,12 +80,31 @@ void TGLTexture::Apply(TRenderContextInfo& rci)
     static const GLint modes[] = {GL_DECAL, GL_MODULATE, GL_BLEND, GL_REPLACE};
     gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modes[FTextureMode]);
     rci.GLStates->Enable(GL_TEXTURE_2D);
+    if (FMappingMode == tmmObjectLinear) {
+        static const GLfloat sPlane[4] = {1, 0, 0, 0};
+        static const GLfloat tPlane[4] = {0, 1, 0, 0};
+        gl.glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        gl.glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        gl.glTexGenfv(GL_S, GL_OBJECT_PLANE, sPlane);
+        gl.glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
+        rci.GLStates->Enable(GL_TEXTURE_GEN_S);
+        rci.GLStates->Enable(GL_TEXTURE_GEN_T);
+    }
 }
 
 void TGLTexture::UnApply(TRenderContextInfo& rci)
 {
-    if (IsUsable())
-        rci.GLStates->Disable(GL_TEXTURE_2D);
+    if (!IsUsable())
+        return;
+    rci.GLStates->Disable(GL_TEXTURE_2D);
+    if (FMappingMode == tmmObjectLinear) {
+        rci.GLStates->Disable(GL_TEXTURE_GEN_S);
+        rci.GLStates->Disable(GL_TEXTURE_GEN_T);
+        // Back to GL's initial mode, which faces that generate their own coordinates rely on.
+        GLFunctions& gl = rci.gl();
+        gl.glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+        gl.glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+    }
 }
 
 // ---- TGLMaterial
@@ -168,6 +195,7 @@ void TGLMaterial::Assign(const TGLMaterial& Source)
     FTexture->SetImage(Source.FTexture->Image());
     FTexture->SetEnabled(Source.FTexture->Enabled());
     FTexture->SetTextureMode(Source.FTexture->TextureMode());
+    FTexture->SetMappingMode(Source.FTexture->MappingMode());
     FBlendingMode = Source.FBlendingMode;
     FOptions = Source.FOptions;
     EndUpdate();

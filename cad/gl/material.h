@@ -40,6 +40,14 @@ enum TTextureMode : std::uint8_t
     tmReplace
 };
 
+// Where a texture's coordinates come from: the geometry's own (tmmUser), or s and t generated from
+// the object's x and y (tmmObjectLinear), so a face needs no coordinates of its own.
+enum TTextureMappingMode : std::uint8_t
+{
+    tmmUser,
+    tmmObjectLinear
+};
+
 enum TMaterialOption : std::uint8_t
 {
     moIgnoreFog,
@@ -61,6 +69,8 @@ public:
     void SetEnabled(bool value);
     TTextureMode TextureMode() const { return FTextureMode; }
     void SetTextureMode(TTextureMode value);
+    TTextureMappingMode MappingMode() const { return FMappingMode; }
+    void SetMappingMode(TTextureMappingMode value);
     // Enabled with an image.
     bool IsUsable() const;
 
@@ -73,6 +83,7 @@ private:
     std::unique_ptr<QImage> FImage;
     bool FEnabled = false;
     TTextureMode FTextureMode = tmModulate;
+    TTextureMappingMode FMappingMode = tmmUser;
     TGLTextureHandle FHandle;
     std::uint64_t FImageVersion = 0;
     std::uint64_t FUploadedVersion = 0;

@@ -2,8 +2,11 @@
 // file name per language, the report options, the brand file and its recipients.
 #include "app/frame/dm_branding.h"
 
+#include "app/frame/ribbon_images.h"
+
 #include "app/platform/settings_keys.h"
 #include "app/tests/gui_fixture.h"
+#include "cad/gl/material.h"
 #include "core/objectstore/registry_helper.h"
 #include "core/objectstore/store_locale.h"
 #include "engineering/timber/common_base_screw_types.h"
@@ -17,8 +20,11 @@
 #include "model/shared_folders.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,88 @@ TEST_F(Branding, DataDirIsTheSharedDataFolder)
 {
     EXPECT_EQ(TdmBranding::GetDataDir(), model::GetSharedFolder() + "data/");
     EXPECT_TRUE(QFile::exists(TdmBranding::GetDataDir() + "Screws.db"));
+}
+
+TEST_F(Branding, MaterialLibraryHoldsTheFifteenMaterialsOfTheDrawings)
+{
+    const TdmBranding branding;
+    const cad::TGLMaterialLibrary& ml = branding.mlMain();
+    struct Row
+    {
+        const char* name;
+        cad::TBlendingMode blending;
+        float alpha; // of the front diffuse colour
+        float scale;
+        cad::TTextureMappingMode mapping;
+        QSize texture; // empty: none
+    };
+    using enum cad::TBlendingMode;
+    using enum cad::TTextureMappingMode;
+    const Row rows[] = {
+        {"HolzHorizontal", bmTransparency, 0.85f, 0.01f, tmmUser, {250, 198}},
+        {"HolzHorizontal2", bmTransparency, 0.85f, 0.01f, tmmObjectLinear, {250, 198}},
+        {"HolzHorizontal3", bmTransparency, 0.85f, 0.01f, tmmObjectLinear, {250, 198}},
+        {"HolzVertikal", bmTransparency, 0.85f, 0.01f, tmmUser, {198, 250}},
+        {"Auflager", bmTransparency, 0.9f, 0.01f, tmmUser, {250, 190}},
+        {"Stahl", bmTransparency, 0.75f, 0.01f, tmmUser, {734, 729}},
+        {"Querzug", bmTransparency, 0.75f, 1, tmmUser, {}},
+        {"Gebaeude", bmTransparency, 0.75f, 1, tmmUser, {500, 500}},
+        {"Dach", bmOpaque, 1, 1, tmmUser, {50, 50}},
+        {"Schalung", bmTransparency, 0.35f, 0.005f, tmmUser, {615, 410}},
+        {"Daemmstoff", bmTransparency, 0.1f, 0.01f, tmmUser, {600, 450}},
+        {"LattungHorizontal", bmTransparency, 0.5f, 0.01f, tmmObjectLinear, {300, 300}},
+        {"LattungVertikal", bmTransparency, 0.5f, 0.01f, tmmObjectLinear, {300, 300}},
+        {"LattungVertikal2", bmTransparency, 0.5f, 0.01f, tmmObjectLinear, {300, 300}},
+        {"LattungVertikal3", bmTransparency, 0.5f, 0.01f, tmmObjectLinear, {300, 300}},
+    };
+    ASSERT_EQ(ml.Count(), int(std::size(rows)));
+    for (int i = 0; i < ml.Count(); ++i) {
+        const Row& row = rows[i];
+        const cad::TGLLibMaterial& material = *ml.Item(i);
+        EXPECT_EQ(material.Name(), QLatin1String(row.name));
+        EXPECT_EQ(material.Material().BlendingMode(), row.blending) << row.name;
+        EXPECT_FLOAT_EQ(material.Material().FrontProperties().Diffuse().Alpha(), row.alpha) << row.name;
+        EXPECT_FLOAT_EQ(material.TextureScale.x, row.scale) << row.name;
+        EXPECT_FLOAT_EQ(material.TextureScale.z, row.scale) << row.name;
+        const cad::TGLTexture& texture = material.Material().Texture();
+        EXPECT_EQ(texture.IsUsable(), !row.texture.isEmpty()) << row.name;
+        EXPECT_EQ(texture.Image().size(), row.texture.isEmpty() ? QSize(0, 0) : row.texture) << row.name;
+        if (!row.texture.isEmpty()) {
+            EXPECT_EQ(texture.MappingMode(), row.mapping) << row.name;
+            // The picture's colour with the material's alpha.
+            EXPECT_EQ(texture.TextureMode(), cad::tmDecal) << row.name;
+        }
+    }
+    // The red highlight of tension perpendicular to the grain.
+    const cad::TGLKRVFaceProperties& querzug = ml.LibMaterialByName("Querzug")->Material().FrontProperties();
+    EXPECT_FLOAT_EQ(querzug.Diffuse().Red(), 1);
+    EXPECT_FLOAT_EQ(querzug.Emission().Red(), 0.208f);
+    EXPECT_FLOAT_EQ(querzug.Ambient().Alpha(), 1);
+    EXPECT_FLOAT_EQ(ml.LibMaterialByName("Gebaeude")->Material().BackProperties().Diffuse().Alpha(), 0);
+    EXPECT_FLOAT_EQ(ml.LibMaterialByName("HolzHorizontal")->Material().BackProperties().Diffuse().Alpha(), 1);
+}
+
+TEST_F(Branding, RibbonImageListsHoldThirteenDrawnImagesInTwoSizes)
+{
+    const TdmBranding branding;
+    QList<QImage> large;
+    for (int i = 0; i < kRibbonImageCount; ++i) {
+        const QImage big = branding.ilMain32(i).toImage();
+        const QImage small = branding.ilMain16(i).toImage();
+        EXPECT_EQ(big.size(), QSize(32, 32)) << i;
+        EXPECT_EQ(small.size(), QSize(16, 16)) << i;
+        int painted = 0;
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                painted += qAlpha(big.pixel(x, y)) > 0;
+        EXPECT_GT(painted, 100) << i;
+        EXPECT_FALSE(large.contains(big)) << i;
+        large << big;
+        EXPECT_FALSE(branding.RibbonIcon(i).isNull()) << i;
+    }
+    EXPECT_TRUE(branding.ilMain32(kRibbonImageCount).isNull());
+    EXPECT_TRUE(branding.ilMain16(-1).isNull());
+    EXPECT_TRUE(branding.RibbonIcon(kRibbonImageCount).isNull());
 }
 
 // The brand file of this edition: fictitious addresses only and no approval numbers.

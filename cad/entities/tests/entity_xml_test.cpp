@@ -1,4 +1,7 @@
 // Tests of the XML storage of entities, entity lists, blocks and the block table.
+#include "cad/annotations/dimension_aligned.h"
+#include "cad/annotations/dimension_linear.h"
+#include "cad/annotations/leader.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/arrow.h"
@@ -13,6 +16,7 @@
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/mesh.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
@@ -352,6 +356,24 @@ const RoundTripCase cRoundTrip[] = {
          l.AddLight(1, 1, 0, {10, -20, 30.5}, true, 0.25f, 0.125f, 45, 2, 0.5f, 0x00FFFFFF, 0x000000FF,
                     0x00202020, lsSpot, {0, 0.5, -1});
      }},
+    {"plane",
+     [](TCAD_EntityList& l) {
+         TPlane_* p = l.AddPlane(1, 1, 0, cXAxis, 0, 15, {1, 2, 3});
+         p->SetWidth(4.5f);
+         p->SetHeight(2);
+         p->SetXOffset(0.25f);
+         p->SetYOffset(0.5f);
+         p->SetXScope(0.75f);
+         p->SetYTiles(3);
+         p->SetStyle(psTileTexture);
+         p->SetNoZWrite(true);
+     }},
+    {"shadow plane",
+     [](TCAD_EntityList& l) {
+         auto* p = static_cast<TPlane_*>(l.NewItem(35));
+         p->SetWidth(8);
+         p->SetXTiles(2);
+     }},
     {"circle",
      [](TCAD_EntityList& l) {
          TCircle_* c = l.AddCircle(2, 0.5, 0, cZAxis, 12.5, 1.5, {1, 2, 3}, 4);
@@ -434,6 +456,34 @@ const RoundTripCase cRoundTrip[] = {
              record.FFlag74 = f[3];
          }
          l.AddPolyFace_mesh(1, 1, 0, cZAxis, &v, 0.5, 1.5, 64, 4, 2);
+     }},
+    {"linear dimension",
+     [](TCAD_EntityList& l) {
+         TDimensionLinear_* d = l.AddDimensionLinear({1, 2, 0}, {101, 2, 0}, {101, -20, 0}, "2A", "<> mm");
+         d->SetTextMidPoint({51, -18, 0});
+         d->SetTextAngle(0.25);
+         d->SetDimensionType(128);
+         d->SetCloneInsertionPoint({3, 4, 0});
+         d->SetAngleLines(0.5);
+     }},
+    {"aligned dimension",
+     [](TCAD_EntityList& l) {
+         l.AddDimensionAligned({0, 0, 0}, {30, 40, 0}, {22, 46, 0}, "", "a");
+     }},
+    {"leader",
+     [](TCAD_EntityList& l) {
+         TLeader_* e = l.AddLeader({{0, 0, 0}, {10, 5, 0}, {20, 5, 0}}, "2A");
+         e->SetPathType(1);
+         e->SetHasHookLine(1);
+         e->SetHooklineOnXDir(0);
+         e->SetArrowheadOn(0);
+         e->SetAnnoType(2);
+         e->SetColorForByBlock(3);
+         e->SetAnnoHeight(2.5);
+         e->SetAnnowidth(12.25);
+         e->SetXDir({0, 1, 0});
+         e->SetOffsetToBlockInsp({1, 2, 3});
+         e->SetAnnotationHandle("1F");
      }},
 };
 

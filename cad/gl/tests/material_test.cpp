@@ -122,6 +122,43 @@ TEST(Material, TextureScaleAndOffsetUseTheTextureMatrixUntilTheLastPass)
     EXPECT_EQ(rc.gl.firstError(), GLenum(0));
 }
 
+TEST(Material, ObjectLinearMappingGeneratesCoordinatesFromXAndYUntilUnApply)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TGLMaterial m;
+    m.Texture().SetImage(image);
+    m.Texture().SetEnabled(true);
+    RecordingContext user;
+    m.Apply(user.rci);
+    EXPECT_EQ(user.gl.count("glTexGeni"), 0);
+    EXPECT_FALSE(user.gl.enabled(GL_TEXTURE_GEN_S));
+
+    m.Texture().SetMappingMode(tmmObjectLinear);
+    RecordingContext rc;
+    m.Apply(rc.rci);
+    EXPECT_TRUE(CallsMatch(Only(rc.gl.calls(), {"glTexGeni", "glTexGenfv"}),
+                           {{"glTexGeni", {GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR}},
+                            {"glTexGeni", {GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR}},
+                            {"glTexGenfv", {GL_S, GL_OBJECT_PLANE, 1, 0, 0, 0}},
+                            {"glTexGenfv", {GL_T, GL_OBJECT_PLANE, 0, 1, 0, 0}}}));
+    EXPECT_TRUE(rc.gl.enabled(GL_TEXTURE_GEN_S));
+    EXPECT_TRUE(rc.gl.enabled(GL_TEXTURE_GEN_T));
+    m.UnApply(rc.rci);
+    EXPECT_FALSE(rc.gl.enabled(GL_TEXTURE_GEN_S));
+    EXPECT_FALSE(rc.gl.enabled(GL_TEXTURE_GEN_T));
+    // Faces that generate their own eye-linear coordinates find GL's initial mode again.
+    const auto modes = rc.gl.callsNamed("glTexGeni");
+    ASSERT_EQ(modes.size(), 4u);
+    EXPECT_TRUE(
+        CallsMatch({modes[2], modes[3]}, {{"glTexGeni", {GL_S, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR}},
+                                          {"glTexGeni", {GL_T, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR}}}));
+
+    TGLMaterial copy;
+    copy.Assign(m);
+    EXPECT_EQ(copy.Texture().MappingMode(), tmmObjectLinear);
+}
+
 // Asks for a fixed number of passes and records them.
 struct PassShader : TGLShader
 {
