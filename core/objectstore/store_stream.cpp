@@ -154,6 +154,13 @@ void TStoreWriter::writeString(const QString& s)
 
 // ---------------------------------------------------------------- reader
 
+namespace {
+
+// Strings up to this many characters are shared with an equal one read shortly before.
+constexpr std::int32_t cMaxSharedString = 64;
+
+} // namespace
+
 TStoreReader::TStoreReader(const char* data, qsizetype size, int version)
     : bytes(data), length(size < 0 ? 0 : size), ver(version)
 {}
@@ -188,6 +195,10 @@ QString TStoreReader::readString()
     position += qsizetype(byteCount);
     if (ver <= 16)
         return FromAnsi(QByteArrayView(start, qsizetype(byteCount)));
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        if (count <= cMaxSharedString)
+            return readSharedString(start, count);
+    }
     QString s(count, Qt::Uninitialized);
     char16_t* units = reinterpret_cast<char16_t*>(s.data());
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
@@ -196,6 +207,28 @@ QString TStoreReader::readString()
         for (std::int32_t i = 0; i < count; ++i)
             units[i] = qFromLittleEndian<std::uint16_t>(start + 2 * i);
     }
+    return s;
+}
+
+QString TStoreReader::readSharedString(const char* start, std::int32_t count)
+{
+    // The hash takes the count and the first and last eight bytes (overlapping in a short string).
+    const auto byteCount = std::size_t(2 * count);
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, start, std::min<std::size_t>(byteCount, 8));
+    if (byteCount > 8)
+        std::memcpy(&tail, start + byteCount - 8, 8);
+    std::uint64_t h = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ std::uint64_t(count);
+    h ^= h >> 29;
+    if (!recentStrings)
+        recentStrings = std::make_unique<std::array<QString, 64>>();
+    QString& recent = (*recentStrings)[std::size_t(h * 0x165667B19E3779F9u >> 58)];
+    if (recent.size() == count && std::memcmp(recent.constData(), start, byteCount) == 0)
+        return recent;
+    QString s(count, Qt::Uninitialized);
+    std::memcpy(s.data(), start, byteCount);
+    recent = s;
     return s;
 }
 

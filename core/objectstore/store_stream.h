@@ -7,9 +7,11 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace objectstore {
@@ -194,6 +196,9 @@ private:
         return T(u);
     }
 
+    // A string of version 17, shared with an equal one read shortly before where there is one.
+    QString readSharedString(const char* start, std::int32_t count);
+
     const char* bytes;
     qsizetype length;
     qsizetype position = 0;
@@ -201,6 +206,10 @@ private:
     int depth = 0;
     bool hasFailed = false;
     bool wasReported = false;
+    // Short strings read recently, by a hash of their bytes, made at the first string: a text
+    // read again (the name of a property, a recurring value) shares the string read before
+    // instead of allocating its own.
+    std::unique_ptr<std::array<QString, 64>> recentStrings;
 };
 
 // Leaves a nesting level when it goes out of scope.

@@ -1,7 +1,10 @@
-// Tests of the store writer that grows an array of its own ahead of what it writes: the bytes it
-// hands over are exactly those written, however it grew, sought or was looked at on the way.
+// Tests of the store writer that grows an array of its own ahead of what it writes (the bytes it
+// hands over are exactly those written, however it grew, sought or was looked at on the way), and
+// of the reader's strings, which an equal string read shortly before may share.
 #include "core/objectstore/store_stream.h"
 #include "core/objectstore/tests/stream_bytes.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,39 @@ TEST(StoreWriter, CallersArrayIsExactAfterEveryWrite)
     w.writeU8('H');
     expected.data[0] = 'H';
     EXPECT_EQ(target, expected.data);
+}
+
+TEST(StoreReader, RecurringAndNearlyEqualStringsReadBackAsWritten)
+{
+    // Equal strings, strings that differ only in the middle or only in length, a string at the
+    // longest that is shared and one beyond it; each read twice.
+    const QString longest(64, u'x');
+    const QStringList texts = {QStringLiteral("Länge"),
+                               QStringLiteral("Länge"),
+                               QStringLiteral("Bezeichnung der Schraube 0001 lang"),
+                               QStringLiteral("Bezeichnung der Schraube 0002 lang"),
+                               QStringLiteral("Bezeichnung der Schraube 0001 lang"),
+                               QStringLiteral("Läng"),
+                               longest,
+                               longest + u'x',
+                               longest};
+    TStoreWriter w;
+    for (int round = 0; round < 2; ++round)
+        for (const QString& t : texts)
+            w.writeString(t);
+    const QByteArray bytes = w.take();
+
+    TStoreReader r(bytes);
+    QStringList read;
+    for (int i = 0; i < 2 * texts.size(); ++i)
+        read << r.readString();
+    EXPECT_FALSE(r.failed());
+    EXPECT_EQ(read, texts + texts);
+
+    // A string read is the reader's caller's own: changing it changes no other.
+    read[0][0] = u'l';
+    EXPECT_EQ(read[1], QStringLiteral("Länge"));
+    EXPECT_EQ(read[texts.size()], QStringLiteral("Länge"));
 }
 
 } // namespace
