@@ -131,7 +131,7 @@ bool PointInPolygonXY(const TPoint3D& P, const TPointList& aPolygon)
 }
 
 TPointList GetJitterLinePoints(const TPoint3D& aStart, const TPoint3D& aEnd, const TPoint3D& aDirection,
-                               double aAmplitude, int aCount, int aJitterType)
+                               double aAmplitude, int aCount, int aJitterType, QRandomGenerator* aRandom)
 {
     if (aStart.Equals(aEnd))
         return {aStart, aEnd};
@@ -139,7 +139,7 @@ TPointList GetJitterLinePoints(const TPoint3D& aStart, const TPoint3D& aEnd, con
     const TPoint3D u = (aEnd - aStart).Normalize();
     const double step = aStart.Distance(aEnd) / (aCount + 1);
     const TPoint3D n = aDirection.Normalize();
-    QRandomGenerator& random = *QRandomGenerator::global();
+    QRandomGenerator& random = aRandom != nullptr ? *aRandom : *QRandomGenerator::global();
     TPointList result;
     result.reserve(std::size_t(aCount) + 2);
     result.push_back(aStart);

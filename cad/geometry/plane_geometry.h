@@ -4,6 +4,8 @@
 
 #include "cad/geometry/points.h"
 
+class QRandomGenerator;
+
 namespace cad {
 
 // Each coordinate difference passes the extended zero test (0 = 1e-16).
@@ -32,9 +34,10 @@ TPoint3D Point3DRotateXY(const TPoint3D& Center, const TPoint3D& P, double aAngl
 bool PointInPolygonXY(const TPoint3D& P, const TPointList& aPolygon);
 // The line aStart -> aEnd with aCount inner points offset along aDirection by
 // a random amount: type 0 in [0, a), type 1 in (-a, 0], type 2 in [-|a|, |a|),
-// any other type on the line.
+// any other type on the line. The offsets come from aRandom, or from the global generator without one.
 TPointList GetJitterLinePoints(const TPoint3D& aStart, const TPoint3D& aEnd, const TPoint3D& aDirection,
-                               double aAmplitude, int aCount, int aJitterType);
+                               double aAmplitude, int aCount, int aJitterType,
+                               QRandomGenerator* aRandom = nullptr);
 
 namespace detail {
 // Number of points of an arc of the sweep: aFullCount for a full turn (within

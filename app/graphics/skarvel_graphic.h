@@ -1,0 +1,198 @@
+// The base of every module drawing: the product's look (white, selection colour, texts facing the
+// camera, hover highlight), the in-place value editor on a clicked construction, the coordinate
+// axes, and the drawing vocabulary the module graphics share: constructions, faces, outlines,
+// strips, break lines, dimensions, screws and nails from catalogue data, load arrows, labels, light.
+#pragma once
+
+#include "app/graphics/custom_graphic.h"
+#include "cad/geometry/points.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <functional>
+#include <memory>
+
+namespace model {
+class TNail;
+class TNailArticle;
+class TScrew;
+class TScrewArticle;
+} // namespace model
+
+namespace cad {
+class TArc_;
+class TLight_;
+class TLWPolyline_;
+class TSolid_;
+class TXLine_;
+struct TRenderContextInfo;
+} // namespace cad
+
+namespace app {
+
+class TCoordinateAxes;
+class TNumberEdit;
+
+class TSkarvelGraphic : public TCustomGraphic
+{
+public:
+    // The corners of a face, in order.
+    struct TQuad
+    {
+        cad::TPoint3D p1, p2, p3, p4;
+    };
+
+    // Colour indices of the CAD colour table used by the drawings.
+    enum : int
+    {
+        cColorBlack = 7,
+        cColorGrey = 8,
+        cColorSelection = 152,
+        cColorEdge = 253
+    };
+
+    // The module graphic sets the material library, Scale and ScaleDim afterwards.
+    explicit TSkarvelGraphic(QWidget* aParent);
+    ~TSkarvelGraphic() override;
+
+    // The in-place value editor, hidden until a construction is clicked.
+    TNumberEdit* Edit() const;
+    // Model length (mm of catalogue and inputs) to drawing units.
+    double Scale() const { return FScale; }
+    void SetScale(double aValue) { FScale = aValue; }
+    // The factor of every dimension and label size (SD).
+    double ScaleDim() const { return FScaleDim; }
+    void SetScaleDim(double aValue) { FScaleDim = aValue; }
+    // Nil until CreateCoordinateAxes.
+    TCoordinateAxes* CoordinateAxes() const { return FCoordinateAxes.get(); }
+    TCoordinateAxes& CreateCoordinateAxes();
+    // The break lines' jitter draws from this generator; a seed makes the drawing repeatable.
+    void SetJitterSeed(quint32 aSeed) { FJitter.seed(aSeed); }
+
+    // Highlights the first object of the sort order and its companion (its name followed by "_").
+    void HighLight(int aSortOrder);
+    // Places the editor centred on the pointer, shows it and gives it the focus. Escape in the
+    // editor puts back the value it had here and hides it.
+    void ShowEdit();
+    void HideEdit();
+
+    using TCustomGraphic::SetTextLooksAtCamera;
+    // Also turns the letters of the coordinate axes.
+    void SetTextLooksAtCamera() override;
+
+protected:
+    // Adds the companion of the clicked construction to the selection, hides the editor and hands
+    // the construction on.
+    void DoConstructionSelected(cad::TUniversalCADObject* aConstruction) override;
+
+    // ---- constructions and points
+    cad::TUniversalCADObject* AddConstruction(const QString& aName, int aSortOrder, bool aShellFang);
+    static TQuad MakeQuad(const cad::TPoint3D& p1, const cad::TPoint3D& p2, const cad::TPoint3D& p3,
+                          const cad::TPoint3D& p4);
+    // The jagged line of a cut-off face from corner 1 to corner 4 with ceil(|p4 - p1|) div
+    // aSegmentLength inner points (0: 15) offset along aJitterDirection by up to +-aAmplitude;
+    // aMoved is the same line shifted by p2 - p1.
+    void GetBreakLinePoints(const TQuad& aQuad, const cad::TPoint3D& aJitterDirection, double aAmplitude,
+                            cad::TPointList& aPoints, cad::TPointList& aMoved, int aSegmentLength = 0);
+
+    // ---- lines
+    cad::TLine_* AddEdgeLine(const cad::TPoint3D& aStart, const cad::TPoint3D& aEnd, int aLineWeight);
+    void AddOutlineLines(const cad::TPointList& aPointsA, const cad::TPointList& aPointsB);
+    void AddOutlineLinesColored(const cad::TPointList& aPointsA, const cad::TPointList& aPointsB,
+                                int aColorIndex);
+    void AddPolylineLines(const cad::TPointList& aPoints, int aColorIndex);
+    cad::TXLine_* AddAxisLine(const cad::TPoint3D& aPoint, const cad::TPoint3D& aDirection);
+
+    // ---- faces; a brush names a material of the document's library
+    cad::TSolid_* AddQuadSolid(const cad::TPoint3D& aExtrusion, const cad::TPoint3D& p1,
+                               const cad::TPoint3D& p2, const cad::TPoint3D& p3, const cad::TPoint3D& p4,
+                               const QString& aBrush);
+    // Nil for an empty list; closed, drawn as a prism with a thickness.
+    cad::TLWPolyline_* AddClosedPolyline(const cad::TPoint3D& aExtrusion, const cad::TPointList& aPoints,
+                                         double aThickness, const QString& aBrush);
+    cad::TLWPolyline_* AddQuadPolyline(const cad::TPoint3D& aExtrusion, const cad::TPoint3D& p1,
+                                       const cad::TPoint3D& p2, const cad::TPoint3D& p3,
+                                       const cad::TPoint3D& p4, const QString& aBrush);
+    // One solid between each pair of neighbours of A and of B (B has at least as many points).
+    void AddStripSolids(int aColorIndex, const cad::TPointList& aPointsA, const cad::TPointList& aPointsB,
+                        const cad::TPoint3D& aExtrusion, const QString& aBrush);
+
+    // ---- dimensions, sizes in multiples of ScaleDim
+    // The distance P1-P2 dimensioned on the side of aDirection; aLevel aligns both ends on an axis
+    // direction; aCount >= 2 writes "count x text".
+    void AddDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2, const cad::TPoint3D& aDirection,
+                      const QString& aText, int aAttachment, double aLevel, double aExtraOffset, int aCount,
+                      bool aArrows);
+    // The same in a construction named and sorted by aId that reacts to hover and click.
+    void AddDimensionConstruction(int aId, const cad::TPoint3D& P1, const cad::TPoint3D& P2,
+                                  const cad::TPoint3D& aDirection, const QString& aText, int aAttachment,
+                                  double aLevel, double aExtraOffset, int aCount, bool aArrows);
+    // The vertex 20 SD from A along aDirection, legs towards B - A and along aDirection.
+    void AddAngleDimension(const cad::TPoint3D& A, const cad::TPoint3D& B, const cad::TPoint3D& aExtrusion,
+                           const cad::TPoint3D& aDirection, const QString& aText, int aAttachment);
+    void AddArcDimensionConstruction(int aId, const cad::TPoint3D& aVertex, const cad::TPoint3D& A,
+                                     const cad::TPoint3D& B, const cad::TPoint3D& aExtrusion,
+                                     const QString& aText, int aAttachment);
+    void AddAngleDimensionByPoints(const cad::TPoint3D& aVertex, const cad::TPoint3D& A,
+                                   const cad::TPoint3D& B, const cad::TPoint3D& aExtrusion,
+                                   const QString& aText, int aAttachment);
+
+    // ---- fasteners: aPosition where the head meets the surface, aDirection into the member
+    cad::TPoint3D AddScrew(const model::TScrew* aScrew, const model::TScrewArticle* aArticle,
+                           const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    cad::TPoint3D AddNail(const model::TNail* aNail, const model::TNailArticle* aArticle,
+                          const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    void AddScrewCountersunk(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
+                             const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    void AddScrewWafer(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
+                       const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    void AddScrewPan(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
+                     const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    void AddScrewCylinder(const model::TScrew& aScrew, const model::TScrewArticle& aArticle,
+                          const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    void AddNailCountersunk(const model::TNail& aNail, const model::TNailArticle& aArticle,
+                            const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+    void AddNailRound(const model::TNail& aNail, const model::TNailArticle& aArticle,
+                      const cad::TPoint3D& aPosition, const cad::TPoint3D& aDirection);
+
+    // ---- arrows, labels, light
+    cad::TArrow_* AddLoadArrow(int aColorIndex, const cad::TPoint3D& aPosition,
+                               const cad::TPoint3D& aDirection, double aFactor);
+    // The distributed-load symbol along a member edge running downwards from start to end.
+    void AddHatchedEdge(int aColorIndex, const cad::TPoint3D& aStart, const cad::TPoint3D& aEnd,
+                        const cad::TPoint3D& aDirection);
+    cad::TMText_* AddLabel(int aColorIndex, const cad::TPoint3D& aPosition, const QString& aText,
+                           int aAttachment);
+    // The group "Lights" with one spot light at (x, y, z) x Scale shining towards the origin.
+    cad::TLight_* AddLights(double x, double y, double z);
+
+private:
+    class EditKeys;
+
+    // Entities of the fasteners: a cone (an arrow without shaft) and a cylinder along aAxis, based
+    // at aBase (world); colour 7, flag word 7.
+    void AddCone(const cad::TPoint3D& aBase, const cad::TPoint3D& aAxis, double aRadius, double aLength,
+                 int aSegments);
+    cad::TCircle_* AddCylinder(const cad::TPoint3D& aBase, const cad::TPoint3D& aAxis, double aRadius,
+                               double aThickness, int aSegments);
+    // The shank (a cylinder of diameter d) from aStart and the tip cone at its end.
+    void AddShankAndTip(const cad::TPoint3D& aStart, const cad::TPoint3D& aAxis, double d, double aShank,
+                        double aTip);
+    // An arrowhead of a dimension with its tip on aTip, pointing along aAxis.
+    void AddDimensionArrowhead(const cad::TPoint3D& aTip, const cad::TPoint3D& aAxis);
+    cad::TArc_* AddDimensionArc(const cad::TPoint3D& aVertex, const cad::TPoint3D& aFrom,
+                                const cad::TPoint3D& aTo, const cad::TPoint3D& aExtrusion);
+
+    QPointer<TNumberEdit> FEdit;
+    double FScale = 0;
+    double FScaleDim = 0;
+    // The after-render handler the document had before; called first on every frame.
+    std::function<void(cad::TRenderContextInfo&, bool, bool)> FOnAfterRender;
+    std::unique_ptr<TCoordinateAxes> FCoordinateAxes;
+    std::unique_ptr<EditKeys> FEditKeys;
+    double FEditValue = 0;
+    QRandomGenerator FJitter{1};
+};
+
+} // namespace app
