@@ -38,6 +38,7 @@ class TLWPolyline_;
 class TLeader_;
 class TLine_;
 class TMText_;
+class TPlane_;
 class TPoint_;
 class TPolyface_mesh_;
 class TPolygon_mesh_;
@@ -247,6 +248,9 @@ public:
                       bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
                       float ASpotExponent, float AConstAttenuation, TColor ASpecular, TColor ADiffuse,
                       TColor AAmbient, TLightStyle ALightStyle, const TPoint3D& ASpotDirection);
+    // A plane of size 0 centred on P1_, square to the extrusion; the size is set afterwards.
+    TPlane_* AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                      const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,

@@ -8,6 +8,7 @@
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/lw_polyline.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/polyline.h"
 #include "cad/geometry/curve_intersections.h"
 #include "cad/geometry/plane_geometry.h"
@@ -428,6 +429,10 @@ bool IntersectLineWith(const TLine_& aLine, const TCAD_Entity& aOther, TPoint3DL
         return IntersectLineLWPolyline(aLine, *lw, aPoints, aOnSegment);
     if (const auto* polyline = dynamic_cast<const TPolyline_*>(&aOther))
         return IntersectLinePolyline(aLine, *polyline, aPoints, aOnSegment);
+    // The unbounded plane of a plane entity (its rectangle does not limit the point).
+    if (const auto* plane = dynamic_cast<const TPlane_*>(&aOther))
+        return IntersectLinePlane(aLine, Placed(*plane, plane->P1().FromOcsToWcs(plane->Extrusion())),
+                                  PlacedNormal(*plane), aPoints, aOnSegment);
     return false;
 }
 

@@ -14,7 +14,9 @@
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_circle.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/point.h"
+#include "cad/entities/shadow_plane.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/text.h"
@@ -108,6 +110,16 @@ TKindTable StandardKinds()
                                                       0, 0, 0, l, 26, QString());
                  },
                  false};
+    table[34] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TPlane_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, l, 34,
+                                                      QString());
+                 },
+                 true};
+    table[35] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TShadowPlane_>(1, 1, true, cZAxis, 0, 0, cOrigin3D, 0, 0, 0, l,
+                                                            35, QString());
+                 },
+                 true};
     table[37] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TXLine_>(1, 1, true, cZAxis, 0, cOrigin3D, cOrigin3D, 0, 0, 0, l,
                                                       37, QString());

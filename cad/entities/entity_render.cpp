@@ -335,14 +335,21 @@ void TCAD_Entity::DoRender(TRenderContextInfo& rci, bool renderSelf, bool render
     do {
         TGLKRVSceneObject::DoRender(rci, renderSelf, renderChildren, ParentDrawStates);
     } while (UnApplyMaterial(rci));
+    // With materials ignored the entity changed no blending: the caller's stays (a shadow pass
+    // draws every entity translucent).
+    const bool resetBlending = !rci.ignoreMaterials;
     if (rci.GLStates != nullptr) {
         rci.GLStates->PopAttrib();
-        rci.GLStates->Disable(GL_BLEND);
-        rci.GLStates->Disable(GL_ALPHA_TEST);
+        if (resetBlending) {
+            rci.GLStates->Disable(GL_BLEND);
+            rci.GLStates->Disable(GL_ALPHA_TEST);
+        }
     } else {
         gl.glPopAttrib();
-        gl.glDisable(GL_BLEND);
-        gl.glDisable(GL_ALPHA_TEST);
+        if (resetBlending) {
+            gl.glDisable(GL_BLEND);
+            gl.glDisable(GL_ALPHA_TEST);
+        }
     }
 }
 

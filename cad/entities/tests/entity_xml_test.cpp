@@ -16,6 +16,7 @@
 #include "cad/entities/lw_circle.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/mesh.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/point.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
@@ -354,6 +355,24 @@ const RoundTripCase cRoundTrip[] = {
      [](TCAD_EntityList& l) {
          l.AddLight(1, 1, 0, {10, -20, 30.5}, true, 0.25f, 0.125f, 45, 2, 0.5f, 0x00FFFFFF, 0x000000FF,
                     0x00202020, lsSpot, {0, 0.5, -1});
+     }},
+    {"plane",
+     [](TCAD_EntityList& l) {
+         TPlane_* p = l.AddPlane(1, 1, 0, cXAxis, 0, 15, {1, 2, 3});
+         p->SetWidth(4.5f);
+         p->SetHeight(2);
+         p->SetXOffset(0.25f);
+         p->SetYOffset(0.5f);
+         p->SetXScope(0.75f);
+         p->SetYTiles(3);
+         p->SetStyle(psTileTexture);
+         p->SetNoZWrite(true);
+     }},
+    {"shadow plane",
+     [](TCAD_EntityList& l) {
+         auto* p = static_cast<TPlane_*>(l.NewItem(35));
+         p->SetWidth(8);
+         p->SetXTiles(2);
      }},
     {"circle",
      [](TCAD_EntityList& l) {

@@ -2,9 +2,12 @@
 // viewport.
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
+#include "cad/document/universal_cad_list.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/light.h"
+#include "cad/entities/shadow_plane.h"
+#include "cad/entities/sphere.h"
 #include "cad/entities/tests/entity_scene.h"
 #include "cad/tests/gl_test_context.h"
 
@@ -80,6 +83,36 @@ TEST_F(ScenePictures, ArrowsLitByALightEntity)
     EXPECT_NE(c.rgb() & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_GT(c.red(), c.blue() + 40) << std::hex << Rgb(image, 36, 47);
     EXPECT_TRUE(MatchesGolden(image, "entities/tests/golden/lit_arrows.png"));
+}
+
+// The shadow plane casts the document's drawing: here the drawing is the scene's list too.
+TEST_F(ScenePictures, ShadowOfASphereAndAnArrowOnAPlane)
+{
+    TCAD_EntityList& drawing = *doc.CurrentConstruction()->Entities();
+    s.lists = {{&drawing, sdLayer}};
+    auto* floor = static_cast<TShadowPlane_*>(drawing.NewItem(35));
+    floor->SetColIndex(250); // dark grey: the light brightens it
+    floor->SetWidth(90);
+    floor->SetHeight(60);
+    floor->SetShadowColor({0, 0, 0.2f, 0.5f});
+    doc.SetCurrentColIndex(5);
+    drawing.AddSphere(0, cZAxis, {-10, 5, 18}, 9);
+    doc.SetCurrentColIndex(1);
+    drawing.AddArrow(1, 1, 0, cZAxis, 16, 2, 5, 10, 20, {20, -5, 0});
+    TLight_* light = drawing.AddLight(1, 1, 0, {-40, 30, 80}, true, 0, 0, 180, 0, 1, clWhite, clWhite,
+                                      0x00404040, lsOmni, {0, 0, -1});
+    floor->SetShadowedLight(light);
+    s.root->Pitch(55);
+    s.root->Turn(20);
+    const QImage image = render(s.buffer, 240, 160);
+    EXPECT_EQ(Rgb(image, 2, 2), 0xFFFFFFu);
+    // The sphere's shadow falls away from the light, onto the plane below it: bluish and darker
+    // than the plane beside it.
+    const QColor shadow(image.pixel(118, 83)), plane(image.pixel(118, 112));
+    EXPECT_LT(shadow.lightness() + 30, plane.lightness());
+    EXPECT_GT(shadow.blue(), shadow.red());
+    EXPECT_TRUE(MatchesGolden(image, "entities/tests/golden/shadow_on_plane.png"));
+    drawing.Clear();
 }
 
 } // namespace
