@@ -56,10 +56,12 @@ layer(app/equation          TARGETS app_equation  MAY ${core} ${gui} PkgConfig::
 layer(app/formula           TARGETS app_formula   MAY ${core} ${gui} app_equation)
 # The frame's settings keys: constants only, shared by the frame, the statistics and the update client.
 layer(app/platform/settings_keys.h TARGETS app_settings_keys MAY)
-# The usage statistics: no user interface; the program's settings, files and open project.
-layer(app/stats             TARGETS app_stats     MAY ${core} ${engine} app_settings_keys)
-layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula app_settings_keys app_stats)
-layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats module_<name>_calc)
+# The usage statistics: no user interface; the program's settings, files and open project, and the upload.
+layer(app/stats             TARGETS app_stats     MAY ${core} Qt6::Network ${engine} app_settings_keys)
+# The update client's configuration: its files, the start of an installed client, the statistics upload hook.
+layer(app/update            TARGETS app_update    MAY ${core} Qt6::Network objectstore persistence app_settings_keys app_stats)
+layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula app_settings_keys app_stats app_update)
+layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update module_<name>_calc)
 layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
 # The data generator is a build tool: it writes the files that engineering and model read.
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)

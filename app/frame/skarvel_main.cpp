@@ -92,7 +92,8 @@ TfrmSkarvelMain::TfrmSkarvelMain(const QStringList& aArguments)
     // A project named on the command line; one that does not exist is ignored.
     if (!FArguments.isEmpty())
         OpenProjectFile(FArguments.first());
-    actUpdate->setVisible(true);
+    // The command is offered only when an update client is installed (the frame then sets it).
+    actUpdate->setVisible(static_cast<bool>(MainWindowServices().StartUpdate));
 }
 
 TfrmSkarvelMain::~TfrmSkarvelMain()
@@ -155,7 +156,7 @@ void TfrmSkarvelMain::CreateActions()
     actLang_fr_FR->setVisible(true);
     actLang_it_IT->setVisible(true);
     actOptions->setVisible(false);
-    actUpdate->setVisible(true);
+    actUpdate->setVisible(static_cast<bool>(MainWindowServices().StartUpdate));
     // EC without national annex is never offered.
     actDesignEC->setVisible(false);
 

@@ -11,6 +11,7 @@
 #include "app/report/print_preview_command.h"
 #include "app/stats/branding_stats.h"
 #include "app/stats/stats_collect.h"
+#include "app/update/update_config.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 
@@ -141,6 +142,12 @@ void AddFrameUnits(TSkarvelProgram& aProgram)
     MainWindowServices().ReportPrinted = CountPrintedReport;
     // The open session is ended (and saved when collection is on) when the program ends.
     aProgram.AddUnit({QStringLiteral("statistics"), nullptr, [] { Stats().EndSession(); }});
+    // An update client installed beside the program is told when the program starts and ends, and
+    // the Update command starts it; without one the command is hidden and nothing is started.
+    if (UpdateClientInstalled())
+        MainWindowServices().StartUpdate = [] { StartUpdateClient({}); };
+    aProgram.AddUnit({QStringLiteral("update"), [] { StartUpdateClient({QStringLiteral("-started")}); },
+                      [] { StartUpdateClient({QStringLiteral("-closed")}); }});
 }
 
 } // namespace app

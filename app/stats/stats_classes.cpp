@@ -10,21 +10,18 @@ using namespace persistence::gen2;
 
 namespace {
 
-// Fields only, in declaration order, nested objects included, never one created for a missing
-// member; type names only where a member asks for them (the events).
-const TPersistInstanceOptions cStatsOptions(pidFields, pinIncludedNestedInstances, picNeverCreate,
-                                            pitNeverSaveType);
 const TPersistSaveOptions cStatsFile{pscCompressed, psoCompact};
 
 template <class C> bool SaveObject(const C& aObject, const QString& aFile)
 {
-    return TStatsPersist().Object_SaveToFile(persistence::ObjectRef(aObject), aFile, cStatsOptions,
-                                             cStatsFile);
+    return TStatsPersist().Object_SaveToFile(persistence::ObjectRef(aObject), aFile,
+                                             TStatsPersist::InstanceOptions(), cStatsFile);
 }
 
 template <class C> bool LoadObject(C& aObject, const QString& aFile)
 {
-    return TStatsPersist().Object_LoadFromFile(aFile, persistence::ObjectRef(aObject), cStatsOptions);
+    return TStatsPersist().Object_LoadFromFile(aFile, persistence::ObjectRef(aObject),
+                                               TStatsPersist::InstanceOptions());
 }
 
 } // namespace
@@ -114,7 +111,9 @@ bool TStatsSessionList::LoadSessionData(const QString& aFile)
         return false;
     if (session->UserId().trimmed().isEmpty())
         session->SetUserId(StatsConfig().GetUserId());
-    fItems.Add(std::move(session));
+    // A file that is merged again (its deletion failed last time) adds nothing.
+    if (!Contains(*session))
+        fItems.Add(std::move(session));
     return true;
 }
 

@@ -113,7 +113,8 @@ public:
     bool LoadFromFile(const QString& aFile);
     bool SaveToFile(const QString& aFile) const;
     // Appends the session of one session file; an empty user id is filled from the configuration.
-    // False, the list unchanged, when the file cannot be read.
+    // A session the list holds already (Contains) is not appended again. False, the list unchanged,
+    // when the file cannot be read.
     bool LoadSessionData(const QString& aFile);
     // Whether the list holds a session with the same times, user and module.
     bool Contains(const TStatsSession& aSession) const;

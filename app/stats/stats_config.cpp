@@ -129,4 +129,10 @@ std::unique_ptr<persistence::gen2::TPersist> TStatsPersist::MakePersist() const
     return persist;
 }
 
+persistence::gen2::TPersistInstanceOptions TStatsPersist::InstanceOptions()
+{
+    using namespace persistence::gen2;
+    return {pidFields, pinIncludedNestedInstances, picNeverCreate, pitNeverSaveType};
+}
+
 } // namespace app

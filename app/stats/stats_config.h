@@ -61,6 +61,9 @@ class TStatsPersist : public persistence::gen2::TPersist_Json_DotNet
 {
 public:
     std::unique_ptr<persistence::gen2::TPersist> MakePersist() const override;
+    // Fields only, in declaration order, nested objects included, never one created for a missing
+    // member; type names only where a member asks for them (the events).
+    static persistence::gen2::TPersistInstanceOptions InstanceOptions();
 };
 
 } // namespace app

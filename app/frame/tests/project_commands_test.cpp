@@ -260,7 +260,8 @@ TEST_F(ProjectCommands, TheActionsCarryTheirShortcutsAndImages)
     EXPECT_FALSE(window->actLang_es_ES->isVisible());
     EXPECT_TRUE(window->actLang_it_IT->isVisible());
     EXPECT_FALSE(window->actOptions->isVisible());
-    EXPECT_TRUE(window->actUpdate->isVisible());
+    // No update client is installed beside the test program.
+    EXPECT_FALSE(window->actUpdate->isVisible());
     EXPECT_FALSE(window->actNewProject->icon().isNull());
     EXPECT_FALSE(window->actDesignCH->icon().isNull());
 }

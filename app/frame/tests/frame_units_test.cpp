@@ -1,5 +1,6 @@
-// The frame's usage statistics: the main window's sessions reach the collector through the frame's
-// units, and a fresh home with an unconfigured machine keeps no statistics at all.
+// The frame's units: the main window's statistics sessions reach the collector, a fresh home with an
+// unconfigured machine keeps no statistics at all, and without an installed update client nothing is
+// started and the Update command is hidden.
 #include "app/frame/new_position.h"
 #include "app/frame/skarvel_main.h"
 #include "app/frame/skarvel_program.h"
@@ -7,6 +8,7 @@
 #include "app/stats/stats_config.h"
 #include "app/tests/fake_module.h"
 #include "app/tests/gui_fixture.h"
+#include "app/update/update_config.h"
 #include "core/objectstore/registry_helper.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
@@ -42,7 +44,7 @@ protected:
 
     // A run of the program with the frame's units that opens the fake connection module, prints
     // once and closes.
-    void RunProgramWithModule()
+    void RunProgramWithModule(bool* aUpdateVisible = nullptr)
     {
         testing::FakeModule module(model::TSkarvelApplication::AL);
         TSkarvelProgram program;
@@ -54,6 +56,8 @@ protected:
         ASSERT_NE(program.MainWindow()->FormApp(), nullptr);
         // What the print preview reports once it has been closed.
         MainWindowServices().ReportPrinted();
+        if (aUpdateVisible != nullptr)
+            *aUpdateVisible = program.MainWindow()->actUpdate->isVisible();
         QTimer::singleShot(0, program.MainWindow(), [&program] { program.MainWindow()->close(); });
         EXPECT_EQ(program.Exec(), 0);
         program.Shutdown();
@@ -91,6 +95,22 @@ TEST_F(FrameStatistics, ConfiguredMachineSavesTheModuleSessionAtProgramEnd)
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->Type(), 1);
     EXPECT_EQ(printed->Language(), -1);
+}
+
+TEST_F(FrameStatistics, WithoutAnUpdateClientNothingIsStartedAndTheCommandIsHidden)
+{
+    QStringList started;
+    const TProgramLauncher saved = UpdateClientLauncher();
+    UpdateClientLauncher() = [&started](const QString& aProgram, const QStringList& aArguments) {
+        started << aProgram + QLatin1Char(' ') + aArguments.join(QLatin1Char(' '));
+        return true;
+    };
+    bool updateVisible = true;
+    RunProgramWithModule(&updateVisible);
+    UpdateClientLauncher() = saved;
+    EXPECT_FALSE(updateVisible);
+    EXPECT_TRUE(started.isEmpty()) << started.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(static_cast<bool>(MainWindowServices().StartUpdate));
 }
 
 } // namespace
