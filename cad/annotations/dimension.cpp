@@ -1,6 +1,9 @@
 // The dimension base: measurement text, the owned block, rendering, extents, picking and storage.
 #include "cad/annotations/dimension.h"
 
+#include "cad/annotations/dimension_aligned.h"
+#include "cad/annotations/dimension_linear.h"
+
 #include "cad/document/cad_dimstyle.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
@@ -49,6 +52,27 @@ QString FillPlaceholder(const QString& aTemplate, const QString& aInner, const Q
 }
 
 } // namespace
+
+void RenderOwnedBlock(TCAD_Entity& aOwner, TCAD_Block& aBlock, TRenderContextInfo& rci,
+                      TParentDrawStates ParentDrawStates)
+{
+    TCAD_EntityList& list = *aBlock.EntityList();
+    {
+        TWriteBracket bracket(list);
+        std::int32_t color = aOwner.ColIndex();
+        const TCAD_Document* doc = aOwner.Document();
+        if (color == 256 && doc != nullptr)
+            if (const TCAD_Layer* layer = doc->Layers()->GetLayer_ByID(aOwner.LayerID()))
+                color = layer->ColIndex();
+        list.SetBlockColInx(color);
+        const TCAD_EntityList* parent = aOwner.ParentEntityList();
+        list.SetDrawStyle(parent != nullptr ? parent->DrawStyle() : sdLayer);
+    }
+    TParentDrawStates states = ParentDrawStates;
+    if (!states.ParentChoosed && states.ParentRenderMode == rmAll)
+        states.ParentChoosed = aOwner.Choosed();
+    aBlock.Render(rci, states);
+}
 
 void SetDimensionLocale(const QLocale& aLocale)
 {
@@ -100,7 +124,7 @@ TDimension_::~TDimension_()
     const TCAD_Document* doc = Document();
     if (doc == nullptr || doc->Blockliste() == nullptr || FBlockhandle.isEmpty())
         return;
-    if (TCAD_Block* block = doc->Blockliste()->GetBlockByName(FBlockhandle))
+    if (TCAD_Block* block = Block())
         std::unique_ptr<TCAD_Block> freed = doc->Blockliste()->Remove(block);
 }
 
@@ -109,7 +133,9 @@ TCAD_Block* TDimension_::Block() const
     const TCAD_Document* doc = Document();
     if (doc == nullptr || doc->Blockliste() == nullptr || FBlockhandle.isEmpty())
         return nullptr;
-    return doc->Blockliste()->GetBlockByName(FBlockhandle);
+    // Only a generated block: a stored name that meets a block of the drawing never takes it.
+    TCAD_Block* block = doc->Blockliste()->GetBlockByName(FBlockhandle);
+    return block != nullptr && (block->BlockFlag() & cGeneratedBlock) != 0 ? block : nullptr;
 }
 
 TCAD_Block* TDimension_::EnsureBlock()
@@ -120,12 +146,14 @@ TCAD_Block* TDimension_::EnsureBlock()
     if (doc == nullptr || doc->Blockliste() == nullptr)
         return nullptr;
     TCAD_BlockList& table = *doc->Blockliste();
-    const QString name = FBlockhandle.isEmpty() ? table.GetUniqueName() : FBlockhandle;
+    const bool nameFree = !FBlockhandle.isEmpty() && table.GetBlockByName(FBlockhandle) == nullptr;
+    const QString name = nameFree ? FBlockhandle : table.GetUniqueName();
     TCAD_Block* block = table.NewItem();
     if (block == nullptr)
         return nullptr;
     block->SetBlockName(name);
     block->SetHandle(FBlockhandle);
+    block->SetBlockFlag(cGeneratedBlock);
     FBlockhandle = name;
     SetEntityOption(eoExtentsDirty, true);
     SetEntityOption(eoOCSWCSDirty, true);
@@ -134,11 +162,7 @@ TCAD_Block* TDimension_::EnsureBlock()
 
 void TDimension_::SetDimensionType(std::int16_t Value)
 {
-    if (Value == FDimensionType)
-        return;
-    FDimensionType = Value;
-    NotifyChange(this);
-    NotifyEntityDataChange(this);
+    StoreAndNotify(FDimensionType, Value);
 }
 
 void TDimension_::SetLineDefPoint(const TPoint3D& Value)
@@ -148,20 +172,12 @@ void TDimension_::SetLineDefPoint(const TPoint3D& Value)
 
 void TDimension_::SetText(const QString& Value)
 {
-    if (Value == FText)
-        return;
-    FText = Value;
-    NotifyChange(this);
-    NotifyEntityDataChange(this);
+    StoreAndNotify(FText, Value);
 }
 
 void TDimension_::SetTextAngle(double Value)
 {
-    if (Value == FTextAngle)
-        return;
-    FTextAngle = Value;
-    NotifyChange(this);
-    NotifyEntityDataChange(this);
+    StoreAndNotify(FTextAngle, Value);
 }
 
 void TDimension_::SetTextMidPoint(const TPoint3D& Value)
@@ -212,6 +228,32 @@ void TDimension_::FormatMeasurement(const TCAD_DimStyle& aStyle, QString& aText,
     aText = FormatDimMeasurement(aStyle, FText, aValue, DimensionLocale());
 }
 
+void TDimension_::BuildDimension()
+{
+    // The flag is cleared however the build ends.
+    struct TClearDirty
+    {
+        TDimensionOptions& options;
+        ~TClearDirty() { options &= TDimensionOptions(~doDimensionDirty); }
+    } clear{FDimOptions};
+    TCAD_Block* block = EnsureBlock();
+    const TCAD_DimStyle* style = GetDimStyle();
+    if (block == nullptr || style == nullptr)
+        return;
+    TCAD_EntityList& list = *block->EntityList();
+    TWriteBracket bracket(list);
+    list.Clear();
+    FTextFramePoints.clear();
+    TDimBuild b;
+    PlaceText(*style, list, b);
+    AddDefinitionPoints(*style);
+    AddExtensionLines(*style);
+    // Reversed points turn the arrows round, so that they still point outwards.
+    AddArrowHeads(*style, ((b.Fit & cArrowsOutside) != 0) != PointsReversed());
+    AddDimensionLines(*style, b.Offsets, b.TextLength, b.TextInLine, b.Arrows, b.Fit);
+    AddTextFrame(*style);
+}
+
 void TDimension_::NotifyChange(TGLNotifyAble* Sender)
 {
     TCAD_Entity::NotifyChange(Sender);
@@ -244,23 +286,8 @@ void TDimension_::DoRender(TRenderContextInfo& rci, bool renderSelf, bool render
     // Colour 0 (by block) has no block around a dimension: it is drawn, and kept, as 7.
     if (FColIndex == 0)
         SetColIndex(7);
-    if (TCAD_Block* block = Block()) {
-        TCAD_EntityList& list = *block->EntityList();
-        {
-            TWriteBracket bracket(list);
-            std::int32_t color = FColIndex;
-            const TCAD_Document* doc = Document();
-            if (color == 256 && doc != nullptr)
-                if (const TCAD_Layer* layer = doc->Layers()->GetLayer_ByID(FLayerID))
-                    color = layer->ColIndex();
-            list.SetBlockColInx(color);
-            list.SetDrawStyle(FParentEntityList != nullptr ? FParentEntityList->DrawStyle() : sdLayer);
-        }
-        TParentDrawStates states = ParentDrawStates;
-        if (!states.ParentChoosed && states.ParentRenderMode == rmAll)
-            states.ParentChoosed = Choosed();
-        block->Render(rci, states);
-    }
+    if (TCAD_Block* block = Block())
+        RenderOwnedBlock(*this, *block, rci, ParentDrawStates);
     gl.glPopMatrix();
 }
 
@@ -517,6 +544,40 @@ bool TDimension_::LoadKindValuesFromXML(const TXMLNode* aNode)
     }
     FDimOptions |= doDimensionDirty;
     return ok;
+}
+
+// ---- factories
+
+namespace {
+template <class D>
+D* AddDimensionOf(TCAD_EntityList& aList, const TPoint3D& P2_, const TPoint3D& P3_,
+                  const TPoint3D& LineDefPoint_, const QString& DimStyleHandle_, const QString& Text_)
+{
+    return aList.AddNew<D>(
+        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
+            auto e = std::make_unique<D>(1, 1.0, true, cZAxis, col, layer, ltype, &aList, 27, handle, true);
+            e->SetP2(P2_);
+            e->SetP3(P3_);
+            e->SetLineDefPoint(LineDefPoint_);
+            e->SetStyleHandle(DimStyleHandle_);
+            e->SetText(Text_);
+            return e;
+        });
+}
+} // namespace
+
+TDimensionLinear_* TCAD_EntityList::AddDimensionLinear(const TPoint3D& P2_, const TPoint3D& P3_,
+                                                       const TPoint3D& LineDefPoint_,
+                                                       const QString& DimStyleHandle_, const QString& Text_)
+{
+    return AddDimensionOf<TDimensionLinear_>(*this, P2_, P3_, LineDefPoint_, DimStyleHandle_, Text_);
+}
+
+TDimensionAligned_* TCAD_EntityList::AddDimensionAligned(const TPoint3D& P2_, const TPoint3D& P3_,
+                                                         const TPoint3D& LineDefPoint_,
+                                                         const QString& DimStyleHandle_, const QString& Text_)
+{
+    return AddDimensionOf<TDimensionAligned_>(*this, P2_, P3_, LineDefPoint_, DimStyleHandle_, Text_);
 }
 
 } // namespace cad

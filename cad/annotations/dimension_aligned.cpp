@@ -157,20 +157,8 @@ double TDimensionAligned_::GetTextOffsetAcross(const TCAD_DimStyle& aStyle, bool
     return aStyle.DIMTVP() * aStyle.DIMTXT() * S;
 }
 
-void TDimensionAligned_::BuildDimension()
+void TDimensionAligned_::PlaceText(const TCAD_DimStyle& style, TCAD_EntityList& /*list*/, TDimBuild& aBuild)
 {
-    TCAD_Block* block = EnsureBlock();
-    const TCAD_DimStyle* stylePtr = GetDimStyle();
-    if (block == nullptr || stylePtr == nullptr) {
-        FDimOptions &= TDimensionOptions(~doDimensionDirty);
-        return;
-    }
-    const TCAD_DimStyle& style = *stylePtr;
-    TCAD_EntityList& list = *block->EntityList();
-    TDirtyClearer clear(*this);
-    TWriteBracket bracket(list);
-    list.Clear();
-    FTextFramePoints.clear();
     bool textInLine = false;
     const TPoint3D D = GetTextDirection(style);
     QString text;
@@ -197,32 +185,11 @@ void TDimensionAligned_::BuildDimension()
     }
     for (TPoint3D& p : FTextFramePoints)
         p = p + P;
-    AddDefinitionPoints(style);
-    AddExtensionLines(style);
-    AddArrowHeads(style, (fit & cArrowsOutside) != 0);
-    AddDimensionLines(style, offsets, T, textInLine, A, fit);
-    AddTextFrame(style);
-}
-
-} // namespace cad
-
-namespace cad {
-
-TDimensionAligned_* TCAD_EntityList::AddDimensionAligned(const TPoint3D& P2_, const TPoint3D& P3_,
-                                                         const TPoint3D& LineDefPoint_,
-                                                         const QString& DimStyleHandle_, const QString& Text_)
-{
-    return AddNew<TDimensionAligned_>(
-        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
-            auto e = std::make_unique<TDimensionAligned_>(1, 1.0, true, cZAxis, col, layer, ltype, this, 27,
-                                                          handle, true);
-            e->SetP2(P2_);
-            e->SetP3(P3_);
-            e->SetLineDefPoint(LineDefPoint_);
-            e->SetStyleHandle(DimStyleHandle_);
-            e->SetText(Text_);
-            return e;
-        });
+    aBuild.TextInLine = textInLine;
+    aBuild.TextLength = T;
+    aBuild.Arrows = A;
+    aBuild.Fit = fit;
+    aBuild.Offsets = offsets;
 }
 
 } // namespace cad

@@ -20,7 +20,6 @@ public:
     TPoint3D GetDimensionDirection() const override;
     // Turned round when it would read from right to left.
     TPoint3D GetTextDirection(const TCAD_DimStyle& aStyle) const override;
-    void BuildDimension() override;
     int SortOrder() const override { return 91; }
 
     TDimFit FitTextAndArrows(const TCAD_DimStyle& aStyle, bool& aTextInLine, double aText,
@@ -30,6 +29,7 @@ public:
     double GetTextOffsetAcross(const TCAD_DimStyle& aStyle, bool& aTextInLine) const;
 
 protected:
+    void PlaceText(const TCAD_DimStyle& style, TCAD_EntityList& list, TDimBuild& aBuild) override;
     bool IsAligned() const override { return true; }
 };
 

@@ -329,19 +329,8 @@ TDimTextOffsets TDimensionLinear_::GetTextOffsets(const TCAD_DimStyle& aStyle, b
     return o;
 }
 
-void TDimensionLinear_::BuildDimension()
+void TDimensionLinear_::PlaceText(const TCAD_DimStyle& style, TCAD_EntityList& list, TDimBuild& aBuild)
 {
-    TCAD_Block* block = EnsureBlock();
-    const TCAD_DimStyle* stylePtr = GetDimStyle();
-    if (block == nullptr || stylePtr == nullptr) {
-        FDimOptions &= TDimensionOptions(~doDimensionDirty);
-        return;
-    }
-    const TCAD_DimStyle& style = *stylePtr;
-    TCAD_EntityList& list = *block->EntityList();
-    TDirtyClearer clear(*this);
-    TWriteBracket bracket(list);
-    list.Clear();
     bool textInLine = false;
 
     QString text;
@@ -444,11 +433,11 @@ void TDimensionLinear_::BuildDimension()
         second->SetP1(P.NewPointPolar(style.DIMTXT() * style.DIMSCALE() * 5 / 3, angle));
         second->ForceRebuildExtents();
     }
-    AddDefinitionPoints(style);
-    AddExtensionLines(style);
-    AddArrowHeads(style, ((fit & cArrowsOutside) != 0) != rev);
-    AddDimensionLines(style, offsets, T, textInLine, A, fit);
-    AddTextFrame(style);
+    aBuild.TextInLine = textInLine;
+    aBuild.TextLength = T;
+    aBuild.Arrows = A;
+    aBuild.Fit = fit;
+    aBuild.Offsets = offsets;
 }
 
 void TDimensionLinear_::Assign(const TGLKRVSceneObject& Source)
@@ -470,27 +459,6 @@ bool TDimensionLinear_::LoadKindValuesFromXML(const TXMLNode* aNode)
     if (const TXMLNode* c = XMLNamedChild(aNode, QStringLiteral("FAngleLines")))
         FAngleLines = XMLReadFloat(c, 0);
     return ok;
-}
-
-} // namespace cad
-
-namespace cad {
-
-TDimensionLinear_* TCAD_EntityList::AddDimensionLinear(const TPoint3D& P2_, const TPoint3D& P3_,
-                                                       const TPoint3D& LineDefPoint_,
-                                                       const QString& DimStyleHandle_, const QString& Text_)
-{
-    return AddNew<TDimensionLinear_>(
-        [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
-            auto e = std::make_unique<TDimensionLinear_>(1, 1.0, true, cZAxis, col, layer, ltype, this, 27,
-                                                         handle, true);
-            e->SetP2(P2_);
-            e->SetP3(P3_);
-            e->SetLineDefPoint(LineDefPoint_);
-            e->SetStyleHandle(DimStyleHandle_);
-            e->SetText(Text_);
-            return e;
-        });
 }
 
 } // namespace cad

@@ -24,7 +24,6 @@ public:
     TPoint3D GetExtensionDirection() const override;
     TPoint3D GetDimensionDirection() const override;
     TPoint3D GetTextDirection(const TCAD_DimStyle& aStyle) const override;
-    void BuildDimension() override;
     void Assign(const TGLKRVSceneObject& Source) override;
     int SortOrder() const override { return 92; }
 
@@ -40,6 +39,7 @@ public:
                                    const TDimArrowSpace& aArrows, TDimFit aFit) const;
 
 protected:
+    void PlaceText(const TCAD_DimStyle& style, TCAD_EntityList& list, TDimBuild& aBuild) override;
     bool PointsReversed() const override;
     void SaveKindValuesToXML(TXMLNode* aNode) const override;
     bool LoadKindValuesFromXML(const TXMLNode* aNode) override;

@@ -1,10 +1,11 @@
 // The leader: path points, straight and spline drawing, arrowheads, extents, picking and storage.
 #include "cad/annotations/leader.h"
 
+#include "cad/annotations/dimension.h"
+
 #include "cad/document/cad_dimstyle.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
-#include "cad/document/cad_layer.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
@@ -249,8 +250,7 @@ void TLeader_::DrawBuiltInArrow(TRenderContextInfo& rci, const TPoint3D& aBase, 
     gl.glPopAttrib();
 }
 
-void TLeader_::DrawArrowBlock(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates,
-                              const TCAD_Block& aBlock)
+void TLeader_::DrawArrowBlock(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates, TCAD_Block& aBlock)
 {
     GLFunctions& gl = rci.gl();
     // The block is placed without the leader's matrix.
@@ -262,21 +262,7 @@ void TLeader_::DrawArrowBlock(TRenderContextInfo& rci, TParentDrawStates ParentD
     m = m.MatrixMultiply(TMatrixUtils::ScaleMatrix(ArrowSize()));
     m = m.MatrixMultiply(TMatrixUtils::TranslateMatrix(P0));
     gl.glMultMatrixd(MatrixToGLDblMatrix(m).data());
-    TCAD_EntityList& list = *aBlock.EntityList();
-    {
-        TWriteBracket bracket(list);
-        std::int32_t color = FColIndex;
-        const TCAD_Document* doc = Document();
-        if (color == 256 && doc != nullptr)
-            if (const TCAD_Layer* layer = doc->Layers()->GetLayer_ByID(FLayerID))
-                color = layer->ColIndex();
-        list.SetBlockColInx(color);
-        list.SetDrawStyle(FParentEntityList != nullptr ? FParentEntityList->DrawStyle() : sdLayer);
-    }
-    TParentDrawStates states = ParentDrawStates;
-    if (!states.ParentChoosed && states.ParentRenderMode == rmAll)
-        states.ParentChoosed = Choosed();
-    const_cast<TCAD_Block&>(aBlock).Render(rci, states);
+    RenderOwnedBlock(*this, aBlock, rci, ParentDrawStates);
 }
 
 void TLeader_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates)
@@ -323,7 +309,7 @@ void TLeader_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawSt
         const TCAD_DimStyle* style = OwnStyle();
         if (style != nullptr && style->DIMLDRBLK() != QLatin1String("00")) {
             const TCAD_Document* doc = Document();
-            if (const TCAD_Block* b =
+            if (TCAD_Block* b =
                     doc != nullptr ? doc->Blockliste()->GetBlockByHandle(style->DIMLDRBLK()) : nullptr)
                 DrawArrowBlock(rci, ParentDrawStates, *b);
         } else {

@@ -104,8 +104,7 @@ private:
     // Knots, control points and the evaluated curve; false, leaving the curve empty, when the
     // system has no solution (repeated points, zero chords).
     bool RebuildSpline();
-    void DrawArrowBlock(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates,
-                        const TCAD_Block& aBlock);
+    void DrawArrowBlock(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates, TCAD_Block& aBlock);
     void DrawBuiltInArrow(TRenderContextInfo& rci, const TPoint3D& aBase, double A);
     Matrix SearchMatrix(const TFangContextInfo& FCI);
 

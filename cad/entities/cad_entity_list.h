@@ -51,6 +51,7 @@ class TSphere_;
 class TSpline_;
 class TText_;
 class TVertexList;
+class TViewport_;
 class TXLine_;
 class TXMLNode;
 enum TLightStyle : std::uint8_t;
@@ -254,6 +255,9 @@ public:
     // A plane of size 0 centred on P1_, square to the extrusion; the size is set afterwards.
     TPlane_* AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
                       const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_);
+    // A viewport of size 0 named Name_, line width 1; its view settings are set afterwards.
+    TViewport_* AddViewport(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                            const QString& Name_);
     // Rotation_ in radians; the array has Flag70_ columns and Flag71_ rows.
     TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                         double Thickness_, double Rotation_, const QString& Blockname_,

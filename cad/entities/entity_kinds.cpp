@@ -21,6 +21,7 @@
 #include "cad/entities/sphere.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/text.h"
+#include "cad/entities/viewport.h"
 #include "cad/geometry/xml_values.h"
 
 #include <array>
@@ -111,6 +112,11 @@ TKindTable StandardKinds()
                                                       0, 0, 0, l, 26, QString());
                  },
                  false};
+    table[29] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
+                     return std::make_unique<TViewport_>(1, 1, true, cZAxis, QString(), 0, 0, 0, l, 29,
+                                                         QString());
+                 },
+                 true};
     table[33] = {[](TCAD_EntityList* l) -> std::unique_ptr<TCAD_Entity> {
                      return std::make_unique<TLensFlare_>(true, cOrigin3D, 0, 0, 0, l, 33, QString());
                  },

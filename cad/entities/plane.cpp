@@ -3,7 +3,6 @@
 #include "cad/entities/plane.h"
 
 #include "cad/entities/cad_entity_list.h"
-#include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/entity_xml.h"
 #include "cad/entities/round_outline.h"
 #include "cad/geometry/matrix_utils.h"
@@ -219,14 +218,10 @@ void TPlane_::Assign(const TGLKRVSceneObject& Source)
 
 bool TPlane_::IsTouchRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)
 {
-    if (!FangContext.map_fn)
-        return false;
-    const std::vector<QPoint> s =
-        detail::ProjectAll(Corners(), FangContext, detail::ScreenMatrix(*this, FangContext));
-    for (int i = 0; i < 4; ++i)
-        if (TCADEntityUtils::IsTouchRect_Line(s[i], s[(i + 1) % 4], RectP1, RectP2))
-            return true;
-    return false;
+    // Some side of the closed corner loop touches the rectangle.
+    return FangContext.map_fn && detail::TOutlineBody(Corners(), nullptr, true, FangContext,
+                                                      detail::ScreenMatrix(*this, FangContext))
+                                     .TouchRect(RectP1, RectP2);
 }
 
 bool TPlane_::IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1, const QPoint& RectP2)

@@ -302,11 +302,24 @@ void TSpline_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawSt
         gl.glEnd();
     }
     gl.glPopMatrix();
+    // The control frame: continuous, through the control points in world coordinates.
+    if (FrameShown() && FControlPoints.size() >= 2) {
+        gl.glBegin(GL_LINE_STRIP);
+        for (const TPoint4D& p : FControlPoints)
+            gl.glVertex3d(p.x, p.y, p.z);
+        gl.glEnd();
+    }
 }
 
 void TSpline_::SplitByLineType(TLTypeSplitter& aSplitter)
 {
     aSplitter.Outline(GetSplinePoints(), true);
+}
+
+bool TSpline_::FrameShown() const
+{
+    const TCAD_Document* doc = Document();
+    return doc != nullptr && doc->Globals()->SPLFrame() == 1;
 }
 
 void TSpline_::RebuildExtents()
@@ -317,8 +330,7 @@ void TSpline_::RebuildExtents()
             WidenExtents(Point3DTransform(p, m));
         SetEntityOption(eoExtentsDirty, false);
     }
-    const TCAD_Document* doc = Document();
-    if (doc != nullptr && doc->Globals()->SPLFrame() == 1)
+    if (FrameShown())
         for (const TPoint4D& p : FControlPoints)
             WidenExtents(XYZ(p));
 }

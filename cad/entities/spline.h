@@ -54,6 +54,7 @@ public:
     void hardSetP4(const TPoint3D& p) { FP4 = p; }
 
     void NotifyChange(TGLNotifyAble* Sender) override;
+    // The curve; with SPLFrame 1 also the control frame through the control points.
     void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
     // The curve points; with SPLFrame 1 also the control points.
     void RebuildExtents() override;
@@ -82,6 +83,8 @@ private:
     // Control points and knots of the curve through the fit points.
     void BuildFromFitPoints();
     bool Closed() const { return (FSplineFlag & 1) != 0; }
+    // The document's SPLFrame setting is 1.
+    bool FrameShown() const;
     std::vector<QPoint> ScreenPoints(const TFangContextInfo& FCI);
 
     TPointList FSplinePoints;

@@ -127,6 +127,8 @@ TEST_F(Dimensions, OwnsANamedBlockOfTheTable)
     EXPECT_EQ(list.NewItem(27), nullptr); // only the factories make kind 27
     EXPECT_TRUE(first->DimOptions() & TDimension_::doDimensionDirty);
 
+    EXPECT_EQ(first->Block()->BlockFlag(), TDimension_::cGeneratedBlock);
+
     list.RemoveEntity(first, true);
     EXPECT_EQ(doc.Blockliste()->GetBlockByName("D1"), nullptr);
     EXPECT_NE(doc.Blockliste()->GetBlockByName("D2"), nullptr);
@@ -166,6 +168,24 @@ TEST_F(Dimensions, ColourZeroIsDrawnAndKeptAsSeven)
     EXPECT_EQ(d->ColIndex(), 7);
     EXPECT_FALSE(d->DimOptions() & TDimension_::doDimensionDirty);
     EXPECT_EQ(rc.gl.firstError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(Dimensions, PickedAndSnappedThroughTheBlock)
+{
+    TDimensionLinear_* d = list.AddDimensionLinear({0, 0, 0}, {100, 0, 0}, {100, -20, 0});
+    const TFangContextInfo fci = context();
+    // Nothing generated yet: nothing to touch.
+    EXPECT_FALSE(d->IsTouchRect3D(fci, {45, 18}, {55, 22}));
+    d->BuildDimension();
+    // The dimension line at y = -20 (screen y = 20), the extension line at x = 100.
+    EXPECT_TRUE(d->IsTouchRect3D(fci, {45, 18}, {55, 22}));
+    EXPECT_TRUE(d->IsTouchRect3D(fci, {98, 8}, {102, 12}));
+    EXPECT_FALSE(d->IsTouchRect3D(fci, {40, 50}, {60, 60}));
+    EXPECT_FALSE(d->IsInsideRect3D(fci, {-10, -10}, {110, 30}));
+    // Snap mode 64 offers the definition points.
+    const TFangResult r = snap(*d, osInsertion, {99, 21});
+    EXPECT_EQ(r.Entity, d);
+    EXPECT_TRUE(Near(r.closest_vertex, {100, -20, 0}));
 }
 
 // ---- linear dimension
@@ -337,6 +357,22 @@ TEST_F(Dimensions, CopiesAndStoredDimensionsKeepTheirClass)
     back->BuildDimension();
     EXPECT_EQ(text(*back)->TextStr(), "a = 50");
     EXPECT_EQ(other.Blockliste()->Count(), doc.Blockliste()->Count()); // no second block under the name
+}
+
+TEST_F(Dimensions, AStoredNameNeverTakesABlockOfTheDrawing)
+{
+    TCAD_Block* frame = doc.Blockliste()->NewItem();
+    frame->SetBlockName("FRAME");
+    frame->EntityList()->AddLine(1, 1, 0, cZAxis, 0, {0, 0, 0}, {1, 1, 0});
+    TDimensionLinear_* d = list.AddDimensionLinear({0, 0, 0}, {100, 0, 0}, {100, -20, 0});
+    d->SetBlockHandle("FRAME");
+    EXPECT_EQ(d->Block(), nullptr);
+    d->BuildDimension();
+    ASSERT_NE(d->Block(), nullptr);
+    EXPECT_NE(d->Block(), frame);
+    EXPECT_EQ(frame->EntityList()->Count(), 1);
+    list.RemoveEntity(d, true);
+    EXPECT_EQ(doc.Blockliste()->GetBlockByName("FRAME"), frame);
 }
 
 } // namespace

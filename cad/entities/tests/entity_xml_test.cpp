@@ -23,6 +23,7 @@
 #include "cad/entities/spline.h"
 #include "cad/entities/tests/test_entity.h"
 #include "cad/entities/text.h"
+#include "cad/entities/viewport.h"
 #include "cad/geometry/xml_values.h"
 #include "testsupport/test_data.h"
 
@@ -391,6 +392,20 @@ const RoundTripCase cRoundTrip[] = {
          auto* p = static_cast<TPlane_*>(l.NewItem(35));
          p->SetWidth(8);
          p->SetXTiles(2);
+     }},
+    {"viewport",
+     [](TCAD_EntityList& l) {
+         TViewport_* v = l.AddViewport(1, 0, cZAxis, "Schnitt A");
+         v->SetCenter({100, 50, 0});
+         v->SetWidth(40);
+         v->SetHeight(20.5);
+         v->SetID(2);
+         v->SetClipboundobjecthandle("2F");
+         v->SetViewTarget({1, 2, 3});
+         v->SetViewDir({0, -1, 0});
+         v->SetViewTwist(0.25);
+         v->SetViewHeight(80);
+         v->SetViewCenter({7, -3});
      }},
     {"circle",
      [](TCAD_EntityList& l) {

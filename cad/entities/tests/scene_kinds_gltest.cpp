@@ -2,13 +2,17 @@
 // viewport.
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
+#include "cad/document/cad_spaces.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/circle.h"
 #include "cad/entities/light.h"
+#include "cad/entities/round_outline.h"
 #include "cad/entities/shadow_plane.h"
 #include "cad/entities/sphere.h"
 #include "cad/entities/tests/entity_scene.h"
+#include "cad/entities/viewport.h"
 #include "cad/tests/gl_test_context.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +117,50 @@ TEST_F(ScenePictures, ShadowOfASphereAndAnArrowOnAPlane)
     EXPECT_GT(shadow.blue(), shadow.red());
     EXPECT_TRUE(MatchesGolden(image, "entities/tests/golden/shadow_on_plane.png"));
     drawing.Clear();
+}
+
+// Two viewports on a sheet show the drawing: the left one in its framed rectangle at half size,
+// the right one cut by a circle of the sheet and at full size.
+TEST_F(ScenePictures, RectangularAndClippedViewports)
+{
+    TCAD_EntityList& model = *doc.CurrentConstruction()->Entities();
+    doc.SetCurrentColIndex(1);
+    TCircle_* disc = model.AddCircle(1, 1, 0, cZAxis, 0, 0, {0, 0, 0}, 15);
+    disc->SetMvxFlag(cMvxFlagFilled);
+    doc.SetCurrentColIndex(5);
+    for (int i = -10; i <= 10; ++i)
+        model.AddLine(1, 1, 0, cZAxis, 0, {i * 10.0 - 100, -100, 0}, {i * 10.0 + 100, 100, 0});
+
+    TCAD_EntityList& sheet = *doc.PaperSpaces()->NewPaperSpace("Blatt")->EntityList();
+    s.lists = {{&sheet, sdLayer}};
+    doc.SetCurrentColIndex(7);
+    TViewport_* framed = sheet.AddViewport(1, 0, cZAxis, "Links");
+    framed->SetCenter({-25, 0, 0});
+    framed->SetWidth(40);
+    framed->SetHeight(40);
+    framed->SetViewHeight(80);
+    doc.SetCurrentColIndex(3);
+    TCircle_* cut = sheet.AddCircle(1, 1, 0, cZAxis, 0, 0, {25, 0, 0}, 18);
+    TViewport_* clipped = sheet.AddViewport(1, 0, cZAxis, "Rechts");
+    clipped->SetCenter({25, 0, 0});
+    clipped->SetWidth(40);
+    clipped->SetHeight(40);
+    clipped->SetViewHeight(40);
+    clipped->SetClipboundobjecthandle(cut->Entityhandle());
+    ASSERT_EQ(clipped->ClipEntity(), cut);
+
+    const QImage image = render(s.buffer, 240, 120);
+    // 2.4 pixels a unit. The left viewport's centre shows the disc, its corner the frame's
+    // colour; outside both viewports the sheet is empty.
+    EXPECT_TRUE(test::PixelNear(image, 60, 60, 0xFF0000, 40));
+    EXPECT_EQ(Rgb(image, 120, 60), 0xFFFFFFu);
+    // The right viewport shows its disc (twice as large) in the middle, nothing of the model at
+    // the corners of its rectangle, which the circle cuts away.
+    EXPECT_TRUE(test::PixelNear(image, 180, 60, 0xFF0000, 40));
+    EXPECT_EQ(Rgb(image, 180 - 44, 60 - 44), 0xFFFFFFu);
+    EXPECT_TRUE(MatchesGolden(image, "entities/tests/golden/clipped_viewports.png"));
+    model.Clear();
+    sheet.Clear();
 }
 
 } // namespace

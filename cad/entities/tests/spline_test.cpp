@@ -13,6 +13,8 @@
 namespace cad {
 namespace {
 
+using test::CallsMatch;
+using test::Only;
 using test::RecordingContext;
 
 QPoint ScreenXY(const TPoint3D& P, pMatrix OCS)
@@ -132,6 +134,19 @@ TEST_F(Splines, DrawingExtentsAndTheControlFrame)
     eMin = cEmptyMinExtent;
     ASSERT_TRUE(s->Max_Min_Extents(eMax, eMin));
     EXPECT_DOUBLE_EQ(eMax.y, 40);
+
+    // With the frame shown, a second strip runs through the four control points.
+    RecordingContext framed;
+    s->Render(framed.rci, {});
+    std::vector<GLCall> calls = Only(framed.gl.calls(), {"glBegin", "glVertex3d"});
+    ASSERT_GT(calls.size(), 1 + s->GetSplinePoints().size());
+    calls.erase(calls.begin(), calls.begin() + std::ptrdiff_t(1 + s->GetSplinePoints().size()));
+    EXPECT_TRUE(CallsMatch(calls, {{"glBegin", {GL_LINE_STRIP}},
+                                   {"glVertex3d", {0, 0, 0}},
+                                   {"glVertex3d", {0, 40, 0}},
+                                   {"glVertex3d", {100, 40, 0}},
+                                   {"glVertex3d", {100, 0, 0}}}));
+    EXPECT_EQ(framed.gl.firstError(), 0u);
 }
 
 TEST_F(Splines, ScreenTestsAndSnaps)
