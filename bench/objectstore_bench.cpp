@@ -1,5 +1,6 @@
 // Benchmarks of the object store: LZRW1/KH packing next to zlib at level 1 on the same list image,
 // reading and writing a list of 100,000 objects, and new objects with automatic ids.
+#include "bench/allocation_counter.h"
 #include "core/objectstore/list_packer.h"
 #include "core/objectstore/pr_number.h"
 #include "core/objectstore/property_list.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -163,26 +165,34 @@ void ListWrite100k(benchmark::State& state)
 {
     const auto list = catalogueLikeList(100'000);
     qsizetype bytes = 0;
+    const long allocationsBefore = bench::AllocationCount();
     for (auto _ : state) {
         const QByteArray image = list->SaveTo_OleVariant(false, QString(), 0);
         bytes = image.size();
         benchmark::DoNotOptimize(image.constData());
     }
     state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["allocs"] = double(bench::AllocationCount() - allocationsBefore) /
+                               double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 void ListRead100k(benchmark::State& state)
 {
     const QByteArray image = catalogueLikeList(100'000)->SaveTo_OleVariant(false, QString(), 0);
+    long allocations = 0;
     for (auto _ : state) {
+        const long before = bench::AllocationCount();
         TUniversalList list;
         if (list.LoadFrom_OleVariant(image, QString()) != ulsOk || list.Count() != 100'000)
             state.SkipWithError("reading failed");
+        allocations += bench::AllocationCount() - before;
         state.PauseTiming(); // freeing the list is not reading it
         list.Clear();
         state.ResumeTiming();
     }
     state.counters["MB"] = double(image.size()) / 1e6;
+    state.counters["allocs"] =
+        double(allocations) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 BENCHMARK(ListWrite100k)->Unit(benchmark::kMillisecond);

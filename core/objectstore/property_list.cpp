@@ -463,10 +463,10 @@ void TPropertyList::WriteToStream(TStoreWriter& mStream) const
 
 bool TPropertyList::ReadFromStream(TStoreReader& mStream)
 {
+    static constexpr QStringView failure =
+        u"Beim Laden des Memory-Streams ist in einer Propertyliste ein Fehler aufgetreten.";
     return detail::ReadPropertySection(
-        mStream,
-        QStringLiteral("Beim Laden des Memory-Streams ist in einer Propertyliste ein Fehler aufgetreten."),
-        [this](int count) { ReserveCapacity(count); }, [this] { Clear(); },
+        mStream, failure, [this](int count) { ReserveCapacity(count); }, [this] { Clear(); },
         [this](TStoreReader& r, int kind) -> detail::TRecordOutcome {
             if (kind == pkULMOUser || kind == pkMultiBit)
                 return detail::TRecordOutcome::Refused;

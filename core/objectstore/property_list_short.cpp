@@ -23,11 +23,8 @@ namespace objectstore {
 
 namespace {
 
-QString shortListFailure()
-{
-    return QStringLiteral(
-        "Beim Laden des Memory-Streams ist in einer Propertylist_Short ein Fehler aufgetreten.");
-}
+constexpr QStringView cShortListFailure =
+    u"Beim Laden des Memory-Streams ist in einer Propertylist_Short ein Fehler aufgetreten.";
 
 } // namespace
 
@@ -440,7 +437,7 @@ void TPropertyList_Short::WriteToStream(TStoreWriter& mStream) const
 bool TPropertyList_Short::ReadFromStream(TStoreReader& mStream)
 {
     return detail::ReadPropertySection(
-        mStream, shortListFailure(), [this](int count) { ReserveCapacity(count); }, [this] { Clear(); },
+        mStream, cShortListFailure, [this](int count) { ReserveCapacity(count); }, [this] { Clear(); },
         [this](TStoreReader& r, int kind) -> detail::TRecordOutcome {
             if (kind == pkMultiBit)
                 return detail::TRecordOutcome::Refused;
@@ -609,7 +606,7 @@ bool TRowPropertyList_Short::ReadFromStream(TStoreReader& r)
     Clear();
     if (!r.reported()) {
         r.setReported();
-        ReportUniListError<EUniListReadError>(shortListFailure());
+        ReportUniListError<EUniListReadError>(cShortListFailure.toString());
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace objectstore {
 
@@ -56,27 +57,68 @@ QString FromAnsi(QByteArrayView bytes)
 // ---------------------------------------------------------------- writer
 
 TStoreWriter::TStoreWriter(QByteArray& target, int version)
-    : buf(target), position(target.size()), ver(version)
+    : buf(target), position(target.size()), length(target.size()), ownsArray(false), ver(version)
 {}
+
+TStoreWriter::TStoreWriter(int version) : buf(own), position(0), length(0), ownsArray(true), ver(version) {}
 
 void TStoreWriter::seek(qsizetype newPos)
 {
-    position = qBound<qsizetype>(0, newPos, buf.size());
+    position = qBound<qsizetype>(0, newPos, length);
+}
+
+void TStoreWriter::cutToSize()
+{
+    if (buf.size() != length)
+        buf.resize(length);
+    base = nullptr;
+    room = 0;
+}
+
+QByteArray& TStoreWriter::buffer()
+{
+    cutToSize();
+    return buf;
+}
+
+QByteArray TStoreWriter::take()
+{
+    cutToSize();
+    QByteArray bytes = std::exchange(buf, QByteArray());
+    position = 0;
+    length = 0;
+    return bytes;
 }
 
 void TStoreWriter::reserve(qsizetype extra)
 {
     // Only a hint: a size estimate beyond this grows on demand instead.
     constexpr qsizetype cMaxReserve = qsizetype(64) << 20;
-    if (extra > 0 && extra <= cMaxReserve)
+    if (extra <= 0 || extra > cMaxReserve)
+        return;
+    if (!ownsArray) {
         buf.reserve(position + extra);
+    } else if (position + extra > room) {
+        buf.resize(position + extra);
+        base = buf.data();
+        room = buf.size();
+    }
 }
 
-void TStoreWriter::writeBytes(const char* data, qsizetype size)
+void TStoreWriter::writeGrowing(const char* data, qsizetype size)
 {
     if (size <= 0)
         return;
     const qsizetype end = position + size;
+    if (ownsArray) {
+        // The array runs ahead of the bytes written, doubling, and is cut to size at the end.
+        if (end > buf.size())
+            buf.resize(std::max({end, 2 * buf.size(), qsizetype(256)}));
+        base = buf.data();
+        room = buf.size();
+        put(data, size);
+        return;
+    }
     if (end > buf.size()) {
         // The bytes stay exactly as many as written; the memory behind them grows geometrically.
         if (end > buf.capacity())
@@ -85,6 +127,7 @@ void TStoreWriter::writeBytes(const char* data, qsizetype size)
     }
     std::memcpy(buf.data() + position, data, std::size_t(size));
     position = end;
+    length = buf.size();
 }
 
 void TStoreWriter::writeString(const QString& s)
@@ -99,7 +142,8 @@ void TStoreWriter::writeString(const QString& s)
     }
     // UTF-16 little-endian, in one piece.
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        writeBytes(reinterpret_cast<const char*>(s.utf16()), 2 * s.size());
+        // constData, not utf16: that would copy a literal's text to add a terminator.
+        writeBytes(reinterpret_cast<const char*>(s.constData()), 2 * s.size());
     } else {
         QByteArray units(2 * s.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < s.size(); ++i)
@@ -109,6 +153,13 @@ void TStoreWriter::writeString(const QString& s)
 }
 
 // ---------------------------------------------------------------- reader
+
+namespace {
+
+// Strings up to this many characters are shared with an equal one read shortly before.
+constexpr std::int32_t cMaxSharedString = 64;
+
+} // namespace
 
 TStoreReader::TStoreReader(const char* data, qsizetype size, int version)
     : bytes(data), length(size < 0 ? 0 : size), ver(version)
@@ -144,6 +195,10 @@ QString TStoreReader::readString()
     position += qsizetype(byteCount);
     if (ver <= 16)
         return FromAnsi(QByteArrayView(start, qsizetype(byteCount)));
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        if (count <= cMaxSharedString)
+            return readSharedString(start, count);
+    }
     QString s(count, Qt::Uninitialized);
     char16_t* units = reinterpret_cast<char16_t*>(s.data());
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
@@ -152,6 +207,28 @@ QString TStoreReader::readString()
         for (std::int32_t i = 0; i < count; ++i)
             units[i] = qFromLittleEndian<std::uint16_t>(start + 2 * i);
     }
+    return s;
+}
+
+QString TStoreReader::readSharedString(const char* start, std::int32_t count)
+{
+    // The hash takes the count and the first and last eight bytes (overlapping in a short string).
+    const auto byteCount = std::size_t(2 * count);
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, start, std::min<std::size_t>(byteCount, 8));
+    if (byteCount > 8)
+        std::memcpy(&tail, start + byteCount - 8, 8);
+    std::uint64_t h = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ std::uint64_t(count);
+    h ^= h >> 29;
+    if (!recentStrings)
+        recentStrings = std::make_unique<std::array<QString, 64>>();
+    QString& recent = (*recentStrings)[std::size_t(h * 0x165667B19E3779F9u >> 58)];
+    if (recent.size() == count && std::memcmp(recent.constData(), start, byteCount) == 0)
+        return recent;
+    QString s(count, Qt::Uninitialized);
+    std::memcpy(s.data(), start, byteCount);
+    recent = s;
     return s;
 }
 

@@ -7,9 +7,11 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace objectstore {
@@ -23,15 +25,26 @@ constexpr int cMaxStreamNesting = 100;
 
 // Writes at a position of a byte array, growing it as needed, like a memory
 // stream. All numbers little-endian.
+//
+// Over a caller's array, the array holds exactly the bytes written after every
+// write. A writer without a target array writes into its own, which grows
+// geometrically ahead of what is written and is cut to size once, by take():
+// the fast way for a whole image.
 class TStoreWriter
 {
 public:
     explicit TStoreWriter(QByteArray& target, int version = cCurrentStreamVersion);
+    explicit TStoreWriter(int version = cCurrentStreamVersion);
+    TStoreWriter(const TStoreWriter&) = delete;
+    TStoreWriter& operator=(const TStoreWriter&) = delete;
 
     int version() const { return ver; }
     qsizetype pos() const { return position; }
     void seek(qsizetype newPos);
-    QByteArray& buffer() { return buf; }
+    // The bytes written so far, exactly.
+    QByteArray& buffer();
+    // The bytes written, exactly; the writer starts again empty.
+    QByteArray take();
     // Makes room for at least that many further bytes without writing them.
     void reserve(qsizetype extra);
 
@@ -46,7 +59,13 @@ public:
     void writeF64(double v) { writeFields(v); }
     // i32 length in characters, then the characters in the version's coding.
     void writeString(const QString& s);
-    void writeBytes(const char* data, qsizetype size);
+    void writeBytes(const char* data, qsizetype size)
+    {
+        if (size > 0 && size <= room - position) [[likely]]
+            put(data, size);
+        else
+            writeGrowing(data, size);
+    }
     // Fixed-width numbers (integers of exactly the widths to write, float, double), one after the
     // other, gathered and written in one piece: the same bytes as one write of each.
     template <class... T> void writeFields(T... values)
@@ -62,7 +81,9 @@ public:
 private:
     template <class T> static void putLittleEndian(char* at, T value)
     {
-        if constexpr (std::is_floating_point_v<T>) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &value, sizeof(T));
+        } else if constexpr (std::is_floating_point_v<T>) {
             using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
             Bits bits;
             std::memcpy(&bits, &value, sizeof bits);
@@ -74,9 +95,29 @@ private:
                 at[i] = char(std::uint8_t(u >> (8 * i)));
         }
     }
+    // Copies into the room there is.
+    void put(const char* data, qsizetype size)
+    {
+        std::memcpy(base + position, data, std::size_t(size));
+        position += size;
+        if (position > length)
+            length = position;
+    }
+    // A write beyond the room there is (or any write over a caller's array).
+    void writeGrowing(const char* data, qsizetype size);
+    // Cuts the array to the bytes written; the next write makes room again.
+    void cutToSize();
 
+    QByteArray own;
     QByteArray& buf;
+    // Where the array's bytes start and how many of them the writer may fill
+    // without asking the array: 0 over a caller's array.
+    char* base = nullptr;
+    qsizetype room = 0;
     qsizetype position;
+    // The bytes written (the array may hold more while the writer grows its own).
+    qsizetype length;
+    bool ownsArray;
     int ver;
 };
 
@@ -142,6 +183,11 @@ private:
     bool takeFailed(void* target, qsizetype size);
     template <class T> T readNumber()
     {
+        if constexpr (std::endian::native == std::endian::little) {
+            T value;
+            take(&value, qsizetype(sizeof(T)));
+            return value;
+        }
         unsigned char b[sizeof(T)];
         take(b, qsizetype(sizeof(T)));
         std::make_unsigned_t<T> u = 0;
@@ -150,6 +196,9 @@ private:
         return T(u);
     }
 
+    // A string of version 17, shared with an equal one read shortly before where there is one.
+    QString readSharedString(const char* start, std::int32_t count);
+
     const char* bytes;
     qsizetype length;
     qsizetype position = 0;
@@ -157,6 +206,10 @@ private:
     int depth = 0;
     bool hasFailed = false;
     bool wasReported = false;
+    // Short strings read recently, by a hash of their bytes, made at the first string: a text
+    // read again (the name of a property, a recurring value) shares the string read before
+    // instead of allocating its own.
+    std::unique_ptr<std::array<QString, 64>> recentStrings;
 };
 
 // Leaves a nesting level when it goes out of scope.

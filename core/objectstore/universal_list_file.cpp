@@ -88,8 +88,7 @@ bool TUniversalList::buildImage(QByteArray& image, bool UsePacker, const QString
             detail::JoinLines(unpackText(), QStringLiteral("Packer - Unbekanntes Packverfahren.")));
         return false;
     }
-    image.clear();
-    TStoreWriter w(image, SaveToVersion);
+    TStoreWriter w(SaveToVersion);
     w.reserve(qsizetype(GetSaveSize()) + 10);
     w.writeU8(cFormatByte);
     w.writeI32(cUniListMagic);
@@ -98,6 +97,7 @@ bool TUniversalList::buildImage(QByteArray& image, bool UsePacker, const QString
     w.writeI16(std::int16_t(SaveToVersion));
     w.writeU8(cListStartTag);
     WriteToStream(w);
+    image = w.take();
     if (UsePacker)
         image = detail::PackImage(image);
     return true;
