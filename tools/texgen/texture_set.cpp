@@ -15,11 +15,11 @@
 
 namespace texgen {
 
-const std::vector<TTextureSpec>& ShippedTextures()
+const std::vector<TTextureRecipe>& ShippedTextures()
 {
     // Sizes as the materials' pictures were drawn; the seeds are fixed so every build writes the
     // same files.
-    static const std::vector<TTextureSpec> cTextures = {
+    static const std::vector<TTextureRecipe> cTextures = {
         {QStringLiteral("holz_horizontal.jpg"), TTextureKind::Softwood, {250, 198}, TGrain::AlongWidth, 1},
         {QStringLiteral("holz_vertikal.jpg"), TTextureKind::Softwood, {198, 250}, TGrain::AlongHeight, 1},
         {QStringLiteral("auflager.jpg"), TTextureKind::Concrete, {250, 190}, TGrain::AlongWidth, 2},
@@ -42,12 +42,12 @@ const std::vector<TTextureSpec>& ShippedTextures()
     return cTextures;
 }
 
-QImage PaintTexture(const TTextureSpec& aSpec)
+QImage PaintTexture(const TTextureRecipe& aRecipe)
 {
     // A grain along the height is the same picture turned by a quarter.
-    const bool turned = aSpec.Grain == TGrain::AlongHeight;
-    const QSize size = turned ? aSpec.Size.transposed() : aSpec.Size;
-    QImage image = Paint(aSpec.Kind, size, aSpec.Seed);
+    const bool turned = aRecipe.Grain == TGrain::AlongHeight;
+    const QSize size = turned ? aRecipe.Size.transposed() : aRecipe.Size;
+    QImage image = Paint(aRecipe.Kind, size, aRecipe.Seed);
     if (turned)
         image = image.transformed(QTransform().rotate(90));
     return image;
@@ -112,9 +112,9 @@ bool WriteTextures(const QString& aFolder, QStringList& aErrors)
         aErrors << QStringLiteral("%1: the folder cannot be created").arg(aFolder);
         return false;
     }
-    for (const TTextureSpec& spec : ShippedTextures()) {
+    for (const TTextureRecipe& recipe : ShippedTextures()) {
         QString error;
-        if (!WriteTexture(PaintTexture(spec), QDir(aFolder).filePath(spec.FileName), error))
+        if (!WriteTexture(PaintTexture(recipe), QDir(aFolder).filePath(recipe.FileName), error))
             aErrors << error;
     }
     return aErrors.isEmpty();

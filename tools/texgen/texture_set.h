@@ -32,7 +32,7 @@ enum class TGrain : std::uint8_t
     AlongHeight
 };
 
-struct TTextureSpec
+struct TTextureRecipe
 {
     QString FileName; // ".jpg" or ".png"
     TTextureKind Kind;
@@ -42,11 +42,11 @@ struct TTextureSpec
 };
 
 // The textures the material table names, in its order of first use.
-const std::vector<TTextureSpec>& ShippedTextures();
+const std::vector<TTextureRecipe>& ShippedTextures();
 
-// Paints one texture. The same spec gives the same pixels on every run; the picture tiles without
+// Paints one texture. The same recipe gives the same pixels on every run; the picture tiles without
 // seams, since the materials repeat it.
-QImage PaintTexture(const TTextureSpec& aSpec);
+QImage PaintTexture(const TTextureRecipe& aRecipe);
 
 // Writes a picture as JPEG (quality 90, libjpeg) or PNG, by the file's suffix, through a temporary
 // file; false with the reason in aError.

@@ -13,11 +13,11 @@
 namespace texgen {
 namespace {
 
-const TTextureSpec* Spec(const QString& aFileName)
+const TTextureRecipe* Recipe(const QString& aFileName)
 {
-    for (const TTextureSpec& spec : ShippedTextures())
-        if (spec.FileName == aFileName)
-            return &spec;
+    for (const TTextureRecipe& recipe : ShippedTextures())
+        if (recipe.FileName == aFileName)
+            return &recipe;
     return nullptr;
 }
 
@@ -49,9 +49,9 @@ TEST(Textures, ShippedSetHasTheMaterialsSizesAndFormats)
     QStringList errors;
     ASSERT_TRUE(WriteTextures(dir.path(), errors)) << errors.join('\n').toStdString();
     for (const auto& [file, size] : cases) {
-        const TTextureSpec* spec = Spec(QLatin1String(file));
-        ASSERT_NE(spec, nullptr) << file;
-        const QImage painted = PaintTexture(*spec);
+        const TTextureRecipe* recipe = Recipe(QLatin1String(file));
+        ASSERT_NE(recipe, nullptr) << file;
+        const QImage painted = PaintTexture(*recipe);
         EXPECT_EQ(painted.size(), size) << file;
         const QImage read(dir.filePath(QLatin1String(file)));
         ASSERT_FALSE(read.isNull()) << file;
@@ -71,22 +71,22 @@ TEST(Textures, ShippedSetHasTheMaterialsSizesAndFormats)
 
 TEST(Textures, SameSeedSamePixelsOtherSeedOtherPixels)
 {
-    TTextureSpec spec = *Spec(QStringLiteral("daemmstoff.jpg"));
-    const QImage first = PaintTexture(spec);
-    EXPECT_EQ(PaintTexture(spec), first);
-    spec.Seed += 1;
-    EXPECT_NE(PaintTexture(spec), first);
+    TTextureRecipe recipe = *Recipe(QStringLiteral("daemmstoff.jpg"));
+    const QImage first = PaintTexture(recipe);
+    EXPECT_EQ(PaintTexture(recipe), first);
+    recipe.Seed += 1;
+    EXPECT_NE(PaintTexture(recipe), first);
 }
 
 TEST(Textures, GrainRunsInTheNamedDirection)
 {
     // Along the grain the colour changes little; across it the rings change it.
     for (const char* file : {"holz_horizontal.jpg", "lattung_vertikal.jpg", "stahl.png"}) {
-        const QImage image = PaintTexture(*Spec(QLatin1String(file)));
+        const QImage image = PaintTexture(*Recipe(QLatin1String(file)));
         EXPECT_LT(Variation(image, true) * 1.5, Variation(image, false)) << file;
     }
     for (const char* file : {"holz_vertikal.jpg", "lattung_horizontal.jpg"}) {
-        const QImage image = PaintTexture(*Spec(QLatin1String(file)));
+        const QImage image = PaintTexture(*Recipe(QLatin1String(file)));
         EXPECT_LT(Variation(image, false) * 1.5, Variation(image, true)) << file;
     }
 }
@@ -97,7 +97,7 @@ TEST(Textures, TilesWithoutSeams)
     for (double y : {0.0, 0.3, 0.77})
         EXPECT_DOUBLE_EQ(TileNoise(0.0, y, 5, 4, 9), TileNoise(1.0, y, 5, 4, 9)) << y;
     // The wood's opposite edges differ no more than neighbouring columns inside the picture.
-    const QImage wood = PaintTexture(*Spec(QStringLiteral("holz_horizontal.jpg")));
+    const QImage wood = PaintTexture(*Recipe(QStringLiteral("holz_horizontal.jpg")));
     double edge = 0;
     for (int y = 0; y < wood.height(); ++y)
         edge += std::abs(qGray(wood.pixel(0, y)) - qGray(wood.pixel(wood.width() - 1, y)));
