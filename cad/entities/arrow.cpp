@@ -58,24 +58,6 @@ TArrow_::TArrow_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, s
       FRadiusSpitze(ARadiusSpitze), FSegments(ASegments), FArrowStacks(ASegments), FLoops(ASegments)
 {}
 
-void TArrow_::SetNotified(double& aField, double aValue)
-{
-    if (aField == aValue)
-        return;
-    aField = aValue;
-    NotifyChange(this);
-    NotifyEntityDataChange(this);
-}
-
-void TArrow_::SetNotified(std::int32_t& aField, std::int32_t aValue)
-{
-    if (aField == aValue)
-        return;
-    aField = aValue;
-    NotifyChange(this);
-    NotifyEntityDataChange(this);
-}
-
 void TArrow_::SetLengthSchaft(double Value)
 {
     SetNotified(FLengthSchaft, Value);
@@ -261,15 +243,6 @@ TRoundArrow_::TRoundArrow_(std::uint8_t LW, double LTS, bool Visi, const TPoint3
       FRadiusSchaft(ARadiusSchaft), FRadiusSpitze(ARadiusSpitze), FSegments(ASegments)
 {
     RebuildNodes();
-}
-
-void TRoundArrow_::SetNotified(double& aField, double aValue)
-{
-    if (aField == aValue)
-        return;
-    aField = aValue;
-    NotifyChange(this);
-    NotifyEntityDataChange(this);
 }
 
 void TRoundArrow_::SetSchaftStartAngle(double Value)

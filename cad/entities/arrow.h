@@ -51,9 +51,6 @@ protected:
     bool LoadKindValuesFromXML(const TXMLNode* aNode) override;
 
 private:
-    void SetNotified(double& aField, double aValue);
-    void SetNotified(std::int32_t& aField, std::int32_t aValue);
-
     double FLengthSchaft = 0;
     double FLengthSpitze = 0;
     double FRadiusSchaft = 0;
@@ -111,7 +108,6 @@ protected:
 
 private:
     void RebuildNodes();
-    void SetNotified(double& aField, double aValue);
     // The direction of the tip: the arc's tangent at the end angle.
     TPoint3D TipDirection() const;
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace cad {
 
@@ -223,6 +224,17 @@ public:
     bool IsSnapModeOn(std::int32_t aMode) const;
 
 protected:
+    // The setter of a geometry value: stores a changed value and notifies as NotifyChange and
+    // NotifyEntityDataChange say; an unchanged value notifies nothing.
+    template <class T> void SetNotified(T& aField, const std::type_identity_t<T>& aValue)
+    {
+        if (aField == aValue)
+            return;
+        aField = aValue;
+        NotifyChange(this);
+        NotifyEntityDataChange(this);
+    }
+
     // The kind's own values, written after the common ones, and read back: each child element is
     // found by its "name". A kind reports false for a value it refuses.
     virtual void SaveKindValuesToXML(TXMLNode* aNode) const;
