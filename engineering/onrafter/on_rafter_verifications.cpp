@@ -69,32 +69,43 @@ bool checkResistances(const TLCCDouble& rd, int columns, DesignMessages& message
     return true;
 }
 
-// Spacings per section of the records with three k_mod columns.
+// Spacings per section of the records with three k_mod columns. The record is read into
+// locals first and the message comes last, so that nothing in the loops can change what
+// they read.
 template <typename Record> void spacingsPerSection(Record& r, const TLCCDouble& rd, bool carriedOut)
 {
-    const int columns = columnsInUse(r.FAussergewoehnlich);
+    const bool accidental = r.FAussergewoehnlich;
+    const int columns = columnsInUse(accidental);
     if (!carriedOut || !checkResistances(rd, columns, r.FMessages)) {
         r.Fe.fill(0.0);
         return;
     }
-    const bool walm = r.FGebaeude == gdWalm;
-    for (int s = 0; s < 6; ++s) {
-        // Outside the accidental situation column 3 stands at the largest finite double.
-        double e = r.FAussergewoehnlich ? inf : std::numeric_limits<double>::max();
-        bool notANumber = false;
-        for (int c = 0; c < columns; ++c) {
-            e = std::min(e, detail::spacingOf(rd[c], r.Fmax_f_z[c][s], notANumber));
-            if (walm)
-                e = std::min(e, detail::spacingOf(rd[c], r.Fmax_f_zW[c][s], notANumber));
-        }
-        if (notANumber) {
-            e = 0.0;
-            // Sections 5 and 6 of a duopitch roof carry no load and do not count.
-            if (r.FGebaeude != gdSattel || s < 4)
-                r.FMessages.add(DesignMessageId::UtilisationNotANumber);
-        }
-        r.Fe[s] = e;
+    const TGebaeude gebaeude = r.FGebaeude;
+    const bool walm = gebaeude == gdWalm;
+    TSection6Double e;
+    // Outside the accidental situation column 3 stands at the largest finite double.
+    e.fill(accidental ? inf : std::numeric_limits<double>::max());
+    bool notANumber[6] = {};
+    for (int c = 0; c < columns; ++c) {
+        const double rd_c = rd[c];
+        for (int s = 0; s < 6; ++s)
+            e[s] = std::min(e[s], detail::spacingOf(rd_c, r.Fmax_f_z[c][s], notANumber[s]));
+        // The hip area of a hipped roof after the normal area of the same column.
+        if (walm)
+            for (int s = 0; s < 6; ++s)
+                e[s] = std::min(e[s], detail::spacingOf(rd_c, r.Fmax_f_zW[c][s], notANumber[s]));
     }
+    bool message = false;
+    for (int s = 0; s < 6; ++s) {
+        if (notANumber[s]) {
+            e[s] = 0.0;
+            // Sections 5 and 6 of a duopitch roof carry no load and do not count.
+            message = message || gebaeude != gdSattel || s < 4;
+        }
+    }
+    r.Fe = e;
+    if (message)
+        r.FMessages.add(DesignMessageId::UtilisationNotANumber);
 }
 
 // Utilisations per section of the records with a shear timber block, and the verdict.
