@@ -36,7 +36,9 @@ struct CombinationFactors
 // The six combinations of one action component: c · (permanent and snow) + wind, with
 // c = cos β for the load perpendicular to the roof. With c = sin β and no wind the same
 // sums give the down-slope loads at the screws, since wind adds no down-slope load.
-TLC6Double combine(const CombinationFactors& f, double c, double D, double S, double S_Ad, double W)
+// Inline, also where the compiler would not inline it by itself (-O2): a stress
+// verification calls it 14 times.
+inline TLC6Double combine(const CombinationFactors& f, double c, double D, double S, double S_Ad, double W)
 {
     return {
         c * f.gamma_G * D,                                                 // LC1 permanent
@@ -130,13 +132,16 @@ void OnRafterInsulationVerifications::CalcNachweisPressungDaemmungAufdachOld(
     const double tanAlpha = std::tan(r.Falpha * degToRad);
     const bool screwsLoaded = !r.FSchubholz;
     const bool tanUsable = !screwsLoaded || CheckDivisor(tanAlpha, QStringLiteral("tan α"), m);
+    // The screw spacings first: a refused one adds a message, and nothing in the loop below
+    // then calls out.
+    bool spacing[6];
+    for (int s = 0; s < 6; ++s)
+        spacing[s] = !(screwsLoaded && sectionCounts(r.FGebaeude, s)) ||
+                     CheckDivisor(r.Fe_s[s], QStringLiteral("e_s"), m);
     TSection6Double F_sAd{};
     TSection6Double FW_sAd{};
     for (int s = 0; s < 6; ++s) {
-        bool spacing = true;
-        if (screwsLoaded && sectionCounts(r.FGebaeude, s))
-            spacing = CheckDivisor(r.Fe_s[s], QStringLiteral("e_s"), m);
-        const double A_s = spacing && spacings ? r.Fe_s[s] * r.Fe_r : nan;
+        const double A_s = spacing[s] && spacings ? r.Fe_s[s] * r.Fe_r : nan;
         r.FD_s[s] = r.Fd * A_s;
         r.FS_s[s] = cb * r.Fs * A_s;
         r.FS_sAd[s] = cb * r.Fs_Ad * A_s;
