@@ -252,16 +252,21 @@ void OnRafterInsulationVerifications::CalcNachweisSpannungKlAufdach(TNachweisSpa
     // a shear timber block, the down-slope load at the screw pressed in as R / tan α.
     TLC6Section6Double F;
     TLC6Section6Double FW;
-    for (int s = 0; s < 6; ++s) {
-        TLC6Double R{};
-        TLC6Double RW{};
-        if (!r.FSchubholz) {
-            R = combine(f, sb, r.FD_s[s], r.FS_s[s], r.FS_sAd[s], 0.0);
-            RW = combine(f, sbW, r.FD_s[s], r.FSW_s[s], r.FSW_sAd[s], 0.0);
-        }
+    if (r.FSchubholz) {
         for (int lc = 0; lc < 6; ++lc) {
-            F[lc][s] = F_b[lc] + (r.FSchubholz ? 0.0 : quotient(R[lc], tanAlpha, tanUsable));
-            FW[lc][s] = FW_b[lc] + (r.FSchubholz ? 0.0 : quotient(RW[lc], tanAlpha, tanUsable));
+            for (int s = 0; s < 6; ++s) {
+                F[lc][s] = F_b[lc] + 0.0;
+                FW[lc][s] = FW_b[lc] + 0.0;
+            }
+        }
+    } else {
+        for (int s = 0; s < 6; ++s) {
+            const TLC6Double R = combine(f, sb, r.FD_s[s], r.FS_s[s], r.FS_sAd[s], 0.0);
+            const TLC6Double RW = combine(f, sbW, r.FD_s[s], r.FSW_s[s], r.FSW_sAd[s], 0.0);
+            for (int lc = 0; lc < 6; ++lc) {
+                F[lc][s] = F_b[lc] + quotient(R[lc], tanAlpha, tanUsable);
+                FW[lc][s] = FW_b[lc] + quotient(RW[lc], tanAlpha, tanUsable);
+            }
         }
     }
 

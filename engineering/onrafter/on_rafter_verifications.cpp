@@ -18,21 +18,23 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // Spacing of a single-column proof in a section without force, m.
 constexpr double cSpacingWithoutForce = 500.0;
 
+// The helpers up to spacingsPerSection are marked inline so that -O2 inlines them as well.
+
 // Partial factors of the three k_mod columns: normal, normal, accidental. The timber side
 // of a fastener takes the factor of connections.
-TLCCDouble connectionGammas(TTCD tcd)
+inline TLCCDouble connectionGammas(TTCD tcd)
 {
     const double normal = DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcd, false, true);
     return {normal, normal, DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcd, true, true)};
 }
 
-TLCCDouble steelGammas(TTCD tcd)
+inline TLCCDouble steelGammas(TTCD tcd)
 {
     const double normal = DesignFactors::GetTeilsicherheitsbeiwert_gamma_M(tcd, tcmStahl, false, true);
     return {normal, normal, DesignFactors::GetTeilsicherheitsbeiwert_gamma_M(tcd, tcmStahl, true, true)};
 }
 
-TLCCDouble designResistances(const TLCCDouble& k_mod, double F_Rk, const TLCCDouble& gamma_M)
+inline TLCCDouble designResistances(const TLCCDouble& k_mod, double F_Rk, const TLCCDouble& gamma_M)
 {
     TLCCDouble rd{};
     for (int c = 0; c < 3; ++c)
@@ -42,7 +44,7 @@ TLCCDouble designResistances(const TLCCDouble& k_mod, double F_Rk, const TLCCDou
 
 // Clears the messages of the last run and writes the partial factors and design
 // resistances of the timber side from F_ax,α,Rk.
-template <typename Record> const TLCCDouble& timberResistances(Record& r)
+template <typename Record> inline const TLCCDouble& timberResistances(Record& r)
 {
     r.FMessages.clear();
     r.Fgamma_M = connectionGammas(r.FDesign);
@@ -51,14 +53,14 @@ template <typename Record> const TLCCDouble& timberResistances(Record& r)
 }
 
 // Column 3 counts only in the accidental situation.
-int columnsInUse(bool accidental)
+inline int columnsInUse(bool accidental)
 {
     return accidental ? 3 : 2;
 }
 
 // Whether a design resistance of every column in use can carry a load; adds a message
 // when one cannot.
-bool checkResistances(const TLCCDouble& rd, int columns, DesignMessages& messages)
+inline bool checkResistances(const TLCCDouble& rd, int columns, DesignMessages& messages)
 {
     for (int c = 0; c < columns; ++c) {
         if (!IsUsableDivisor(rd[c])) {
