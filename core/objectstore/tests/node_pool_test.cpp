@@ -191,7 +191,8 @@ TEST(NodePool, NodesOfThreadsThatEndedAreReused)
     TUniversalList* second = nullptr;
     std::thread([&] { build(second); }).join();
     if (poolCounts()) {
-        EXPECT_EQ(NodePoolUsage().blocks, afterFirst.blocks) << "the second thread took the first one's nodes";
+        EXPECT_EQ(NodePoolUsage().blocks, afterFirst.blocks)
+            << "the second thread took the first one's nodes";
     }
     ASSERT_EQ(second->Count(), 2000);
     for (int i = 0; i < 2000; i += 97)
