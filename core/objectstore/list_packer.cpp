@@ -147,10 +147,115 @@ QByteArray CompressChunk(QByteArrayView chunk)
 
 namespace {
 
+// Where the items of a block stand: the input (x) and the chunk (o), the command bits of the current
+// control word (most significant first) and how many of its items are left.
+struct Cursor
+{
+    qsizetype x = 1;
+    qsizetype o = 0;
+    std::uint32_t control = 0;
+    int bits = 0;
+};
+
+// The input a whole control word may read in the fast loop: 16 items of at most 4 bytes, and the
+// 16 bytes a literal copy reads at once.
+constexpr qsizetype cWordInput = 16 * 4 + 16;
+
+// Whether the chunk has room for the longest copies of the given number of items (a copy writes up
+// to 24 bytes, beyond its length, which later items write over).
+bool roomForItems(qsizetype o, int bits)
+{
+    return cPackerChunkSize - o >= qsizetype(bits) * cMaxCopy + 24;
+}
+
+// Decodes the rest of the current control word into dst, which has room for a whole chunk: each
+// step is the literals up to the next command bit, in one copy, and then the command. Careful: every
+// item is checked against the end of the input and the room in the chunk, and the items stop at the
+// end of the input. Not careful (the fast loop, only entered while the input holds every item of the
+// word and the chunk has room for the longest items): only what the bytes themselves can break is
+// checked (a reference before the start of the chunk, a run beyond its end), and copies have fixed
+// sizes; after a run that used up the room it leaves the rest of the word to the careful loop. False
+// for a broken block.
+template <bool careful>
+[[gnu::always_inline]] inline bool decodeItems(const std::uint8_t* b, qsizetype size, char* dst, Cursor& c)
+{
+    while (c.bits > 0) {
+        qsizetype n = std::min(c.bits, std::countl_zero(c.control));
+        if constexpr (careful) {
+            n = std::min<qsizetype>(n, size - c.x); // at most the rest of the block
+            if (c.o + n > cPackerChunkSize)
+                return false;
+        }
+        if (n > 0) {
+            // With room on both sides, 16 bytes are copied at once and the excess written over later.
+            if (!careful || (size - c.x >= 16 && cPackerChunkSize - c.o >= 16))
+                std::memcpy(dst + c.o, b + c.x, 16);
+            else
+                std::memcpy(dst + c.o, b + c.x, std::size_t(n));
+        }
+        c.o += n;
+        c.x += n;
+        c.bits -= int(n);
+        c.control <<= n;
+        if (c.bits == 0 || (careful && c.x >= size))
+            break;
+
+        if constexpr (careful) {
+            if (c.x + 2 > size)
+                return false;
+        }
+        const std::uint8_t* item = b + c.x;
+        const int distance = (item[0] << 4) | (item[1] >> 4);
+        --c.bits;
+        c.control <<= 1;
+        if (distance == 0) {
+            if constexpr (careful) {
+                if (c.x + 4 > size)
+                    return false;
+            }
+            const int length = ((item[1] << 8) | item[2]) + cMinRun;
+            if (c.o + length > cPackerChunkSize)
+                return false;
+            std::memset(dst + c.o, item[3], std::size_t(length));
+            c.o += length;
+            c.x += 4;
+            if (!careful && !roomForItems(c.o, c.bits))
+                break;
+            continue;
+        }
+        const int length = (item[1] & 0x0F) + cMinCopy;
+        // A reference reaches only into what this block has written.
+        if (distance > c.o)
+            return false;
+        if constexpr (careful) {
+            if (c.o + length > cPackerChunkSize)
+                return false;
+        }
+        char* to = dst + c.o;
+        const char* from = to - distance;
+        if (distance >= cMaxCopy && (!careful || cPackerChunkSize - c.o >= cMaxCopy)) {
+            // Far enough back that the longest copy does not overlap: one fixed copy.
+            std::memcpy(to, from, 16);
+            std::memcpy(to + 16, from + 16, 2);
+        } else if (!careful && distance >= 8) {
+            // Eight bytes at a time never read what the same step writes.
+            for (int k = 0; k < length; k += 8)
+                std::memcpy(to + k, from + k, 8);
+        } else if (careful && distance >= length) {
+            std::memcpy(to, from, std::size_t(length));
+        } else {
+            for (int k = 0; k < length; ++k)
+                to[k] = from[k];
+        }
+        c.o += length;
+        c.x += 2;
+    }
+    return true;
+}
+
 // Decodes one block body into dst, which has room for a whole chunk; written receives the bytes of
 // the chunk. False for a broken block: a reference before the start of the chunk, an item cut off,
-// a chunk beyond 32768 bytes, an unknown flag. Literal runs are copied in one piece, back-references
-// byte by byte only where they overlap what they write.
+// a chunk beyond 32768 bytes, an unknown flag.
 bool decodeBlock(const std::uint8_t* b, qsizetype size, char* dst, qsizetype& written)
 {
     written = 0;
@@ -165,114 +270,19 @@ bool decodeBlock(const std::uint8_t* b, qsizetype size, char* dst, qsizetype& wr
     }
     if (b[0] != cFlagCompressed)
         return false;
-    qsizetype x = 1;
-    qsizetype o = 0;
-    while (x < size) {
-        if (x + 2 > size)
+    Cursor c;
+    while (c.x < size) {
+        if (c.x + 2 > size)
             return false;
-        std::uint32_t control = std::uint32_t((b[x] << 8) | b[x + 1]) << 16;
-        x += 2;
-        int bits = 16;
-        // While the input holds every item of the control word and the chunk has room for the
-        // longest items, the items go without checks of the input's end and with fixed-size copies.
-        // A run may use up the room; the rest of the word then goes the careful way below.
-        while (bits > 0 && size - x >= 16 * 4 + 16 && cPackerChunkSize - o >= bits * cMaxCopy + 24) {
-            if (!(control & 0x80000000u)) {
-                const int n = control == 0 ? bits : std::min(bits, std::countl_zero(control));
-                std::memcpy(dst + o, b + x, 16);
-                o += n;
-                x += n;
-                bits -= n;
-                control <<= n;
-                continue;
-            }
-            const int distance = (b[x] << 4) | (b[x + 1] >> 4);
-            if (distance == 0) {
-                const int length = ((b[x + 1] << 8) | b[x + 2]) + cMinRun;
-                if (o + length > cPackerChunkSize)
-                    return false;
-                std::memset(dst + o, b[x + 3], std::size_t(length));
-                o += length;
-                x += 4;
-            } else {
-                const int length = (b[x + 1] & 0x0F) + cMinCopy;
-                if (distance > o)
-                    return false;
-                char* to = dst + o;
-                const char* from = to - distance;
-                if (distance >= cMaxCopy) {
-                    std::memcpy(to, from, 16);
-                    std::memcpy(to + 16, from + 16, 2);
-                } else if (distance >= 8) {
-                    // Eight bytes at a time never read what the same step writes.
-                    for (int k = 0; k < length; k += 8)
-                        std::memcpy(to + k, from + k, 8);
-                } else {
-                    for (int k = 0; k < length; ++k)
-                        to[k] = from[k];
-                }
-                o += length;
-                x += 2;
-            }
-            --bits;
-            control <<= 1;
-        }
-        while (bits > 0 && x < size) {
-            // The literals up to the next command bit, at most the rest of the block.
-            const int zeros = control == 0 ? bits : std::min(bits, std::countl_zero(control));
-            if (zeros > 0) {
-                const qsizetype n = std::min<qsizetype>(zeros, size - x);
-                if (o + n > cPackerChunkSize)
-                    return false;
-                // With room on both sides, 16 bytes are copied at once and the excess written over
-                // later.
-                if (size - x >= 16 && cPackerChunkSize - o >= 16)
-                    std::memcpy(dst + o, b + x, 16);
-                else
-                    std::memcpy(dst + o, b + x, std::size_t(n));
-                o += n;
-                x += n;
-                bits -= int(n);
-                control <<= n;
-                continue;
-            }
-            if (x + 2 > size)
-                return false;
-            const int distance = (b[x] << 4) | (b[x + 1] >> 4);
-            if (distance == 0) {
-                if (x + 4 > size)
-                    return false;
-                const int length = ((b[x + 1] << 8) | b[x + 2]) + cMinRun;
-                if (o + length > cPackerChunkSize)
-                    return false;
-                std::memset(dst + o, b[x + 3], std::size_t(length));
-                o += length;
-                x += 4;
-            } else {
-                const int length = (b[x + 1] & 0x0F) + cMinCopy;
-                // A reference reaches only into what this block has written.
-                if (distance > o || o + length > cPackerChunkSize)
-                    return false;
-                char* to = dst + o;
-                const char* from = to - distance;
-                if (distance >= cMaxCopy && cPackerChunkSize - o >= cMaxCopy) {
-                    // Far enough back that the longest copy does not overlap: one fixed copy.
-                    std::memcpy(to, from, 16);
-                    std::memcpy(to + 16, from + 16, 2);
-                } else if (distance >= length) {
-                    std::memcpy(to, from, std::size_t(length));
-                } else {
-                    for (int k = 0; k < length; ++k)
-                        to[k] = from[k];
-                }
-                o += length;
-                x += 2;
-            }
-            --bits;
-            control <<= 1;
-        }
+        c.control = std::uint32_t((b[c.x] << 8) | b[c.x + 1]) << 16;
+        c.x += 2;
+        c.bits = 16;
+        if (size - c.x >= cWordInput && roomForItems(c.o, c.bits) && !decodeItems<false>(b, size, dst, c))
+            return false;
+        if (!decodeItems<true>(b, size, dst, c))
+            return false;
     }
-    written = o;
+    written = c.o;
     return true;
 }
 
