@@ -71,9 +71,10 @@ struct TFreeNode
     TFreeNode* next;
 };
 
+// Sizes 0 and 1 to 16 share the first step.
 constexpr std::size_t sizeIndex(std::size_t size)
 {
-    return (size + cStep - 1) / cStep - 1;
+    return size == 0 ? 0 : (size - 1) / cStep;
 }
 
 // Trivially constructed and destroyed, so that reaching it costs no guard.

@@ -50,11 +50,11 @@ Node make(std::size_t size, unsigned char mark)
 
 TEST(NodePool, NodesOfEverySizeStayApartAndAreReused)
 {
-    // Sizes around every step of 16 bytes, the largest pooled size and beyond it.
+    // Sizes around every step of 16 bytes, none, the largest pooled size and beyond it.
     std::vector<std::size_t> sizes;
     for (std::size_t s = 1; s <= 530; s += 7)
         sizes.push_back(s);
-    sizes.insert(sizes.end(), {16, 17, 511, 512, 513, 4096});
+    sizes.insert(sizes.end(), {0, 16, 17, 511, 512, 513, 4096});
 
     std::vector<Node> nodes;
     for (int round = 0; round < 40; ++round)
