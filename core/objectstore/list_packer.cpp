@@ -29,34 +29,42 @@ QString brokenBlock()
 }
 
 // Collects items in groups of 16 behind a 16-bit control word (high byte
-// first), whose bits, most significant first, mark commands.
+// first), whose bits, most significant first, mark commands. Writes through a
+// pointer into a buffer with room for the longest coding (see CompressChunk).
 class ItemWriter
 {
 public:
-    explicit ItemWriter(QByteArray& target) : out(target) {}
-    ~ItemWriter() { flush(); }
+    explicit ItemWriter(char* target) : out(target) {}
     ItemWriter(const ItemWriter&) = delete;
     ItemWriter& operator=(const ItemWriter&) = delete;
 
     void literal(std::uint8_t b)
     {
         next(false);
-        out.append(char(b));
+        *out++ = char(b);
     }
     void copy(int distance, int length)
     {
         next(true);
-        out.append(char(distance >> 4));
-        out.append(char(((distance & 0x0F) << 4) | (length - cMinCopy)));
+        out[0] = char(distance >> 4);
+        out[1] = char(((distance & 0x0F) << 4) | (length - cMinCopy));
+        out += 2;
     }
     void run(int length, std::uint8_t b)
     {
         next(true);
         const int stored = length - cMinRun;
-        out.append(char(0));
-        out.append(char(stored >> 8));
-        out.append(char(stored & 0xFF));
-        out.append(char(b));
+        out[0] = char(0);
+        out[1] = char(stored >> 8);
+        out[2] = char(stored & 0xFF);
+        out[3] = char(b);
+        out += 4;
+    }
+    // Completes the last control word; returns the end of the items.
+    char* finish()
+    {
+        flush();
+        return out;
     }
 
 private:
@@ -64,8 +72,8 @@ private:
     {
         if (items == 16) {
             flush();
-            controlAt = out.size();
-            out.append(2, char(0));
+            controlAt = out;
+            out += 2;
             items = 0;
             control = 0;
         }
@@ -75,14 +83,14 @@ private:
     }
     void flush()
     {
-        if (controlAt < 0)
+        if (controlAt == nullptr)
             return;
-        out[controlAt] = char(control >> 8);
-        out[controlAt + 1] = char(control & 0xFF);
+        controlAt[0] = char(control >> 8);
+        controlAt[1] = char(control & 0xFF);
     }
 
-    QByteArray& out;
-    qsizetype controlAt = -1;
+    char* out;
+    char* controlAt = nullptr;
     int items = 16;
     std::uint16_t control = 0;
 };
@@ -100,11 +108,11 @@ QByteArray CompressChunk(QByteArrayView chunk)
 {
     const auto* data = reinterpret_cast<const std::uint8_t*>(chunk.data());
     const int n = int(chunk.size());
-    QByteArray out;
-    out.reserve(n + n / 8 + 8);
-    out.append(char(cFlagCompressed));
+    // The longest coding: the flag, every byte a literal, and a control word for each 16 of them.
+    QByteArray out(1 + n + 2 * ((n + 15) / 16), Qt::Uninitialized);
+    out[0] = char(cFlagCompressed);
     {
-        ItemWriter items(out);
+        ItemWriter items(out.data() + 1);
         std::array<int, 4096> table;
         table.fill(-1);
         int pos = 0;
@@ -136,6 +144,7 @@ QByteArray CompressChunk(QByteArrayView chunk)
             items.literal(data[pos]);
             ++pos;
         }
+        out.resize(items.finish() - out.constData());
     }
     if (out.size() - 1 > n) {
         out.resize(1);
