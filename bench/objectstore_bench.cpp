@@ -9,6 +9,7 @@
 #include "modules/calc/testsupport/shipped_catalogue.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <QByteArray>
@@ -161,38 +162,56 @@ BENCHMARK(ZlibDeflateLevel1)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LzrwUnpack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ZlibInflateLevel1)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The minor page faults of the process so far: a run that writes into memory the process has not
+// touched before (or gave back to the system) pays one per page.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+double perRun(const benchmark::State& state, long total)
+{
+    return double(total) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 void ListWrite100k(benchmark::State& state)
 {
     const auto list = catalogueLikeList(100'000);
     qsizetype bytes = 0;
     const long allocationsBefore = bench::AllocationCount();
+    const long faultsBefore = minorFaults();
     for (auto _ : state) {
         const QByteArray image = list->SaveTo_OleVariant(false, QString(), 0);
         bytes = image.size();
         benchmark::DoNotOptimize(image.constData());
     }
     state.counters["MB"] = double(bytes) / 1e6;
-    state.counters["allocs"] = double(bench::AllocationCount() - allocationsBefore) /
-                               double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs"] = perRun(state, bench::AllocationCount() - allocationsBefore);
+    state.counters["faults"] = perRun(state, minorFaults() - faultsBefore);
 }
 
 void ListRead100k(benchmark::State& state)
 {
     const QByteArray image = catalogueLikeList(100'000)->SaveTo_OleVariant(false, QString(), 0);
     long allocations = 0;
+    long faults = 0;
     for (auto _ : state) {
         const long before = bench::AllocationCount();
+        const long faultsBefore = minorFaults();
         TUniversalList list;
         if (list.LoadFrom_OleVariant(image, QString()) != ulsOk || list.Count() != 100'000)
             state.SkipWithError("reading failed");
         allocations += bench::AllocationCount() - before;
+        faults += minorFaults() - faultsBefore;
         state.PauseTiming(); // freeing the list is not reading it
         list.Clear();
         state.ResumeTiming();
     }
     state.counters["MB"] = double(image.size()) / 1e6;
-    state.counters["allocs"] =
-        double(allocations) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs"] = perRun(state, allocations);
+    state.counters["faults"] = perRun(state, faults);
 }
 
 BENCHMARK(ListWrite100k)->Unit(benchmark::kMillisecond);

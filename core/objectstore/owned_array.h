@@ -2,6 +2,7 @@
 // tracked capacity, and an array of owned objects with index-checked access.
 #pragma once
 
+#include "core/objectstore/node_pool.h"
 #include "core/objectstore/store_messages.h"
 #include "core/objectstore/store_types.h"
 
@@ -15,8 +16,8 @@ namespace objectstore::detail {
 
 // Makes room for needed slots; the capacity is the store's own count of slots.
 // A failure to allocate is handed to onFailure with its text; false then.
-template <class Slot, class OnFailure>
-bool ReserveSlots(std::vector<Slot>& array, int& capacity, int needed, OnFailure onFailure)
+template <class Slots, class OnFailure>
+bool ReserveSlots(Slots& array, int& capacity, int needed, OnFailure onFailure)
 {
     if (needed <= capacity)
         return true;
@@ -50,7 +51,9 @@ public:
 
     int count() const { return int(items.size()); }
     int capacity() const { return slotCount; }
-    const std::vector<Item*>& all() const { return items; }
+    using TSlots = std::vector<Item*, TNodeAllocator<Item*>>;
+
+    const TSlots& all() const { return items; }
     Item* at(int index) const { return items[std::size_t(index)]; }
 
     // Index-checked access: the index message and nil out of range.
@@ -136,7 +139,7 @@ public:
     }
 
 private:
-    std::vector<Item*> items;
+    TSlots items;
     int slotCount = 0;
 };
 

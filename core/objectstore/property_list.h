@@ -3,6 +3,7 @@
 // find-and-replace family of the scalar kinds and its stream section (5 ... 6).
 #pragma once
 
+#include "core/objectstore/node_pool.h"
 #include "core/objectstore/owned_array.h"
 #include "core/objectstore/property_kind.h"
 #include "core/objectstore/store_types.h"
@@ -27,7 +28,7 @@ class TStoreWriter;
 class TUniversalList;
 class TUniversalObject;
 
-class TPropertyList
+class TPropertyList : public detail::TPooledNode
 {
 public:
     // True when Item1 must come after Item2.

@@ -2,6 +2,7 @@
 // and one row of a short table value; their stream sections (9 ... 10).
 #pragma once
 
+#include "core/objectstore/node_pool.h"
 #include "core/objectstore/owned_array.h"
 #include "core/objectstore/property_kind.h"
 #include "core/objectstore/store_types.h"
@@ -24,7 +25,7 @@ class TStoreWriter;
 class TUniversalList;
 class TUniversalObject;
 
-class TPropertyList_Short
+class TPropertyList_Short : public detail::TPooledNode
 {
 public:
     // True when Item1 must come after Item2.

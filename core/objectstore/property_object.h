@@ -3,6 +3,7 @@
 // definition), with their change status and stream framing.
 #pragma once
 
+#include "core/objectstore/node_pool.h"
 #include "core/objectstore/property_kind.h"
 #include "core/objectstore/store_types.h"
 
@@ -35,7 +36,7 @@ enum TPropertyStreamTag : std::uint8_t
     tagLegacyPropertySection = 20,
 };
 
-class TCustomPropertyObject
+class TCustomPropertyObject : public detail::TPooledNode
 {
 public:
     using TGetValueAsStringEvent = std::function<void(TCustomPropertyObject* Sender, QString& Value)>;

@@ -5,6 +5,10 @@
 
 #include <QtEndian>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -29,6 +33,27 @@ char toAnsiChar(char16_t c)
         if (cAnsiHigh[i] == c || (cAnsiHigh[i] == 0 && c == 0x80 + i))
             return char(0x80 + i);
     return '?';
+}
+
+// Asks the kernel to back the whole 2 MB pages inside a large array with huge pages. A list image
+// of 40 MB is written into fresh memory (glibc maps an array that large anew each time): 10,000
+// page faults of 4 KB on first touch, as long as writing the image itself, against 20 of 2 MB.
+// Only advice: where the kernel keeps huge pages off, nothing changes. For the array sized from an
+// estimate up front only, which should not grow any more (see writeGrowing).
+void adviseHugePages(QByteArray& array)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t cHugePage = std::uintptr_t(2) << 20;
+    if (array.size() < qsizetype(4 * cHugePage))
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(array.data());
+    const std::uintptr_t from = (start + cHugePage - 1) & ~(cHugePage - 1);
+    const std::uintptr_t to = (start + std::uintptr_t(array.size())) & ~(cHugePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)array;
+#endif
 }
 
 } // namespace
@@ -100,6 +125,7 @@ void TStoreWriter::reserve(qsizetype extra)
         buf.reserve(position + extra);
     } else if (position + extra > room) {
         buf.resize(position + extra);
+        adviseHugePages(buf);
         base = buf.data();
         room = buf.size();
     }
@@ -112,6 +138,8 @@ void TStoreWriter::writeGrowing(const char* data, qsizetype size)
     const qsizetype end = position + size;
     if (ownsArray) {
         // The array runs ahead of the bytes written, doubling, and is cut to size at the end.
+        // No huge-page advice here: it splits the mapping, and glibc grows a mapping in place
+        // (mremap) only while it is one piece; otherwise it copies.
         if (end > buf.size())
             buf.resize(std::max({end, 2 * buf.size(), qsizetype(256)}));
         base = buf.data();

@@ -3,6 +3,7 @@
 // sorts, and the binary image of the whole tree (files, streams, byte arrays).
 #pragma once
 
+#include "core/objectstore/node_pool.h"
 #include "core/objectstore/owned_array.h"
 #include "core/objectstore/store_types.h"
 
@@ -41,7 +42,7 @@ enum TUniListStreamStatus : int
     ulsUnpackError = -9,       // the packed container is broken or uses a method not supported
 };
 
-class TUniversalList
+class TUniversalList : public detail::TPooledNode
 {
 public:
     // True when Item1 must come after Item2.

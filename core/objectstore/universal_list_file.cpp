@@ -89,7 +89,10 @@ bool TUniversalList::buildImage(QByteArray& image, bool UsePacker, const QString
         return false;
     }
     TStoreWriter w(SaveToVersion);
-    w.reserve(qsizetype(GetSaveSize()) + 10);
+    // The estimate can fall short by a little (it was 0.03 % under a list of 100,000 objects): room
+    // for that, so that the array is not copied into a larger one near the end.
+    const qsizetype estimate = qsizetype(GetSaveSize()) + 10;
+    w.reserve(estimate + estimate / 64);
     w.writeU8(cFormatByte);
     w.writeI32(cUniListMagic);
     w.writeU8(0);  // no password

@@ -3,6 +3,7 @@
 // property lists and reference list; with navigation and typed short values.
 #pragma once
 
+#include "core/objectstore/node_pool.h"
 #include "core/objectstore/property_kind.h"
 #include "core/objectstore/store_types.h"
 
@@ -32,7 +33,7 @@ class TStoreReader;
 class TStoreWriter;
 class TUniversalList;
 
-class TUniversalObject
+class TUniversalObject : public detail::TPooledNode
 {
 public:
     // True when ListItem matches ValueItem.
