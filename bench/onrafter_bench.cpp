@@ -134,5 +134,7 @@ void OnRafterVerificationSet(benchmark::State& state)
 }
 
 BENCHMARK(OnRafterVerificationSet);
+// A fixed count, for instruction counts under callgrind (total over the run / 20,000).
+BENCHMARK(OnRafterVerificationSet)->Iterations(20000);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace engineering {
 
@@ -35,7 +36,9 @@ struct CombinationFactors
 // The six combinations of one action component: c · (permanent and snow) + wind, with
 // c = cos β for the load perpendicular to the roof. With c = sin β and no wind the same
 // sums give the down-slope loads at the screws, since wind adds no down-slope load.
-TLC6Double combine(const CombinationFactors& f, double c, double D, double S, double S_Ad, double W)
+// Inline, also where the compiler would not inline it by itself (-O2): a stress
+// verification calls it 14 times.
+inline TLC6Double combine(const CombinationFactors& f, double c, double D, double S, double S_Ad, double W)
 {
     return {
         c * f.gamma_G * D,                                                 // LC1 permanent
@@ -45,6 +48,23 @@ TLC6Double combine(const CombinationFactors& f, double c, double D, double S, do
         c * (f.gamma_G * D + f.gamma_Q * S) + f.psi_0w * f.gamma_Q * W,    // LC5 snow leading
         c * (f.gamma_A * D + f.gamma_A * S_Ad) + f.psi_1w * f.gamma_A * W, // LC6 accidental snow
     };
+}
+
+// σ / f, or infinity for a strength that cannot carry (usable: IsUsableDivisor(f)). The
+// division comes first, so that a loop over it needs no branch; the quotient of an unusable
+// strength is never used.
+double ratio(double sigma, double f, bool usable)
+{
+    const double q = sigma / f;
+    return usable ? q : inf;
+}
+
+// (σ_c,0,d / f_c,0,d)² as compressionTerm gives it, without branch; 0 without axial force.
+double squaredRatio(double sigma_c0d, double f_c0d, bool usable)
+{
+    const double q = ratio(sigma_c0d, f_c0d, usable);
+    const double q2 = q * q;
+    return sigma_c0d == 0.0 ? 0.0 : q2;
 }
 
 // k_mod column of the shear flow of a combination: permanent, variable, accidental.
@@ -112,13 +132,16 @@ void OnRafterInsulationVerifications::CalcNachweisPressungDaemmungAufdachOld(
     const double tanAlpha = std::tan(r.Falpha * degToRad);
     const bool screwsLoaded = !r.FSchubholz;
     const bool tanUsable = !screwsLoaded || CheckDivisor(tanAlpha, QStringLiteral("tan α"), m);
+    // The screw spacings first: a refused one adds a message, and nothing in the loop below
+    // then calls out.
+    bool spacing[6];
+    for (int s = 0; s < 6; ++s)
+        spacing[s] = !(screwsLoaded && sectionCounts(r.FGebaeude, s)) ||
+                     CheckDivisor(r.Fe_s[s], QStringLiteral("e_s"), m);
     TSection6Double F_sAd{};
     TSection6Double FW_sAd{};
     for (int s = 0; s < 6; ++s) {
-        bool spacing = true;
-        if (screwsLoaded && sectionCounts(r.FGebaeude, s))
-            spacing = CheckDivisor(r.Fe_s[s], QStringLiteral("e_s"), m);
-        const double A_s = spacing && spacings ? r.Fe_s[s] * r.Fe_r : nan;
+        const double A_s = spacing[s] && spacings ? r.Fe_s[s] * r.Fe_r : nan;
         r.FD_s[s] = r.Fd * A_s;
         r.FS_s[s] = cb * r.Fs * A_s;
         r.FS_sAd[s] = cb * r.Fs_Ad * A_s;
@@ -225,51 +248,110 @@ void OnRafterInsulationVerifications::CalcNachweisSpannungKlAufdach(TNachweisSpa
         r.Ff_vd[lc] = r.Fk_mod[lc] * r.Ff_vk / gamma_M;
         r.Ff_c0d[lc] = r.Fk_mod[lc] * r.Ff_c0k / gamma_M;
     }
-    for (int s = 0; s < 6; ++s) {
-        // Down-slope loads at the screw per combination, pressed in as R / tan α.
-        TLC6Double R{};
-        TLC6Double RW{};
-        if (!r.FSchubholz) {
-            R = combine(f, sb, r.FD_s[s], r.FS_s[s], r.FS_sAd[s], 0.0);
-            RW = combine(f, sbW, r.FD_s[s], r.FSW_s[s], r.FSW_sAd[s], 0.0);
-        }
+    // Point load per combination and section: the load at the batten crossing plus, without
+    // a shear timber block, the down-slope load at the screw pressed in as R / tan α.
+    TLC6Section6Double F;
+    TLC6Section6Double FW;
+    if (r.FSchubholz) {
         for (int lc = 0; lc < 6; ++lc) {
-            const bool used = (lc < 5 || accidental) && sectionCounts(r.FGebaeude, s);
-            const double F = F_b[lc] + (r.FSchubholz ? 0.0 : quotient(R[lc], tanAlpha, tanUsable));
-            const double FW = FW_b[lc] + (r.FSchubholz ? 0.0 : quotient(RW[lc], tanAlpha, tanUsable));
-            r.FM_d[lc][s] = F * l_char / 4.0;
-            const double MW = FW * l_char / 4.0;
-            r.FV_d[lc][s] = F / 2.0;
-            r.FVW_d[lc][s] = FW / 2.0;
-            // With a shear timber block the shear flow (kN/m) accumulates over the rafter
-            // length (m) into the axial force of the counter batten (N).
-            double N = 0.0;
-            double NW = 0.0;
-            if (r.FSchubholz) {
-                const int column = shearFlowColumn(lc);
-                N = r.Ffs[column][s] * r.Fl_S * 1000.0;
-                NW = r.FfsW[column][s] * r.FlW_S * 1000.0;
+            for (int s = 0; s < 6; ++s) {
+                F[lc][s] = F_b[lc] + 0.0;
+                FW[lc][s] = FW_b[lc] + 0.0;
             }
-            r.FN_d[lc][s] = N;
-
-            r.Fsigma_md[lc][s] = r.FM_d[lc][s] / W_net;
-            r.FsigmaW_md[lc][s] = MW / W_net;
-            r.Fsigma_c0d[lc][s] = N / A_net;
-            r.FsigmaW_c0d[lc][s] = NW / A_net;
-            r.FBiegespannung_eta[lc][s] = (compressionTerm(r.Fsigma_c0d[lc][s], r.Ff_c0d[lc], used, m) +
-                                           stressRatio(r.Fsigma_md[lc][s], r.Ff_md[lc], used, m)) *
-                                          100.0;
-            r.FBiegespannung_etaW[lc][s] =
-                (compressionTerm(r.FsigmaW_c0d[lc][s], r.Ff_c0d[lc], used && walm, m) +
-                 stressRatio(r.FsigmaW_md[lc][s], r.Ff_md[lc], used && walm, m)) *
-                100.0;
-            r.Ftau_d[lc][s] = 1.5 * r.FV_d[lc][s] / A_v;
-            r.FtauW_d[lc][s] = 1.5 * r.FVW_d[lc][s] / A_v;
-            r.FSchubspannung_eta[lc][s] = stressRatio(r.Ftau_d[lc][s], r.Ff_vd[lc], used, m) * 100.0;
-            r.FSchubspannung_etaW[lc][s] =
-                stressRatio(r.FtauW_d[lc][s], r.Ff_vd[lc], used && walm, m) * 100.0;
+        }
+    } else {
+        for (int s = 0; s < 6; ++s) {
+            const TLC6Double R = combine(f, sb, r.FD_s[s], r.FS_s[s], r.FS_sAd[s], 0.0);
+            const TLC6Double RW = combine(f, sbW, r.FD_s[s], r.FSW_s[s], r.FSW_sAd[s], 0.0);
+            for (int lc = 0; lc < 6; ++lc) {
+                F[lc][s] = F_b[lc] + quotient(R[lc], tanAlpha, tanUsable);
+                FW[lc][s] = FW_b[lc] + quotient(RW[lc], tanAlpha, tanUsable);
+            }
         }
     }
+
+    // One combination at a time over the sections; the loop over the sections calls
+    // nothing, and the message of a strength that cannot carry is found afterwards.
+    bool noResistance = false;
+    for (int lc = 0; lc < 6; ++lc) {
+        const double f_md = r.Ff_md[lc];
+        const double f_vd = r.Ff_vd[lc];
+        const double f_c0d = r.Ff_c0d[lc];
+        const bool mdUsable = IsUsableDivisor(f_md);
+        const bool vdUsable = IsUsableDivisor(f_vd);
+        const bool c0dUsable = IsUsableDivisor(f_c0d);
+        // With a shear timber block the shear flow (kN/m) accumulates over the rafter
+        // length (m) into the axial force of the counter batten (N). Without one the
+        // axial force is 0 in every section, and so are its stress and compression term.
+        TSection6Double N{};
+        TSection6Double sigma_c0d;
+        TSection6Double sigmaW_c0d;
+        TSection6Double c;
+        TSection6Double cW;
+        if (r.FSchubholz) {
+            const int column = shearFlowColumn(lc);
+            for (int s = 0; s < 6; ++s) {
+                N[s] = r.Ffs[column][s] * r.Fl_S * 1000.0;
+                sigma_c0d[s] = N[s] / A_net;
+                sigmaW_c0d[s] = r.FfsW[column][s] * r.FlW_S * 1000.0 / A_net;
+                c[s] = squaredRatio(sigma_c0d[s], f_c0d, c0dUsable);
+                cW[s] = squaredRatio(sigmaW_c0d[s], f_c0d, c0dUsable);
+            }
+        } else {
+            const double sigma0 = 0.0 / A_net;
+            sigma_c0d.fill(sigma0);
+            sigmaW_c0d.fill(sigma0);
+            c.fill(squaredRatio(sigma0, f_c0d, c0dUsable));
+            cW = c;
+        }
+        // Written once for both cases: where both strengths can carry (as good as always)
+        // the compiler drops the test of every ratio.
+        const auto sections = [&](auto strengthsUsable) {
+            const bool md = strengthsUsable || mdUsable;
+            const bool vd = strengthsUsable || vdUsable;
+            for (int s = 0; s < 6; ++s) {
+                const double M = F[lc][s] * l_char / 4.0;
+                const double MW = FW[lc][s] * l_char / 4.0;
+                const double V = F[lc][s] / 2.0;
+                const double VW = FW[lc][s] / 2.0;
+                const double sigma_md = M / W_net;
+                const double sigmaW_md = MW / W_net;
+                const double tau_d = 1.5 * V / A_v;
+                const double tauW_d = 1.5 * VW / A_v;
+                r.FM_d[lc][s] = M;
+                r.FV_d[lc][s] = V;
+                r.FVW_d[lc][s] = VW;
+                r.FN_d[lc][s] = N[s];
+                r.Fsigma_md[lc][s] = sigma_md;
+                r.FsigmaW_md[lc][s] = sigmaW_md;
+                r.Fsigma_c0d[lc][s] = sigma_c0d[s];
+                r.FsigmaW_c0d[lc][s] = sigmaW_c0d[s];
+                r.Ftau_d[lc][s] = tau_d;
+                r.FtauW_d[lc][s] = tauW_d;
+                r.FBiegespannung_eta[lc][s] = (c[s] + ratio(sigma_md, f_md, md)) * 100.0;
+                r.FBiegespannung_etaW[lc][s] = (cW[s] + ratio(sigmaW_md, f_md, md)) * 100.0;
+                r.FSchubspannung_eta[lc][s] = ratio(tau_d, f_vd, vd) * 100.0;
+                r.FSchubspannung_etaW[lc][s] = ratio(tauW_d, f_vd, vd) * 100.0;
+            }
+        };
+        if (mdUsable && vdUsable)
+            sections(std::true_type());
+        else
+            sections(std::false_type());
+        // A strength that cannot carry counts in the sections and combinations in use
+        // (the hip values only on a hipped roof); the compression term needs no strength
+        // without axial force.
+        if (mdUsable && vdUsable && c0dUsable)
+            continue;
+        for (int s = 0; s < 6; ++s) {
+            const bool used = (lc < 5 || accidental) && sectionCounts(r.FGebaeude, s);
+            if (used && (!mdUsable || !vdUsable || (!c0dUsable && r.Fsigma_c0d[lc][s] != 0.0) ||
+                         (walm && !c0dUsable && r.FsigmaW_c0d[lc][s] != 0.0)))
+                noResistance = true;
+        }
+    }
+    if (noResistance)
+        m.add(DesignMessageId::NoResistance);
 
     // The governing combination per section; the stored arrays keep the values of the
     // sections a duopitch roof does not use.

@@ -18,21 +18,23 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // Spacing of a single-column proof in a section without force, m.
 constexpr double cSpacingWithoutForce = 500.0;
 
+// The helpers up to spacingsPerSection are marked inline so that -O2 inlines them as well.
+
 // Partial factors of the three k_mod columns: normal, normal, accidental. The timber side
 // of a fastener takes the factor of connections.
-TLCCDouble connectionGammas(TTCD tcd)
+inline TLCCDouble connectionGammas(TTCD tcd)
 {
     const double normal = DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcd, false, true);
     return {normal, normal, DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcd, true, true)};
 }
 
-TLCCDouble steelGammas(TTCD tcd)
+inline TLCCDouble steelGammas(TTCD tcd)
 {
     const double normal = DesignFactors::GetTeilsicherheitsbeiwert_gamma_M(tcd, tcmStahl, false, true);
     return {normal, normal, DesignFactors::GetTeilsicherheitsbeiwert_gamma_M(tcd, tcmStahl, true, true)};
 }
 
-TLCCDouble designResistances(const TLCCDouble& k_mod, double F_Rk, const TLCCDouble& gamma_M)
+inline TLCCDouble designResistances(const TLCCDouble& k_mod, double F_Rk, const TLCCDouble& gamma_M)
 {
     TLCCDouble rd{};
     for (int c = 0; c < 3; ++c)
@@ -42,7 +44,7 @@ TLCCDouble designResistances(const TLCCDouble& k_mod, double F_Rk, const TLCCDou
 
 // Clears the messages of the last run and writes the partial factors and design
 // resistances of the timber side from F_ax,α,Rk.
-template <typename Record> const TLCCDouble& timberResistances(Record& r)
+template <typename Record> inline const TLCCDouble& timberResistances(Record& r)
 {
     r.FMessages.clear();
     r.Fgamma_M = connectionGammas(r.FDesign);
@@ -51,14 +53,14 @@ template <typename Record> const TLCCDouble& timberResistances(Record& r)
 }
 
 // Column 3 counts only in the accidental situation.
-int columnsInUse(bool accidental)
+inline int columnsInUse(bool accidental)
 {
     return accidental ? 3 : 2;
 }
 
 // Whether a design resistance of every column in use can carry a load; adds a message
 // when one cannot.
-bool checkResistances(const TLCCDouble& rd, int columns, DesignMessages& messages)
+inline bool checkResistances(const TLCCDouble& rd, int columns, DesignMessages& messages)
 {
     for (int c = 0; c < columns; ++c) {
         if (!IsUsableDivisor(rd[c])) {
@@ -69,32 +71,43 @@ bool checkResistances(const TLCCDouble& rd, int columns, DesignMessages& message
     return true;
 }
 
-// Spacings per section of the records with three k_mod columns.
+// Spacings per section of the records with three k_mod columns. The record is read into
+// locals first and the message comes last, so that nothing in the loops can change what
+// they read.
 template <typename Record> void spacingsPerSection(Record& r, const TLCCDouble& rd, bool carriedOut)
 {
-    const int columns = columnsInUse(r.FAussergewoehnlich);
+    const bool accidental = r.FAussergewoehnlich;
+    const int columns = columnsInUse(accidental);
     if (!carriedOut || !checkResistances(rd, columns, r.FMessages)) {
         r.Fe.fill(0.0);
         return;
     }
-    const bool walm = r.FGebaeude == gdWalm;
-    for (int s = 0; s < 6; ++s) {
-        // Outside the accidental situation column 3 stands at the largest finite double.
-        double e = r.FAussergewoehnlich ? inf : std::numeric_limits<double>::max();
-        bool notANumber = false;
-        for (int c = 0; c < columns; ++c) {
-            e = std::min(e, detail::spacingOf(rd[c], r.Fmax_f_z[c][s], notANumber));
-            if (walm)
-                e = std::min(e, detail::spacingOf(rd[c], r.Fmax_f_zW[c][s], notANumber));
-        }
-        if (notANumber) {
-            e = 0.0;
-            // Sections 5 and 6 of a duopitch roof carry no load and do not count.
-            if (r.FGebaeude != gdSattel || s < 4)
-                r.FMessages.add(DesignMessageId::UtilisationNotANumber);
-        }
-        r.Fe[s] = e;
+    const TGebaeude gebaeude = r.FGebaeude;
+    const bool walm = gebaeude == gdWalm;
+    TSection6Double e;
+    // Outside the accidental situation column 3 stands at the largest finite double.
+    e.fill(accidental ? inf : std::numeric_limits<double>::max());
+    bool notANumber[6] = {};
+    for (int c = 0; c < columns; ++c) {
+        const double rd_c = rd[c];
+        for (int s = 0; s < 6; ++s)
+            e[s] = std::min(e[s], detail::spacingOf(rd_c, r.Fmax_f_z[c][s], notANumber[s]));
+        // The hip area of a hipped roof after the normal area of the same column.
+        if (walm)
+            for (int s = 0; s < 6; ++s)
+                e[s] = std::min(e[s], detail::spacingOf(rd_c, r.Fmax_f_zW[c][s], notANumber[s]));
     }
+    bool message = false;
+    for (int s = 0; s < 6; ++s) {
+        if (notANumber[s]) {
+            e[s] = 0.0;
+            // Sections 5 and 6 of a duopitch roof carry no load and do not count.
+            message = message || gebaeude != gdSattel || s < 4;
+        }
+    }
+    r.Fe = e;
+    if (message)
+        r.FMessages.add(DesignMessageId::UtilisationNotANumber);
 }
 
 // Utilisations per section of the records with a shear timber block, and the verdict.

@@ -22,18 +22,9 @@ void refuseLoad(const QString& symbol, DesignMessages& messages)
     messages.add(DesignMessageId::UtilisationNotANumber, symbol);
 }
 
-void noteNotANumber(const TSection6Double& auslastung, DesignMessages& messages)
+void refuseNotANumber(DesignMessages& messages)
 {
-    for (double u : auslastung)
-        if (std::isnan(u))
-            messages.add(DesignMessageId::UtilisationNotANumber);
-}
-
-void failOnMessage(TSection6Double& auslastung, DesignMessages& messages)
-{
-    noteNotANumber(auslastung, messages);
-    if (!messages.isEmpty())
-        auslastung.fill(inf);
+    messages.add(DesignMessageId::UtilisationNotANumber);
 }
 
 } // namespace engineering::detail

@@ -11,7 +11,8 @@
 
 namespace engineering::detail {
 
-// The helpers up to checkLoad are inline: a verification set calls them hundreds of times.
+// The helpers are inline, their messages out of line: a verification set calls them hundreds
+// of times.
 
 // Admissible spacing of one fastener: design resistance over the force per metre. No force
 // gives an infinite spacing, which never governs (also for a force of -0); a force that is
@@ -68,11 +69,26 @@ inline void checkLoad(double value, const QString& symbol, DesignMessages& messa
         refuseLoad(symbol, messages);
 }
 
-// Adds a message for each utilisation that is not a number.
-void noteNotANumber(const TSection6Double& auslastung, DesignMessages& messages);
+// Adds the UtilisationNotANumber message of noteNotANumber.
+void refuseNotANumber(DesignMessages& messages);
+
+// Adds a message when a utilisation is not a number.
+inline void noteNotANumber(const TSection6Double& auslastung, DesignMessages& messages)
+{
+    bool notANumber = false;
+    for (double u : auslastung)
+        notANumber = notANumber || std::isnan(u);
+    if (notANumber)
+        refuseNotANumber(messages);
+}
 
 // Notes utilisations that are not numbers, then makes every utilisation infinite when the
 // record has a message, so that it cannot pass.
-void failOnMessage(TSection6Double& auslastung, DesignMessages& messages);
+inline void failOnMessage(TSection6Double& auslastung, DesignMessages& messages)
+{
+    noteNotANumber(auslastung, messages);
+    if (!messages.isEmpty())
+        auslastung.fill(std::numeric_limits<double>::infinity());
+}
 
 } // namespace engineering::detail
