@@ -29,34 +29,42 @@ QString brokenBlock()
 }
 
 // Collects items in groups of 16 behind a 16-bit control word (high byte
-// first), whose bits, most significant first, mark commands.
+// first), whose bits, most significant first, mark commands. Writes through a
+// pointer into a buffer with room for the longest coding (see CompressChunk).
 class ItemWriter
 {
 public:
-    explicit ItemWriter(QByteArray& target) : out(target) {}
-    ~ItemWriter() { flush(); }
+    explicit ItemWriter(char* target) : out(target) {}
     ItemWriter(const ItemWriter&) = delete;
     ItemWriter& operator=(const ItemWriter&) = delete;
 
     void literal(std::uint8_t b)
     {
         next(false);
-        out.append(char(b));
+        *out++ = char(b);
     }
     void copy(int distance, int length)
     {
         next(true);
-        out.append(char(distance >> 4));
-        out.append(char(((distance & 0x0F) << 4) | (length - cMinCopy)));
+        out[0] = char(distance >> 4);
+        out[1] = char(((distance & 0x0F) << 4) | (length - cMinCopy));
+        out += 2;
     }
     void run(int length, std::uint8_t b)
     {
         next(true);
         const int stored = length - cMinRun;
-        out.append(char(0));
-        out.append(char(stored >> 8));
-        out.append(char(stored & 0xFF));
-        out.append(char(b));
+        out[0] = char(0);
+        out[1] = char(stored >> 8);
+        out[2] = char(stored & 0xFF);
+        out[3] = char(b);
+        out += 4;
+    }
+    // Completes the last control word; returns the end of the items.
+    char* finish()
+    {
+        flush();
+        return out;
     }
 
 private:
@@ -64,8 +72,8 @@ private:
     {
         if (items == 16) {
             flush();
-            controlAt = out.size();
-            out.append(2, char(0));
+            controlAt = out;
+            out += 2;
             items = 0;
             control = 0;
         }
@@ -75,14 +83,14 @@ private:
     }
     void flush()
     {
-        if (controlAt < 0)
+        if (controlAt == nullptr)
             return;
-        out[controlAt] = char(control >> 8);
-        out[controlAt + 1] = char(control & 0xFF);
+        controlAt[0] = char(control >> 8);
+        controlAt[1] = char(control & 0xFF);
     }
 
-    QByteArray& out;
-    qsizetype controlAt = -1;
+    char* out;
+    char* controlAt = nullptr;
     int items = 16;
     std::uint16_t control = 0;
 };
@@ -100,11 +108,11 @@ QByteArray CompressChunk(QByteArrayView chunk)
 {
     const auto* data = reinterpret_cast<const std::uint8_t*>(chunk.data());
     const int n = int(chunk.size());
-    QByteArray out;
-    out.reserve(n + n / 8 + 8);
-    out.append(char(cFlagCompressed));
+    // The longest coding: the flag, every byte a literal, and a control word for each 16 of them.
+    QByteArray out(1 + n + 2 * ((n + 15) / 16), Qt::Uninitialized);
+    out[0] = char(cFlagCompressed);
     {
-        ItemWriter items(out);
+        ItemWriter items(out.data() + 1);
         std::array<int, 4096> table;
         table.fill(-1);
         int pos = 0;
@@ -136,6 +144,7 @@ QByteArray CompressChunk(QByteArrayView chunk)
             items.literal(data[pos]);
             ++pos;
         }
+        out.resize(items.finish() - out.constData());
     }
     if (out.size() - 1 > n) {
         out.resize(1);
@@ -148,7 +157,8 @@ QByteArray CompressChunk(QByteArrayView chunk)
 namespace {
 
 // Where the items of a block stand: the input (x) and the chunk (o), the command bits of the current
-// control word (most significant first) and how many of its items are left.
+// control word (most significant first, with the bit below them set) and how many of its items are
+// left.
 struct Cursor
 {
     qsizetype x = 1;
@@ -161,11 +171,58 @@ struct Cursor
 // 16 bytes a literal copy reads at once.
 constexpr qsizetype cWordInput = 16 * 4 + 16;
 
-// Whether the chunk has room for the longest copies of the given number of items (a copy writes up
-// to 24 bytes, beyond its length, which later items write over).
+// Whether the chunk has room for the fast loop's writes for the given number of items: an item
+// adds at most cMaxCopy bytes, and a copy writes no more; the literals of a group go as 16 bytes.
 bool roomForItems(qsizetype o, int bits)
 {
-    return cPackerChunkSize - o >= qsizetype(bits) * cMaxCopy + 24;
+    return cPackerChunkSize - o >= qsizetype(bits) * cMaxCopy;
+}
+
+// Copies a back-reference to `to` from `distance` bytes back, where it may read what it writes
+// itself. Careful: exactly `length` bytes. Otherwise cMaxCopy bytes (those beyond the length are
+// written over by the items that follow): from eight bytes back or more in steps of eight bytes,
+// which never read what they write; from nearer, a pattern of `distance` bytes repeated in a
+// register (on little-endian hosts), without reading back what was just written.
+template <bool careful> [[gnu::always_inline]] inline void copyReference(char* to, int distance, int length)
+{
+    const char* from = to - distance;
+    if (!careful && distance >= 8) [[likely]] {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + 8, from + 8, 8);
+        std::memcpy(to + 16, from + 16, cMaxCopy - 16);
+    } else if (!careful && std::endian::native == std::endian::little) {
+        // The first `distance` bytes, repeated over eight bytes by one multiplication.
+        static constexpr std::array<std::uint64_t, 8> cPatternMask = {
+            0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF};
+        static constexpr std::array<std::uint64_t, 8> cPatternRepeat = {0,
+                                                                        0x0101010101010101,
+                                                                        0x0001000100010001,
+                                                                        0x0001000001000001,
+                                                                        0x0000000100000001,
+                                                                        0x0000010000000001,
+                                                                        0x0001000000000001,
+                                                                        0x0100000000000001};
+        // How far the smallest multiple of the distance that is at least 8 lies beyond 8: the next
+        // eight bytes are the last eight moved up by that many bytes, the gap filled from the
+        // pattern.
+        static constexpr std::array<std::uint8_t, 8> cPeriodPast8 = {0, 0, 0, 1, 0, 2, 4, 6};
+        const auto d = std::size_t(distance);
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, 8);
+        word = (word & cPatternMask[d]) * cPatternRepeat[d];
+        const int up = 8 * cPeriodPast8[d];
+        const int down = 8 * (distance - cPeriodPast8[d]);
+        std::memcpy(to, &word, 8);
+        word = (word << up) | (word >> down);
+        std::memcpy(to + 8, &word, 8);
+        word = (word << up) | (word >> down);
+        std::memcpy(to + 16, &word, cMaxCopy - 16);
+    } else if (distance >= length) {
+        std::memcpy(to, from, std::size_t(length));
+    } else {
+        for (int k = 0; k < length; ++k)
+            to[k] = from[k];
+    }
 }
 
 // Decodes the rest of the current control word into dst, which has room for a whole chunk: each
@@ -180,7 +237,9 @@ template <bool careful>
 [[gnu::always_inline]] inline bool decodeItems(const std::uint8_t* b, qsizetype size, char* dst, Cursor& c)
 {
     while (c.bits > 0) {
-        qsizetype n = std::min(c.bits, std::countl_zero(c.control));
+        // The set bit below the items ends the count at the items left (the 1 only tells the
+        // compiler that the word is never 0).
+        qsizetype n = std::countl_zero(c.control | 1u);
         if constexpr (careful) {
             n = std::min<qsizetype>(n, size - c.x); // at most the rest of the block
             if (c.o + n > cPackerChunkSize)
@@ -192,11 +251,11 @@ template <bool careful>
                 std::memcpy(dst + c.o, b + c.x, 16);
             else
                 std::memcpy(dst + c.o, b + c.x, std::size_t(n));
+            c.o += n;
+            c.x += n;
+            c.bits -= int(n);
+            c.control <<= n;
         }
-        c.o += n;
-        c.x += n;
-        c.bits -= int(n);
-        c.control <<= n;
         if (c.bits == 0 || (careful && c.x >= size))
             break;
 
@@ -208,6 +267,7 @@ template <bool careful>
         const int distance = (item[0] << 4) | (item[1] >> 4);
         --c.bits;
         c.control <<= 1;
+        char* to = dst + c.o;
         if (distance == 0) {
             if constexpr (careful) {
                 if (c.x + 4 > size)
@@ -216,7 +276,14 @@ template <bool careful>
             const int length = ((item[1] << 8) | item[2]) + cMinRun;
             if (c.o + length > cPackerChunkSize)
                 return false;
-            std::memset(dst + c.o, item[3], std::size_t(length));
+            if (!careful && length <= 32 && cPackerChunkSize - c.o >= 32) {
+                // Most runs are short: four words of the byte.
+                const std::uint64_t fill = item[3] * 0x0101010101010101u;
+                for (int k = 0; k < 32; k += 8)
+                    std::memcpy(to + k, &fill, 8);
+            } else {
+                std::memset(to, item[3], std::size_t(length));
+            }
             c.o += length;
             c.x += 4;
             if (!careful && !roomForItems(c.o, c.bits))
@@ -231,22 +298,7 @@ template <bool careful>
             if (c.o + length > cPackerChunkSize)
                 return false;
         }
-        char* to = dst + c.o;
-        const char* from = to - distance;
-        if (distance >= cMaxCopy && (!careful || cPackerChunkSize - c.o >= cMaxCopy)) {
-            // Far enough back that the longest copy does not overlap: one fixed copy.
-            std::memcpy(to, from, 16);
-            std::memcpy(to + 16, from + 16, 2);
-        } else if (!careful && distance >= 8) {
-            // Eight bytes at a time never read what the same step writes.
-            for (int k = 0; k < length; k += 8)
-                std::memcpy(to + k, from + k, 8);
-        } else if (careful && distance >= length) {
-            std::memcpy(to, from, std::size_t(length));
-        } else {
-            for (int k = 0; k < length; ++k)
-                to[k] = from[k];
-        }
+        copyReference<careful>(to, distance, length);
         c.o += length;
         c.x += 2;
     }
@@ -274,7 +326,7 @@ bool decodeBlock(const std::uint8_t* b, qsizetype size, char* dst, qsizetype& wr
     while (c.x < size) {
         if (c.x + 2 > size)
             return false;
-        c.control = std::uint32_t((b[c.x] << 8) | b[c.x + 1]) << 16;
+        c.control = (std::uint32_t((b[c.x] << 8) | b[c.x + 1]) << 16) | 0x8000u;
         c.x += 2;
         c.bits = 16;
         if (size - c.x >= cWordInput && roomForItems(c.o, c.bits) && !decodeItems<false>(b, size, dst, c))

@@ -497,6 +497,94 @@ TEST(ListPacker, HandCodedBlocks)
     }
 }
 
+// Copies that overlap what they write (a pattern of the distance, repeated) and runs, each once in
+// the fast loop of the unpacker (followed by 80 literals, so that the rest of the block holds a whole
+// control word's items) and once at the end of a block, where the items are checked one by one.
+TEST(ListPacker, OverlappingCopiesAndRunsInBothLoops)
+{
+    struct Case
+    {
+        int distance; // 0: a run of 20 'r', or of 100 with the length 100
+        int length;
+        QByteArray expected; // the literals "abc..." (distance of them), then the copy or run
+    };
+    const Case cases[] = {
+        {1, 18,
+         "a"
+         "aaaaaaaaaaaaaaaaaa"},
+        {1, 3,
+         "a"
+         "aaa"},
+        {2, 18,
+         "ab"
+         "ababababababababab"},
+        {3, 18,
+         "abc"
+         "abcabcabcabcabcabc"},
+        {3, 4,
+         "abc"
+         "abca"},
+        {4, 18,
+         "abcd"
+         "abcdabcdabcdabcdab"},
+        {5, 18,
+         "abcde"
+         "abcdeabcdeabcdeabc"},
+        {6, 18,
+         "abcdef"
+         "abcdefabcdefabcdef"},
+        {7, 18,
+         "abcdefg"
+         "abcdefgabcdefgabcd"},
+        {7, 9,
+         "abcdefg"
+         "abcdefgab"},
+        {8, 18,
+         "abcdefgh"
+         "abcdefghabcdefghab"},
+        {12, 18,
+         "abcdefghijkl"
+         "abcdefghijklabcdef"},
+        {15, 18,
+         "abcdefghijklmno"
+         "abcdefghijklmnoabc"},
+        {15, 10,
+         "abcdefghijklmno"
+         "abcdefghij"},
+        {0, 20, QByteArray(20, 'r')},
+        {0, 100, QByteArray(100, 'r')},
+    };
+    const QByteArray letters = "abcdefghijklmno";
+    for (const auto& c : cases) {
+        const int literals = c.distance == 0 ? 0 : c.distance;
+        // One control word: the literals, the command, then literals up to 16 items.
+        QByteArray items = letters.left(literals);
+        if (c.distance == 0)
+            items +=
+                QByteArray::fromHex("00") + char((c.length - 16) >> 8) + char((c.length - 16) & 0xFF) + 'r';
+        else
+            items += char(c.distance >> 4) + QByteArray(1, char(((c.distance & 0x0F) << 4) | (c.length - 3)));
+        const int after = 16 - literals - 1;
+        const std::uint16_t control = std::uint16_t(0x8000u >> literals);
+        const QByteArray word = QByteArray(1, char(control >> 8)) + char(control & 0xFF) + items;
+        for (const bool fast : {true, false}) {
+            QByteArray block = QByteArray::fromHex("40") + word + QByteArray(after, 'x');
+            QByteArray expected = c.expected + QByteArray(after, 'x');
+            if (fast) {
+                // Five control words of 16 literals each.
+                for (int w = 0; w < 5; ++w)
+                    block += QByteArray::fromHex("0000") + QByteArray(16, 'y');
+                expected += QByteArray(80, 'y');
+            }
+            QByteArray out;
+            QString error;
+            ASSERT_TRUE(detail::DecompressBlock(block, out, error)) << c.distance << " " << c.length;
+            EXPECT_EQ(out, expected) << "distance " << c.distance << ", length " << c.length
+                                     << (fast ? ", fast" : ", careful");
+        }
+    }
+}
+
 TEST(ListPacker, BrokenContainersAreRefused)
 {
     MessageCapture capture;
