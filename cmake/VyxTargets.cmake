@@ -3,6 +3,9 @@
 # Warnings are errors in the project's own code.
 function(vyx_target_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # a * b + c stays two roundings on every processor: no fused multiply-add where the target has
+  # one (AArch64, or x86-64 built with -march), so that computed values are the same everywhere.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
   if(VYX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
