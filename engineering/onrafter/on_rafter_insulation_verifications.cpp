@@ -253,6 +253,7 @@ void OnRafterInsulationVerifications::CalcNachweisSpannungKlAufdach(TNachweisSpa
     TLC6Section6Double F;
     TLC6Section6Double FW;
     if (r.FSchubholz) {
+        // + 0.0 keeps what the sum with the screw term always gave: +0 for a load of -0.
         for (int lc = 0; lc < 6; ++lc) {
             for (int s = 0; s < 6; ++s) {
                 F[lc][s] = F_b[lc] + 0.0;
@@ -282,7 +283,8 @@ void OnRafterInsulationVerifications::CalcNachweisSpannungKlAufdach(TNachweisSpa
         const bool c0dUsable = IsUsableDivisor(f_c0d);
         // With a shear timber block the shear flow (kN/m) accumulates over the rafter
         // length (m) into the axial force of the counter batten (N). Without one the
-        // axial force is 0 in every section, and so are its stress and compression term.
+        // axial force is 0 in every section, so its stress and compression term are the
+        // same in every section and computed once.
         TSection6Double N{};
         TSection6Double sigma_c0d;
         TSection6Double sigmaW_c0d;
