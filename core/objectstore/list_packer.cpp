@@ -264,7 +264,9 @@ template <bool careful>
                 return false;
         }
         const std::uint8_t* item = b + c.x;
-        const int distance = (item[0] << 4) | (item[1] >> 4);
+        // 12 bits of distance (0 for a run), then 4 bits of length; read as one big-endian pair.
+        const unsigned pair = (unsigned(item[0]) << 8) | item[1];
+        const int distance = int(pair >> 4);
         --c.bits;
         c.control <<= 1;
         char* to = dst + c.o;
@@ -290,7 +292,7 @@ template <bool careful>
                 break;
             continue;
         }
-        const int length = (item[1] & 0x0F) + cMinCopy;
+        const int length = int(pair & 0x0F) + cMinCopy;
         // A reference reaches only into what this block has written.
         if (distance > c.o)
             return false;
