@@ -64,6 +64,10 @@ function(vyx_tests name)
   endif()
   add_executable(${name} ${files})
   vyx_target_flags(${name})
+  # The test programs' own code is built for compile speed (about a fifth less time per file): the
+  # libraries they test keep the build type's optimisation, and on x86-64 (SSE2, no contraction)
+  # the optimisation level does not change a computed value.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Core GTest::gtest GTest::gtest_main)
   # Every test sees the Qt printers, so failures show texts instead of bytes.
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/testsupport/qt_printers.h)
