@@ -8,6 +8,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/line.h"
+#include "cad/entities/tests/screen_maps.h"
 #include "cad/tests/recorded_calls.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ namespace cad {
 namespace {
 
 using test::RecordingContext;
-
-QPoint ScreenXY(const TPoint3D& P, pMatrix OCS)
-{
-    const TPoint3D w = OCS != nullptr ? Point3DTransform(P, *OCS) : P;
-    return QPoint(int(std::lround(w.x)), int(std::lround(-w.y)));
-}
+using test::ScreenXY;
 
 void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, const char* what)
 {

@@ -4,6 +4,7 @@
 #include "cad/document/cad_globals.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/spline.h"
+#include "cad/entities/tests/screen_maps.h"
 #include "cad/tests/recorded_calls.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ namespace {
 using test::CallsMatch;
 using test::Only;
 using test::RecordingContext;
-
-QPoint ScreenXY(const TPoint3D& P, pMatrix OCS)
-{
-    const TPoint3D w = OCS != nullptr ? Point3DTransform(P, *OCS) : P;
-    return QPoint(int(std::lround(w.x)), int(std::lround(-w.y)));
-}
+using test::ScreenXY;
 
 TPoint3D Bezier(const TPointList4D& c, double t)
 {

@@ -8,6 +8,7 @@
 #include "cad/entities/attrib.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/line.h"
+#include "cad/entities/tests/screen_maps.h"
 #include "cad/entities/text.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@
 namespace cad {
 namespace {
 
-QPoint ScreenXY(const TPoint3D& P, pMatrix OCS)
-{
-    const TPoint3D w = OCS != nullptr ? Point3DTransform(P, *OCS) : P;
-    return QPoint(int(std::lround(w.x)), int(std::lround(-w.y)));
-}
+using test::ScreenXY;
 
 class Texts : public ::testing::Test
 {
