@@ -556,8 +556,9 @@ TEST(ListPacker, OverlappingCopiesAndRunsInBothLoops)
     };
     const QByteArray letters = "abcdefghijklmno";
     for (const auto& c : cases) {
-        const int literals = c.distance == 0 ? 0 : c.distance;
-        // One control word: the literals, the command, then literals up to 16 items.
+        // One control word: the literals (as many as the distance), the command, then literals up
+        // to 16 items.
+        const int literals = c.distance;
         QByteArray items = letters.left(literals);
         if (c.distance == 0)
             items +=
