@@ -85,6 +85,7 @@ endmacro()
 inner_order(cad gl annotations view)
 inner_order(engineering units timber loads onrafter facade)
 inner_order(model catalogue project positions)
+inner_order(modules/strengthening graphics report forms)
 # ---------------------------------------------------------------------------------------------------
 
 # Turns a pattern of the table into a regular expression; "<name>" becomes a group of name_class.
