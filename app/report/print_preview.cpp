@@ -136,14 +136,9 @@ void TfrmSkarvelPrintPreview::CreateActions()
         FZoomGroup->addAction(zoom);
     }
     actWholePage->setChecked(true);
-    connect(actWholePage, &QAction::triggered, this,
-            [this] { FViewer->setZoomMode(QPdfView::ZoomMode::FitInView); });
-    connect(actZoom100, &QAction::triggered, this, [this] {
-        FViewer->setZoomMode(QPdfView::ZoomMode::Custom);
-        FViewer->setZoomFactor(1.0);
-    });
-    connect(actPageWidth, &QAction::triggered, this,
-            [this] { FViewer->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+    connect(actWholePage, &QAction::triggered, this, [this] { SetZoom(QPdfView::ZoomMode::FitInView); });
+    connect(actZoom100, &QAction::triggered, this, [this] { SetZoom(QPdfView::ZoomMode::Custom); });
+    connect(actPageWidth, &QAction::triggered, this, [this] { SetZoom(QPdfView::ZoomMode::FitToWidth); });
 
     actShortPrintout = MakeAction(this, "actShortPrintout", QStyle::SP_FileIcon);
     actLongPrintout = MakeAction(this, "actLongPrintout", QStyle::SP_FileDialogDetailedView);
@@ -278,9 +273,28 @@ void TfrmSkarvelPrintPreview::GoToPage(int aPage)
     if (count > 0) {
         const int page = std::clamp(aPage, 0, count - 1);
         QPdfPageNavigator* navigator = FViewer->pageNavigator();
+        // The viewer scrolls to a page only when the navigator's page changes: to show the top of
+        // the page it already stands on, it first steps to a neighbour.
+        if (navigator->currentPage() == page) {
+            if (count == 1)
+                FViewer->verticalScrollBar()->setValue(0);
+            else
+                navigator->jump(page > 0 ? page - 1 : page + 1, QPointF(), navigator->currentZoom());
+        }
         navigator->jump(page, QPointF(), navigator->currentZoom());
     }
     UpdatePageActions();
+}
+
+void TfrmSkarvelPrintPreview::SetZoom(QPdfView::ZoomMode aMode)
+{
+    // The viewer keeps its scroll position in pixels, which at another zoom shows another page:
+    // the page in view is brought back, from its top.
+    const int page = CurrentPage();
+    FViewer->setZoomMode(aMode);
+    if (aMode == QPdfView::ZoomMode::Custom)
+        FViewer->setZoomFactor(1.0);
+    GoToPage(page);
 }
 
 void TfrmSkarvelPrintPreview::UpdatePageActions()
