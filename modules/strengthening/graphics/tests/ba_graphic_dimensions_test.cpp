@@ -60,7 +60,7 @@ TEST_F(BAGraphicTest, EachInputAndViewShowsItsDimensions)
     EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{101, 202}));
     Show(giSchrauben, gv2DVorn);
     EXPECT_TRUE(DimensionIds(*graphic).empty());
-    EXPECT_TRUE(EntitiesInGroup<cad::TArrow_>(group("Schrauben")).empty());
+    EXPECT_TRUE(EntitiesOf<cad::TArrow_>(group("Schrauben")).empty());
 }
 
 // The dimension of that id, the n-th of its placements.
@@ -232,7 +232,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
             EXPECT_EQ(bands[i]->SortOrder(), b.tag);
             EXPECT_EQ(bands[i]->Name(), QString::fromLatin1(b.name));
             EXPECT_TRUE(bands[i]->ShellFang());
-            const auto lines = EntitiesOf<cad::TLine_>(bands[i]);
+            const auto lines = ConstructionEntities<cad::TLine_>(bands[i]);
             ASSERT_FALSE(lines.empty());
             // The load line from the end at y max to the end at y min.
             EXPECT_TRUE(Near(lines[0]->P1(), {b.x, c.halfLength, c.lineZ}) &&
@@ -240,7 +240,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
                 << c.arrangement << " " << b.name << ": " << lines[0]->P1() << " " << lines[0]->P2();
             for (const cad::TLine_* line : lines)
                 EXPECT_EQ(line->ColIndex(), b.color);
-            const auto arrows = EntitiesOf<cad::TArrow_>(bands[i]);
+            const auto arrows = ConstructionEntities<cad::TArrow_>(bands[i]);
             ASSERT_EQ(arrows.size(), 2u);
             for (const cad::TArrow_* arrow : arrows) {
                 const TPoint3D base = arrow->P1().FromOcsToWcs(arrow->Extrusion());
@@ -248,7 +248,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
                 EXPECT_NEAR(tip, c.lineZ - 35, 1e-9);
                 EXPECT_EQ(arrow->ColIndex(), b.color);
             }
-            const auto labels = EntitiesOf<cad::TMText_>(bands[i]);
+            const auto labels = ConstructionEntities<cad::TMText_>(bands[i]);
             ASSERT_EQ(labels.size(), 1u);
             EXPECT_EQ(PlainText(*labels[0]), b.text);
             EXPECT_TRUE(Near(labels[0]->P1().FromOcsToWcs(labels[0]->Extrusion()),
@@ -259,7 +259,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
     // Other inputs draw no bands.
     Show(giBauteile, gv3D);
     EXPECT_LE(Constructions(group("Loads")).size(), 1u);
-    EXPECT_TRUE(EntitiesInGroup<cad::TLine_>(group("Loads")).empty());
+    EXPECT_TRUE(EntitiesOf<cad::TLine_>(group("Loads")).empty());
 }
 
 } // namespace

@@ -1,11 +1,9 @@
-// What the drawing tests share: the frame's data module with a beam strengthening position as the
-// project's current one, a screw of known size and a result laid out as a test chooses, the drawing in
-// a panel on screen, and readers of the scene in world coordinates.
+// What the drawing tests share: the frame's drawing fixture with a beam strengthening position as the
+// project's current one, a screw of known size and a result laid out as a test chooses, the drawing on
+// the fixture's panel, and readers of its dimensions and extents in world coordinates.
 #pragma once
 
-#include "app/frame/dm_branding.h"
-#include "app/graphics/tests/graphic_fixture.h"
-#include "app/tests/gui_fixture.h"
+#include "app/tests/drawing_fixture.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/cad_entity_list.h"
@@ -20,8 +18,7 @@
 #include "model/project/skarvel_project.h"
 #include "modules/strengthening/graphics/ba_graphic.h"
 
-#include <QStringList>
-#include <QWidget>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +39,8 @@ namespace modules::strengthening::testing {
 
 using cad::TPoint3D;
 using cad::TUniversalCADObject;
+// The entities of a group by kind, from the frame's drawing support.
+using app::testing::EntitiesOf;
 
 // Opens the hint to the tests.
 class TTestBAGraphic : public TBAGraphic
@@ -56,16 +55,6 @@ inline bool Near(const TPoint3D& a, const TPoint3D& b, double aTolerance = 1e-9)
     return a.Distance(b) < aTolerance;
 }
 
-// The group of the current floor with that name; nil when there is none.
-inline TUniversalCADObject* Group(const TBAGraphic& aGraphic, const QString& aName)
-{
-    const TUniversalCADObject* floor = aGraphic.Document()->CurrentFloor();
-    if (floor == nullptr || floor->ChildList() == nullptr)
-        return nullptr;
-    const int index = floor->ChildList()->IndexOfName(aName);
-    return index >= 0 ? floor->ChildList()->Items(index) : nullptr;
-}
-
 // The constructions of a group in their order.
 inline std::vector<TUniversalCADObject*> Constructions(const TUniversalCADObject* aGroup)
 {
@@ -76,24 +65,14 @@ inline std::vector<TUniversalCADObject*> Constructions(const TUniversalCADObject
     return result;
 }
 
-// Every entity of kind E in the constructions of a group, in their order.
-template <class E> std::vector<const E*> EntitiesOf(const TUniversalCADObject* aConstruction)
+// The entities of kind E of one construction, in their order.
+template <class E> std::vector<const E*> ConstructionEntities(const TUniversalCADObject* aConstruction)
 {
     std::vector<const E*> result;
     if (aConstruction != nullptr && aConstruction->Entities() != nullptr)
         for (const auto& e : *aConstruction->Entities())
             if (const auto* entity = dynamic_cast<const E*>(e.get()))
                 result.push_back(entity);
-    return result;
-}
-
-template <class E> std::vector<const E*> EntitiesInGroup(const TUniversalCADObject* aGroup)
-{
-    std::vector<const E*> result;
-    for (const TUniversalCADObject* construction : Constructions(aGroup)) {
-        const std::vector<const E*> some = EntitiesOf<E>(construction);
-        result.insert(result.end(), some.begin(), some.end());
-    }
     return result;
 }
 
@@ -139,9 +118,9 @@ inline std::vector<Dimension> Dimensions(const TBAGraphic& aGraphic)
 {
     std::vector<Dimension> result;
     for (const TUniversalCADObject* construction :
-         Constructions(Group(aGraphic, QStringLiteral("Dimensions")))) {
-        const auto lines = EntitiesOf<cad::TLine_>(construction);
-        const auto texts = EntitiesOf<cad::TMText_>(construction);
+         Constructions(app::testing::FindGroup(*aGraphic.Document(), QStringLiteral("Dimensions")))) {
+        const auto lines = ConstructionEntities<cad::TLine_>(construction);
+        const auto texts = ConstructionEntities<cad::TMText_>(construction);
         if (lines.size() < 3 || texts.empty())
             continue;
         result.push_back({construction->SortOrder(), lines[0]->P1(), lines[1]->P1(), lines[2]->P1(),
@@ -158,18 +137,14 @@ inline std::vector<int> DimensionIds(const TBAGraphic& aGraphic)
     return ids;
 }
 
-// The data module with a new beam strengthening position (its defaults) as the current one, and a
-// drawing of it in an 800 x 600 panel on screen. The screw is countersunk, 8 mm, 400 mm long.
-class BAGraphicTest : public app::testing::FrameTest
+// A new beam strengthening position (its defaults) as the current one, and a drawing of it on the
+// fixture's 800 x 600 panel. The screw is countersunk, 8 mm, 400 mm long.
+class BAGraphicTest : public app::testing::DrawingTest
 {
 protected:
     void SetUp() override
     {
-        FrameTest::SetUp();
-        if (app::dmBranding == nullptr) {
-            app::dmBranding = std::make_unique<app::TdmBranding>();
-            ownBranding = true;
-        }
+        DrawingTest::SetUp();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         position = project.Positions().NewBAPosition();
         project.SetCurrentPosition(position);
@@ -179,17 +154,13 @@ protected:
         screw.SetDiameterOuterThread(8);
         screw.SetDiameterHead(15);
         article.SetLength(400);
-        panel = app::testing::ShownPanel();
-        graphic = std::make_unique<TTestBAGraphic>(panel.get());
+        graphic = std::make_unique<TTestBAGraphic>(Panel());
     }
 
     void TearDown() override
     {
         graphic.reset();
-        panel.reset();
-        FrameTest::TearDown();
-        if (ownBranding)
-            app::dmBranding.reset();
+        DrawingTest::TearDown();
     }
 
     // The current result: nA screws per row in the support region at spacing sA, nM in the middle
@@ -229,9 +200,9 @@ protected:
         graphic->ChangeView(aView);
     }
 
-    TUniversalCADObject* group(const char* aName) const
+    const TUniversalCADObject* group(const char* aName) const
     {
-        return Group(*graphic, QString::fromLatin1(aName));
+        return app::testing::FindGroup(*graphic->Document(), QString::fromLatin1(aName));
     }
 
     model::TBAPosition* position = nullptr;
@@ -239,9 +210,7 @@ protected:
     objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
     model::TScrew screw;
     model::TScrewArticle article;
-    std::unique_ptr<QWidget> panel;
     std::unique_ptr<TTestBAGraphic> graphic;
-    bool ownBranding = false;
 };
 
 } // namespace modules::strengthening::testing

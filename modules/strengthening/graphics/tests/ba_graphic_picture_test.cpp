@@ -1,5 +1,6 @@
 // Pictures of the beam strengthening drawing against their goldens: the default position in every view
 // for every input, and a reinforcing beam under a wider existing beam.
+#include "app/graphics/tests/graphic_fixture.h"
 #include "modules/strengthening/graphics/tests/ba_graphic_fixture.h"
 #include "testsupport/golden_image.h"
 #include "testsupport/test_data.h"

@@ -1,5 +1,6 @@
 // The beam strengthening drawing on its document: views and scale, the beams and supports, the screws,
 // the hints, and what a position without a result or of another module draws.
+#include "app/graphics/tests/graphic_fixture.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/document/mouse_interaction.h"
 #include "cad/entities/arrow.h"
@@ -127,7 +128,7 @@ TEST_F(BAGraphicTest, BeamsAndSupportsStandOnTheirLines)
         graphic->ChangeView(c.view);
         const auto faces = [&](const char* aGroup) {
             Extent all{{1e300, 1e300, 1e300}, {-1e300, -1e300, -1e300}};
-            const auto polylines = EntitiesInGroup<cad::TLWPolyline_>(group(aGroup));
+            const auto polylines = EntitiesOf<cad::TLWPolyline_>(group(aGroup));
             EXPECT_EQ(polylines.size(), 6u) << aGroup;
             for (const cad::TLWPolyline_* p : polylines) {
                 const Extent e = ExtentOf(*p);
@@ -147,7 +148,7 @@ TEST_F(BAGraphicTest, BeamsAndSupportsStandOnTheirLines)
         EXPECT_TRUE(Near(reinforcing.min, {-45, -950, c.reinforcingBottom})) << c.arrangement << int(c.view);
         EXPECT_TRUE(Near(reinforcing.max, {45, 950, c.reinforcingTop}));
 
-        const auto blocks = EntitiesInGroup<cad::TLWPolyline_>(group("Auflager"));
+        const auto blocks = EntitiesOf<cad::TLWPolyline_>(group("Auflager"));
         ASSERT_EQ(blocks.size(), c.supports.size()) << c.arrangement << int(c.view);
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             const Extent e = ExtentOf(*blocks[i]);
@@ -159,7 +160,7 @@ TEST_F(BAGraphicTest, BeamsAndSupportsStandOnTheirLines)
         }
 
         // Twelve edges of each beam.
-        EXPECT_EQ(EntitiesInGroup<cad::TLine_>(group("Raender")).size(), 24u);
+        EXPECT_EQ(EntitiesOf<cad::TLine_>(group("Raender")).size(), 24u);
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(BAGraphicTest, FacesTakeTheMaterialOfTheirGrain)
 {
     graphic->ChangeView(gv3D);
     for (const char* name : {"Bestandstraeger", "Verstaerkungstraeger"}) {
-        const auto faces = EntitiesInGroup<cad::TLWPolyline_>(group(name));
+        const auto faces = EntitiesOf<cad::TLWPolyline_>(group(name));
         ASSERT_EQ(faces.size(), 6u);
         for (const cad::TLWPolyline_* face : faces) {
             // The upper and lower faces show the end grain pattern, the others the long grain.
@@ -193,7 +194,7 @@ struct Head
 std::vector<Head> Heads(const TUniversalCADObject* aGroup, double aHeadRadius)
 {
     std::vector<Head> heads;
-    for (const cad::TArrow_* arrow : EntitiesInGroup<cad::TArrow_>(aGroup))
+    for (const cad::TArrow_* arrow : EntitiesOf<cad::TArrow_>(aGroup))
         if (std::abs(arrow->RadiusSpitze() - aHeadRadius) < 1e-9)
             heads.push_back({arrow->P1().FromOcsToWcs(arrow->Extrusion()), arrow->Extrusion()});
     return heads;
@@ -253,15 +254,15 @@ TEST_F(BAGraphicTest, WithoutAResultTheMembersAreDrawnWithoutScrewsAndLayout)
     position->CurrentResult()->Article = nullptr;
     for (const TBAGraphicInput input : {giBauteile, giSchrauben}) {
         Show(input, gv3D);
-        EXPECT_TRUE(EntitiesInGroup<cad::TArrow_>(group("Schrauben")).empty());
-        EXPECT_EQ(EntitiesInGroup<cad::TLWPolyline_>(group("Bestandstraeger")).size(), 6u);
+        EXPECT_TRUE(EntitiesOf<cad::TArrow_>(group("Schrauben")).empty());
+        EXPECT_EQ(EntitiesOf<cad::TLWPolyline_>(group("Bestandstraeger")).size(), 6u);
     }
     EXPECT_TRUE(DimensionIds(*graphic).empty());
     position->ClearResults();
     for (const TBAGraphicView view : {gv3D, gv2DSeite, gv2DVorn}) {
         Show(giSchrauben, view);
         EXPECT_TRUE(DimensionIds(*graphic).empty()) << view;
-        EXPECT_TRUE(EntitiesInGroup<cad::TArrow_>(group("Schrauben")).empty());
+        EXPECT_TRUE(EntitiesOf<cad::TArrow_>(group("Schrauben")).empty());
     }
     Show(giBauteile, gv3D);
     EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{101, 202, 102, 203, 302}));
