@@ -5,6 +5,7 @@
 #include "app/frame/dm_branding.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/desktop.h"
+#include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/report/report_prepare.h"
 #include "app/widgets/ribbon_bar.h"
@@ -429,13 +430,13 @@ void TfrmSkarvelPrintPreview::SavePdf()
 {
     if (FPDFBytes.isEmpty())
         return;
-    QString fileName = QFileDialog::getSaveFileName(this, GetLanguageText(20000153), FSaveFolder,
+    QString fileName = QFileDialog::getSaveFileName(this, GetLanguageText(20000153), FileDialogFolder(),
                                                     QStringLiteral("PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    FSaveFolder = QFileInfo(fileName).absolutePath();
+    SetFileDialogFolderOf(fileName);
     // The old file stays as it was unless the whole document is written.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(FPDFBytes) != FPDFBytes.size() || !file.commit()) {
@@ -449,11 +450,12 @@ void TfrmSkarvelPrintPreview::SavePdf()
 
 void TfrmSkarvelPrintPreview::InsertLogo()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, GetLanguageText(20000799), FLogoFolder, QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg)"));
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, GetLanguageText(20000799), FileDialogFolder(),
+                                     QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg)"));
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
-    FLogoFolder = QFileInfo(fileName).absolutePath();
+    SetFileDialogFolderOf(fileName);
     TdmBranding::SetReportLogo(fileName);
     RefreshReport();
 }

@@ -105,8 +105,6 @@ private:
     std::unique_ptr<reportlib::TReportArchive> FArchive;
     QByteArray FPDFBytes;
     QBuffer FPDFBuffer;
-    QString FLogoFolder;
-    QString FSaveFolder;
 };
 
 } // namespace app
