@@ -297,8 +297,10 @@ TEST_F(ModuleForm, WithoutAnyResultTheModuleOpensShowsADashAndCloses)
     EXPECT_EQ(panelText("lblResultAnzahl"), "");
     // Only what the calculation reported.
     EXPECT_EQ(grid(), QStringList{MessageText(134)});
+    // A change of language keeps what the grid shows.
     form->LoadResStrings();
     EXPECT_FALSE(FakeModule().Log.contains("screws InitAbstaende"));
+    EXPECT_EQ(grid(), QStringList{MessageText(134)});
     form.reset();
     EXPECT_EQ(FakeModule().Log.last(), "graphic freed");
 }
