@@ -176,10 +176,9 @@ Loaded load(const QString& fileName)
         loaded.state = Loaded::Unreadable;
         return loaded;
     }
-    // A file that grows while it is read, or one of the system that states no size, is read up to the
-    // limit and a byte more.
-    const QByteArray bytes =
-        file.size() > cMaxSettingsFileBytes ? QByteArray() : file.read(cMaxSettingsFileBytes + 1);
+    // The file is replaced whole when it changes, never grown: its size is what there is to read (a
+    // byte more shows a file that grew all the same).
+    const QByteArray bytes = file.size() > cMaxSettingsFileBytes ? QByteArray() : file.read(file.size() + 1);
     if (file.size() > cMaxSettingsFileBytes || bytes.size() > cMaxSettingsFileBytes) {
         loaded.state = Loaded::TooLarge;
         return loaded;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace objectstore::detail {
 
 namespace {
@@ -22,21 +24,27 @@ QString tooLargeText(qint64 size, qint64 maxBytes)
         .arg(maxBytes);
 }
 
-// Reads the rest of an open file after what data holds, up to maxBytes in all.
+// Reads the rest of an open file after what data holds, up to maxBytes in all, in pieces: a read of
+// the whole bound at once would take its memory for every file.
 bool readRest(QFile& file, QByteArray& data, QString& error, qint64 maxBytes)
 {
-    const QByteArray rest = file.read(maxBytes - data.size() + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return false;
+    constexpr qint64 cPiece = qint64(1) << 20;
+    data.reserve(qsizetype(std::min(file.size(), maxBytes)));
+    for (;;) {
+        const QByteArray piece = file.read(std::min(cPiece, maxBytes - data.size() + 1));
+        if (file.error() != QFileDevice::NoError) {
+            error = file.errorString();
+            return false;
+        }
+        if (piece.isEmpty())
+            return true;
+        data += piece;
+        if (data.size() > maxBytes) {
+            // A file that grew since its size was taken.
+            error = tooLargeText(data.size(), maxBytes);
+            return false;
+        }
     }
-    if (data.size() + rest.size() > maxBytes) {
-        // A file that grew since its size was taken.
-        error = tooLargeText(data.size() + rest.size(), maxBytes);
-        return false;
-    }
-    data += rest;
-    return true;
 }
 
 } // namespace
