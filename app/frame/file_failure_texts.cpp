@@ -19,27 +19,27 @@ using fileio::TFailureText;
 
 // The text of each failure of core/fileio in the language library.
 constexpr std::pair<TFailureText, std::int32_t> kFailureTexts[] = {
-    {TFailureText::DiskFull, 20001241},
-    {TFailureText::QuotaUsedUp, 20001242},
-    {TFailureText::FileTooLarge, 20001243},
-    {TFailureText::NoWritePermission, 20001244},
-    {TFailureText::ReadOnlyFileSystem, 20001245},
-    {TFailureText::InputOutputError, 20001246},
-    {TFailureText::FolderNotCreated, 20001247},
-    {TFailureText::FileNotCreated, 20001248},
-    {TFailureText::NotWrittenCompletely, 20001249},
-    {TFailureText::NotReplaced, 20001250},
-    {TFailureText::FolderNotSynced, 20001251},
-    {TFailureText::FileMissing, 20001252},
-    {TFailureText::IsAFolder, 20001253},
-    {TFailureText::NoReadPermission, 20001254},
-    {TFailureText::NotReadable, 20001255},
+    {TFailureText::DiskFull, 20001251},
+    {TFailureText::QuotaUsedUp, 20001252},
+    {TFailureText::FileTooLarge, 20001253},
+    {TFailureText::NoWritePermission, 20001254},
+    {TFailureText::ReadOnlyFileSystem, 20001255},
+    {TFailureText::InputOutputError, 20001256},
+    {TFailureText::FolderNotCreated, 20001257},
+    {TFailureText::FileNotCreated, 20001258},
+    {TFailureText::NotWrittenCompletely, 20001259},
+    {TFailureText::NotReplaced, 20001260},
+    {TFailureText::FolderNotSynced, 20001261},
+    {TFailureText::FileMissing, 20001262},
+    {TFailureText::IsAFolder, 20001263},
+    {TFailureText::NoReadPermission, 20001264},
+    {TFailureText::NotReadable, 20001265},
 };
-constexpr std::int32_t kProjectNotLoadedText = 20001256;
-constexpr std::int32_t kNewerFormatText = 20001257;
-constexpr std::int32_t kOlderFormatText = 20001258;
-constexpr std::int32_t kDamagedText = 20001259;
-constexpr std::int32_t kSettingsNotReadText = 20001260;
+constexpr std::int32_t kProjectNotLoadedText = 20001266;
+constexpr std::int32_t kNewerFormatText = 20001267;
+constexpr std::int32_t kOlderFormatText = 20001268;
+constexpr std::int32_t kDamagedText = 20001269;
+constexpr std::int32_t kSettingsNotReadText = 20001270;
 
 } // namespace
 
