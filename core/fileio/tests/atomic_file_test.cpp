@@ -9,9 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fileio {
@@ -51,6 +57,44 @@ int recordingSync(int fd)
         return -1;
     }
     return ::fsync(fd);
+}
+
+// Runs check in a child process with a tmpfs of 16 KB mounted on folder: the child takes its own user
+// and mount namespaces, where any user may mount, so that the mount is its alone and ends with it.
+// The child's exit status is check's answer, or kNoFullDisk where the system allows no namespaces.
+constexpr int kNoFullDisk = 77;
+
+bool writeProcFile(const char* name, const std::string& text)
+{
+    const int fd = ::open(name, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    ::close(fd);
+    return written;
+}
+
+int onAFullDisk(const QString& folder, int (*check)(const QString& folder))
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return kNoFullDisk;
+    if (child == 0) {
+        const std::string uid = std::to_string(getuid());
+        const std::string gid = std::to_string(getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeProcFile("/proc/self/setgroups", "deny") ||
+            !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1") ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
+            _exit(kNoFullDisk);
+        _exit(check(folder));
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 class AtomicFile : public testing::Test
@@ -181,6 +225,37 @@ TEST_F(AtomicFile, ANewPrivateFileIsTheOwnersAloneAnExistingOneKeepsItsPermissio
     ASSERT_TRUE(QFile::setPermissions(created, shared));
     ASSERT_TRUE(SaveFileAtomically(created, QByteArrayView("a=2"), nullptr, TNewFileAccess::OwnerOnly));
     EXPECT_EQ(permissions(created), shared);
+}
+
+TEST(AtomicFileOnAFullDisk, TheOldFileStaysAndTheTextSaysTheDiskIsFull)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Each answer of the child names the first check that failed.
+    const int answer = onAFullDisk(dir.path(), [](const QString& folder) {
+        const QString name = folder + QStringLiteral("/file.db");
+        if (!SaveFileAtomically(name, QByteArrayView("old")))
+            return 1;
+        // Larger and smaller than Qt's write buffer: the write or the final flush meets the full disk.
+        for (const qsizetype size : {qsizetype(64 * 1024), qsizetype(14 * 1024)}) {
+            QString error;
+            if (SaveFileAtomically(name, QByteArray(size, 'x'), &error))
+                return 2;
+            if (error != QStringLiteral("the disk is full")) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 3;
+            }
+            QFile file(name);
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != "old")
+                return 4;
+            if (QDir(folder).entryList(QDir::Files | QDir::Hidden) != QStringList{QStringLiteral("file.db")})
+                return 5;
+        }
+        return 0;
+    });
+    if (answer == kNoFullDisk)
+        GTEST_SKIP() << "no user namespaces here to mount a small disk in";
+    EXPECT_EQ(answer, 0);
 }
 
 TEST(FailureTexts, NameWhatHappenedInTheLanguageGiven)
