@@ -56,6 +56,12 @@ TEST(JsonNumberText, NumbersKeepTheirTextAndReadBack)
     EXPECT_FALSE(TJSONNumber::FromText(QStringLiteral("1e999"))->ToDouble(d));
     ASSERT_TRUE(TJSONNumber::FromText(QStringLiteral("1e-999"))->ToDouble(d));
     EXPECT_EQ(d, 0.0);
+    // A text longer than any the writers make (38 characters) is kept as it is, also by a copy.
+    const QString longText = QStringLiteral("0.000000000000000000000000000000000015");
+    const auto copy = TJSONNumber::FromText(longText)->Clone();
+    EXPECT_EQ(copy->Value(), longText);
+    ASSERT_TRUE(copy->AsNumber()->ToDouble(d));
+    EXPECT_EQ(d, 1.5e-35);
 }
 
 TEST(JsonEscaping, OnlyTheListedCharactersAreEscaped)
@@ -64,6 +70,93 @@ TEST(JsonEscaping, OnlyTheListedCharactersAreEscaped)
     EXPECT_EQ(EscapeJsonText(text, true),
               QStringLiteral("a\\\\b\\\"c\\/d\\be\\ff\\ng\\rh\\ti") + QChar(1) + QStringLiteral("ä"));
     EXPECT_EQ(EscapeJsonText(QStringLiteral("1/2"), false), QStringLiteral("1/2"));
+}
+
+// A document of every kind of value, with texts that need escapes, characters beyond ASCII (two
+// bytes, three bytes, a pair of surrogates for four bytes) and surrogates without their partner.
+std::unique_ptr<TJSONObject> everyKindOfValue()
+{
+    auto root = std::make_unique<TJSONObject>();
+    const QString strange = QStringLiteral("a/b\\\"\b\f\n\r\t") + QChar(1) + QStringLiteral("äé€") +
+                            QString::fromUtf16(u"\U0001F600") + QChar(0xD800) + QStringLiteral("x") +
+                            QChar(0xDC00);
+    root->AddPair(QStringLiteral("text"), std::make_unique<TJSONString>(strange));
+    root->AddPair(strange, std::make_unique<TJSONNumber>(0.1)); // a key that needs escapes
+    root->AddPair(QStringLiteral("empty"), std::make_unique<TJSONObject>());
+    auto* list = root->AddPair(QStringLiteral("list"), std::make_unique<TJSONArray>())->AsArray();
+    list->Add(std::make_unique<TJSONArray>());
+    list->Add(std::make_unique<TJSONTrue>());
+    list->Add(std::make_unique<TJSONFalse>());
+    list->Add(std::make_unique<TJSONNull>());
+    list->Add(std::make_unique<TJSONNumber>(std::int64_t(-42)));
+    list->Add(TJSONNumber::FromText(QStringLiteral("12345678901234567890123456789012345")));
+    auto* nested = list->Add(std::make_unique<TJSONObject>())->AsObject();
+    nested->AddPair(QStringLiteral("ä"), std::make_unique<TJSONString>(QString()));
+    return root;
+}
+
+QByteArray printedUtf8(const TJSONValue* root, bool pretty, bool escapeSlash, bool escapeKeys,
+                       qsizetype* largestPiece = nullptr)
+{
+    QByteArray bytes;
+    const bool ok =
+        detail::PrintJsonDocumentUtf8(root, pretty, escapeSlash, escapeKeys, [&](QByteArrayView piece) {
+            if (largestPiece)
+                *largestPiece = qMax(*largestPiece, piece.size());
+            bytes += piece;
+            return true;
+        });
+    EXPECT_TRUE(ok);
+    return bytes;
+}
+
+TEST(JsonUtf8Printer, GivesTheBytesOfTheText)
+{
+    const auto root = everyKindOfValue();
+    for (const bool pretty : {false, true}) {
+        for (const bool escapeSlash : {false, true}) {
+            for (const bool escapeKeys : {false, true}) {
+                EXPECT_EQ(printedUtf8(root.get(), pretty, escapeSlash, escapeKeys),
+                          detail::PrintJsonDocument(root.get(), pretty, escapeSlash, escapeKeys).toUtf8())
+                    << pretty << escapeSlash << escapeKeys;
+            }
+        }
+    }
+    EXPECT_TRUE(printedUtf8(nullptr, false, true, false).isEmpty());
+}
+
+TEST(JsonUtf8Printer, LongTextsComeInPiecesAndAFailedWriteStops)
+{
+    // Some 200 KB, with strings longer than a piece.
+    TJSONArray root;
+    for (int i = 0; i < 2000; ++i)
+        root.Add(std::make_unique<TJSONString>(QString(i % 100 == 0 ? 40000 : 20, QChar(u'a' + i % 26))));
+    qsizetype largest = 0;
+    EXPECT_EQ(printedUtf8(&root, true, true, false, &largest),
+              detail::PrintJsonDocument(&root, true, true, false).toUtf8());
+    EXPECT_LE(largest, 32768);
+    int calls = 0;
+    EXPECT_FALSE(detail::PrintJsonDocumentUtf8(&root, false, true, false, [&](QByteArrayView) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(JsonObject, LookupInManyPairsFindsTheFirstOfRepeatedKeys)
+{
+    // Enough pairs for the lookup's index, a repeated key, and pairs added after a lookup.
+    TJSONObject object;
+    for (int i = 0; i < 40; ++i)
+        object.AddPair(QStringLiteral("k%1").arg(i % 30), std::make_unique<TJSONNumber>(i));
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(object.GetValue(QStringLiteral("k%1").arg(i))->Value(), QString::number(i));
+    EXPECT_EQ(object.GetValue(QStringLiteral("k30")), nullptr);
+    object.AddPair(QStringLiteral("k30"), std::make_unique<TJSONNumber>(99));
+    object.AddPair(QStringLiteral("k5"), std::make_unique<TJSONNumber>(98));
+    EXPECT_EQ(object.GetValue(QStringLiteral("k30"))->Value(), QStringLiteral("99"));
+    EXPECT_EQ(object.GetValue(QStringLiteral("k5"))->Value(), QStringLiteral("5"));
+    EXPECT_EQ(std::as_const(object).GetValue(QStringLiteral("k5"))->Value(), QStringLiteral("5"));
 }
 
 TEST(JsonParser, AcceptsJsonAndKeepsOrderDuplicatesAndNumberText)
