@@ -7,8 +7,70 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace persistence {
+
+namespace {
+
+// The text of a finite, normal value from its shortest round-trip digits, when they are 15 or
+// fewer: the 15 significant digits of %.15g are then those digits and zeros (with 53 bits, a normal
+// double is closer to its shortest text than half a unit of the 15th digit), so only the layout of
+// %.15g is left to make. -1 for a value with more digits, and for a subnormal one, whose few bits
+// may round-trip from a shorter text than its 15 digits (5E-324 for 4.94065645841247E-324).
+qsizetype shortFloatText(double value, char* buffer)
+{
+    if (std::abs(value) < std::numeric_limits<double>::min())
+        return -1;
+    char shortest[32];
+    const char* end =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+    // [-]d[.ddd]e(+|-)xx
+    const char* p = shortest;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[20];
+    int n = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.')
+            continue;
+        if (n == 15)
+            return -1;
+        digits[n++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    char* out = buffer;
+    if (negative)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= 15) {
+        *out++ = digits[0];
+        if (n > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + n, out);
+        }
+        *out++ = 'E';
+        out = std::to_chars(out, buffer + cJsonFloatChars, exponent).ptr;
+    } else if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = std::copy(digits, digits + n, out);
+    } else {
+        const int whole = exponent + 1;
+        out = std::copy(digits, digits + std::min(n, whole), out);
+        if (n < whole)
+            out = std::fill_n(out, whole - n, '0');
+        if (n > whole) {
+            *out++ = '.';
+            out = std::copy(digits + whole, digits + n, out);
+        }
+    }
+    return out - buffer;
+}
+
+} // namespace
 
 qsizetype FloatToJsonChars(double value, char* buffer)
 {
@@ -23,6 +85,8 @@ qsizetype FloatToJsonChars(double value, char* buffer)
         return put(value > 0 ? "INF" : "-INF");
     if (value == 0)
         return put("0");
+    if (const qsizetype n = shortFloatText(value, buffer); n >= 0)
+        return n;
     // std::to_chars is the C library's %.15g without the locale: the fixed/scientific
     // choice and the trimming of zeros are those wanted; only the exponent is reshaped.
     const char* end =
@@ -200,7 +264,9 @@ public:
     TUtf8Printer(bool pretty, bool escapeSlash, bool escapeKeys,
                  const std::function<bool(QByteArrayView)>& write)
         : fPretty(pretty), fEscapeSlash(escapeSlash), fEscapeKeys(escapeKeys), fWrite(write)
-    {}
+    {
+        fillPlainTables();
+    }
 
     void print(const TJSONValue& value)
     {
@@ -326,14 +392,26 @@ private:
         lineEnd();
     }
 
-    // A quoted string, escaped when asked. Characters beyond ASCII are encoded by Qt's UTF-8 codec
-    // a run at a time (a run ends only at an ASCII character, so no surrogate pair is cut).
+    // A quoted string, escaped when asked: runs of characters that stay as they are go in one loop.
+    // Characters beyond ASCII are encoded by Qt's UTF-8 codec a run at a time (a run ends only at
+    // an ASCII character, so no surrogate pair is cut).
     void string(QStringView text, bool escape)
     {
         byte('"');
+        const bool* plain = escape ? fPlainEscaped : fPlainAll;
         const char16_t* p = text.utf16();
         const char16_t* const end = p + text.size();
         while (p < end) {
+            // Room for at least one plain character and then one escape.
+            if (cPiece - fUsed <= cStep)
+                flush();
+            const char16_t* const stop = p + qMin<qsizetype>(end - p, cPiece - fUsed - cStep);
+            char* out = fBuffer + fUsed;
+            while (p < stop && *p < 0x80 && plain[*p])
+                *out++ = char(*p++);
+            fUsed = out - fBuffer;
+            if (p == stop)
+                continue;
             if (*p >= 0x80) {
                 const char16_t* run = p;
                 while (p < end && *p >= 0x80)
@@ -342,47 +420,46 @@ private:
                 ascii(utf8.constData(), utf8.size());
                 continue;
             }
-            room(cStep);
-            const char16_t c = *p++;
-            const char* escaped = escape ? escapeOf(c) : nullptr;
-            if (!escaped) {
-                fBuffer[fUsed++] = char(c);
-            } else {
-                fBuffer[fUsed++] = '\\';
-                fBuffer[fUsed++] = *escaped;
-            }
+            fBuffer[fUsed++] = '\\';
+            fBuffer[fUsed++] = escapeLetter(*p++);
         }
         byte('"');
     }
     // The letter after the backslash of an escaped character, as EscapeJsonText has it.
-    const char* escapeOf(char16_t c) const
+    static char escapeLetter(char16_t c)
     {
         switch (c) {
-        case '\\':
-            return "\\";
-        case '"':
-            return "\"";
-        case '/':
-            return fEscapeSlash ? "/" : nullptr;
         case 8:
-            return "b";
+            return 'b';
         case 12:
-            return "f";
+            return 'f';
         case 10:
-            return "n";
+            return 'n';
         case 13:
-            return "r";
+            return 'r';
         case 9:
-            return "t";
+            return 't';
         default:
-            return nullptr;
+            return char(c); // backslash, quote, slash
         }
+    }
+    void fillPlainTables()
+    {
+        for (int c = 0; c < 128; ++c) {
+            fPlainAll[c] = true;
+            fPlainEscaped[c] = true;
+        }
+        for (const char c : {'\\', '"', '\b', '\f', '\n', '\r', '\t'})
+            fPlainEscaped[int(c)] = false;
+        fPlainEscaped[int('/')] = !fEscapeSlash;
     }
 
     const bool fPretty;
     const bool fEscapeSlash;
     const bool fEscapeKeys;
     const std::function<bool(QByteArrayView)>& fWrite;
+    bool fPlainAll[128];
+    bool fPlainEscaped[128]; // ASCII characters that stay as they are in an escaped text
     int fDepth = 0;
     bool fOk = true;
     qsizetype fUsed = 0;

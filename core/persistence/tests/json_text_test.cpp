@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace persistence {
 namespace {
@@ -38,6 +43,44 @@ TEST(JsonNumberText, FifteenSignificantDigitsAndShortExponent)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FloatToJsonText(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
+// The C library's %.15g with the exponent as the writers shape it: "E", no plus sign, no leading
+// zeros.
+std::string printfText(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    const std::string printed(text);
+    const std::size_t e = printed.find('e');
+    if (e == std::string::npos)
+        return printed;
+    return printed.substr(0, e) + "E" + std::to_string(std::stoi(printed.substr(e + 1)));
+}
+
+TEST(JsonNumberText, EveryDoubleAsPrintfHasIt)
+{
+    // Bit patterns of every magnitude, decimals of a few digits as inputs hold them, and the
+    // values next to the bounds of the fixed form and of fifteen digits.
+    std::mt19937_64 random(20261214);
+    std::vector<double> values = {
+        1e15,          999999999999999.0, 999999999999999.5, 0.0001, 0.00009999999999999999,
+        1e-5,          0.1 + 0.2,         1.0 / 3.0,         5e-324, 1.7976931348623157e308,
+        123456.789e-20};
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && value != 0)
+            values.push_back(value);
+        const double decimal = double(random() % 100000000) / std::pow(10.0, double(random() % 12));
+        values.push_back((random() % 2 ? -1 : 1) * decimal * std::pow(10.0, double(int(random() % 41) - 20)));
+    }
+    for (const double value : values) {
+        if (value == 0)
+            continue;
+        ASSERT_EQ(FloatToJsonText(value).toStdString(), printfText(value)) << std::hexfloat << value;
+    }
 }
 
 TEST(JsonNumberText, NumbersKeepTheirTextAndReadBack)
