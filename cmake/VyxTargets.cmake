@@ -215,11 +215,11 @@ function(vyx_add_layer_check)
     PASS_REGULAR_EXPRESSION "module_facade_calc may not link Qt6::Gui.*module_onrafter_calc may not link app")
   set_tests_properties(architecture.layers_allow_calc_links PROPERTIES LABELS architecture)
 
-  find_program(CLANG_FORMAT clang-format)
-  if(CLANG_FORMAT)
-    add_test(NAME architecture.format
-      COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}
-        -P ${CMAKE_SOURCE_DIR}/cmake/CheckFormat.cmake)
-    set_tests_properties(architecture.format PROPERTIES LABELS architecture)
-  endif()
+  # tools/install-deps.sh installs clang-format; without it the configuration stops rather than
+  # leave the format test out.
+  find_program(CLANG_FORMAT clang-format REQUIRED)
+  add_test(NAME architecture.format
+    COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckFormat.cmake)
+  set_tests_properties(architecture.format PROPERTIES LABELS architecture)
 endfunction()
