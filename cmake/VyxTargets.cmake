@@ -75,8 +75,8 @@ function(vyx_tests name)
   target_compile_definitions(${name} PRIVATE VYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(props LABELS ${ARG_LABEL})
   if(ARG_DISPLAY)
-    # Each test program gets an X server of its own; tools/with-xvfb.sh lets the server choose
-    # a free display, so parallel tests never race for one as with `xvfb-run -a`.
+    # tools/with-xvfb.sh runs the test on the X server of DISPLAY (tools/test.sh starts one for the
+    # whole run), or else on one of its own that chooses a free display.
     find_program(XVFB Xvfb REQUIRED)
     set(launcher ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh)
     # Set before the discovery, which reads it: the program lists its tests under xvfb too.
