@@ -15,6 +15,7 @@
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
+#include "testsupport/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
@@ -103,20 +103,19 @@ protected:
     void preview(const std::function<void(TfrmSkarvelPrintPreview&)>& aBody)
     {
         bool ran = false;
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            auto* shown = dynamic_cast<TfrmSkarvelPrintPreview*>(QApplication::activeModalWidget());
-            if (shown == nullptr || ran)
+        testsupport::OnNextModal([&](QWidget* aDialog) {
+            auto* shown = dynamic_cast<TfrmSkarvelPrintPreview*>(aDialog);
+            if (shown == nullptr) {
+                ADD_FAILURE() << "not the print preview: " << aDialog->windowTitle().toStdString();
+                aDialog->close();
                 return;
+            }
             ran = true;
-            timer->stop();
             EXPECT_FALSE(window->actPrintPreview->isEnabled());
             aBody(*shown);
             shown->reject();
         });
-        timer->start(20);
         window->actPrintPreview->trigger();
-        delete timer;
         EXPECT_TRUE(ran);
         EXPECT_TRUE(window->actPrintPreview->isEnabled());
     }
@@ -235,17 +234,16 @@ TEST_F(PrintPreview, SavePdfWritesTheRefreshedDocumentAndTheLogoRefreshes)
 
         // Insert: the file dialog is answered with the logo; the report is made again with it.
         auto chooseFile = [](const QString& aPath) {
-            auto* poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, [poll, aPath] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (dialog == nullptr)
+            testsupport::OnNextModal([aPath](QWidget* aDialog) {
+                auto* dialog = qobject_cast<QFileDialog*>(aDialog);
+                if (dialog == nullptr) {
+                    ADD_FAILURE() << "not a file dialog: " << aDialog->windowTitle().toStdString();
+                    aDialog->close();
                     return;
-                poll->stop();
-                poll->deleteLater();
+                }
                 dialog->selectFile(aPath);
                 static_cast<QDialog*>(dialog)->accept();
             });
-            poll->start(20);
         };
         chooseFile(files.path() + "/logo.png");
         aPreview.actLogoInsert->trigger();
