@@ -67,6 +67,9 @@ layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt}
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)
 # The texture painter is a build tool too: it writes the pictures of the drawings' materials.
 layer(tools/texgen          TARGETS texgen        MAY ${core} Qt6::Gui)
+# The catalogue document generator is a build tool too: it reads the catalogue sources through the
+# data generator and prints the catalogues with the report archive's PDF writer.
+layer(tools/docgen          TARGETS docgen        MAY ${core} Qt6::Gui objectstore engineering model datagen kwarchive)
 
 # Order inside a library: a subfolder includes only itself and the subfolders before it. Files directly
 # in the library's folder and subfolders not named here are free.

@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..143; 0 where a number is not used.
-constexpr std::array<std::int32_t, 144> kMessageTextIds = [] {
-    std::array<std::int32_t, 144> ids{};
+// Text id per message number 1..153; 0 where a number is not used.
+constexpr std::array<std::int32_t, 154> kMessageTextIds = [] {
+    std::array<std::int32_t, 154> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -173,6 +173,19 @@ constexpr std::array<std::int32_t, 144> kMessageTextIds = [] {
         {141, 20001238},
         {142, 20001239},
         {143, 20001240},
+        // Loads of the design library: hints for rules applied beyond the range their annex gives them
+        // (144 to 147), then entries and inputs that give no load (148 to 151).
+        {144, 20001241},
+        {145, 20001242},
+        {146, 20001243},
+        {147, 20001244},
+        {148, 20001245},
+        {149, 20001246},
+        {150, 20001247},
+        {151, 20001248},
+        // Hints of the design library's verifications (engineering::DesignMessageId 6 and 7).
+        {152, 20001249},
+        {153, 20001250},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

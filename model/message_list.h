@@ -90,10 +90,11 @@ private:
     Storage FSpare; // cleared messages, reused by NewMessage
 };
 
-// The text id of a message number, 0 when the number has no text (0, 61, 77, negative, above 143).
+// The text id of a message number, 0 when the number has no text (0, 61, 77, negative, above 153).
 // 115 to 128 are the load messages of the design library, 129 to 133 its verification messages, 134 to
 // 137 messages that any module calculation may add, 138 to 140 those of the general connection, 141 to
-// 143 those of the facade calculation.
+// 143 those of the facade calculation, 144 to 151 further load messages of the design library (144 to
+// 147 hints) and 152, 153 hints of its verifications.
 std::int32_t MessageTextID(std::int32_t messageId);
 
 } // namespace model

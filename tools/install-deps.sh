@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libpcre2-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
   desktop-file-utils shared-mime-info
   # the start check (tools/check-start.sh): finding the program's window and closing it
   xdotool libx11-dev

@@ -98,6 +98,8 @@ TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* 
     if (cad::TCAD_View* view = View()) {
         view->OnDblClick = [this](QObject* s) { DoDblClick(s); };
         view->SetClientAreaColor(cad::clWhite);
+        if (cad::TGLSceneViewer* viewer = view->ClientAreaGL())
+            viewer->SetAntiAliasing(cad::aa4xHQ);
         if (cad::TCADCamera* camera = view->ClientAreaCamera()) {
             camera->SetCameraStyle(cad::csPerspective);
             view->SetCameraFocallength(100);

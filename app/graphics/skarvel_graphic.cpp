@@ -253,6 +253,8 @@ cad::TSolid_* TSkarvelGraphic::AddQuadSolid(const TPoint3D& aExtrusion, const TP
     cad::TSolid_* solid = construction->PrepareEntityList()->AddSolid(
         1, 1, 0, p1.FromWcsToOcs(aExtrusion), p2.FromWcsToOcs(aExtrusion), p3.FromWcsToOcs(aExtrusion),
         p4.FromWcsToOcs(aExtrusion), aExtrusion, 0);
+    // By layer, whatever colour the drawing set last: a brush draws itself.
+    solid->SetColIndex(256);
     solid->EnableLightning(false);
     if (!aBrush.isEmpty())
         solid->SetPrivateBrush(aBrush);

@@ -94,7 +94,7 @@ QString TSkarvelReport::GetAssessmentText(const QString& aGUID1, const QString& 
 
 QString TSkarvelReport::GetStandardsMaterials()
 {
-    return QStringLiteral("EN 338 (2010-12), EN 14080 (2013-09)");
+    return QStringLiteral("EN 338 (2016-07), EN 14080 (2013-09)");
 }
 
 QString TSkarvelReport::GetStandardsProduct()

@@ -142,8 +142,11 @@ void TGLMaterial::Apply(TRenderContextInfo& rci)
     TGLStateCache& states = *rci.GLStates;
     if (FOptions.Contains(moNoLighting))
         states.Disable(GL_LIGHTING);
+    // Two-sided lighting shows the back face of every face turned away from the viewer (and of the
+    // second copy of a face drawn both ways): the back keeps its colours but takes the front's
+    // alphas, so a translucent material is as translucent from behind.
     FFront->Apply(rci, cmFront);
-    FBack->Apply(rci, cmBack);
+    FBack->Apply(rci, cmBack, *FFront);
     if (!rci.ignoreBlendingRequests) {
         switch (FBlendingMode) {
         case bmOpaque:

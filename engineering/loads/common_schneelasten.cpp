@@ -21,6 +21,28 @@ double notDetermined(TSchneelast& s, TLoadMessage message)
     return kNaN;
 }
 
+// A snow value the user entered (s_k, the special snow load, C_esl, s_k,Ad): 0 or more, finite.
+bool usableEntry(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+
+// EN 1991-1-3 does not apply above 1500 m (1.1); the formulas of the annexes that have no upper
+// altitude of their own are still evaluated there, with a hint.
+constexpr double kHighestAltitude = 1500.0;
+
+// Hints for a formula s_k(A) applied outside the altitudes it was made for: above 1500 m, and below
+// sea level where the square of the altitude makes it rise again (more than at sea level).
+template <typename Formula> void noteAltitudeRange(TSchneelast& s, double altitude, Formula formula)
+{
+    if (altitude > kHighestAltitude) {
+        s.FMessages.add(TLoadMessage::lmSchneelastHoeheUeberGrenze);
+    }
+    if (altitude < 0.0 && formula(altitude) > formula(0.0)) {
+        s.FMessages.add(TLoadMessage::lmSchneelastHoeheUnterNN);
+    }
+}
+
 int zoneIndex(TSchneelastZone zone)
 {
     return static_cast<int>(zone);
@@ -54,44 +76,50 @@ double swissReferenceHeight(TSchneelast& s)
     return notDetermined(s, TLoadMessage::lmSchneelastUmgebungUngueltig);
 }
 
-// DIN EN 1991-1-3/NA, to 4.1 (1): s_k = a + b·((A + 140)/760)², with a lower bound per zone.
+// DIN EN 1991-1-3/NA, to 4.1 (1): s_k = a + b·((A + 140)/760)², with a lower bound per zone. The
+// annex gives no upper altitude: above 1500 m, and below −280 m where the square rises above its
+// value at sea level, the formula is applied with a hint.
 double germanGroundSnowLoad(TSchneelast& s)
 {
     if (s.FSonderSchneelast != 0.0) {
+        if (!usableEntry(s.FSonderSchneelast)) {
+            return notDetermined(s, TLoadMessage::lmSchneelastEingabeUngueltig);
+        }
         return s.FSonderSchneelast;
     }
     if (altitudeUnknown(s)) {
         return kNaN;
     }
-    const double x = (s.FHoeheUeberNN + 140.0) / 760.0;
-    const double x2 = x * x;
-    double sk = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    double factor = 1.0;
     double minimum = 0.0;
     switch (s.FSchneelastZone) {
     case TSchneelastZone::slz1:
-        sk = 0.19 + 0.91 * x2;
-        minimum = 0.65;
+        a = 0.19, b = 0.91, minimum = 0.65;
         break;
     case TSchneelastZone::slz2:
-        sk = 1.25 * (0.19 + 0.91 * x2);
-        minimum = 0.81;
+        a = 0.19, b = 0.91, factor = 1.25, minimum = 0.81;
         break;
     case TSchneelastZone::slz3:
-        sk = 0.25 + 1.91 * x2;
-        minimum = 0.85;
+        a = 0.25, b = 1.91, minimum = 0.85;
         break;
     case TSchneelastZone::slz4:
-        sk = 1.25 * (0.25 + 1.91 * x2);
-        minimum = 1.06;
+        a = 0.25, b = 1.91, factor = 1.25, minimum = 1.06;
         break;
     case TSchneelastZone::slz5:
-        sk = 0.31 + 2.91 * x2;
-        minimum = 1.10;
+        a = 0.31, b = 2.91, minimum = 1.10;
         break;
     default:
         return notDetermined(s, TLoadMessage::lmSchneelastZoneUngueltig);
     }
-    return sk < minimum ? minimum : sk;
+    const auto formula = [&](double altitude) {
+        const double x = (altitude + 140.0) / 760.0;
+        const double sk = factor * (a + b * (x * x));
+        return sk < minimum ? minimum : sk;
+    };
+    noteAltitudeRange(s, s.FHoeheUeberNN, formula);
+    return formula(s.FHoeheUeberNN);
 }
 
 // NA to BS EN 1991-1-3: s_k = 0.15 + (0.1·Z + 0.05) + (A - 100)/525, for sites from sea level
@@ -180,24 +208,32 @@ double czechGroundSnowLoad(TSchneelast& s)
     if (s.FSchneelastZone != TSchneelastZone::slz8) {
         return notDetermined(s, TLoadMessage::lmSchneelastZoneUngueltig);
     }
-    if (!(s.FCharaktSchneelast > 0.0)) {
+    if (!(s.FCharaktSchneelast > 0.0 && std::isfinite(s.FCharaktSchneelast))) {
         return notDetermined(s, TLoadMessage::lmSchneelastWertFehlt);
     }
     return s.FCharaktSchneelast;
 }
 
-// SIA 261, 5.2: s_k = 0.4·(1 + (h_0/350)²) >= 0.9 kN/m².
+// SIA 261, 5.2: s_k = 0.4·(1 + (h_0/350)²) >= 0.9 kN/m². A reference height far below sea level
+// (below −391 m) raises s_k again: a hint.
 double swissGroundSnowLoad(TSchneelast& s)
 {
     if (!std::isfinite(s.FBezugshoehe_h_0)) {
         return notDetermined(s, TLoadMessage::lmSchneelastHoeheAusserhalb);
     }
-    const double r = s.FBezugshoehe_h_0 / 350.0;
-    const double sk = 0.4 * (1.0 + r * r);
-    return sk < 0.9 ? 0.9 : sk;
+    const auto formula = [](double h0) {
+        const double r = h0 / 350.0;
+        const double sk = 0.4 * (1.0 + r * r);
+        return sk < 0.9 ? 0.9 : sk;
+    };
+    if (s.FBezugshoehe_h_0 < 0.0 && formula(s.FBezugshoehe_h_0) > formula(0.0)) {
+        s.FMessages.add(TLoadMessage::lmSchneelastHoeheUnterNN);
+    }
+    return formula(s.FBezugshoehe_h_0);
 }
 
-// ÖNORM B 1991-1-3: s_k = (0.642·Z + 0.009)·(1 + (A/728)²).
+// ÖNORM B 1991-1-3: s_k = (0.642·Z + 0.009)·(1 + (A/728)²). Above 1500 m and below sea level (where
+// the square rises again) the formula is applied with a hint.
 double austrianGroundSnowLoad(TSchneelast& s)
 {
     static constexpr double zoneNumber[] = {1.6, 2.0, 3.0, 4.5};
@@ -208,11 +244,16 @@ double austrianGroundSnowLoad(TSchneelast& s)
     if (altitudeUnknown(s)) {
         return kNaN;
     }
-    const double r = s.FHoeheUeberNN / 728.0;
-    return (0.642 * zoneNumber[zone] + 0.009) * (1.0 + r * r);
+    const double z = zoneNumber[zone];
+    const auto formula = [z](double altitude) {
+        const double r = altitude / 728.0;
+        return (0.642 * z + 0.009) * (1.0 + r * r);
+    };
+    noteAltitudeRange(s, s.FHoeheUeberNN, formula);
+    return formula(s.FHoeheUeberNN);
 }
 
-double groundSnowLoad(TSchneelast& s)
+double groundSnowLoadOfCode(TSchneelast& s)
 {
     switch (s.FDesign) {
     case TTCD::tcdEC_DE:
@@ -235,13 +276,31 @@ double groundSnowLoad(TSchneelast& s)
     }
 }
 
-// EN 1991-1-3 Table 5.2; a snow guard or parapet keeps mu_1 at 0.8 (5.3.2, 5.3.3).
-// The UK annex raises mu_1 to 1.2 between 15° and 30°.
-double shapeCoefficient(TTCD design, double alpha, bool snowGuard)
+// An altitude so large that the formula overflows gives no load.
+double groundSnowLoad(TSchneelast& s)
 {
-    if (design == TTCD::tcdEC_UK) {
+    const double sk = groundSnowLoadOfCode(s);
+    if (std::isinf(sk)) {
+        return notDetermined(s, TLoadMessage::lmSchneelastHoeheAusserhalb);
+    }
+    return sk;
+}
+
+// EN 1991-1-3 Table 5.2; a snow guard or parapet keeps mu_1 at 0.8 (5.3.2, 5.3.3).
+// The UK annex raises mu_1 to 1.2 between 15° and 30°. A pitch that is not a number, and a
+// negative pitch in the UK table, which starts at 0°, give no coefficient.
+double shapeCoefficient(TSchneelast& s, double alpha)
+{
+    const bool snowGuard = s.FSchneefanggitter;
+    if (!std::isfinite(alpha)) {
+        return notDetermined(s, TLoadMessage::lmDachneigungSchneeUngueltig);
+    }
+    if (s.FDesign == TTCD::tcdEC_UK) {
         if (snowGuard) {
             return 1.2;
+        }
+        if (alpha < 0.0) {
+            return notDetermined(s, TLoadMessage::lmDachneigungSchneeUngueltig);
         }
         if (alpha >= 0.0 && alpha <= 15.0) {
             return 0.8;
@@ -312,11 +371,16 @@ void roofLoads(TSchneelast& s)
     s.Fs = s.Fmue * ce * s.Fs_k;
     s.FsW = s.FmueW * ce * s.Fs_k;
     switch (s.FDesign) {
-    case TTCD::tcdEC_FR:
-        // The French annex gives the exceptional ground load s_Ad itself.
-        s.Fs_Ad = s.FAussergewoehnlich ? ce * s.Fmue * s.Fs_k_Ad : 0.0;
-        s.FsW_Ad = s.FAussergewoehnlich ? ce * s.FmueW * s.Fs_k_Ad : 0.0;
+    case TTCD::tcdEC_FR: {
+        // The French annex gives the exceptional ground load s_Ad itself (entered with direct input).
+        double skAd = s.Fs_k_Ad;
+        if (s.FAussergewoehnlich && !usableEntry(skAd)) {
+            skAd = notDetermined(s, TLoadMessage::lmSchneelastEingabeUngueltig);
+        }
+        s.Fs_Ad = s.FAussergewoehnlich ? ce * s.Fmue * skAd : 0.0;
+        s.FsW_Ad = s.FAussergewoehnlich ? ce * s.FmueW * skAd : 0.0;
         break;
+    }
     case TTCD::tcdEC_IT:
     case TTCD::tcdEC_CZ:
     case TTCD::tcdEC_CH:
@@ -326,11 +390,16 @@ void roofLoads(TSchneelast& s)
         s.Fs_Ad = 0.0;
         s.FsW_Ad = 0.0;
         break;
-    default:
+    default: {
         // EN 1991-1-3 (4.1): s_Ad = C_esl·s_k, on the roof mu·s_Ad.
-        s.Fs_Ad = s.FAussergewoehnlich ? s.FC_esl * s.Fmue * s.Fs_k : 0.0;
-        s.FsW_Ad = s.FAussergewoehnlich ? s.FC_esl * s.FmueW * s.Fs_k : 0.0;
+        double cEsl = s.FC_esl;
+        if (s.FAussergewoehnlich && !usableEntry(cEsl)) {
+            cEsl = notDetermined(s, TLoadMessage::lmSchneelastEingabeUngueltig);
+        }
+        s.Fs_Ad = s.FAussergewoehnlich ? cEsl * s.Fmue * s.Fs_k : 0.0;
+        s.FsW_Ad = s.FAussergewoehnlich ? cEsl * s.FmueW * s.Fs_k : 0.0;
         break;
+    }
     }
 }
 
@@ -358,9 +427,11 @@ void TCommonSchneelasten::CalcSchneelasten(TSchneelast& aSchneelast)
     }
     if (!s.FDirektEingabe) {
         s.Fs_k = groundSnowLoad(s);
+    } else if (!usableEntry(s.Fs_k)) {
+        s.Fs_k = notDetermined(s, TLoadMessage::lmSchneelastEingabeUngueltig);
     }
-    s.Fmue = shapeCoefficient(s.FDesign, s.FNeigungTraufe, s.FSchneefanggitter);
-    s.FmueW = shapeCoefficient(s.FDesign, s.FNeigungWalm, s.FSchneefanggitter);
+    s.Fmue = shapeCoefficient(s, s.FNeigungTraufe);
+    s.FmueW = shapeCoefficient(s, s.FNeigungWalm);
     roofLoads(s);
     components(s.FNeigungTraufe, s.Fs, s.Fs_s, s.Fs_w);
     components(s.FNeigungWalm, s.FsW, s.FsW_s, s.FsW_w);

@@ -6,6 +6,9 @@
 #include "engineering/loads/roof_pressure_coefficients.h"
 #include "engineering/loads/windlast.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engineering {
 
 void TCommonWindlasten::CalcWindlastenRoof(TWindlast& aWindlast)
@@ -17,8 +20,13 @@ void TCommonWindlasten::CalcWindlastenRoof(TWindlast& aWindlast)
 void TCommonWindlasten::CalcWindlastenFacade(TWindlast& aWindlast)
 {
     aWindlast.FMessages.clear();
+    double& q_p = aWindlast.FBoeengeschwindigkeitsdruck_q_p;
     if (!aWindlast.FDirektEingabe) {
-        aWindlast.FBoeengeschwindigkeitsdruck_q_p = detail::PeakVelocityPressure(aWindlast);
+        q_p = detail::PeakVelocityPressure(aWindlast);
+    } else if (!(std::isfinite(q_p) && q_p >= 0.0)) {
+        // An entered q_p that is negative or not a number is no load.
+        aWindlast.FMessages.add(TLoadMessage::lmWindlastEingabeUngueltig);
+        q_p = std::numeric_limits<double>::quiet_NaN();
     }
 }
 

@@ -17,6 +17,7 @@ public:
     static void CalcWindlastenRoof(TWindlast& aWindlast);
 
     // Unless q_p is entered directly, computes it by the record's design code; nothing else.
+    // An entered q_p that is negative or not a number becomes NaN, with a message.
     static void CalcWindlastenFacade(TWindlast& aWindlast);
 };
 

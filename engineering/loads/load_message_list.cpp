@@ -17,4 +17,9 @@ bool TLoadMessageList::contains(TLoadMessage message) const
     return std::find(FItems.begin(), FItems.end(), message) != FItems.end();
 }
 
+bool TLoadMessageList::hasErrors() const
+{
+    return std::any_of(FItems.begin(), FItems.end(), [](TLoadMessage m) { return !IsLoadHint(m); });
+}
+
 } // namespace engineering

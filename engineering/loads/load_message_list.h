@@ -7,8 +7,10 @@
 namespace engineering {
 
 // Message numbers continue the numbered calculation messages of the results, so a module
-// calculation adds them to its result's message list unchanged. Every one is an error: the
-// load it concerns is not known and is stored as NaN, so no verification built on it passes.
+// calculation adds them to its result's message list unchanged. An error says that the load it
+// concerns is not known and is stored as NaN, so no verification built on it passes. A hint
+// (IsLoadHint) keeps the load: the rule was applied beyond the range its annex gives it, and the
+// site needs a special study.
 enum class TLoadMessage : int32_t
 {
     // Existing result message: German wind zone 4 on the North Sea islands above 10 m.
@@ -41,7 +43,35 @@ enum class TLoadMessage : int32_t
     lmDachneigungAusserhalb = 127,
     // There are no pressure coefficients for the roof shape (flat roof).
     lmDachformOhneBeiwerte = 128,
+    // 129 to 143 are the numbers of the design library's and the modules' messages.
+    // Hint: the German wind rules, applied to a site above 1100 m (DIN EN 1991-1-4/NA, NA.B).
+    lmWindHoeheUeberGrenze = 144,
+    // Hint: the snow load formula of the national annex, applied above 1500 m (EN 1991-1-3 1.1).
+    lmSchneelastHoeheUeberGrenze = 145,
+    // Hint: the snow load formula, applied below sea level, where it rises again.
+    lmSchneelastHoeheUnterNN = 146,
+    // Hint: the French wind profile, applied to a building above 200 m (EN 1991-1-4 1.1 (2)).
+    lmGebaeudehoeheUeberGrenze = 147,
+    // An entered snow value (s_k, the special snow load of the site, C_esl) is negative, infinite
+    // or not a number.
+    lmSchneelastEingabeUngueltig = 148,
+    // An entered peak velocity pressure q_p is negative, infinite or not a number.
+    lmWindlastEingabeUngueltig = 149,
+    // The roof pitch is not a number, or lies outside the range of the snow load rule (the UK
+    // shape coefficients start at 0°).
+    lmDachneigungSchneeUngueltig = 150,
+    // The additional height of an exposed Swiss site is infinite or not a number.
+    lmExponierteLageUngueltig = 151,
 };
+
+// Whether a load message is a hint: the load was computed and kept.
+constexpr bool IsLoadHint(TLoadMessage message)
+{
+    return message == TLoadMessage::lmWindHoeheUeberGrenze ||
+           message == TLoadMessage::lmSchneelastHoeheUeberGrenze ||
+           message == TLoadMessage::lmSchneelastHoeheUnterNN ||
+           message == TLoadMessage::lmGebaeudehoeheUeberGrenze;
+}
 
 // Every message above, for walks over all of them (texts, message tables).
 inline constexpr TLoadMessage kAllLoadMessages[] = {
@@ -60,6 +90,14 @@ inline constexpr TLoadMessage kAllLoadMessages[] = {
     TLoadMessage::lmExpositionskategorieUnbestimmt,
     TLoadMessage::lmDachneigungAusserhalb,
     TLoadMessage::lmDachformOhneBeiwerte,
+    TLoadMessage::lmWindHoeheUeberGrenze,
+    TLoadMessage::lmSchneelastHoeheUeberGrenze,
+    TLoadMessage::lmSchneelastHoeheUnterNN,
+    TLoadMessage::lmGebaeudehoeheUeberGrenze,
+    TLoadMessage::lmSchneelastEingabeUngueltig,
+    TLoadMessage::lmWindlastEingabeUngueltig,
+    TLoadMessage::lmDachneigungSchneeUngueltig,
+    TLoadMessage::lmExponierteLageUngueltig,
 };
 
 // The messages of one load record, each number at most once, in the order they were raised.
@@ -71,6 +109,8 @@ public:
     bool contains(TLoadMessage message) const;
     void clear() { FItems.clear(); }
     bool isEmpty() const { return FItems.empty(); }
+    // A message other than a hint is in the list: a load is not known.
+    bool hasErrors() const;
     const std::vector<TLoadMessage>& items() const { return FItems; }
 
 private:

@@ -31,9 +31,13 @@ int categoryIndex(const TWindlast& w)
     return static_cast<int>(w.FGelaendeKategorie);
 }
 
-// DIN EN 1991-1-4/NA, Annex NA.B: sites above 800 m take q_p·(0.2 + A/1000).
-double germanAltitudeFactor(const TWindlast& w)
+// DIN EN 1991-1-4/NA, Annex NA.B: sites above 800 m take q_p·(0.2 + A/1000). The annex asks for
+// special consideration above 1100 m: the factor is still applied there, with a hint.
+double germanAltitudeFactor(TWindlast& w)
 {
+    if (w.FHoeheUeberNN > 1100.0) {
+        w.FMessages.add(TLoadMessage::lmWindHoeheUeberGrenze);
+    }
     return w.FHoeheUeberNN >= 800.0 ? w.FHoeheUeberNN / 1000.0 + 0.2 : 1.0;
 }
 
@@ -155,7 +159,9 @@ int ukDistanceRow(double km)
 
 // NA to BS EN 1991-1-4: v_b = c_dir·c_season·c_prob·c_alt·v_b,map with c_dir = c_season = 1
 // and c_prob = 1 (p = 0.02); c_alt = 1 + 0.001·A; q_b = 0.613·v_b²; q_p = q_b·c_e
-// (country terrain) or q_b·c_e·c_e,T (town terrain).
+// (country terrain) or q_b·c_e·c_e,T (town terrain). c_alt is made for sites from sea level up:
+// below it, it would lower v_b (to 0 at −1000 m); such a site is entered with 0 m, the larger
+// load.
 double uk(TWindlast& w)
 {
     static constexpr double exposure[3][5] = {
@@ -167,6 +173,9 @@ double uk(TWindlast& w)
     }
     if (altitudeUnknown(w)) {
         return kNaN;
+    }
+    if (w.FHoeheUeberNN < 0.0) {
+        return notDetermined(w, TLoadMessage::lmWindHoeheAusserhalb);
     }
     const double cAlt = 1.0 + 0.001 * w.FHoeheUeberNN;
     const double vb = cAlt * w.Fv_b_map;
@@ -185,7 +194,8 @@ double uk(TWindlast& w)
 }
 
 // NF EN 1991-1-4/NA: v_b,0 by region, EN 1991-1-4 (4.4), (4.5), (4.7), (4.8) with
-// c_0 = k_I = 1; ½·ρ = 1/1.6 kg/m³ gives q_p in kN/m² from v² / 1600.
+// c_0 = k_I = 1; ½·ρ = 1/1.6 kg/m³ gives q_p in kN/m² from v² / 1600. EN 1991-1-4 covers
+// buildings up to 200 m (1.1 (2)): the profile is still applied above, with a hint.
 double french(TWindlast& w)
 {
     static constexpr double vb0[] = {22.0, 24.0, 26.0, 28.0, 36.0, 17.0, 32.0, 34.0};
@@ -198,6 +208,9 @@ double french(TWindlast& w)
     const int category = categoryIndex(w);
     if (category >= static_cast<int>(std::size(z0))) {
         return notDetermined(w, TLoadMessage::lmGelaendekategorieUngueltig);
+    }
+    if (w.FHoeheGebaeude > 200.0) {
+        w.FMessages.add(TLoadMessage::lmGebaeudehoeheUeberGrenze);
     }
     const double vb = vb0[zone];
     const double kr = 0.19 * std::pow(z0[category] / 0.05, 0.07);
@@ -354,11 +367,22 @@ double czech(TWindlast& w)
 }
 
 // ÖNORM B 1991-1-4: q_b = ½·ρ·v_b,0² with ρ = 1.25 kg/m³; above the municipality's altitude
-// range the altitude-dependent q_b; q_p from the profiles of categories II, III and IV.
+// range the altitude-dependent q_b; q_p from the profiles of categories II, III and IV. A site
+// chosen by place whose altitude or table limit is not a number, or that lies above the
+// municipality's range but outside the table (0 to 3000 m), has no q_b: the place's v_b,0 belongs
+// to the municipality's altitudes, not to it.
 double austrian(TWindlast& w)
 {
     const double a = w.FHoeheUeberNN;
     double qb = kNaN;
+    if (w.FPlzOrt) {
+        if (altitudeUnknown(w)) {
+            return kNaN;
+        }
+        if (!std::isfinite(w.FMaxSeehoehe)) {
+            return notDetermined(w, TLoadMessage::lmWindHoeheAusserhalb);
+        }
+    }
     if (w.FPlzOrt && a > w.FMaxSeehoehe + 250.0) {
         if (a >= 0.0 && a <= 800.0) {
             qb = 0.47;
@@ -366,6 +390,8 @@ double austrian(TWindlast& w)
             qb = 0.47 + (0.98 - 0.47) * (a - 800.0) / 1000.0;
         } else if (a > 1800.0 && a <= 3000.0) {
             qb = 0.98 + (1.6 - 0.98) * (a - 1800.0) / 1200.0;
+        } else {
+            return notDetermined(w, TLoadMessage::lmWindHoeheAusserhalb);
         }
     }
     if (std::isnan(qb)) {
@@ -419,6 +445,9 @@ double swiss(TWindlast& w)
         q0 = w.FStaudruck_q_p0;
     }
     w.FStaudruck_q_p0 = q0;
+    if (!std::isfinite(w.FExponierteLage)) {
+        return notDetermined(w, TLoadMessage::lmExponierteLageUngueltig);
+    }
     double z = w.FHoeheGebaeude + w.FExponierteLage;
     if (z < categories[category].zMin) {
         z = categories[category].zMin;
@@ -431,9 +460,7 @@ double swiss(TWindlast& w)
     return 1.6 * r * r * q0;
 }
 
-} // namespace
-
-double PeakVelocityPressure(TWindlast& aWindlast)
+double peakVelocityPressureOfCode(TWindlast& aWindlast)
 {
     // Every rule takes the height above ground; one that is negative or not a number (nothing
     // entered) would otherwise fall silently into the lowest band or onto z_min.
@@ -464,6 +491,18 @@ double PeakVelocityPressure(TWindlast& aWindlast)
         // EN 1991-1-4 leaves v_b,0 to the national annex: without one q_p is entered directly.
         return notDetermined(aWindlast, TLoadMessage::lmWindlastOhneRegel);
     }
+}
+
+} // namespace
+
+double PeakVelocityPressure(TWindlast& aWindlast)
+{
+    // A basic velocity or pressure so large that q_p overflows gives no load.
+    const double qp = peakVelocityPressureOfCode(aWindlast);
+    if (std::isinf(qp)) {
+        return notDetermined(aWindlast, TLoadMessage::lmBasiswindFehlt);
+    }
+    return qp;
 }
 
 } // namespace detail

@@ -83,11 +83,11 @@ inline void noteNotANumber(const TSection6Double& auslastung, DesignMessages& me
 }
 
 // Notes utilisations that are not numbers, then makes every utilisation infinite when the
-// record has a message, so that it cannot pass.
+// record has a message other than a hint, so that it cannot pass.
 inline void failOnMessage(TSection6Double& auslastung, DesignMessages& messages)
 {
     noteNotANumber(auslastung, messages);
-    if (!messages.isEmpty())
+    if (messages.hasErrors())
         auslastung.fill(std::numeric_limits<double>::infinity());
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -18,13 +19,37 @@ namespace {
 constexpr double degToRad = std::numbers::pi / 180.0;
 
 // The rope effect of a mode (kN): F_ax,Rk/4, at most the caller's share of the Johansen part,
-// and never more than the share EN 1995-1-1 8.2.2 (2) allows for the kind of fastener.
-double withRope(const TParameterAbscheren_F_vRd& p, double johansen)
+// and never more than the share EN 1995-1-1 8.2.2 (2) allows for the kind of fastener. A share
+// that is not a number adds nothing (std::min would pass it over and add the full F_ax,Rk/4),
+// with a hint. An F_ax,Rk that is not a number makes the mode not a number.
+double withRope(TParameterAbscheren_F_vRd& p, double johansen)
 {
     if (!p.FIsSeilwirkung)
         return johansen;
+    if (std::isnan(p.FFaktorSeilwirkung)) {
+        p.FMessages.add(DesignMessageId::RopeEffectShareNotANumber);
+        return johansen;
+    }
     const double share = std::min(p.FFaktorSeilwirkung, RopeEffectShare(p.FFastenerKind));
-    return johansen + std::min(p.FF_axRk.FWert / 4.0, share * johansen);
+    const double rope = p.FF_axRk.FWert / 4.0;
+    return johansen + (std::isnan(rope) ? rope : std::min(rope, share * johansen));
+}
+
+// The smallest mode (kN). A mode that is not a number makes the capacity not computable: std::min
+// would pass it over and leave a mode that need not govern. The message names the input behind it.
+double smallestMode(TParameterAbscheren_F_vRd& p, std::initializer_list<double> modes)
+{
+    for (double mode : modes) {
+        if (std::isnan(mode)) {
+            const QString symbol = std::isnan(p.FM_yRk.FWert) ? QStringLiteral("M_{y,Rk}")
+                                   : p.FIsSeilwirkung && std::isnan(p.FF_axRk.FWert)
+                                       ? QStringLiteral("F_{ax,Rk}")
+                                       : QStringLiteral("F_{v,Rk}");
+            p.FMessages.add(DesignMessageId::NoResistance, symbol);
+            return mode;
+        }
+    }
+    return std::min(modes);
 }
 
 // Effective number of one member's row with its reference (empty where no clause applies).
@@ -163,15 +188,17 @@ void timberJoint(TParameterAbscheren_F_vRd& p)
     p.Fbeta.FErgebnis = QStringLiteral(R"(β\;\;=\;\;{f_{h,2,k}/f_{h,1,k}}\;\;=\;\;%.2f)");
     p.Fbeta.FNorm = VerweisEC(QStringLiteral("8.2.2 (1) (8.8)"));
     yieldMoment(p);
-    axialCapacity(p, std::min(p.FF_axRk1.FWert, p.FF_axRk2.FWert));
+    // The weaker member holds the rope; std::min would pass over a value that is not a number.
+    const double F_ax1 = p.FF_axRk1.FWert, F_ax2 = p.FF_axRk2.FWert;
+    axialCapacity(p, std::isnan(F_ax1) ? F_ax1 : std::isnan(F_ax2) ? F_ax2 : std::min(F_ax1, F_ax2));
 
     timberModeTexts(p);
     if (usable)
         timberModes(p);
     else
         zeroModes(p);
-    p.FF_vRk.FWert = std::min({p.FF_vRk_a.FWert, p.FF_vRk_b.FWert, p.FF_vRk_c.FWert, p.FF_vRk_d.FWert,
-                               p.FF_vRk_e.FWert, p.FF_vRk_f.FWert});
+    p.FF_vRk.FWert = smallestMode(p, {p.FF_vRk_a.FWert, p.FF_vRk_b.FWert, p.FF_vRk_c.FWert, p.FF_vRk_d.FWert,
+                                      p.FF_vRk_e.FWert, p.FF_vRk_f.FWert});
 }
 
 // EN 1995-1-1 8.2.3: member 1 a steel plate of thickness t_1, member 2 timber.
@@ -210,8 +237,8 @@ void steelJoint(TParameterAbscheren_F_vRd& p)
     p.FF_vRk_e.FWert = withRope(p, 2.3 * std::sqrt(M * f * d) / 1000.0);
 
     // Thin plates (t_1 <= 0.5 d) and thick plates (t_1 >= d), linear between.
-    const double thin = std::min(p.FF_vRk_a.FWert, p.FF_vRk_b.FWert);
-    const double thick = std::min({p.FF_vRk_c.FWert, p.FF_vRk_d.FWert, p.FF_vRk_e.FWert});
+    const double thin = smallestMode(p, {p.FF_vRk_a.FWert, p.FF_vRk_b.FWert});
+    const double thick = smallestMode(p, {p.FF_vRk_c.FWert, p.FF_vRk_d.FWert, p.FF_vRk_e.FWert});
     const double t1 = p.Ft_1.FWert;
     if (t1 <= 0.5 * d)
         p.FF_vRk.FWert = thin;

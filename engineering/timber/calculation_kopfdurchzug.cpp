@@ -62,9 +62,10 @@ void TCalculationKopfdurchzug::Calc_F_axalphaRd(TParameterKopfdurchzug_F_axalpha
 void TCalculationKopfdurchzug::Calc_Auslastung(TNachweisKopfdurchzugV2& aNachweis)
 {
     const TLC2Double& rd = aNachweis.FF_axalphaRd.FF_axalphaRd.FWert;
-    const TLC2Double eta{Auslastung(aNachweis.FV_d.FWert[0], rd[0]),
-                         Auslastung(aNachweis.FV_d.FWert[1], rd[1])};
-    detail::FinishAuslastungLC2(aNachweis, aNachweis.FV_d, aNachweis.FF_axalphaRd.FMessages,
+    DesignMessages messages = aNachweis.FF_axalphaRd.FMessages;
+    const TLC2Double eta{Auslastung(AxialActionMagnitude(aNachweis.FV_d.FWert[0], messages), rd[0]),
+                         Auslastung(AxialActionMagnitude(aNachweis.FV_d.FWert[1], messages), rd[1])};
+    detail::FinishAuslastungLC2(aNachweis, aNachweis.FV_d, messages,
                                 QStringLiteral(R"(}/F_{ax,α,Rd})*100\;%)"), eta);
 }
 

@@ -44,8 +44,8 @@ class TCalculationKopfdurchzug
 {
 public:
     static void Calc_F_axalphaRd(TParameterKopfdurchzug_F_axalphaRd& aParameter);
-    // eta_i = V_d,i / F_ax,alpha,Rd,i * 100 with the sign of the force; a resistance of
-    // zero fails.
+    // eta_i = |V_d,i| / F_ax,alpha,Rd,i * 100; a compressive force adds the hint of
+    // AxialActionMagnitude. A resistance of zero fails.
     static void Calc_Auslastung(TNachweisKopfdurchzugV2& aNachweis);
 };
 

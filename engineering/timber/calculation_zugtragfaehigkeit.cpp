@@ -2,6 +2,7 @@
 #include "engineering/timber/calculation_zugtragfaehigkeit.h"
 
 #include "engineering/timber/design_factors.h"
+#include "engineering/timber/fastener_resistances.h"
 #include "engineering/timber/verification_v2.h"
 
 namespace engineering {
@@ -50,10 +51,11 @@ void TCalculationZugtragfaehigkeitLC2::Calc_F_tRd(TParameterZugtragfaehigkeit_F_
 void TCalculationZugtragfaehigkeitLC2::Calc_Auslastung(TNachweisZugtragfaehigkeitLC2V2& aNachweis)
 {
     const double resistance = aNachweis.FF_tRd.FF_tRd.FWert;
-    const TLC2Double eta{Auslastung(aNachweis.FV_d.FWert[0], resistance),
-                         Auslastung(aNachweis.FV_d.FWert[1], resistance)};
-    detail::FinishAuslastungLC2(aNachweis, aNachweis.FV_d, aNachweis.FF_tRd.FMessages,
-                                QStringLiteral(R"(}/F_{t,Rd})*100\;%)"), eta);
+    DesignMessages messages = aNachweis.FF_tRd.FMessages;
+    const TLC2Double eta{Auslastung(AxialActionMagnitude(aNachweis.FV_d.FWert[0], messages), resistance),
+                         Auslastung(AxialActionMagnitude(aNachweis.FV_d.FWert[1], messages), resistance)};
+    detail::FinishAuslastungLC2(aNachweis, aNachweis.FV_d, messages, QStringLiteral(R"(}/F_{t,Rd})*100\;%)"),
+                                eta);
 }
 
 void TCalculationZugtragfaehigkeit::Calc_F_tRd(TParameterZugtragfaehigkeit_F_tRd& aParameter)
@@ -69,9 +71,9 @@ void TCalculationZugtragfaehigkeit::Calc_Auslastung(TNachweisZugtragfaehigkeitV2
     n.FAuslastung.FFormel =
         QStringLiteral(R"(η\;\;=\;\;()") + n.FV_d.FFormelzeichen + QStringLiteral(R"(}/F_{t,Rd})*100\;%)");
     n.FAuslastung.FErgebnis = QStringLiteral(R"(η\;\;=\;\;%.2f\;%%)");
-    n.FAuslastung.FWert = Auslastung(n.FV_d.FWert, n.FF_tRd.FF_tRd.FWert);
     n.FMessages.clear();
     n.FMessages.append(n.FF_tRd.FMessages);
+    n.FAuslastung.FWert = Auslastung(AxialActionMagnitude(n.FV_d.FWert, n.FMessages), n.FF_tRd.FF_tRd.FWert);
     ApplyVerdict(n);
 }
 

@@ -44,7 +44,8 @@ class TCalculationZugtragfaehigkeitLC2
 {
 public:
     static void Calc_F_tRd(TParameterZugtragfaehigkeit_F_tRd& aParameter);
-    // eta_i = V_d,i / F_t,Rd * 100, with the sign of the force.
+    // eta_i = |V_d,i| / F_t,Rd * 100; a compressive force adds the hint of
+    // AxialActionMagnitude.
     static void Calc_Auslastung(TNachweisZugtragfaehigkeitLC2V2& aNachweis);
 };
 

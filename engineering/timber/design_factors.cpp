@@ -150,12 +150,14 @@ double DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(TTCD tcd, bool
 
 namespace {
 
+// The German values of gamma_M0 and gamma_M1 (1.0 and 1.1) are those of the steel annex,
+// DIN EN 1993-1-1/NA, NDP to EN 1993-1-1 6.1(1) Note 2B.
 void steelVerweis(TTCD tcd, QString& aVerweis, bool aAussergewoehnlich)
 {
     if (aAussergewoehnlich)
         aVerweis.clear();
     else if (tcd == tcdEC_DE)
-        aVerweis = QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNDP 6.1(1) 2B");
+        aVerweis = QStringLiteral("DIN EN 1993-1-1/NA (2010-12)\r\nNDP 6.1(1) 2B");
 }
 
 } // namespace

@@ -20,6 +20,14 @@ void DesignMessages::append(const DesignMessages& other)
         add(message.id, message.symbol);
 }
 
+bool DesignMessages::hasErrors() const
+{
+    for (const DesignMessage& message : FItems)
+        if (!IsDesignHint(message.id))
+            return true;
+    return false;
+}
+
 bool DesignMessages::contains(DesignMessageId id) const
 {
     for (const DesignMessage& message : FItems)
@@ -96,7 +104,7 @@ double MaxAuslastung(const double* values, int count)
 
 bool IsAuslastungOK(double maxAuslastung, double maxMoeglicheAuslastung, const DesignMessages& messages)
 {
-    return messages.isEmpty() && maxAuslastung <= maxMoeglicheAuslastung;
+    return !messages.hasErrors() && maxAuslastung <= maxMoeglicheAuslastung;
 }
 
 namespace {

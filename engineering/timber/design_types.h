@@ -197,7 +197,7 @@ using TBiegestabDouble = std::array<double, 3>;
 
 // Numbered messages of the design library. A verification or load record lists the
 // messages of its last run; the module calculation maps them into its result's
-// message list. A record with a message never passes.
+// message list. A record with a message other than a hint never passes.
 enum class DesignMessageId : std::uint16_t
 {
     // A length, area, spacing, depth, count, stiffness or angle function that a formula
@@ -215,20 +215,37 @@ enum class DesignMessageId : std::uint16_t
     InvalidArgument = 4,
     // The kind of fastener (nail, screw, bolt, dowel) was not given, so neither the
     // embedment strength nor the effective number can be chosen.
-    FastenerKindMissing = 5
+    FastenerKindMissing = 5,
+    // Hint: the share of the rope effect that the caller gave is not a number, so no rope
+    // effect is added (the safe side, as EN 1995-1-1 8.2.2 (2) takes it for an unknown F_ax,Rk).
+    RopeEffectShareNotANumber = 6,
+    // Hint: an axial force is compressive. Head pull-through and the tensile capacity take its
+    // magnitude, though under compression the head carries nothing and the screw may buckle.
+    CompressionByMagnitude = 7
 };
 
+// Hints say how a value was taken; they never make a verification fail. Every other message
+// does.
+constexpr bool IsDesignHint(DesignMessageId id)
+{
+    return id == DesignMessageId::RopeEffectShareNotANumber || id == DesignMessageId::CompressionByMagnitude;
+}
+
 // The number under which a module calculation lists a design message in its result's message
-// list: after the numbered result messages and the load messages (up to 128), 128 + id.
+// list: ids 1 to 5 follow the load messages as 128 + id (129 to 133); the later ones follow the
+// load messages added after them, as 146 + id (152, 153).
 constexpr std::int32_t ResultMessageNumber(DesignMessageId id)
 {
-    return 128 + static_cast<std::int32_t>(id);
+    const auto n = static_cast<std::int32_t>(id);
+    return n <= static_cast<std::int32_t>(DesignMessageId::FastenerKindMissing) ? 128 + n : 146 + n;
 }
 
 // Every message id above, for walks over all of them (texts, message tables).
 inline constexpr DesignMessageId kAllDesignMessageIds[] = {
-    DesignMessageId::InvalidDivisor, DesignMessageId::NoResistance, DesignMessageId::UtilisationNotANumber,
-    DesignMessageId::InvalidArgument, DesignMessageId::FastenerKindMissing};
+    DesignMessageId::InvalidDivisor,        DesignMessageId::NoResistance,
+    DesignMessageId::UtilisationNotANumber, DesignMessageId::InvalidArgument,
+    DesignMessageId::FastenerKindMissing,   DesignMessageId::RopeEffectShareNotANumber,
+    DesignMessageId::CompressionByMagnitude};
 
 struct DesignMessage
 {
@@ -245,6 +262,8 @@ public:
     void append(const DesignMessages& other);
     void clear() { FItems.clear(); }
     bool isEmpty() const { return FItems.isEmpty(); }
+    // A message other than a hint (IsDesignHint) is in the list.
+    bool hasErrors() const;
     bool contains(DesignMessageId id) const;
     const QList<DesignMessage>& items() const { return FItems; }
 
@@ -351,7 +370,7 @@ double Auslastung(double action, double resistance);
 double MaxAuslastung(const double* values, int count);
 
 // The verdict: passes only when the utilisation is a number not greater than the
-// admissible utilisation (equality passes) and no message was raised.
+// admissible utilisation (equality passes) and no message but a hint was raised.
 bool IsAuslastungOK(double maxAuslastung, double maxMoeglicheAuslastung, const DesignMessages& messages);
 
 // Writes FMaxAuslastung and FIsAuslastungOK of a record from its FAuslastung, and adds

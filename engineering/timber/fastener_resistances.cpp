@@ -80,6 +80,13 @@ double NailRowEffectiveNumber(double n, double a_1, double d, bool spacingBelow7
 
 } // namespace detail
 
+double AxialActionMagnitude(double v_d, DesignMessages& messages)
+{
+    if (v_d < 0)
+        messages.add(DesignMessageId::CompressionByMagnitude);
+    return std::fabs(v_d);
+}
+
 double AssociatedDensity(double rho_a)
 {
     return rho_a > 0 && std::isfinite(rho_a) ? rho_a : cRho_a_Default;
@@ -334,7 +341,7 @@ void FastenerResistances::CalcNachweisKopfdurchzug(TNachweisKopfdurchzug& aNachw
         DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(r.FDesign, r.Fgamma_M_Norm, false, true);
     for (int lc = 0; lc < 2; ++lc) {
         r.FF_axalphaRd[lc] = r.Fk_mod[lc] * r.FF_axalphaRk / r.Fgamma_M;
-        r.FAuslastung[lc] = Auslastung(r.FV_d[lc], r.FF_axalphaRd[lc]);
+        r.FAuslastung[lc] = Auslastung(AxialActionMagnitude(r.FV_d[lc], r.FMessages), r.FF_axalphaRd[lc]);
     }
     ApplyVerdict(r);
 }
@@ -350,7 +357,7 @@ void FastenerResistances::CalcNachweisZugfestigkeit(TNachweisZugfestigkeit& aNac
     r.FF_tRk_Norm = VerweisEC(QStringLiteral("8.7.2 (7) (8.40c)"));
     r.FF_tRd = r.FF_tRk / r.Fgamma_M; // no k_mod: a steel failure
     for (int lc = 0; lc < 2; ++lc)
-        r.FAuslastung[lc] = Auslastung(r.FV_d[lc], r.FF_tRd);
+        r.FAuslastung[lc] = Auslastung(AxialActionMagnitude(r.FV_d[lc], r.FMessages), r.FF_tRd);
     ApplyVerdict(r);
 }
 

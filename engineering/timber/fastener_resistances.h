@@ -219,4 +219,11 @@ double NailRowEffectiveNumber(double n, double a_1, double d, bool spacingBelow7
 // record has none (0, negative or not a number).
 double AssociatedDensity(double rho_a);
 
+// The action of a head pull-through or a tensile-capacity verification: its magnitude. Neither
+// resistance holds for compression (the head lifts off its seat and carries nothing; the steel
+// may buckle), so a compressive (negative) action, which would pass by its sign, is verified by
+// its magnitude and adds the hint CompressionByMagnitude: the compression has to be carried and
+// verified otherwise (contact, thread, buckling).
+double AxialActionMagnitude(double v_d, DesignMessages& messages);
+
 } // namespace engineering

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace model {
@@ -109,7 +110,7 @@ protected:
 TEST_F(MessageTexts, NumbersWithoutTextGiveNothing)
 {
     EXPECT_EQ(TMessageList::GetMessageText(nullptr), "");
-    for (std::int32_t id : {0, 61, 77, -1, 144, 20000001})
+    for (std::int32_t id : {0, 61, 77, -1, 154, 20000001})
         EXPECT_EQ(TextOf(id), "") << id;
 }
 
@@ -131,7 +132,13 @@ TEST_F(MessageTexts, EveryDesignLibraryMessageHasATextInEveryLanguage)
         ids.push_back(static_cast<std::int32_t>(message));
     for (engineering::DesignMessageId id : engineering::kAllDesignMessageIds)
         ids.push_back(engineering::ResultMessageNumber(id));
-    EXPECT_EQ(ids.size(), 20u);
+    EXPECT_EQ(ids.size(), 30u);
+    // Load and design messages share the result's message list: no two may share a number, nor take
+    // one of the module calculations' messages (134 to 143).
+    const std::set<std::int32_t> distinct(ids.begin(), ids.end());
+    EXPECT_EQ(distinct.size(), ids.size());
+    for (std::int32_t id : ids)
+        EXPECT_TRUE(id < 134 || id > 143) << id;
     provide(QStringLiteral("fr_fr"));
     provide(QStringLiteral("es_ES"));
     for (std::int32_t language : {kLanguageEnglishUK, kLanguageGerman, kLanguageFrench, kLanguageSpanish}) {
@@ -142,7 +149,7 @@ TEST_F(MessageTexts, EveryDesignLibraryMessageHasATextInEveryLanguage)
         }
     }
     // The number after the last message of the table stays free of text.
-    EXPECT_EQ(TextOf(144), "");
+    EXPECT_EQ(TextOf(154), "");
 }
 
 TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
@@ -161,6 +168,8 @@ TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
         {32, "The proof regarding Block Shear failure has to be carried out separately."},
         {54, "The horizontal screw distance in the side plates is too small!"},
         {57, "The vertical screw distance in the side plates is too small!"},
+        // EN 1995-1-1 8.7 holds the spacings of screws; its Table 8.1 holds k_ef.
+        {59, "The screw spacings fall below the minimum spacings of EN 1995-1-1, 8.7!"},
         {60, "Load-bearing fastenings have to consist of at least two screws."},
         {66, "The width of the rafter is too small for the selected shear screw!"},
         {82, "The width of the rafter is too small for the selected suction screw!"},
@@ -183,6 +192,13 @@ TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)
               "vertically."},
         {143,
          "Shear screws at 90° to the wall cannot carry the dead load: enter a screw-in angle below 90°."},
+        {144,
+         "The site lies above 1100 m, beyond the range of the German wind load rules (DIN EN 1991-1-4/NA): "
+         "q_p is taken from them all the same; the site needs special consideration."},
+        {149,
+         "The entered peak velocity pressure q_p is negative or not a number: enter a value of 0 or more."},
+        {152, "The share of the rope effect is not a number: the lateral load-carrying capacity is computed "
+              "without the rope effect."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextOf(c.id), QString::fromUtf8(c.text)) << c.id;

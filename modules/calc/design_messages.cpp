@@ -9,7 +9,9 @@ namespace modules::calc {
 void AddDesignMessages(model::TMessageList& aList, const engineering::DesignMessages& aMessages)
 {
     for (const engineering::DesignMessage& m : aMessages.items())
-        aList.NewMessage(engineering::ResultMessageNumber(m.id), model::TMessageType::Error);
+        aList.NewMessage(engineering::ResultMessageNumber(m.id), engineering::IsDesignHint(m.id)
+                                                                     ? model::TMessageType::Hint
+                                                                     : model::TMessageType::Error);
 }
 
 } // namespace modules::calc

@@ -11,8 +11,9 @@ class TMessageList;
 
 namespace modules::calc {
 
-// Each message of a design-library record as an error under its result number: a record with a
-// message never passes, so neither may the result.
+// Each message of a design-library record under its result number: as an error (a record with
+// such a message never passes, so neither may the result), or as a hint where the library marks
+// it one (engineering::IsDesignHint).
 void AddDesignMessages(model::TMessageList& aList, const engineering::DesignMessages& aMessages);
 
 } // namespace modules::calc

@@ -81,7 +81,8 @@ double FastenerUtilisation(const AreaMask& aCounts, const TSection6Double& e_Cal
 void AddLoadMessages(model::TMessageList& aList, const TLoadMessageList& aMessages)
 {
     for (const TLoadMessage m : aMessages.items())
-        aList.NewMessage(std::int32_t(m), model::TMessageType::Error);
+        aList.NewMessage(std::int32_t(m),
+                         IsLoadHint(m) ? model::TMessageType::Hint : model::TMessageType::Error);
 }
 
 TimberValues TimberOrUnknown(const Catalogue& aCatalogue, const QString& aFestigkeitsklasse)

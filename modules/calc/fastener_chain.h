@@ -86,7 +86,8 @@ bool ReduceSpacings(engineering::TSection6Double& e, const Pressung& aPressung, 
     return changed;
 }
 
-// Adds the messages of a load record (snow, wind), as errors under their own numbers.
+// Adds the messages of a load record (snow, wind) under their own numbers: as errors, or as hints
+// where the library marks them so (engineering::IsLoadHint).
 void AddLoadMessages(model::TMessageList& aList, const engineering::TLoadMessageList& aMessages);
 
 // The values of the strength class; every value NaN when the catalogue lacks the class, so that nothing

@@ -6,6 +6,7 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
+#include "engineering/timber/design_factors.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/nail_list.h"
 #include "model/catalogue/screw.h"
@@ -116,6 +117,34 @@ TEST_F(ReportWriter, ValueWithGeneralFormulaGivesTwoLines)
     }
 }
 
+// A formula that does not read as written prints as it was read; the report's log says why.
+TEST_F(ReportWriter, FormulaThatDoesNotReadAsWrittenIsLogged)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType aType, const QMessageLogContext&, const QString& aMessage) {
+            if (aType == QtWarningMsg)
+                logged << aMessage;
+        });
+    writer->AddNachweis(QStringLiteral("Inclination"), QStringLiteral("\\alpha = 45°"));
+    writer->AddNachweis(QStringLiteral("Withdrawal"), QStringLiteral("\\frac{F_{ax,Ed}}{F_{ax,Rd}"));
+    writer->AddNachweis(QStringLiteral("Shear"), QStringLiteral("\\frac{F_{v,Ed}}{F_{v,Rd}}"));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(logged.size(), 2) << logged.join('\n').toStdString();
+    EXPECT_TRUE(logged[0].startsWith(QStringLiteral("Report formula \"\\alpha = 45°\": Parsing: Error: "
+                                                    "Syntax Error at Position")))
+        << logged[0].toStdString();
+    EXPECT_EQ(logged[1],
+              QStringLiteral("Report formula \"\\frac{F_{ax,Ed}}{F_{ax,Rd}\": Parsing: Warning: "
+                             "\"{\" is not closed: the formula ends inside it (after \"F_{ax,Rd}\")"));
+    // Every line still has its picture.
+    const auto t = tree();
+    ASSERT_EQ(subReports(*t), QStringList(3, QStringLiteral("SubReport_Nachweise")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(PictureOf(ChildNamed(Child(t->Get(i), 0), "sr_Nachweise_Formel"), 0)) << i;
+}
+
 TEST_F(ReportWriter, ProjectInformationPrintsOnlyItsTexts)
 {
     info().InitDefaultValues();
@@ -220,6 +249,11 @@ TEST(SkarvelReportTexts, StandardsPerDesignCode)
         TSkarvelReport::GetStandardsTimber(engineering::tcdEC_AT),
         QString::fromUtf8("EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07), ÖNORM B 1995-1-1 (2010-08)"));
     EXPECT_EQ(TSkarvelReport::GetStandardsTimber(engineering::tcdEC_CZ), "");
+    // The strength classes are those of EN 338:2016 (DIN EN 338:2016-07), the edition the design
+    // library cites beside every density and strength.
+    EXPECT_EQ(TSkarvelReport::GetStandardsMaterials(), "EN 338 (2016-07), EN 14080 (2013-09)");
+    EXPECT_TRUE(engineering::DesignFactors::GetMaterialienVerweis(true).startsWith(
+        QStringLiteral("EN 338 (2016-07)")));
 }
 
 TEST_F(ReportWriter, AssessmentJoinsOnlyExistingTexts)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace engineering {
 namespace {
@@ -227,6 +228,13 @@ const UndeterminedCase kUndetermined[] = {
     {"UK_just_below_0", tcdEC_UK, TSchneelastZone::slz1, -0.5, TLoadMessage::lmSchneelastHoeheAusserhalb},
     {"UK_above_1500", tcdEC_UK, TSchneelastZone::slz6, 1500.5, TLoadMessage::lmSchneelastHoeheAusserhalb},
     {"UK_altitude_NaN", tcdEC_UK, TSchneelastZone::slz1, kNaN, TLoadMessage::lmSchneelastHoeheAusserhalb},
+    // An altitude so large that the square overflows: s_k would be infinite.
+    {"DE_altitude_overflow", tcdEC_DE, TSchneelastZone::slz1, 1e200,
+     TLoadMessage::lmSchneelastHoeheAusserhalb},
+    {"AT_altitude_overflow", tcdEC_AT, TSchneelastZone::slz2, 1e200,
+     TLoadMessage::lmSchneelastHoeheAusserhalb},
+    {"CH_altitude_overflow", tcdEC_CH, TSchneelastZone::slz1, 1e200,
+     TLoadMessage::lmSchneelastHoeheAusserhalb},
 };
 
 TEST(SnowGroundLoad, UndeterminedLoadsAreReported)
@@ -239,6 +247,163 @@ TEST(SnowGroundLoad, UndeterminedLoadsAreReported)
         EXPECT_TRUE(std::isnan(s.Fs)) << c.name;
         EXPECT_TRUE(std::isnan(s.Fs_s)) << c.name;
         EXPECT_TRUE(s.FMessages.contains(c.message)) << c.name;
+    }
+}
+
+// Entries and inputs that give no load: the load they feed is NaN with a message, never the entry
+// itself or a coefficient of 0.
+struct UnusableCase
+{
+    const char* name;
+    TTCD design;
+    void (*spoil)(TSchneelast&);
+    TLoadMessage message;
+    bool groundLoadLost; // s_k and s are NaN; otherwise only the accidental load s_Ad
+};
+
+void directSk(TSchneelast& s, double sk)
+{
+    s.FDirektEingabe = true;
+    s.Fs_k = sk;
+}
+
+void exceptional(TSchneelast& s, double cEsl)
+{
+    s.FAussergewoehnlich = true;
+    s.FC_esl = cEsl;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+const UnusableCase kUnusable[] = {
+    {"direct_sk_negative", tcdEC, [](TSchneelast& s) { directSk(s, -0.5); },
+     TLoadMessage::lmSchneelastEingabeUngueltig, true},
+    {"direct_sk_NaN", tcdEC_DE, [](TSchneelast& s) { directSk(s, kNaN); },
+     TLoadMessage::lmSchneelastEingabeUngueltig, true},
+    {"direct_sk_infinite", tcdEC_UK, [](TSchneelast& s) { directSk(s, kInf); },
+     TLoadMessage::lmSchneelastEingabeUngueltig, true},
+    {"DE_special_negative", tcdEC_DE, [](TSchneelast& s) { s.FSonderSchneelast = -2.5; },
+     TLoadMessage::lmSchneelastEingabeUngueltig, true},
+    {"DE_special_NaN", tcdEC_DE, [](TSchneelast& s) { s.FSonderSchneelast = kNaN; },
+     TLoadMessage::lmSchneelastEingabeUngueltig, true},
+    {"DE_special_infinite", tcdEC_DE, [](TSchneelast& s) { s.FSonderSchneelast = kInf; },
+     TLoadMessage::lmSchneelastEingabeUngueltig, true},
+    {"CZ_zone8_infinite", tcdEC_CZ,
+     [](TSchneelast& s) {
+         s.FSchneelastZone = TSchneelastZone::slz8;
+         s.FCharaktSchneelast = kInf;
+     },
+     TLoadMessage::lmSchneelastWertFehlt, true},
+    {"C_esl_negative", tcdEC_DE, [](TSchneelast& s) { exceptional(s, -2.3); },
+     TLoadMessage::lmSchneelastEingabeUngueltig, false},
+    {"C_esl_NaN", tcdEC_UK, [](TSchneelast& s) { exceptional(s, kNaN); },
+     TLoadMessage::lmSchneelastEingabeUngueltig, false},
+    {"C_esl_infinite", tcdEC,
+     [](TSchneelast& s) {
+         directSk(s, 1.0);
+         exceptional(s, kInf);
+     },
+     TLoadMessage::lmSchneelastEingabeUngueltig, false},
+    {"FR_direct_sAd_negative", tcdEC_FR,
+     [](TSchneelast& s) {
+         directSk(s, 1.0);
+         s.FAussergewoehnlich = true;
+         s.Fs_k_Ad = -1.0;
+     },
+     TLoadMessage::lmSchneelastEingabeUngueltig, false},
+    // A pitch that is not a number gave mu = 0 in every code; a negative UK pitch likewise.
+    {"UK_pitch_negative", tcdEC_UK, [](TSchneelast& s) { s.FNeigungTraufe = s.FNeigungWalm = -5.0; },
+     TLoadMessage::lmDachneigungSchneeUngueltig, true},
+};
+
+TEST(SnowGroundLoad, UnusableEntriesGiveNoLoad)
+{
+    for (const UnusableCase& c : kUnusable) {
+        TSchneelast s = record(c.design, TSchneelastZone::slz1, 300.0);
+        s.FNeigungTraufe = s.FNeigungWalm = 20.0;
+        c.spoil(s);
+        TCommonSchneelasten::CalcSchneelasten(s);
+        EXPECT_TRUE(s.FMessages.contains(c.message)) << c.name;
+        EXPECT_TRUE(s.FMessages.hasErrors()) << c.name;
+        EXPECT_EQ(std::isnan(s.Fs), c.groundLoadLost) << c.name;
+        EXPECT_EQ(std::isnan(s.Fs_s), c.groundLoadLost) << c.name;
+        if (!c.groundLoadLost) {
+            EXPECT_TRUE(std::isnan(s.Fs_Ad)) << c.name;
+            EXPECT_TRUE(std::isnan(s.Fs_s_Ad)) << c.name;
+        }
+    }
+    // The same pitch that is not a number for every design code, eaves and hip faces alike.
+    for (TTCD design : {tcdEC, tcdEC_DE, tcdEC_UK, tcdEC_FR, tcdEC_IT, tcdEC_CZ, tcdEC_CH, tcdEC_AT}) {
+        TSchneelast s = record(design, TSchneelastZone::slz1, 300.0);
+        s.FDirektEingabe = true;
+        s.Fs_k = 1.0;
+        s.FNeigungTraufe = kNaN;
+        s.FNeigungWalm = 20.0;
+        TCommonSchneelasten::CalcSchneelasten(s);
+        EXPECT_TRUE(std::isnan(s.Fmue)) << design;
+        EXPECT_TRUE(std::isnan(s.Fs)) << design;
+        EXPECT_FALSE(std::isnan(s.FsW)) << design;
+        EXPECT_TRUE(s.FMessages.contains(TLoadMessage::lmDachneigungSchneeUngueltig)) << design;
+    }
+    // An entered s_k of 0 (no snow) is a load.
+    TSchneelast zero = record(tcdEC, TSchneelastZone::slz1, 300.0);
+    directSk(zero, 0.0);
+    TCommonSchneelasten::CalcSchneelasten(zero);
+    EXPECT_TRUE(zero.FMessages.isEmpty());
+    EXPECT_DOUBLE_EQ(zero.Fs, 0.0);
+}
+
+// Formulas applied beyond the altitudes their annex gives them keep their value and add a hint.
+TEST(SnowGroundLoad, RulesBeyondTheirRangeKeepTheValueWithAHint)
+{
+    struct Case
+    {
+        const char* name;
+        TTCD design;
+        TSchneelastZone zone;
+        TKorrektur step;
+        double altitude;
+        double sk;
+        TLoadMessage hint; // lmSchneelastOhneRegel: no hint expected
+    };
+    constexpr TLoadMessage none = TLoadMessage::lmSchneelastOhneRegel;
+    // AT "2*", A 2500: (0.642·1.6 + 0.009)·(1 + (2500/728)²) = 1.0362·12.79277 = 13.2559.
+    // DE zone 3, A 1600: x = 1740/760 = 2.28947, 0.31 + 2.91·5.24169 = 15.5633; zone 1, A 1500:
+    //  x = 1640/760, 0.19 + 0.91·4.65651 = 4.4274 (the limit itself, no hint).
+    // DE zone 1, A -1000: x = -860/760, 0.19 + 0.91·1.28047 = 1.3552 > 0.65 at sea level;
+    //  A -500: 0.19 + 0.91·0.22438 = 0.394, the bound 0.65 as at sea level: no hint.
+    // AT "2", A -100: 1.293·(1 + (100/728)²) = 1.3174 > 1.293 at sea level.
+    // CH, correction -200 m at A -300: h_0 = -500, 0.4·(1 + (500/350)²) = 1.2163 > 0.9;
+    //  A 100: h_0 = -100, 0.4327 -> 0.9 as at sea level: no hint.
+    const Case cases[] = {
+        {"AT_2star_2500", tcdEC_AT, TSchneelastZone::slz1, TKorrektur::kt2, 2500.0, 13.2559,
+         TLoadMessage::lmSchneelastHoeheUeberGrenze},
+        {"DE_3_1600", tcdEC_DE, TSchneelastZone::slz5, TKorrektur::kt2, 1600.0, 15.5633,
+         TLoadMessage::lmSchneelastHoeheUeberGrenze},
+        {"DE_1_1500", tcdEC_DE, TSchneelastZone::slz1, TKorrektur::kt2, 1500.0, 4.4274, none},
+        {"DE_1_minus1000", tcdEC_DE, TSchneelastZone::slz1, TKorrektur::kt2, -1000.0, 1.3552,
+         TLoadMessage::lmSchneelastHoeheUnterNN},
+        {"DE_1_minus500", tcdEC_DE, TSchneelastZone::slz1, TKorrektur::kt2, -500.0, 0.65, none},
+        {"AT_2_minus100", tcdEC_AT, TSchneelastZone::slz2, TKorrektur::kt2, -100.0, 1.3174,
+         TLoadMessage::lmSchneelastHoeheUnterNN},
+        {"CH_h0_minus500", tcdEC_CH, TSchneelastZone::slz1, TKorrektur::kt1, -300.0, 1.2163,
+         TLoadMessage::lmSchneelastHoeheUnterNN},
+        {"CH_h0_minus100", tcdEC_CH, TSchneelastZone::slz1, TKorrektur::kt1, 100.0, 0.9, none},
+    };
+    for (const Case& c : cases) {
+        TSchneelast s = record(c.design, c.zone, c.altitude);
+        s.FKorrektur = c.step;
+        s.FWindExposition = TWindExposition::we2; // Swiss C_e 1.0
+        TCommonSchneelasten::CalcSchneelasten(s);
+        EXPECT_NEAR(s.Fs_k, c.sk, 5e-5) << c.name;
+        EXPECT_NEAR(s.Fs, 0.8 * c.sk, 5e-5) << c.name;
+        EXPECT_FALSE(s.FMessages.hasErrors()) << c.name;
+        if (c.hint == none) {
+            EXPECT_TRUE(s.FMessages.isEmpty()) << c.name;
+        } else {
+            EXPECT_EQ(s.FMessages.items(), std::vector<TLoadMessage>{c.hint}) << c.name;
+            EXPECT_TRUE(IsLoadHint(c.hint)) << c.name;
+        }
     }
 }
 
@@ -296,7 +461,7 @@ const ShapeCase kShapes[] = {
     {tcdEC_DE, 30.0, false, 0.8},  {tcdEC_DE, 45.0, false, 0.4}, {tcdEC_DE, 60.0, false, 0.0},
     {tcdEC_DE, -10.0, false, 0.8}, {tcdEC_DE, 70.0, true, 0.8},  {tcdEC_UK, 15.0, false, 0.8},
     {tcdEC_UK, 22.5, false, 1.0},  {tcdEC_UK, 30.0, false, 1.2}, {tcdEC_UK, 45.0, false, 0.6},
-    {tcdEC_UK, 60.0, false, 0.0},  {tcdEC_UK, -5.0, false, 0.0}, {tcdEC_UK, 70.0, true, 1.2},
+    {tcdEC_UK, 60.0, false, 0.0},  {tcdEC_UK, -5.0, true, 1.2},  {tcdEC_UK, 70.0, true, 1.2},
 };
 
 TEST(SnowShapeCoefficient, EurocodeAndUkTables)

@@ -239,7 +239,22 @@ TWindlast withVbMap(TWindlast w, double vbMap)
     return w;
 }
 
+TWindlast byPlace(TWindlast w, double maxSeehoehe)
+{
+    w.FPlzOrt = true;
+    w.FMaxSeehoehe = maxSeehoehe;
+    w.Fv_b0 = 30.0;
+    return w;
+}
+
+TWindlast exposedBy(TWindlast w, double height)
+{
+    w.FExponierteLage = height;
+    return w;
+}
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Pressures the rules do not cover are NaN with a message, never a silent 0.
 const UndeterminedCase kUndetermined[] = {
@@ -295,6 +310,41 @@ const UndeterminedCase kUndetermined[] = {
      TLoadMessage::lmBasiswindFehlt},
     {"CH_zone7", site(tcdEC_CH, TWindlastZone::wlz7, TGelaendekategorie::gk1, 10.0, 0.0),
      TLoadMessage::lmWindlastZoneUngueltig},
+    // UK c_alt = 1 + 0.001·A holds from sea level up: at -1000 m it made v_b and q_p 0.
+    {"UK_altitude_minus1000",
+     withVbMap(site(tcdEC_UK, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, -1000.0), 22.0),
+     TLoadMessage::lmWindHoeheAusserhalb},
+    {"UK_altitude_just_below_0",
+     withVbMap(site(tcdEC_UK, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, -0.5), 22.0),
+     TLoadMessage::lmWindHoeheAusserhalb},
+    // Austrian site by place above its municipality's range but outside the table (0 to 3000 m), or
+    // with a table limit or altitude that is not a number: the place's v_b,0 does not belong to it.
+    {"AT_place_above_3000m",
+     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 3100.0), 2000.0),
+     TLoadMessage::lmWindHoeheAusserhalb},
+    {"AT_place_limit_NaN",
+     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 1300.0), kNaN),
+     TLoadMessage::lmWindHoeheAusserhalb},
+    {"AT_place_altitude_NaN",
+     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kNaN), 500.0),
+     TLoadMessage::lmWindHoeheAusserhalb},
+    // Swiss exposed-site height that is not a number, or infinite.
+    {"CH_exposed_NaN",
+     exposedBy(site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0), kNaN),
+     TLoadMessage::lmExponierteLageUngueltig},
+    {"CH_exposed_infinite",
+     exposedBy(site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0), kInf),
+     TLoadMessage::lmExponierteLageUngueltig},
+    // Basic velocities so large that q_p overflows.
+    {"UK_velocity_overflow",
+     withVbMap(site(tcdEC_UK, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 100.0), 1e200),
+     TLoadMessage::lmBasiswindFehlt},
+    {"AT_velocity_infinite",
+     withVb0(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 400.0), kInf),
+     TLoadMessage::lmBasiswindFehlt},
+    {"CZ_zone5_velocity_overflow",
+     withVb0(site(tcdEC_CZ, TWindlastZone::wlz5, TGelaendekategorie::gk1, 10.0, 0.0), 1e200),
+     TLoadMessage::lmBasiswindFehlt},
 };
 
 TEST(WindPeakPressure, UndeterminedPressuresAreReported)
@@ -305,6 +355,67 @@ TEST(WindPeakPressure, UndeterminedPressuresAreReported)
         w.FBoeengeschwindigkeitsdruck_q_p = 0.5; // a stale value must not survive
         EXPECT_TRUE(std::isnan(peakPressure(w))) << c.name;
         EXPECT_TRUE(w.FMessages.contains(c.message)) << c.name;
+        EXPECT_TRUE(w.FMessages.hasErrors()) << c.name;
+    }
+}
+
+TEST(WindPeakPressure, EnteredPressureThatIsNoLoad)
+{
+    // An entered q_p that is negative or not a number passed through to the roof loads.
+    for (TTCD design : {tcdEC, tcdEC_DE, tcdEC_UK, tcdEC_CH}) {
+        for (double entered : {-0.2, kNaN, kInf}) {
+            TWindlast w = site(design, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0);
+            w.FDirektEingabe = true;
+            w.FBoeengeschwindigkeitsdruck_q_p = entered;
+            TCommonWindlasten::CalcWindlastenFacade(w);
+            EXPECT_TRUE(std::isnan(w.FBoeengeschwindigkeitsdruck_q_p)) << design << " " << entered;
+            EXPECT_TRUE(w.FMessages.contains(TLoadMessage::lmWindlastEingabeUngueltig))
+                << design << " " << entered;
+        }
+    }
+    // 0 is a load (a sheltered structure).
+    TWindlast zero = site(tcdEC, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0);
+    zero.FDirektEingabe = true;
+    zero.FBoeengeschwindigkeitsdruck_q_p = 0.0;
+    EXPECT_DOUBLE_EQ(peakPressure(zero), 0.0);
+    EXPECT_TRUE(zero.FMessages.isEmpty());
+}
+
+// Rules applied beyond the range their annex gives them keep their value and add a hint.
+TEST(WindPeakPressure, RulesBeyondTheirRangeKeepTheValueWithAHint)
+{
+    struct Case
+    {
+        const char* name;
+        TWindlast record;
+        double qp;
+        bool hint;
+        TLoadMessage message;
+    };
+    // DE zone 1 Inland, h 10 m: 0.50·(0.2 + A/1000): A 1200 m 0.70, A 1100 m (the limit) 0.65.
+    // DE profile zone 2, category II, z 10 m at 1500 m: 2.1·0.39·1.7 = 1.3923.
+    // FR region 2, category II: z 250 m: ln(250/0.05) = 8.51719, c_r = 1.61827, I_v = 0.11741,
+    //  q_p = (1 + 7·0.11741)·(1.61827·24)²/1600 = 1.71759; z 200 m (the limit): 1.64854.
+    const Case cases[] = {
+        {"DE_1200m", site(tcdEC_DE, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 1200.0), 0.70, true,
+         TLoadMessage::lmWindHoeheUeberGrenze},
+        {"DE_1100m", site(tcdEC_DE, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 1100.0), 0.65, false,
+         TLoadMessage::lmWindHoeheUeberGrenze},
+        {"DE_profile_1500m",
+         withVerfahren(site(tcdEC_DE, TWindlastZone::wlz2, TGelaendekategorie::gk2, 10.0, 1500.0),
+                       TVerfahren::v3),
+         1.3923, true, TLoadMessage::lmWindHoeheUeberGrenze},
+        {"FR_250m", site(tcdEC_FR, TWindlastZone::wlz2, TGelaendekategorie::gk2, 250.0, 0.0), 1.71759, true,
+         TLoadMessage::lmGebaeudehoeheUeberGrenze},
+        {"FR_200m", site(tcdEC_FR, TWindlastZone::wlz2, TGelaendekategorie::gk2, 200.0, 0.0), 1.64854, false,
+         TLoadMessage::lmGebaeudehoeheUeberGrenze},
+    };
+    for (const Case& c : cases) {
+        TWindlast w = c.record;
+        EXPECT_NEAR(peakPressure(w), c.qp, 1e-5) << c.name;
+        EXPECT_FALSE(w.FMessages.hasErrors()) << c.name;
+        EXPECT_EQ(w.FMessages.contains(c.message), c.hint) << c.name;
+        EXPECT_EQ(w.FMessages.items().size(), c.hint ? 1u : 0u) << c.name;
     }
 }
 

@@ -271,6 +271,87 @@ TEST(TimberLateralV2, UtilisationOfTheGroup)
     EXPECT_FALSE(n.FIsAuslastungOK);
 }
 
+TEST(TimberLateralV2, AModeThatIsNotANumberMakesTheCapacityNotComputable)
+{
+    // std::min passes over a mode that is not a number: the timber joint became mode (c) 8.37 kN
+    // (M_y,Rk missing) or the embedment mode (a) 12.67 kN (F_ax,Rk missing) instead of mode (f),
+    // 4.34 kN; the steel plate (t_1 4, thin) became 0.4 f t d = 8.45 kN instead of 4.34 kN.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        void (*spoil)(TParameterAbscheren_F_vRd&);
+        const char* symbol;
+        bool steelToo; // a steel plate holds the rope in the timber member only
+    };
+    const Case cases[] = {
+        {"M_y,Rk", [](TParameterAbscheren_F_vRd& p) { p.FM_yRk.FWert = std::nan(""); }, "M_{y,Rk}", true},
+        {"F_ax,Rk1", [](TParameterAbscheren_F_vRd& p) { p.FF_axRk1.FWert = std::nan(""); }, "F_{ax,Rk}",
+         false},
+        {"F_ax,Rk2", [](TParameterAbscheren_F_vRd& p) { p.FF_axRk2.FWert = std::nan(""); }, "F_{ax,Rk}",
+         true},
+    };
+    for (bool steel : {false, true}) {
+        for (const Case& c : cases) {
+            if (steel && !c.steelToo)
+                continue;
+            TNachweisAbscherenV2 n;
+            n.FF_vRd = timberJoint();
+            if (steel) {
+                n.FF_vRd.FMaterial1 = tcmStahl;
+                n.FF_vRd.Ft_1.FWert = 4;
+            }
+            c.spoil(n.FF_vRd);
+            TCalculationAbscheren::Calc_F_vRd(n.FF_vRd);
+            EXPECT_TRUE(std::isnan(n.FF_vRd.FF_vRk.FWert)) << c.what << " steel " << steel;
+            EXPECT_TRUE(n.FF_vRd.FMessages.items().contains(
+                DesignMessage{DesignMessageId::NoResistance, QString::fromUtf8(c.symbol)}))
+                << c.what << " steel " << steel;
+            n.FV_d.FWert = {0.1, 0.1};
+            n.FMaxMoeglicheAuslastung = 100;
+            TCalculationAbscheren::Calc_Auslastung(n);
+            EXPECT_FALSE(n.FIsAuslastungOK) << c.what << " steel " << steel;
+        }
+    }
+    // Without the rope effect F_ax,Rk does not enter: mode (f) 3.3428 kN, computable.
+    auto p = timberJoint();
+    p.FIsSeilwirkung = false;
+    p.FF_axRk2.FWert = nan;
+    TCalculationAbscheren::Calc_F_vRd(p);
+    EXPECT_NEAR(p.FF_vRk.FWert, 3.3428, 1e-4);
+    EXPECT_TRUE(p.FMessages.isEmpty());
+}
+
+TEST(TimberLateralV2, ARopeShareThatIsNotANumberAddsNoRopeEffect)
+{
+    // std::min(NaN, 1.0) is NaN and min(F_ax/4, NaN) passes it over: the full F_ax,Rk/4 = 1.00 kN
+    // was added. Now the Johansen parts alone, mode (f) 3.3428 kN as without the rope effect, with a
+    // hint that does not fail the verification: F_v,Rd = 0.9 * 3.3428 / 1.3 = 2.3143 kN carries
+    // 2 kN at 86.42 %.
+    TNachweisAbscherenV2 n;
+    n.FF_vRd = timberJoint();
+    n.FF_vRd.FFaktorSeilwirkung = std::numeric_limits<double>::quiet_NaN();
+    TCalculationAbscheren::Calc_F_vRd(n.FF_vRd);
+    EXPECT_NEAR(n.FF_vRd.FF_vRk_c.FWert, 7.3701, 1e-4);
+    EXPECT_NEAR(n.FF_vRd.FF_vRk.FWert, 3.3428, 1e-4);
+    EXPECT_TRUE(n.FF_vRd.FMessages.contains(DesignMessageId::RopeEffectShareNotANumber));
+    n.FV_d.FWert = {0, 2};
+    n.FMaxMoeglicheAuslastung = 100;
+    TCalculationAbscheren::Calc_Auslastung(n);
+    EXPECT_NEAR(n.FAuslastung.FWert[1], 2 / (0.9 * 3.342779 / 1.3) * 100, 1e-3);
+    EXPECT_TRUE(n.FIsAuslastungOK);
+    EXPECT_TRUE(n.FMessages.contains(DesignMessageId::RopeEffectShareNotANumber));
+
+    // The steel plate likewise: thin plate mode (b) without the rope part, 3.3428 kN.
+    auto steel = timberJoint();
+    steel.FMaterial1 = tcmStahl;
+    steel.Ft_1.FWert = 4;
+    steel.FFaktorSeilwirkung = std::numeric_limits<double>::quiet_NaN();
+    TCalculationAbscheren::Calc_F_vRd(steel);
+    EXPECT_NEAR(steel.FF_vRk.FWert, 3.342779, 1e-6);
+    EXPECT_TRUE(steel.FMessages.contains(DesignMessageId::RopeEffectShareNotANumber));
+}
+
 TEST(TimberLateralV2, ZeroInputsFailWithMessage)
 {
     struct Case

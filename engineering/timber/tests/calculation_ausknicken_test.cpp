@@ -109,7 +109,7 @@ TEST(TimberBucklingV2, PartialFactorOfSteel)
     p.FDesign = tcdEC_DE;
     TCalculationAusknicken::Calc_F_kiRd(p);
     EXPECT_EQ(p.Fgamma_M.FWert, 1.1); // German gamma_M1
-    EXPECT_EQ(p.Fgamma_M.FNorm, QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNDP 6.1(1) 2B"));
+    EXPECT_EQ(p.Fgamma_M.FNorm, QStringLiteral("DIN EN 1993-1-1/NA (2010-12)\r\nNDP 6.1(1) 2B"));
     EXPECT_NEAR(p.FF_kiRd.FWert, 13.5151 / 1.1, 1e-4);
     p.FUse_gamma_M0 = true;
     TCalculationAusknicken::Calc_F_kiRd(p);

@@ -150,8 +150,10 @@ TEST(TimberHeadPullThroughV2, CapacityAndUtilisation)
     n.FV_d.FWert = {-0.5, 1.5};
     n.FMaxMoeglicheAuslastung = 100;
     TCalculationKopfdurchzug::Calc_Auslastung(n);
-    EXPECT_NEAR(n.FAuslastung.FWert[0], -48.1481, 1e-4); // with its sign
+    // Compression by its magnitude, 0.5 / 1.0385 = 48.15 % (0.6 * 2.25 / 1.3 = 1.0385 kN), with a hint.
+    EXPECT_NEAR(n.FAuslastung.FWert[0], 48.1481, 1e-4);
     EXPECT_NEAR(n.FAuslastung.FWert[1], 96.2963, 1e-4);
+    EXPECT_TRUE(n.FMessages.contains(DesignMessageId::CompressionByMagnitude));
     EXPECT_TRUE(n.FIsAuslastungOK);
     EXPECT_EQ(n.FV_d.FErgebnis,
               QStringLiteral(R"(V_{d,1}\;\;=\;\;%.2f\;kN\quad\|\quadV_{d,2}\;\;=\;\;%.2f\;kN)"));

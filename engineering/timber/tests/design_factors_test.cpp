@@ -132,12 +132,12 @@ TEST(TimberFactors, GammaMOfSteel)
     EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_FR, verweis, false), 1.0);
     EXPECT_EQ(verweis, QStringLiteral("caller"));
     EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_DE, verweis, false), 1.1);
-    EXPECT_EQ(verweis, QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNDP 6.1(1) 2B"));
+    EXPECT_EQ(verweis, QStringLiteral("DIN EN 1993-1-1/NA (2010-12)\r\nNDP 6.1(1) 2B"));
     EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_DE, verweis, true), 1.0);
     EXPECT_EQ(verweis, QString());
     verweis = QStringLiteral("caller");
     EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M0(tcdEC_DE, verweis, false), 1.0);
-    EXPECT_EQ(verweis, QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNDP 6.1(1) 2B"));
+    EXPECT_EQ(verweis, QStringLiteral("DIN EN 1993-1-1/NA (2010-12)\r\nNDP 6.1(1) 2B"));
 }
 
 TEST(TimberFactors, ActionsAndCombination)

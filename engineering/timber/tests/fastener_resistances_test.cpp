@@ -278,6 +278,52 @@ TEST(TimberScrewVerification, CompressionCountsByItsMagnitude)
     }
 }
 
+TEST(TimberScrewVerification, CompressionInHeadPullThroughAndTensionByItsMagnitude)
+{
+    // Two screws, n_ef = 2^0.9 = 1.866066 (8.41). Head pull-through, f_head,k 10, d_h 15, rho_k 350:
+    // F_ax,Rk = 1.866066 * 10 * 15² = 4.198649 kN, k_mod 0.6: F_ax,Rd = 0.6 * 4.198649 / 1.3 =
+    // 1.937838 kN. Steel, f_tens,k 20 kN: F_t,Rk = 37.32132 kN, gamma_M 1.3: F_t,Rd = 28.70871 kN.
+    // Neither holds for compression (the head lifts off, the steel buckles): a compressive action
+    // counts by its magnitude with a hint, so it can no longer pass by its sign.
+    struct Case
+    {
+        double action;
+        double head, steel; // utilisations, percent
+        bool headOK, steelOK, hint;
+    };
+    const Case cases[] = {
+        {1.35, 69.6653, 4.7024, true, true, false},
+        {-1.35, 69.6653, 4.7024, true, true, true},
+        {-2.5, 129.0098, 8.7082, false, true, true},
+        {-30.0, 1548.1172, 104.4979, false, false, true},
+    };
+    for (const Case& c : cases) {
+        TNachweisKopfdurchzug head;
+        head.Fn = 2;
+        head.Ff_headk = 10;
+        head.Fd_h = 15;
+        head.Frho_k = 350;
+        head.Fk_mod = {0.6, 0.6};
+        head.FV_d = {c.action, c.action};
+        head.FMaxMoeglicheAuslastung = 100;
+        C::CalcNachweisKopfdurchzug(head);
+        TNachweisZugfestigkeit steel;
+        steel.Fn = 2;
+        steel.Ff_tensk = 20;
+        steel.FV_d = {c.action, c.action};
+        steel.FMaxMoeglicheAuslastung = 100;
+        C::CalcNachweisZugfestigkeit(steel);
+
+        EXPECT_NEAR(head.FMaxAuslastung, c.head, 1e-4) << c.action;
+        EXPECT_NEAR(steel.FMaxAuslastung, c.steel, 1e-4) << c.action;
+        EXPECT_EQ(head.FIsAuslastungOK, c.headOK) << c.action;
+        EXPECT_EQ(steel.FIsAuslastungOK, c.steelOK) << c.action;
+        EXPECT_EQ(head.FMessages.contains(DesignMessageId::CompressionByMagnitude), c.hint) << c.action;
+        EXPECT_EQ(steel.FMessages.contains(DesignMessageId::CompressionByMagnitude), c.hint) << c.action;
+        EXPECT_FALSE(head.FMessages.hasErrors() || steel.FMessages.hasErrors()) << c.action;
+    }
+}
+
 TEST(TimberScrewVerification, MissingCatalogueValueFails)
 {
     TNachweisHerausziehen n;
@@ -336,8 +382,8 @@ TEST(TimberScrewVerification, TensileCapacity)
               QStringLiteral("EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07)\r\n8.7.2 (7) (8.40c)"));
     EXPECT_EQ(n.Fgamma_M, 1.5);
     EXPECT_NEAR(n.FF_tRd, 46.4294, 1e-4);
-    EXPECT_NEAR(n.FAuslastung[0], -21.5380, 1e-4); // a compressive force passes
-    EXPECT_NEAR(n.FAuslastung[1], 86.1524, 1e-4);  // 40 / 46.42936
+    EXPECT_NEAR(n.FAuslastung[0], 21.5380, 1e-4); // the compressive force by its magnitude
+    EXPECT_NEAR(n.FAuslastung[1], 86.1524, 1e-4); // 40 / 46.42936
     EXPECT_TRUE(n.FIsAuslastungOK);
     n.FDesign = tcdEC_DE;
     C::CalcNachweisZugfestigkeit(n);

@@ -102,8 +102,18 @@ TEST(TimberTension, UtilisationPerLoadCase)
     n.FV_d.FWert = {-10, 55.384615}; // 72/1.3 = 55.384615 kN: exactly 100 %
     n.FMaxMoeglicheAuslastung = 100;
     TCalculationZugtragfaehigkeitLC2::Calc_Auslastung(n);
-    EXPECT_NEAR(n.FAuslastung.FWert[0], -18.0556, 1e-4); // compression passes
+    // Compression counts by its magnitude, 10 / 55.3846 = 18.06 %, with the hint that buckling is
+    // verified elsewhere; the hint does not fail the verification.
+    EXPECT_NEAR(n.FAuslastung.FWert[0], 18.0556, 1e-4);
     EXPECT_NEAR(n.FMaxAuslastung, 100.0, 1e-5);
+    EXPECT_TRUE(n.FMessages.contains(DesignMessageId::CompressionByMagnitude));
+    EXPECT_TRUE(n.FIsAuslastungOK);
+    // A compression above the tensile capacity, 60 / 55.3846 = 108.3 %, no longer passes by its sign.
+    n.FV_d.FWert = {-60, 1};
+    TCalculationZugtragfaehigkeitLC2::Calc_Auslastung(n);
+    EXPECT_NEAR(n.FMaxAuslastung, 108.3333, 1e-4);
+    EXPECT_FALSE(n.FIsAuslastungOK);
+    n.FV_d.FWert = {-10, 55.384615};
     EXPECT_EQ(n.FV_d.FErgebnis,
               QStringLiteral(R"(V_{d,1}\;\;=\;\;%.2f\;kN\quad\|\quadV_{d,2}\;\;=\;\;%.2f\;kN)"));
     EXPECT_EQ(n.FAuslastung.FFormel, QStringLiteral(R"(η\;\;=\;\;(V_{d}/F_{t,Rd})*100\;%)"));

@@ -142,7 +142,8 @@ namespace model::alnail {
 using engineering::TLC2Double;
 
 // An axial verification of the nails: design capacity per load case
-// F_ax,α,Rd = k_mod · F_ax,α,Rk / γ_M and utilisation F_d / F_ax,α,Rd (EN 1995-1-1, 2.4.3 (2.17)).
+// F_ax,α,Rd = k_mod · F_ax,α,Rk / γ_M and utilisation |F_d| / F_ax,α,Rd (EN 1995-1-1, 2.4.3 (2.17)); a
+// compressive F_d adds the hint of engineering::AxialActionMagnitude.
 // Forces in kN. The calculation fills the inputs and the admissible utilisation before Calc.
 struct TAxialNailProof : engineering::TNachweis
 {

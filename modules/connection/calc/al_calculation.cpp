@@ -260,7 +260,9 @@ void CalcProofsAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
 
     // 6: lateral load-carrying capacity, member 1 the side plate, member 2 the beam. A row of the beam
     // runs along its grain (Z): in horizontal plates it holds the n90Sl screws across the plates'
-    // grain.
+    // grain. Embedment strength and effective number take the angle between the load and the grain
+    // of each member (EN 1995-1-1 8.5.1.1, (8.31) to (8.34)), the approval's embedment the screw
+    // axis's angle to it.
     engineering::TNachweisAbscherenV2& ab = p.FAbscheren;
     ab.FV_d.FWert = dl.FV_d;
     engineering::TParameterAbscheren_F_vRd& q = ab.FF_vRd;
@@ -270,8 +272,10 @@ void CalcProofsAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
     q.Fn901 = r.AnzahlSchrauben_n90Sl;
     q.Fn02 = in.horizontal ? r.AnzahlSchrauben_n90Sl : r.AnzahlSchrauben_n0Sl;
     q.Fn902 = in.horizontal ? r.AnzahlSchrauben_n0Sl : r.AnzahlSchrauben_n90Sl;
-    q.FWinkelKraftFaser1 = in.axisAnglePlates();
-    q.FWinkelKraftFaser2 = in.axisAngleBeam();
+    q.FWinkelKraftFaser1 = ForceGrainAngle(dl.Falpha_Sl);
+    q.FWinkelKraftFaser2 = ForceGrainAngle(dl.Falpha_T);
+    q.FWinkelAchseFaser1 = in.axisAnglePlates();
+    q.FWinkelAchseFaser2 = in.axisAngleBeam();
     q.Fa_S01 = r.Abstand_min_a_S0Sl;
     q.Fa_S02 = r.Abstand_min_a_S0T;
     q.Frho_k1.FWert = in.plate.rho_k;

@@ -36,6 +36,12 @@ bool nonzero(const ALInputs& in, int axis)
 
 } // namespace
 
+double ForceGrainAngle(double aDirection)
+{
+    const double a = std::fabs(std::fmod(aDirection, 180.0));
+    return a > 90.0 ? 180.0 - a : a;
+}
+
 bool IsZeroLoad(double v)
 {
     return cad::IsZero(v);

@@ -120,6 +120,12 @@ void FindFastenerCountAL(const ALInputs& aInputs, model::TFastenerPairList& aPai
     });
 }
 
+// The angle between the line of a force and the grain, 0 to 90 degrees, from the angle of the
+// force's direction to the grain (Falpha_T, Falpha_Sl: −180 to 180): a force against the grain
+// (180) acts along it, one at −90 across it. The embedment strength and the effective number of a
+// row (EN 1995-1-1 8.5.1.1, (8.31) to (8.34), 8.3.1.1 (8.17)) take this angle.
+double ForceGrainAngle(double aDirection);
+
 // True when v is 0 within the tolerance of the spacing and load comparisons (1e-12).
 bool IsZeroLoad(double v);
 // a < b by more than the relative tolerance 1e-12 (at least 1e-12).

@@ -259,11 +259,11 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
     q.FIsVorgebohrt = false;
     q.Fn01 = r.NumberFasteners_n0Sl;
     q.Fn901 = r.NumberFasteners_n90Sl;
-    q.FWinkelKraftFaser1 = dl.Falpha_Sl;
+    q.FWinkelKraftFaser1 = ForceGrainAngle(dl.Falpha_Sl);
     q.Fa_S01 = r.Abstand_a_S0Sl;
     q.Fn02 = in.horizontal ? r.NumberFasteners_n90Sl : r.NumberFasteners_n0Sl;
     q.Fn902 = in.horizontal ? r.NumberFasteners_n0Sl : r.NumberFasteners_n90Sl;
-    q.FWinkelKraftFaser2 = dl.Falpha_T;
+    q.FWinkelKraftFaser2 = ForceGrainAngle(dl.Falpha_T);
     q.Fa_S02 = r.Abstand_a_S0T;
     q.Frho_k1.FWert = in.plate.rho_k;
     q.Frho_k2.FWert = in.beam.rho_k;

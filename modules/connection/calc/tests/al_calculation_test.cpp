@@ -97,6 +97,44 @@ TEST_F(ALCalculationTest, TheDefaultPositionByHand)
     EXPECT_EQ(position.ChoiceMessages().Count(), 0);
 }
 
+TEST_F(ALCalculationTest, LateralCapacityTakesTheAngleBetweenLoadAndGrain)
+{
+    // One horizontal plate (grain along X), G_X = ±2 kN only: V_d = 1.35 · 2 = 2.7 kN in both load
+    // cases, along the plates' grain (α = 0° or 180°, both 0° to the grain) and across the beam's
+    // (90°). Two screws d 8 along the plate, t_1 = l_ef,Sl = 75, t_2 = l_ef,T = 72, M_y,Rk = 20000 Nmm.
+    // Embedment (8.32), (8.33), (8.31): f_h,0,k = 0.082 (1 − 0.01 · 8) 350 = 26.404,
+    //  k_90 = 1.35 + 0.015 · 8 = 1.47, f_h,90,k = 26.404 / 1.47 = 17.962 N/mm²;
+    //  β = 17.962 / 26.404 = 0.68027.
+    // Effective number (8.34) at 0°: a_1 = (5 + 7 |cos 0|) · 8 = 96 (Table 8.2),
+    //  n_ef,1 = min(2, 2^0.9 (96 / 104)^0.25) = 1.86607 · 0.98019 = 1.82910; the beam's rows hold one
+    //  screw each: n_ef = min(1 · 1.82910, 2 · 1) = 1.82910.
+    // Rope: F_ax,Rk = min(max(12 · 8 · 75, 10 · 15²), 12 · 8 · 72) = 6.912 kN, F_ax,Rk / 4 = 1.728 kN.
+    // Johansen (8.6): (a) 15.842, (b) 10.346, (c) 5.411 + 1.728, (d) 5.411 + 1.728,
+    //  (e) 4.147 + 1.728, (f) 3.008 + 1.728 = 4.73597 kN governs.
+    // F_v,Rd = 0.6 · 4.73597 / 1.3 = 2.18583 kN (k_mod 0.8 in load case 2: 2.91445 kN);
+    //  η = 2.7 / (1.82910 · 2.18583) = 67.532 %, 2.7 / (1.82910 · 2.91445) = 50.649 %.
+    // The screw axis's 90° in both members gave f_h,1 = 17.962, β = 1, mode (f) 2.757 + 1.728 =
+    //  4.48508 kN and n_ef = 2: η 65.22 %, about 3.5 % less than the standard's.
+    for (double load : {2.0, -2.0}) {
+        model::TALCommonBelastung& b = position.Belastung();
+        b.FStaendigeLastY = 0;
+        b.FStaendigeLastX = load;
+        const TALResult& r = arrange(*fx.partThread, 160, 2, 1);
+        const engineering::TNachweisAbscherenV2& ab = r.FNachweise.FSchrauben.FAbscheren;
+        const engineering::TParameterAbscheren_F_vRd& q = ab.FF_vRd;
+        EXPECT_DOUBLE_EQ(q.FWinkelKraftFaser1, 0) << load;
+        EXPECT_DOUBLE_EQ(q.FWinkelKraftFaser2, 90) << load;
+        EXPECT_NEAR(q.Ff_h1k.FWert, 26.404, 1e-9) << load;
+        EXPECT_NEAR(q.Ff_h2k.FWert, 17.961905, 1e-6) << load;
+        EXPECT_NEAR(q.Fn_ef1.FWert, 1.829096, 1e-6) << load;
+        EXPECT_NEAR(q.Fn_ef.FWert, 1.829096, 1e-6) << load;
+        EXPECT_NEAR(q.FF_vRk.FWert, 4.735975, 1e-6) << load;
+        EXPECT_NEAR(ab.FAuslastung.FWert[0], 67.5321, 1e-4) << load;
+        EXPECT_NEAR(ab.FAuslastung.FWert[1], 50.6490, 1e-4) << load;
+        EXPECT_TRUE(r.FNachweise.FSchrauben.FQuer.FNachweisGefuehrt) << load;
+    }
+}
+
 TEST_F(ALCalculationTest, ASingleScrewSitsInTheMiddleOfTheOverlap)
 {
     // Along X the overlap is the beam's width, 180; across it the plate's, 160: the screw at 90 and 80.

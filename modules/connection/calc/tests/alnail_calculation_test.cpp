@@ -137,6 +137,16 @@ TEST_F(ALNailTest, LoadedEdgesByTheLoadsMagnitude)
     // X load only: no tension proof, a lateral one.
     EXPECT_FALSE(r.FProofs.FFastener.FTension.FNachweisGefuehrt);
     EXPECT_TRUE(r.FProofs.FFastener.FShear.FNachweisGefuehrt);
+    // A load against the plates' grain acts along it: a row of three nails at a_1 = 45 = 7.5 d counts
+    // 3^k_ef with k_ef = 0.7 + 0.15 · 0.5 / 3 = 0.725 (8.17, Table 8.1): 2.21775 in the plates, not 3;
+    // across the beam's grain each of its rows counts fully.
+    const TALNailResult& three = arrange(*fx.ringNail, 160, 3, 1);
+    const engineering::TParameterAbscheren_F_vRd& q = three.FProofs.FFastener.FShear.FF_vRd;
+    EXPECT_DOUBLE_EQ(q.FWinkelKraftFaser1, 0);
+    EXPECT_DOUBLE_EQ(q.FWinkelKraftFaser2, 90);
+    EXPECT_DOUBLE_EQ(three.Abstand_a_S0Sl, 45);
+    EXPECT_NEAR(q.Fn_ef1.FWert, 2.217752, 1e-6);
+    EXPECT_NEAR(q.Fn_ef.FWert, 2.217752, 1e-6);
 }
 
 TEST_F(ALNailTest, TheDefaultPositionByHand)
