@@ -12,6 +12,7 @@
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
+#include "testsupport/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace app {
 namespace {
@@ -86,13 +86,13 @@ protected:
 std::shared_ptr<QString> AnswerFileDialog(const QString& aFile)
 {
     auto openedIn = std::make_shared<QString>();
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, openedIn, aFile] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
+    testsupport::OnNextModal([openedIn, aFile](QWidget* aDialog) {
+        auto* dialog = qobject_cast<QFileDialog*>(aDialog);
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "not a file dialog: " << aDialog->windowTitle().toStdString();
+            aDialog->close();
             return;
-        poll->stop();
-        poll->deleteLater();
+        }
         *openedIn = dialog->directory().absolutePath() + QLatin1Char('/');
         if (aFile.isEmpty()) {
             dialog->reject();
@@ -101,7 +101,6 @@ std::shared_ptr<QString> AnswerFileDialog(const QString& aFile)
         dialog->selectFile(aFile);
         static_cast<QDialog*>(dialog)->accept();
     });
-    poll->start(20);
     return openedIn;
 }
 
