@@ -15,6 +15,7 @@
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
+#include "testsupport/file_size_limit.h"
 #include "testsupport/modal_dialogs.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
@@ -310,6 +312,56 @@ TEST_F(PrintPreview, SavePdfWritesTheRefreshedDocumentAndTheLogoRefreshes)
         ASSERT_TRUE(ready(aPreview));
         EXPECT_NE(aPreview.PdfBytes(), withLogo);
     });
+}
+
+TEST_F(PrintPreview, APdfThatDoesNotFitKeepsTheOldFileAndSaysWhy)
+{
+    openModule(TSkarvelApplication::AL);
+    QTemporaryDir files;
+    const QString target = files.path() + "/report.pdf";
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    preview([&](TfrmSkarvelPrintPreview& aPreview) {
+        ASSERT_TRUE(ready(aPreview));
+        ASSERT_GT(aPreview.PdfBytes().size(), 8192);
+        // The save dialog is answered with the file, then the message with OK.
+        QString message;
+        testsupport::OnNextModal([target](QWidget* aDialog) {
+            auto* dialog = qobject_cast<QFileDialog*>(aDialog);
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "not a file dialog: " << aDialog->windowTitle().toStdString();
+                aDialog->close();
+                return;
+            }
+            // The old file is to be replaced: no question about it.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        testsupport::OnNextModal([&message](QWidget* aDialog) {
+            auto* box = qobject_cast<QMessageBox*>(aDialog);
+            if (box == nullptr) {
+                ADD_FAILURE() << "not a message box: " << aDialog->windowTitle().toStdString();
+                aDialog->close();
+                return;
+            }
+            message = box->text();
+            box->accept();
+        });
+        {
+            const ::testsupport::TFileSizeLimit limit(8192);
+            aPreview.actSavePdf->trigger();
+        }
+        EXPECT_EQ(message, QDir::toNativeSeparators(target) +
+                               "\nthe file is too large for the file system or the file-size limit");
+    });
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(PrintPreview, FailingLibraryShowsWhyAndNoReport)
