@@ -67,9 +67,7 @@ struct Content
                                  color});
             for (int i = 0; i < 10; ++i)
                 texts.push_back(
-                    {{x0, y0 + i + 0.1, 0},
-                     QStringLiteral("Pos %1: b/h = %2/%3").arg(cell * 10 + i).arg(80 + i * 20).arg(240),
-                     color});
+                    {{x0, y0 + i + 0.1, 0}, QStringLiteral("Pos %1").arg(cell * 10 + i + 1), color});
         }
     }
 };
@@ -122,6 +120,7 @@ struct Drawing
 
     void Frame(TGLOffscreenTarget& target)
     {
+        target.MakeCurrent();
         Buffer().Render(*target.GL());
         target.GL()->glFinish();
     }
@@ -175,8 +174,10 @@ struct PlainLoop
         }
     }
 
-    void Frame(GLFunctions& gl) const
+    void Frame(TGLOffscreenTarget& target) const
     {
+        target.MakeCurrent();
+        GLFunctions& gl = *target.GL();
         gl.glViewport(0, 0, cWidth, cHeight);
         gl.glClearColor(1, 1, 1, 1);
         gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -275,6 +276,32 @@ void TextFirstFrameAndMemory1000Texts(benchmark::State& state)
 }
 BENCHMARK(TextFirstFrameAndMemory1000Texts)->Unit(benchmark::kMillisecond)->Iterations(4);
 
+// The memory that drawing the texts' glyph triangles in the plain loop adds, and their number (run
+// alone, in a process of its own, to compare with text_mb).
+void TextPlainLoopGlyphMemory(benchmark::State& state)
+{
+    TGLOffscreenTarget target;
+    if (!MakeTarget(target, state))
+        return;
+    TFontManager fm;
+    PlainLoop lines;
+    PlainLoop glyphs;
+    glyphs.TakeTexts(fm);
+    lines.Frame(target);
+    lines.Frame(target);
+    const double before = ResidentBytes();
+    glyphs.Frame(target);
+    const double added = ResidentBytes() - before;
+    for (auto _ : state)
+        glyphs.Frame(target);
+    double triangles = 0;
+    for (const auto& t : glyphs.texts)
+        triangles += double(t.triangles.size()) / 3;
+    state.counters["plain_glyph_mb"] = added / 1e6;
+    state.counters["triangles"] = triangles;
+}
+BENCHMARK(TextPlainLoopGlyphMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void TextPlainLoopLines10000(benchmark::State& state)
 {
     TGLOffscreenTarget target;
@@ -282,7 +309,7 @@ void TextPlainLoopLines10000(benchmark::State& state)
         return;
     PlainLoop floor;
     for (auto _ : state)
-        floor.Frame(*target.GL());
+        floor.Frame(target);
     state.SetLabel(target.Renderer().toStdString());
 }
 BENCHMARK(TextPlainLoopLines10000)->Unit(benchmark::kMillisecond);
@@ -298,7 +325,7 @@ void TextFrame10000Lines(benchmark::State& state)
     for (auto _ : state)
         drawing.Frame(target);
     const double frame = FrameSeconds([&] { drawing.Frame(target); });
-    const double plain = FrameSeconds([&] { floor.Frame(*target.GL()); });
+    const double plain = FrameSeconds([&] { floor.Frame(target); });
     state.counters["frame_ms"] = frame * 1e3;
     state.counters["plain_ms"] = plain * 1e3;
     state.counters["lines_ratio"] = frame / plain;
@@ -319,8 +346,8 @@ void TextFrame10000Lines1000Texts(benchmark::State& state)
     for (auto _ : state)
         drawing.Frame(target);
     const double frame = FrameSeconds([&] { drawing.Frame(target); });
-    const double plainLines = FrameSeconds([&] { lines.Frame(*target.GL()); });
-    const double plainGlyphs = FrameSeconds([&] { glyphs.Frame(*target.GL()); });
+    const double plainLines = FrameSeconds([&] { lines.Frame(target); });
+    const double plainGlyphs = FrameSeconds([&] { glyphs.Frame(target); });
     state.counters["frame_ms"] = frame * 1e3;
     state.counters["plain_ms"] = plainLines * 1e3;
     state.counters["plain_glyph_ms"] = plainGlyphs * 1e3;
