@@ -6,7 +6,10 @@
 //   text_glyph_ratio             the text frame over the plain loop of lines and glyphs
 //   text_mb                      the memory that 1,000 texts add after their first frame (goal 10)
 //   first_ratio                  the first frame of a new drawing over a later one (goal 2)
-// Run under xvfb: xvfb-run -a env LIBGL_ALWAYS_SOFTWARE=1 build/bench/vyx_cad_bench --benchmark_filter=Text
+//   plain_glyph_mb, triangles    the memory that the plain loop's glyph triangles add, and their
+//                                number: run TextPlainLoopGlyphMemory alone to compare with text_mb
+// Run under xvfb: tools/with-xvfb.sh env LIBGL_ALWAYS_SOFTWARE=1 build/bench/vyx_cad_bench
+//   --benchmark_filter=Text
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_spaces.h"
 #include "cad/document/universal_cad_list.h"
