@@ -2,7 +2,8 @@
 // program (first_design/first_design_probe.cpp, built beside vyx_bench) anew, which loads the shipped
 // catalogue, creates the results as opening the module does and times the first full design and the later
 // ones. The benchmark time is the first design's; the counters give a later design (median of nine), the
-// ratio of the two, InitResults, and the page faults and allocations of the first design against a later one.
+// ratio of the two, InitResults, the page faults and allocations of the first design against a later one,
+// and the same times as CPU time of the probe's thread (cpu_*), which a shared machine disturbs less.
 #include "bench/first_design/module_designs.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@ namespace {
 struct ProbeFigures
 {
     long long init = 0, first = 0, later = 0; // ns
+    long long cpuFirst = 0, cpuLater = 0;     // ns of CPU time
     long firstFaults = 0, laterFaults = 0, firstAllocations = 0, laterAllocations = 0;
 };
 
@@ -68,8 +70,9 @@ bool runProbe(const std::string& aDesign, ProbeFigures& aFigures, std::string& a
     waitpid(child, &status, 0);
     ProbeFigures& f = aFigures;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(output.c_str(), "%lld %lld %lld %ld %ld %ld %ld", &f.init, &f.first, &f.later,
-                    &f.firstFaults, &f.laterFaults, &f.firstAllocations, &f.laterAllocations) != 7) {
+        std::sscanf(output.c_str(), "%lld %lld %lld %ld %ld %ld %ld %lld %lld", &f.init, &f.first, &f.later,
+                    &f.firstFaults, &f.laterFaults, &f.firstAllocations, &f.laterAllocations, &f.cpuFirst,
+                    &f.cpuLater) != 9) {
         aError = "the probe failed for " + aDesign;
         return false;
     }
@@ -94,6 +97,8 @@ void FirstDesign(benchmark::State& state, const std::string& aDesign)
         sum.laterFaults += f.laterFaults;
         sum.firstAllocations += f.firstAllocations;
         sum.laterAllocations += f.laterAllocations;
+        sum.cpuFirst += f.cpuFirst;
+        sum.cpuLater += f.cpuLater;
     }
     const auto average = [](double aSum) {
         return benchmark::Counter(aSum, benchmark::Counter::kAvgIterations);
@@ -105,6 +110,9 @@ void FirstDesign(benchmark::State& state, const std::string& aDesign)
     state.counters["faults_later"] = average(double(sum.laterFaults));
     state.counters["allocs"] = average(double(sum.firstAllocations));
     state.counters["allocs_later"] = average(double(sum.laterAllocations));
+    state.counters["cpu_ms"] = average(double(sum.cpuFirst) * 1e-6);
+    state.counters["cpu_later_ms"] = average(double(sum.cpuLater) * 1e-6);
+    state.counters["cpu_first/later"] = double(sum.cpuFirst) / double(std::max(sum.cpuLater, 1LL));
 }
 
 // Five fresh processes per design.

@@ -6,12 +6,15 @@
 //
 // prints one line: the time of InitResults, of the first design and the median of the later designs
 // (nanoseconds), then the page faults and heap allocations of the first design and the median of the
-// later ones.
+// later ones, then the CPU time of this thread in the first design and the median of the later ones
+// (nanoseconds; on a shared machine the wall time also holds the time other processes had the core).
 #include "bench/allocation_counter.h"
 #include "bench/first_design/module_designs.h"
 #include "modules/calc/testsupport/shipped_catalogue.h"
 
 #include <sys/resource.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+long long threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (long long)now.tv_sec * 1'000'000'000 + now.tv_nsec;
+}
 
 long pageFaults()
 {
@@ -33,6 +43,7 @@ long pageFaults()
 struct Cost
 {
     long long nanoseconds = 0;
+    long long cpuNanoseconds = 0;
     long faults = 0;
     long allocations = 0;
 };
@@ -41,11 +52,13 @@ template <class Step> Cost measure(Step aStep)
 {
     const long faults = pageFaults();
     const long allocations = bench::AllocationCount();
+    const long long cpuStart = threadCpuNanoseconds();
     const Clock::time_point start = Clock::now();
     aStep();
     const Clock::time_point stop = Clock::now();
     return Cost{std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count(),
-                pageFaults() - faults, bench::AllocationCount() - allocations};
+                threadCpuNanoseconds() - cpuStart, pageFaults() - faults,
+                bench::AllocationCount() - allocations};
 }
 
 template <class T> T median(std::vector<T> aValues)
@@ -77,15 +90,17 @@ int main(int argc, char** argv)
     }
     const Cost init = measure([&] { design->InitResults(); });
     const Cost first = measure([&] { design->Design(); });
-    std::vector<long long> times;
+    std::vector<long long> times, cpuTimes;
     std::vector<long> faults, allocations;
     for (int i = 0; i < cLaterDesigns; ++i) {
         const Cost later = measure([&] { design->Design(); });
         times.push_back(later.nanoseconds);
+        cpuTimes.push_back(later.cpuNanoseconds);
         faults.push_back(later.faults);
         allocations.push_back(later.allocations);
     }
-    std::printf("%lld %lld %lld %ld %ld %ld %ld\n", init.nanoseconds, first.nanoseconds, median(times),
-                first.faults, median(faults), first.allocations, median(allocations));
+    std::printf("%lld %lld %lld %ld %ld %ld %ld %lld %lld\n", init.nanoseconds, first.nanoseconds,
+                median(times), first.faults, median(faults), first.allocations, median(allocations),
+                first.cpuNanoseconds, median(cpuTimes));
     return 0;
 }
