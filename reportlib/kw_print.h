@@ -1,5 +1,5 @@
 /* The C interface of the report library kw.print: the caller's stream, the result codes and the
- * seven exports. Plain C, included by the library and by the program's binding alike. */
+ * eight exports. Plain C, included by the library and by the program's binding alike. */
 #ifndef VYX_KW_PRINT_H
 #define VYX_KW_PRINT_H
 
@@ -33,7 +33,7 @@ typedef struct KwpStream
 
 /* Results. 0 is success; each export has its own negative codes, and every export returns
  * KWP_ENGINE_FAILURE when the report engine or the caller's stream fails inside the call (nothing
- * else ever leaves the library). */
+ * else ever leaves the library). KwpLastError tells why the last call failed. */
 enum
 {
     KWP_OK = 0,
@@ -49,6 +49,7 @@ enum
 
     KWP_REPORT_NO_MASTER = -2, /* the master module could not be created */
     KWP_REPORT_NO_STREAM = -3,
+    KWP_REPORT_NO_GUI_APPLICATION = -4, /* the caller has no QGuiApplication (below) */
 
     KWP_PICTURE_NOT_AN_IMAGE = -1,
     KWP_PICTURE_NO_COMPONENT = -2,
@@ -63,7 +64,11 @@ enum
 KWP_EXPORT int32_t AssignStaticValues(const KwpStream* stream);
 KWP_EXPORT int32_t CreatePipelines(const KwpStream* stream);
 /* Writes the report archive into the stream from position 0 (the stream is not shortened), then
- * clears the report. */
+ * clears the report. Printing measures text with the fonts of Qt's GUI module, so the calling
+ * program must have created its QGuiApplication (or QApplication) first, on the thread that makes
+ * every call (a program without a display can use the platform "offscreen"). Without one the
+ * result is KWP_REPORT_NO_GUI_APPLICATION, nothing is written and the report's data stay for the
+ * next call. */
 KWP_EXPORT int32_t GetReport(const KwpStream* stream);
 /* Size in screen pixels of an image component of a module's template; names in UTF-8. */
 KWP_EXPORT int32_t GetPictureDimensions(const char* moduleName, const char* pictureName, int32_t* height,
@@ -72,6 +77,9 @@ KWP_EXPORT int32_t GetPictureDimensions(const char* moduleName, const char* pict
 KWP_EXPORT int32_t CreateConstFile(const char* moduleName, const char* filePath);
 /* The module names, each followed by CR LF, in UTF-8 (free it with KwpFree). */
 KWP_EXPORT int32_t GetModuleList(char** moduleList);
+/* Why the last call of an export failed, as one English sentence in UTF-8 (free it with KwpFree);
+ * an empty text after a call that succeeded. */
+KWP_EXPORT int32_t KwpLastError(char** message);
 /* Frees text that the library handed out. */
 KWP_EXPORT void KwpFree(void* text);
 
@@ -81,6 +89,7 @@ typedef int32_t (*KwpGetReportFn)(const KwpStream*);
 typedef int32_t (*KwpGetPictureDimensionsFn)(const char*, const char*, int32_t*, int32_t*);
 typedef int32_t (*KwpCreateConstFileFn)(const char*, const char*);
 typedef int32_t (*KwpGetModuleListFn)(char**);
+typedef int32_t (*KwpLastErrorFn)(char**);
 typedef void (*KwpFreeFn)(void*);
 
 #ifdef __cplusplus

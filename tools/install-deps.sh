@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libpcre2-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

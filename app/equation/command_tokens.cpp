@@ -68,6 +68,26 @@ bool TCustomCommandToken::IsParsingFinished(const QString& aFormula)
     return given == GetArgumentCount();
 }
 
+QString TCustomCommandToken::UnfinishedReason() const
+{
+    const int needed = GetArgumentCount();
+    if (needed == cUnboundedArguments)
+        return QString();
+    int given = GetOptionalArgumentCount();
+    for (const TokenPtr& child : FChildList)
+        if (!child->IsOptional())
+            ++given;
+    if (given >= needed)
+        return QString();
+    // A script's argument is parsed by a token without text of its own: the script names it.
+    const QString name = !Text().isEmpty() ? Text() : Parent() ? Parent()->Text() : QString();
+    return QStringLiteral("\"%1\" needs %2 %3 but has %4")
+        .arg(name.trimmed())
+        .arg(needed)
+        .arg(needed == 1 ? QStringLiteral("argument") : QStringLiteral("arguments"))
+        .arg(given);
+}
+
 bool TCustomCommandToken::ParseChildToken(QString& aFormula)
 {
     int optional = 0;

@@ -25,6 +25,7 @@ public:
     virtual int GetOptionalArgumentCount() const { return 0; }
     bool IsParsingFinished(const QString& aFormula) override;
     bool ParseChildToken(QString& aFormula) override;
+    QString UnfinishedReason() const override;
     TGapSpace GetGapToken(TCustomToken* aLeftToken) override;
     TCustomToken* GetOuterRightToken() override { return this; }
     // The thickness of rules: the ink height of the minus sign.

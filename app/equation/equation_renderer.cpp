@@ -4,6 +4,7 @@
 #include "app/equation/equation_metrics.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -67,6 +68,15 @@ void EquationRenderer::UpdateRootSettings()
     FRootNode->InitFontSettings();
 }
 
+QStringList EquationRenderer::Problems() const
+{
+    QStringList problems;
+    if (const std::optional<ESyntaxError>& error = SyntaxError())
+        problems << error->Message();
+    problems << FRootNode->Warnings();
+    return problems;
+}
+
 QSize EquationRenderer::GetSize()
 {
     EquationCanvas canvas{*FMetrics, nullptr};
@@ -102,16 +112,60 @@ void EquationRenderer::PaintTo(QPainter& aPainter, const QRect& aArea)
     aPainter.restore();
 }
 
+QRect EquationRenderer::inkRect(QSize aSize, double aScale)
+{
+    // Painted with room on every side, as much as the formula is high.
+    const int margin = std::max(aSize.height(), cInkMargin);
+    QImage scratch(qCeil((aSize.width() + 2 * margin) * aScale),
+                   qCeil((aSize.height() + 2 * margin) * aScale), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    scratch.setDevicePixelRatio(aScale);
+    {
+        QPainter painter(&scratch);
+        painter.translate(margin, margin);
+        PaintTo(painter, QRect(QPoint(0, 0), aSize));
+    }
+    int left = scratch.width();
+    int right = -1;
+    int top = scratch.height();
+    int bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return QRect();
+    // In whole pixels of the formula, relative to its box.
+    return QRect(QPoint(qFloor(left / aScale) - margin, qFloor(top / aScale) - margin),
+                 QPoint(qCeil((right + 1) / aScale) - margin - 1, qCeil((bottom + 1) / aScale) - margin - 1));
+}
+
 QImage EquationRenderer::paintImage(QSize aSize, double aScale)
 {
     if (aSize.width() <= 0 || aSize.height() <= 0 || aScale <= 0)
         return QImage();
-    const QSize pixels(qCeil(aSize.width() * aScale), qCeil(aSize.height() * aScale));
+    // Italic overhangs, the tops of scripts and the foot of a radical reach past the box that the
+    // layout measures: the picture takes the box and all the ink, with a clear pixel around the
+    // ink, so that nothing is cut where the picture ends.
+    const QRect box(QPoint(0, 0), aSize);
+    QRect area = box;
+    const QRect ink = inkRect(aSize, aScale);
+    if (!ink.isEmpty())
+        area = area.united(ink.adjusted(-1, -1, 1, 1));
+    const QSize pixels(qCeil(area.width() * aScale), qCeil(area.height() * aScale));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(aScale);
     QPainter painter(&image);
-    PaintTo(painter, QRect(QPoint(0, 0), aSize));
+    painter.translate(-area.topLeft());
+    PaintTo(painter, box);
     return image;
 }
 

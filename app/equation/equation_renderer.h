@@ -40,6 +40,10 @@ public:
     const TEquationSettings& RootSettings() const { return *FRootNode->Settings(); }
     TRootToken* RootNode() const { return FRootNode.get(); }
     const std::optional<ESyntaxError>& SyntaxError() const { return FRootNode->SyntaxError(); }
+    // What the author should know about the formula: its syntax error (the picture then shows the
+    // plain text) and what the parser read differently from what was written. Empty when it is
+    // sound.
+    QStringList Problems() const;
 
     // Called after every change (a widget repaints and resizes).
     void SetChangeHandler(std::function<void()> aHandler) { FChangeHandler = std::move(aHandler); }
@@ -52,12 +56,13 @@ public:
     // Paints the formula aligned inside `aArea` as the settings' alignments say.
     void PaintTo(QPainter& aPainter, const QRect& aArea);
 
-    // A transparent picture of the formula's size; a null image for an empty formula.
+    // A transparent picture of the formula's size, grown where the formula's ink reaches past its
+    // box (with a clear pixel around the ink); a null image for an empty formula.
     QImage CreateBitmapPicture();
     QImage CreatePngPicture();
-    // The report picture: the formula aligned in `aTargetSize` (its own size when empty), drawn at
-    // `aScale` times the pixels; the image's device pixel ratio is the scale, so it is placed at
-    // its logical size.
+    // The report picture: the formula aligned in `aTargetSize` (its own size when empty), grown
+    // like the bitmap to hold all its ink, drawn at `aScale` times the pixels; the image's device
+    // pixel ratio is the scale, so it is placed at its logical size.
     QImage CreateMetafilePicture(QSize aTargetSize = QSize(), double aScale = cPrintScale);
     QImage CreateGDIPlusMetafilePicture(QSize aTargetSize = QSize(), double aScale = cPrintScale)
     {
@@ -81,7 +86,13 @@ public:
                                 TAlignment aHorizontal, TVerticalAlignment aVertical);
 
 private:
+    // Room painted around a formula to find ink outside its box, in pixels at least.
+    static constexpr int cInkMargin = 8;
+
     QImage paintImage(QSize aSize, double aScale);
+    // Where the formula aligned in a box of aSize puts ink, in whole pixels relative to the box;
+    // empty when it puts none.
+    QRect inkRect(QSize aSize, double aScale);
 
     std::unique_ptr<EquationMetrics> FMetrics;
     std::unique_ptr<TEquationSettings> FSettings;

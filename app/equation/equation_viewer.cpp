@@ -30,14 +30,35 @@ void TEquationViewer::SetAutoSize(bool Value)
     AdjustSize();
 }
 
+namespace {
+
+// The colour of the problem lines: the red of error texts.
+const QColor cProblemColour(192, 0, 0);
+
+} // namespace
+
+QSize TEquationViewer::problemSize() const
+{
+    const QStringList problems = FRenderer.Problems();
+    if (problems.isEmpty())
+        return QSize(0, 0);
+    int width = 0;
+    for (const QString& problem : problems)
+        width = std::max(width, fontMetrics().horizontalAdvance(problem));
+    return QSize(width, int(problems.size()) * fontMetrics().lineSpacing());
+}
+
 QSize TEquationViewer::sizeHint() const
 {
-    return const_cast<EquationRenderer&>(FRenderer).GetSize();
+    const QSize formula = const_cast<EquationRenderer&>(FRenderer).GetSize();
+    const QSize problems = problemSize();
+    return QSize(std::max(formula.width(), problems.width()), formula.height() + problems.height());
 }
 
 void TEquationViewer::AdjustSize()
 {
-    const QSize formula = FRenderer.GetSize();
+    setToolTip(ProblemText());
+    const QSize formula = sizeHint();
     updateGeometry();
     if (FAutoSize && size() != formula)
         resize(formula);
@@ -51,7 +72,15 @@ void TEquationViewer::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!FTransparent)
         painter.fillRect(rect(), palette().window());
-    FRenderer.PaintTo(painter, rect());
+    const QSize problems = problemSize();
+    const QRect formula = rect().adjusted(0, 0, 0, -problems.height());
+    FRenderer.PaintTo(painter, formula);
+    if (problems.isEmpty())
+        return;
+    painter.setPen(cProblemColour);
+    painter.setFont(font());
+    painter.drawText(QRect(0, formula.bottom() + 1, width(), problems.height()), Qt::AlignLeft | Qt::AlignTop,
+                     ProblemText());
 }
 
 } // namespace app::equation

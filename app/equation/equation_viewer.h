@@ -8,6 +8,8 @@
 namespace app::equation {
 
 // Shows the formula of its settings, aligned in its area; with AutoSize it takes the formula's size.
+// A formula with a syntax error, or one that the parser read differently from what was written,
+// shows what is wrong in red below it (and as the tool tip).
 class TEquationViewer : public QWidget
 {
 public:
@@ -25,12 +27,16 @@ public:
     void SetAutoSize(bool Value);
 
     QSize sizeHint() const override;
+    // The problems shown below the formula, one a line; empty for a sound formula.
+    QString ProblemText() const { return FRenderer.Problems().join(QLatin1Char('\n')); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void AdjustSize();
+    // The room the problem lines take below the formula.
+    QSize problemSize() const;
 
     EquationRenderer FRenderer;
     bool FTransparent = true;

@@ -102,6 +102,8 @@ QString TCustomToken::ParseFormula(const QString& aFormula)
         if (IsParsingFinished(text)) {
             if (FStopParsing)
                 return text;
+            if (text.isEmpty())
+                warnUnfinished(given);
             if (FEndTokenClass != TClosingDelimiterTokenClass::None) {
                 const qsizetype length =
                     cachedRegex(closingDelimiterSymbol(FEndTokenClass), PcreRegex::NoOption)
@@ -116,6 +118,31 @@ QString TCustomToken::ParseFormula(const QString& aFormula)
             throw ESyntaxError(static_cast<int>(parsed + 1), given.left(parsed), text);
         }
         text = trimmedFormula(text);
+    }
+}
+
+void TCustomToken::warnUnfinished(const QString& aContent)
+{
+    QString reason;
+    if (FEndTokenClass != TClosingDelimiterTokenClass::None) {
+        // The denominator of \over closes with the group around it: that group's opening names it.
+        QString opening = FText;
+        for (const TCustomToken* t = FParent; opening.isEmpty() && t; t = t->FParent)
+            if (t->FEndTokenClass == FEndTokenClass)
+                opening = t->FText;
+        reason = opening.isEmpty() ? QStringLiteral("a group is not closed")
+                                   : QStringLiteral("\"%1\" is not closed").arg(opening.trimmed());
+    } else {
+        reason = UnfinishedReason();
+    }
+    if (reason.isEmpty())
+        return;
+    TCustomToken* top = this;
+    while (top->FParent)
+        top = top->FParent;
+    if (auto* root = dynamic_cast<TRootToken*>(top)) {
+        root->AddWarning(QStringLiteral("Parsing: Warning: %1: the formula ends inside it (after \"%2\")")
+                             .arg(reason, aContent));
     }
 }
 
@@ -254,6 +281,7 @@ QString TRootToken::ParseFormula(const QString& aFormula)
 {
     FChildList.clear();
     FSyntaxError.reset();
+    FWarnings.clear();
     QString text = TStandardPreprocessor().Preprocess(aFormula);
     if (!FSettings->StrictSyntax())
         text = TLooseSyntaxPreprocessor().Preprocess(text);
@@ -265,6 +293,7 @@ QString TRootToken::ParseFormula(const QString& aFormula)
     } catch (const ESyntaxError& error) {
         // No partly built tree stays: the formula is shown as its plain text.
         FSyntaxError = error;
+        FWarnings.clear();
         FChildList.clear();
         FStopParsing = false;
         FEndTokenText.clear();

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
@@ -99,6 +100,9 @@ public:
     QString AddTokenAndParseFormula(TokenPtr aWorkToken, const QString& aFormula);
     void AdjustGapToken();
     void StopParsing() { FStopParsing = true; }
+    // Why the token is incomplete when the formula ends inside it (arguments it still needs);
+    // empty when nothing is missing. An open group is told by its closing delimiter.
+    virtual QString UnfinishedReason() const { return QString(); }
 
     // Fonts and layout.
     virtual void InitFontSettings();
@@ -145,6 +149,9 @@ protected:
     qsizetype indexOfChild(const TCustomToken* aChild) const;
     void setParent(TCustomToken* aParent) { FParent = aParent; }
     void clearCaches();
+    // Tells the root, when the formula ended inside this token, what was left open or missing;
+    // aContent is what the token holds.
+    void warnUnfinished(const QString& aContent);
 
     std::vector<TokenPtr> FChildList;
     TokenPtr FSubScriptToken;
@@ -175,11 +182,16 @@ public:
     QString ParseFormula(const QString& aFormula) override;
     void NotifySettingsChanged(TSettingProperties ChangedProperties) override;
     const std::optional<ESyntaxError>& SyntaxError() const { return FSyntaxError; }
+    // What the parser read differently from what was written without failing: a group the formula
+    // ends inside ("\frac{a}{b"), a command left without its arguments. The tree is drawn as read.
+    const QStringList& Warnings() const { return FWarnings; }
+    void AddWarning(const QString& aWarning) { FWarnings.append(aWarning); }
 
 private:
     TRootToken();
     std::unique_ptr<TEquationSettings> FOwnSettings;
     std::optional<ESyntaxError> FSyntaxError;
+    QStringList FWarnings;
 };
 
 } // namespace app::equation

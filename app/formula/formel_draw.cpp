@@ -432,8 +432,10 @@ void TFormelDraw::nWurzel()
     }
     const int yt = indexIsFraction ? Y + indexNumerator / 2 : Y + truncTimes(hR, cOneTenth);
     const int topX = p.x() + wL + 2 * (g / 2);
+    // The foot stands on the box's bottom with the square end of the pen.
+    const int foot = Y + H - rootPenCap(fCanvas->Font().size);
     const int keptWidth = fCanvas->PenWidth();
-    fCanvas->Polyline({p, QPoint(p.x() + wL, p.y()), QPoint(p.x() + wL + g / 2, Y + H), QPoint(topX, yt),
+    fCanvas->Polyline({p, QPoint(p.x() + wL, p.y()), QPoint(p.x() + wL + g / 2, foot), QPoint(topX, yt),
                        QPoint(topX + wR + c, yt)},
                       penWidth);
     fCanvas->SetPenWidth(keptWidth);

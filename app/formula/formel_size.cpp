@@ -237,7 +237,15 @@ bool TFormelSize::nWurzel(QSize& size)
     int height = L->Height() + R->Height();
     if (L->Operator_() == QLatin1String("over") && L->LinkesKind())
         height += L->LinkesKind()->Height();
-    size = QSize(L->Width() + R->Width() + roundTimes(R->Width(), cOneTenth), height);
+    // As the root is drawn: the index, the radical's stroke down and up, the radicand a third of
+    // its first character in, and the square end of the pen past the bar. The strokes are measured
+    // at the node's size, as drawing takes them; the canvas keeps the size its children left.
+    const int kept = fCanvas->Font().size;
+    fCanvas->Font().size = fFontSize;
+    const int g = fCanvas->TextWidth(L->Operator_().left(1)) / 2;
+    const int c = fCanvas->TextWidth(R->Operator_().left(1)) / 3;
+    fCanvas->Font().size = kept;
+    size = QSize(L->Width() + 2 * (g / 2) + R->Width() + c + rootPenCap(fFontSize), height);
     return true;
 }
 

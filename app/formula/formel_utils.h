@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
+
 namespace app::formula {
 
 class FormelCanvas;
@@ -42,6 +44,13 @@ BracketMeasures bracketMeasures(int S);
 inline int rootPenWidth(int S)
 {
     return S / 20;
+}
+
+// How far the square end of that pen reaches past the end of a stroke (a pen of width 0 draws one
+// pixel).
+inline int rootPenCap(int S)
+{
+    return (std::max(1, rootPenWidth(S)) + 1) / 2;
 }
 
 // One measuring step: the box of a node by its operator's size rule.

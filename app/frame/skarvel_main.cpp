@@ -8,7 +8,6 @@
 #include "app/frame/main_icons.h"
 #include "app/frame/ribbon_logo.h"
 #include "app/localisation/widget_texts.h"
-#include "app/platform/folders.h"
 #include "app/platform/screen.h"
 #include "app/widgets/ribbon_application_menu.h"
 #include "app/widgets/ribbon_bar.h"
@@ -64,7 +63,6 @@ TfrmSkarvelMain::TfrmSkarvelMain(const QStringList& aArguments)
 
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
-    FDialogFolder = DocumentsFolder();
 
     CreateActions();
     CreateRibbon();
@@ -197,6 +195,7 @@ void TfrmSkarvelMain::CreateRibbon()
 {
     FRibbon->SetCornerPainter(
         [](QPainter& aPainter, const QRect& aRect) { DrawRibbonLogo(aPainter, aRect, PixelsPerInch()); });
+    FRibbon->SetApplicationKeyTip(QLatin1Char('F'));
     FStartTab = FRibbon->AddTab(QStringLiteral("rtStart"), QString(), QLatin1Char('S'));
     FDesignTab = FRibbon->AddTab(QStringLiteral("rtBemessung"), QString(), QLatin1Char('D'));
     TRibbonTab& start = FRibbon->Tab(FStartTab);

@@ -107,9 +107,8 @@ public:
     // Lowers the minimum size to the work area and maximises the window when the work area is lower
     // or narrower than the window.
     void FitToWorkArea(const QRect& aWorkArea);
-    // The file dialogs' filter ("...;;All files (*)") and their folder.
+    // The file dialogs' filter ("...;;All files (*)"); they open in FileDialogFolder().
     QString FileFilter() const { return FFileFilter; }
-    QString DialogFolder() const { return FDialogFolder; }
 
     // The actions of the window.
     QAction* actNewProject;
@@ -174,7 +173,6 @@ private:
     QStringList FArguments;
     TRecentFiles FRecentFiles;
     QString FFileFilter;
-    QString FDialogFolder;
     engineering::TTCD FUserDesign = engineering::tcdEC_DE;
     std::unique_ptr<TfrmBrandingSelectApp> FFormSelectApp;
     std::unique_ptr<TfrmApp> FFormApp;

@@ -6,7 +6,6 @@
 #include "app/frame/app_ribbon_form.h"
 #include "app/frame/branding_select_app_form.h"
 #include "app/frame/dm_branding.h"
-#include "app/platform/folders.h"
 #include "app/widgets/ribbon_bar.h"
 #include "model/get_resources.h"
 
@@ -73,7 +72,6 @@ void TfrmSkarvelMain::InitFileDialogs()
 {
     FFileFilter = QStringLiteral("%1 (*.vyx);;%2 (*)")
                       .arg(TdmBranding::GetProjectName(), model::GetLanguageText(20000363));
-    FDialogFolder = DocumentsFolder();
 }
 
 } // namespace app

@@ -63,8 +63,8 @@ void TfrmSkarvelMain::ConnectProjectCommands()
         if (!CanDiscardProject())
             return;
         const QString file = AskFile(false);
-        if (!file.isEmpty() && OpenProjectFile(file))
-            FDialogFolder = QFileInfo(file).absolutePath();
+        if (!file.isEmpty())
+            OpenProjectFile(file);
     });
     connect(actSaveProject, &QAction::triggered, this, [this] { SaveProject(false); });
     connect(actSaveProjectAs, &QAction::triggered, this, [this] { SaveProject(true); });
@@ -151,12 +151,15 @@ QString TfrmSkarvelMain::AskFile(bool aSave)
     dialog.setObjectName(aSave ? QStringLiteral("dlgSave") : QStringLiteral("dlgOpen"));
     dialog.setNameFilter(FFileFilter);
     dialog.setDefaultSuffix(QStringLiteral("vyx"));
-    dialog.setDirectory(FDialogFolder);
+    dialog.setDirectory(FileDialogFolder());
     dialog.setAcceptMode(aSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(aSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    const QString file = dialog.selectedFiles().first();
+    // The next dialog opens where the user went, whether or not the file then opens or saves.
+    SetFileDialogFolderOf(file);
+    return file;
 }
 
 bool TfrmSkarvelMain::SaveProject(bool aSaveAs)
@@ -180,10 +183,8 @@ bool TfrmSkarvelMain::SaveProject(bool aSaveAs)
     }
     project->SetFileName(file);
     project->SetChanged(false);
-    if (asked) {
-        FDialogFolder = QFileInfo(file).absolutePath();
+    if (asked)
         AddRecentFile(file);
-    }
     UpdateCaption();
     return true;
 }

@@ -63,6 +63,27 @@ private:
     TCustomGraphic& FGraphic;
 };
 
+// Marks a rebuild or a zoom as running. A perspective zoom handles the pending events between its
+// two fits, and a change code handled there may ask for a rebuild: that rebuild would empty the floor
+// under the running one, so it waits and runs once when the outermost scope ends.
+class TCustomGraphic::BusyScope
+{
+public:
+    explicit BusyScope(TCustomGraphic& aGraphic) : FGraphic(aGraphic) { ++FGraphic.FBusy; }
+    ~BusyScope()
+    {
+        if (--FGraphic.FBusy == 0 && FGraphic.FRebuildPending) {
+            FGraphic.FRebuildPending = false;
+            FGraphic.Rebuild();
+        }
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    TCustomGraphic& FGraphic;
+};
+
 TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* aMatLib)
 {
     auto* form = new cad::TCADMainForm(aParent);
@@ -98,6 +119,8 @@ TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* 
     if (cad::TCAD_View* view = View()) {
         view->OnDblClick = [this](QObject* s) { DoDblClick(s); };
         view->SetClientAreaColor(cad::clWhite);
+        if (cad::TGLSceneViewer* viewer = view->ClientAreaGL())
+            viewer->SetAntiAliasing(cad::aa4xHQ);
         if (cad::TCADCamera* camera = view->ClientAreaCamera()) {
             camera->SetCameraStyle(cad::csPerspective);
             view->SetCameraFocallength(100);
@@ -152,6 +175,11 @@ const QString& TCustomGraphic::TextFontPrefix()
 
 void TCustomGraphic::Rebuild()
 {
+    if (FBusy > 0) {
+        FRebuildPending = true;
+        return;
+    }
+    const BusyScope busy(*this);
     cad::TCAD_View* view = View();
     if (view != nullptr)
         view->BeginUpdate();
@@ -245,6 +273,7 @@ bool IsPerspective(const cad::TCAD_View* aView)
 
 void TCustomGraphic::ZoomAll()
 {
+    const BusyScope busy(*this);
     FCadDocument->Zoom()->Zoom_Alles();
     // A perspective camera measures the drawing on the screen: the second fit sees the first.
     if (IsPerspective(View())) {
@@ -258,6 +287,7 @@ void TCustomGraphic::ZoomConstructionsById(const objectstore::TIntegerList* aIdL
 {
     if (aIdList == nullptr || aIdList->Count() == 0)
         return;
+    const BusyScope busy(*this);
     FCadDocument->Zoom()->Zoom_SelectedNew(*aIdList);
     if (IsPerspective(View())) {
         QApplication::processEvents();

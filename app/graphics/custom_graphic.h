@@ -85,6 +85,7 @@ public:
     void Rebuild_ResetView_ZoomAll();
     void Zoom(double aFactor);
     // Zoom to the whole drawing; twice for a perspective camera, with the pending events between.
+    // A Rebuild asked for while a rebuild or a zoom runs (from those events) waits until it ends.
     void ZoomAll();
     void ZoomIn();
     void ZoomOut();
@@ -181,6 +182,7 @@ protected:
 
 private:
     class WheelFilter;
+    class BusyScope;
 
     void ConstructionsSelected();
     bool Idle() const;
@@ -201,6 +203,9 @@ private:
     float FZoomLimitMax = -1;
     float FZoomLimitMin = -1;
     std::unique_ptr<WheelFilter> FWheelFilter;
+    // Rebuilds and zooms running, and whether a Rebuild waits for them to end.
+    int FBusy = 0;
+    bool FRebuildPending = false;
 };
 
 } // namespace app

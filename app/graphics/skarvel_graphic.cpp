@@ -16,6 +16,7 @@
 #include "cad/entities/text.h"
 #include "cad/geometry/plane_geometry.h"
 #include "cad/gl/glkrv_color.h"
+#include "cad/gl/material.h"
 #include "cad/view/cad_main_form.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/number_list.h"
@@ -253,6 +254,8 @@ cad::TSolid_* TSkarvelGraphic::AddQuadSolid(const TPoint3D& aExtrusion, const TP
     cad::TSolid_* solid = construction->PrepareEntityList()->AddSolid(
         1, 1, 0, p1.FromWcsToOcs(aExtrusion), p2.FromWcsToOcs(aExtrusion), p3.FromWcsToOcs(aExtrusion),
         p4.FromWcsToOcs(aExtrusion), aExtrusion, 0);
+    // By layer, whatever colour the drawing set last: a brush draws itself.
+    solid->SetColIndex(256);
     solid->EnableLightning(false);
     if (!aBrush.isEmpty())
         solid->SetPrivateBrush(aBrush);
@@ -311,6 +314,23 @@ void TSkarvelGraphic::AddStripSolids(int aColorIndex, const TPointList& aPointsA
         if (!aBrush.isEmpty())
             solid->SetPrivateBrush(aBrush);
     }
+}
+
+QString TSkarvelGraphic::AlignTexture(const TPoint3D& aDirection, const TPoint3D& aAxis,
+                                      const QString& aMaterialName)
+{
+    const cad::TGLMaterialLibrary* library = Document()->MaterialLibrary();
+    cad::TGLLibMaterial* material = library != nullptr ? library->LibMaterialByName(aMaterialName) : nullptr;
+    if (material == nullptr)
+        return aMaterialName;
+    const TPoint3D s = aDirection.FromWcsToOcs(aAxis);
+    // s turned by the z rotation of cosine 0 and sine 1, as a row vector.
+    const TPoint3D t{s.y, -s.x, s.z};
+    cad::TGLTexture& texture = material->Material().Texture();
+    // The planes' fourth coordinates, their offsets, stay.
+    texture.SetMappingSCoordinates({float(s.x), float(s.y), float(s.z), texture.MappingSCoordinates().w});
+    texture.SetMappingTCoordinates({float(t.x), float(t.y), float(t.z), texture.MappingTCoordinates().w});
+    return aMaterialName;
 }
 
 // ---- arrows and labels

@@ -117,6 +117,13 @@ protected:
     // One solid between each pair of neighbours of A and of B (B has at least as many points).
     void AddStripSolids(int aColorIndex, const cad::TPointList& aPointsA, const cad::TPointList& aPointsB,
                         const cad::TPoint3D& aExtrusion, const QString& aBrush);
+    // Turns the object-linear mapping of the document's material aMaterialName so that its grain
+    // (the texture's s direction) runs along aDirection on faces whose extrusion is aAxis: s is
+    // aDirection in the object coordinates of aAxis, t a quarter turn from it about their z. Returns
+    // the name, the brush of those faces; a name the library lacks changes nothing. The mapping
+    // belongs to the shared material: the last alignment before a frame holds for all its faces.
+    QString AlignTexture(const cad::TPoint3D& aDirection, const cad::TPoint3D& aAxis,
+                         const QString& aMaterialName);
 
     // ---- dimensions, sizes in multiples of ScaleDim
     // The distance P1-P2 dimensioned on the side of aDirection; aLevel aligns both ends on an axis

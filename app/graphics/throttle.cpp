@@ -18,6 +18,8 @@ qint64 TThrottle::MonotonicMilliseconds()
 void TThrottle::SetClock(TClock aClock)
 {
     FClock = std::move(aClock);
+    // A moment of the old clock means nothing on the new one.
+    Init();
 }
 
 qint64 TThrottle::Now() const

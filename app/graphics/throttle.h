@@ -18,6 +18,7 @@ public:
     static qint64 MonotonicMilliseconds();
 
     // The clock to read from now on (tests pass their own); an empty one restores the default.
+    // The last ready moment restarts at the new clock's present (Init).
     void SetClock(TClock aClock);
     // Remembers the current time as the last ready moment.
     void Init();

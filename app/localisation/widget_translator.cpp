@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QPointer>
 
 #include <cstring>
@@ -126,6 +127,47 @@ bool IsPrintContext(const char* aContext)
 }
 
 QPointer<TWidgetTranslator> gTranslator;
+QPointer<QTranslator> gQtTranslator;
+// The name gQtTranslator was loaded for, so that installing the same row again does not read the
+// file again.
+QString gQtTranslationName;
+
+// The base name of Qt's translation for a culture of the table: "de-de" gives "qtbase_de_DE", which
+// QTranslator::load shortens to "qtbase_de" when Qt has no file for the territory.
+QString QtTranslationName(const QString& aCulture)
+{
+    const QString language = aCulture.section(QLatin1Char('-'), 0, 0).toLower();
+    const QString territory = aCulture.section(QLatin1Char('-'), 1, 1).toUpper();
+    if (language.isEmpty())
+        return {};
+    QString name = QStringLiteral("qtbase_") + language;
+    if (!territory.isEmpty())
+        name += QLatin1Char('_') + territory;
+    return name;
+}
+
+// Replaces Qt's translation by the one of the culture's language; none when Qt has no file for it.
+// The caller installs our translator afterwards, so that it is asked first.
+void InstallQtTranslation(const QString& aCulture)
+{
+    const QString name = QtTranslationName(aCulture);
+    if (gQtTranslator != nullptr && name == gQtTranslationName)
+        return;
+    if (gQtTranslator != nullptr) {
+        QCoreApplication::removeTranslator(gQtTranslator);
+        delete gQtTranslator;
+    }
+    if (name.isEmpty())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    gQtTranslator = translator;
+    gQtTranslationName = name;
+    QCoreApplication::installTranslator(gQtTranslator);
+}
 
 } // namespace
 
@@ -195,7 +237,9 @@ void InstallWidgetTranslator()
         gTranslator = new TWidgetTranslator(QCoreApplication::instance());
     else
         QCoreApplication::removeTranslator(gTranslator);
-    // Installing sends every widget a language-change event.
+    InstallQtTranslation(TVclLanguageHelper::Current().Text(Culture));
+    // The translator installed last is asked first. Installing sends every widget a language-change
+    // event.
     QCoreApplication::installTranslator(gTranslator);
 }
 

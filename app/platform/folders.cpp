@@ -16,6 +16,12 @@ QString WithSlash(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+QString& LastDialogFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 QString UserDataFolder()
@@ -25,10 +31,27 @@ QString UserDataFolder()
 
 QString DocumentsFolder()
 {
+    // Qt names the folder whether or not it exists; a dialog given a missing folder would open in
+    // the working directory.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return WithSlash(QDir::cleanPath(folder));
+}
+
+QString FileDialogFolder()
+{
+    const QString& last = LastDialogFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return DocumentsFolder();
+}
+
+void SetFileDialogFolderOf(const QString& aFile)
+{
+    if (aFile.isEmpty())
+        return;
+    LastDialogFolder() = WithSlash(QFileInfo(aFile).absolutePath());
 }
 
 bool EnsureFolder(const QString& folder)

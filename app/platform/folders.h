@@ -11,9 +11,15 @@ namespace app {
 // ~/.local/share/Vyx/ by default). It is not created here.
 QString UserDataFolder();
 
-// The user's documents folder (XDG_DOCUMENTS_DIR), ending with '/'; the home folder when the
-// desktop names none.
+// The user's documents folder as the desktop names it (XDG_DOCUMENTS_DIR, ~/Documents by default),
+// ending with '/'; the home folder when that folder does not exist.
 QString DocumentsFolder();
+
+// The folder the file dialogs open in: the folder of the file last chosen in one of them while the
+// program runs, as long as it exists; the documents folder before that.
+QString FileDialogFolder();
+// Takes the folder of a file chosen in a file dialog as the one the next dialog opens in.
+void SetFileDialogFolderOf(const QString& aFile);
 
 // Creates the folder with its missing parents; false when it does not exist afterwards.
 bool EnsureFolder(const QString& folder);

@@ -5,6 +5,7 @@
 #include "app/frame/dm_branding.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/desktop.h"
+#include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/report/report_prepare.h"
 #include "app/widgets/ribbon_bar.h"
@@ -136,14 +137,9 @@ void TfrmSkarvelPrintPreview::CreateActions()
         FZoomGroup->addAction(zoom);
     }
     actWholePage->setChecked(true);
-    connect(actWholePage, &QAction::triggered, this,
-            [this] { FViewer->setZoomMode(QPdfView::ZoomMode::FitInView); });
-    connect(actZoom100, &QAction::triggered, this, [this] {
-        FViewer->setZoomMode(QPdfView::ZoomMode::Custom);
-        FViewer->setZoomFactor(1.0);
-    });
-    connect(actPageWidth, &QAction::triggered, this,
-            [this] { FViewer->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+    connect(actWholePage, &QAction::triggered, this, [this] { SetZoom(QPdfView::ZoomMode::FitInView); });
+    connect(actZoom100, &QAction::triggered, this, [this] { SetZoom(QPdfView::ZoomMode::Custom); });
+    connect(actPageWidth, &QAction::triggered, this, [this] { SetZoom(QPdfView::ZoomMode::FitToWidth); });
 
     actShortPrintout = MakeAction(this, "actShortPrintout", QStyle::SP_FileIcon);
     actLongPrintout = MakeAction(this, "actLongPrintout", QStyle::SP_FileDialogDetailedView);
@@ -278,9 +274,28 @@ void TfrmSkarvelPrintPreview::GoToPage(int aPage)
     if (count > 0) {
         const int page = std::clamp(aPage, 0, count - 1);
         QPdfPageNavigator* navigator = FViewer->pageNavigator();
+        // The viewer scrolls to a page only when the navigator's page changes: to show the top of
+        // the page it already stands on, it first steps to a neighbour.
+        if (navigator->currentPage() == page) {
+            if (count == 1)
+                FViewer->verticalScrollBar()->setValue(0);
+            else
+                navigator->jump(page > 0 ? page - 1 : page + 1, QPointF(), navigator->currentZoom());
+        }
         navigator->jump(page, QPointF(), navigator->currentZoom());
     }
     UpdatePageActions();
+}
+
+void TfrmSkarvelPrintPreview::SetZoom(QPdfView::ZoomMode aMode)
+{
+    // The viewer keeps its scroll position in pixels, which at another zoom shows another page:
+    // the page in view is brought back, from its top.
+    const int page = CurrentPage();
+    FViewer->setZoomMode(aMode);
+    if (aMode == QPdfView::ZoomMode::Custom)
+        FViewer->setZoomFactor(1.0);
+    GoToPage(page);
 }
 
 void TfrmSkarvelPrintPreview::UpdatePageActions()
@@ -415,13 +430,13 @@ void TfrmSkarvelPrintPreview::SavePdf()
 {
     if (FPDFBytes.isEmpty())
         return;
-    QString fileName = QFileDialog::getSaveFileName(this, GetLanguageText(20000153), FSaveFolder,
+    QString fileName = QFileDialog::getSaveFileName(this, GetLanguageText(20000153), FileDialogFolder(),
                                                     QStringLiteral("PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    FSaveFolder = QFileInfo(fileName).absolutePath();
+    SetFileDialogFolderOf(fileName);
     // The old file stays as it was unless the whole document is written.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(FPDFBytes) != FPDFBytes.size() || !file.commit()) {
@@ -435,11 +450,12 @@ void TfrmSkarvelPrintPreview::SavePdf()
 
 void TfrmSkarvelPrintPreview::InsertLogo()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, GetLanguageText(20000799), FLogoFolder, QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg)"));
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, GetLanguageText(20000799), FileDialogFolder(),
+                                     QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg)"));
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
-    FLogoFolder = QFileInfo(fileName).absolutePath();
+    SetFileDialogFolderOf(fileName);
     TdmBranding::SetReportLogo(fileName);
     RefreshReport();
 }

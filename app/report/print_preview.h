@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDialog>
+#include <QPdfView>
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QPdfDocument;
-class QPdfView;
 class QPrinter;
 
 namespace reportlib {
@@ -80,7 +80,10 @@ protected:
 private:
     void CreateActions();
     void CreateRibbon();
+    // Shows the top of the page (0-based), also of the page the viewer stands on.
     void GoToPage(int aPage);
+    // Whole page, page width, or 100 % (Custom); the page in view stays in view.
+    void SetZoom(QPdfView::ZoomMode aMode);
     void UpdatePageActions();
     void ScrollBy(int aDx, int aDy);
     // Keys of the page buttons and arrows; true when taken.
@@ -102,8 +105,6 @@ private:
     std::unique_ptr<reportlib::TReportArchive> FArchive;
     QByteArray FPDFBytes;
     QBuffer FPDFBuffer;
-    QString FLogoFolder;
-    QString FSaveFolder;
 };
 
 } // namespace app

@@ -130,6 +130,10 @@ objectstore::TUniversalObject* TSkarvelReport::AddSpacer_10()
 QImage TSkarvelReport::formulaPicture(const QString& aFormula) const
 {
     FFormel->Settings().SetFormula(aFormula);
+    // A formula that does not read as written is printed as it was read (its plain text after a
+    // syntax error): the log of the report says so.
+    for (const QString& problem : FFormel->Renderer().Problems())
+        qWarning("Report formula \"%s\": %s", qUtf8Printable(aFormula), qUtf8Printable(problem));
     return FFormel->Renderer().CreateMetafilePicture();
 }
 

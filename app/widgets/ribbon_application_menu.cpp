@@ -1,14 +1,18 @@
 // The application menu of the ribbon.
 #include "app/widgets/ribbon_application_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
+#include <QScreen>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace app {
 
@@ -33,13 +37,75 @@ QIcon PinIcon(bool aPinned)
     return QIcon(pixmap);
 }
 
+// The space around an entry's number and text, in pixels.
+constexpr int kEntryPadding = 6;
+// The width the commands' column and the recent list share at least, when the window allows it.
+constexpr int kMenuMinimumWidth = 560;
+
 } // namespace
+
+// An entry of the recent list: its number right-aligned in a column as wide as the list's widest
+// number, so that all texts start in one line, then its text, shortened in the middle to the width
+// the entry gets. Its size hint asks for the whole text; it takes less without complaint.
+class TRecentEntryButton : public QAbstractButton
+{
+public:
+    TRecentEntryButton(int aNumber, int aNumberWidth, const QString& aText, QWidget* aParent)
+        : QAbstractButton(aParent), FNumber(QString::number(aNumber)), FNumberWidth(aNumberWidth)
+    {
+        setText(aText);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QRect NumberRect() const { return QRect(kEntryPadding, 0, FNumberWidth, height()); }
+    QRect TextRect() const
+    {
+        const int left = NumberRect().right() + 1 + 2 * kEntryPadding;
+        return QRect(left, 0, std::max(0, width() - left - kEntryPadding), height());
+    }
+    QString ShownText() const
+    {
+        return fontMetrics().elidedText(text(), Qt::ElideMiddle, TextRect().width());
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        return QSize(FNumberWidth + 4 * kEntryPadding + metrics.horizontalAdvance(text()),
+                     metrics.height() + kEntryPadding);
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        return QSize(FNumberWidth + 4 * kEntryPadding + metrics.horizontalAdvance(QStringLiteral("…")),
+                     metrics.height() + kEntryPadding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (underMouse() || isDown())
+            painter.fillRect(rect(), isDown() ? QColor(197, 220, 245) : QColor(221, 234, 248));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(NumberRect(), Qt::AlignRight | Qt::AlignVCenter, FNumber);
+        painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter, ShownText());
+    }
+
+private:
+    QString FNumber;
+    int FNumberWidth;
+};
 
 TRibbonApplicationMenu::TRibbonApplicationMenu(QWidget* aParent)
     : QWidget(aParent, Qt::Popup), FCommands(new QVBoxLayout), FHeader(new QLabel(this)),
       FRecent(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("bamMain"));
+    // The window manager frames and shadows it as it does the drop-down menus of the ribbon.
+    setAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
@@ -69,7 +135,7 @@ TRibbonApplicationMenu::TRibbonApplicationMenu(QWidget* aParent)
     layout->addLayout(FCommands);
     layout->addWidget(separator);
     layout->addLayout(FRecent, 1);
-    setMinimumSize(560, 300);
+    setMinimumSize(kMenuMinimumWidth, 300);
 }
 
 TRibbonApplicationMenu::~TRibbonApplicationMenu() = default;
@@ -123,29 +189,42 @@ QWidget* TRibbonApplicationMenu::PinButton(int aIndex) const
     return FPinButtons.value(aIndex);
 }
 
+QString TRibbonApplicationMenu::RecentShownText(int aIndex) const
+{
+    const TRecentEntryButton* entry = FRecentButtons.value(aIndex);
+    return entry != nullptr ? entry->ShownText() : QString();
+}
+
+QRect TRibbonApplicationMenu::RecentNumberRect(int aIndex) const
+{
+    const TRecentEntryButton* entry = FRecentButtons.value(aIndex);
+    return entry != nullptr ? entry->NumberRect() : QRect();
+}
+
+QRect TRibbonApplicationMenu::RecentTextRect(int aIndex) const
+{
+    const TRecentEntryButton* entry = FRecentButtons.value(aIndex);
+    return entry != nullptr ? entry->TextRect() : QRect();
+}
+
 void TRibbonApplicationMenu::RebuildRecent()
 {
     for (QWidget* w : FRecentButtons)
         delete w->parentWidget();
     FRecentButtons.clear();
     FPinButtons.clear();
+    // Digits of one font need not be equally wide: the column takes the widest number.
+    int numberWidth = 0;
+    for (int i = 1; i <= FEntries.size(); ++i)
+        numberWidth = std::max(numberWidth, fontMetrics().horizontalAdvance(QString::number(i)));
     for (int i = 0; i < FEntries.size(); ++i) {
         auto* row = new QWidget(this);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(2);
-        auto* entry = new QPushButton(row);
-        entry->setFlat(true);
-        entry->setFocusPolicy(Qt::NoFocus);
-        entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        // "&" in a path is no mnemonic.
-        QString text = QStringLiteral("%1  %2").arg(i + 1).arg(FEntries[i].DisplayText);
-        entry->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        auto* entry = new TRecentEntryButton(i + 1, numberWidth, FEntries[i].DisplayText, row);
         entry->setToolTip(FEntries[i].Text);
-        entry->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: left; padding: 3px 6px; border: none; }"
-                           "QPushButton:hover { background: rgb(221, 234, 248); }"));
-        connect(entry, &QPushButton::clicked, this, [this, i] {
+        connect(entry, &QAbstractButton::clicked, this, [this, i] {
             close();
             emit recentEntryClicked(i);
         });
@@ -169,9 +248,34 @@ void TRibbonApplicationMenu::RebuildRecent()
 
 void TRibbonApplicationMenu::PopupBelow(QWidget* aAnchor)
 {
+    // The room: the anchor's window, and the screen's work area when the window reaches past it.
+    const QWidget* window = aAnchor->window();
+    QRect room(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if (const QScreen* screen = aAnchor->screen())
+        room = room.intersected(screen->availableGeometry());
+    setMinimumWidth(std::min(kMenuMinimumWidth, room.width()));
+    setMaximumWidth(room.width());
     adjustSize();
-    move(aAnchor->mapToGlobal(QPoint(0, aAnchor->height())));
+    QPoint at = aAnchor->mapToGlobal(QPoint(0, aAnchor->height()));
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+    move(at);
     show();
+}
+
+void TRibbonApplicationMenu::hideEvent(QHideEvent* aEvent)
+{
+    QWidget::hideEvent(aEvent);
+    emit closed();
+}
+
+void TRibbonApplicationMenu::paintEvent(QPaintEvent* aEvent)
+{
+    QWidget::paintEvent(aEvent);
+    // The frame of the style's menus, in the layout's margin of one pixel.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameMenu, &option, &painter, this);
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 // The pop-up of the ribbon's application button: the file commands on the left, the list of recent
-// files with their pins on the right.
+// files with their pins on the right. The pop-up is never wider than the window it opens over; a
+// recent entry that does not fit is shortened in the middle and shows its full path as tool tip.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,8 @@ class QLabel;
 class QVBoxLayout;
 
 namespace app {
+
+class TRecentEntryButton;
 
 struct TRecentEntry
 {
@@ -35,10 +38,23 @@ public:
     // The row widgets of the recent list, for the tests: the entry button and its pin button.
     QWidget* RecentButton(int aIndex) const;
     QWidget* PinButton(int aIndex) const;
+    // What an entry shows at its present width (its display text, shortened in the middle when it
+    // does not fit), and where its number and its text stand in the entry.
+    QString RecentShownText(int aIndex) const;
+    QRect RecentNumberRect(int aIndex) const;
+    QRect RecentTextRect(int aIndex) const;
 
+    // Opens the pop-up below the anchor, within the anchor's window: as wide as its entries want,
+    // but never wider than the window, moved left when it would stand out on the right.
     void PopupBelow(QWidget* aAnchor);
 
+protected:
+    void paintEvent(QPaintEvent* aEvent) override;
+    void hideEvent(QHideEvent* aEvent) override;
+
 signals:
+    // The menu closed, whichever way.
+    void closed();
     // An entry was chosen (the menu is closed by then).
     void recentEntryClicked(int aIndex);
     // The user pinned or unpinned an entry; RecentEntries() already holds the new state.
@@ -51,7 +67,7 @@ private:
     QLabel* FHeader;
     QVBoxLayout* FRecent;
     QList<TRecentEntry> FEntries;
-    QList<QWidget*> FRecentButtons;
+    QList<TRecentEntryButton*> FRecentButtons;
     QList<QWidget*> FPinButtons;
 };
 

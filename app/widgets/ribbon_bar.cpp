@@ -5,6 +5,8 @@
 #include "app/widgets/ribbon_application_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace app {
 
@@ -40,6 +44,21 @@ QString TextWithMnemonic(QString aText, const QString& aKeyTip)
     if (at >= 0 && (at == 0 || aText[at - 1] != QLatin1Char('&')))
         aText.insert(at, QLatin1Char('&'));
     return aText;
+}
+
+// The mouse left a button while a pop-up of it had the mouse: the pop-up closed, but the button may
+// still take the mouse to be over it, or keep the hover look it was last painted with, until the
+// mouse comes back and leaves again. Tells it the mouse has gone when the cursor is elsewhere.
+void ForgetStaleHover(QWidget* aButton)
+{
+    if (aButton->rect().contains(aButton->mapFromGlobal(QCursor::pos())))
+        return;
+    if (aButton->testAttribute(Qt::WA_UnderMouse)) {
+        aButton->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(aButton, &leave);
+    }
+    aButton->update();
 }
 
 // A button that mirrors its action: text, icon, tool tip, enabled, visible, checked, menu.
@@ -69,6 +88,27 @@ public:
 
     QAction* Action() const { return FAction; }
 
+    // A drop-down button is as wide as its text would be with any choice of its menu in place of a
+    // line, so that it keeps its width when the choice it shows changes.
+    QSize sizeHint() const override
+    {
+        QSize size = QToolButton::sizeHint();
+        const QMenu* dropDown = menu();
+        if (dropDown == nullptr || toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return size;
+        const QFontMetrics metrics = fontMetrics();
+        // Under the icon, a text narrower than the icon takes the icon's width.
+        const int least = toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? iconSize().width() : 0;
+        const int shown = std::max(least, metrics.size(Qt::TextShowMnemonic, text()).width());
+        int widest = shown;
+        for (const QAction* choice : dropDown->actions()) {
+            if (choice->isVisible())
+                widest = std::max(widest, metrics.size(Qt::TextShowMnemonic, choice->text()).width());
+        }
+        size.rwidth() += widest - shown;
+        return size;
+    }
+
 private:
     void Follow()
     {
@@ -89,6 +129,13 @@ private:
         if (auto* menu = FAction->menu<QMenu*>()) {
             setMenu(menu);
             setPopupMode(QToolButton::InstantPopup);
+            if (FWatchedMenu != menu) {
+                FWatchedMenu = menu;
+                // Once the menu is gone and the button has done with it.
+                connect(
+                    menu, &QMenu::aboutToHide, this, [this] { ForgetStaleHover(this); },
+                    Qt::QueuedConnection);
+            }
         }
         // A key tip whose letter is not in the text still works as Alt+letter.
         const bool marked = text().contains(QLatin1Char('&') + keyTip, Qt::CaseInsensitive);
@@ -105,6 +152,7 @@ private:
 
     QPointer<QAction> FAction;
     QShortcut* FShortcut = nullptr;
+    QPointer<QMenu> FWatchedMenu;
 };
 
 } // namespace
@@ -242,7 +290,7 @@ private:
 TRibbonBar::TRibbonBar(QWidget* aParent)
     : QWidget(aParent), FTabBar(new QTabBar(this)), FStack(new QStackedWidget(this)),
       FApplicationButton(new QToolButton(this)), FApplicationMenu(new TRibbonApplicationMenu(this)),
-      FQuickAccess(new QHBoxLayout)
+      FQuickAccess(new QHBoxLayout), FApplicationShortcut(new QShortcut(this))
 {
     setObjectName(QStringLiteral("ribbonMain"));
     QFont ribbonFont(QStringLiteral("Segoe UI"));
@@ -257,6 +305,10 @@ TRibbonBar::TRibbonBar(QWidget* aParent)
         "QToolButton:hover { background: rgb(58, 145, 232); }"));
     connect(FApplicationButton, &QToolButton::clicked, this,
             [this] { FApplicationMenu->PopupBelow(FApplicationButton); });
+    connect(FApplicationShortcut, &QShortcut::activated, FApplicationButton, &QToolButton::animateClick);
+    connect(
+        FApplicationMenu, &TRibbonApplicationMenu::closed, this,
+        [this] { ForgetStaleHover(FApplicationButton); }, Qt::QueuedConnection);
 
     FTabBar->setDrawBase(false);
     FTabBar->setExpanding(false);
@@ -419,7 +471,20 @@ void TRibbonBar::SetCornerPainter(std::function<void(QPainter&, const QRect&)> a
 
 void TRibbonBar::SetApplicationButtonText(const QString& aText)
 {
-    FApplicationButton->setText(aText);
+    FApplicationText = aText;
+    const QString text = TextWithMnemonic(aText, FApplicationKeyTip);
+    FApplicationButton->setText(text);
+    // A key tip that is not a letter of the text ("Datei" for F) opens the menu all the same.
+    const bool marked = text.contains(QLatin1Char('&') + FApplicationKeyTip, Qt::CaseInsensitive);
+    FApplicationShortcut->setKey(FApplicationKeyTip.size() == 1 && !marked
+                                     ? QKeySequence(QStringLiteral("Alt+") + FApplicationKeyTip)
+                                     : QKeySequence());
+}
+
+void TRibbonBar::SetApplicationKeyTip(QChar aKeyTip)
+{
+    FApplicationKeyTip = aKeyTip.isNull() ? QString() : QString(aKeyTip);
+    SetApplicationButtonText(FApplicationText);
 }
 
 void TRibbonBar::AddQuickAccessAction(QAction* aAction)

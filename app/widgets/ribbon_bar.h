@@ -69,7 +69,10 @@ public:
     // Draws into the right end of every page (the product logo): called with the page's rectangle.
     void SetCornerPainter(std::function<void(QPainter&, const QRect&)> aPainter);
 
+    // The application button's text and key tip: Alt+letter opens the application menu, and the
+    // letter is underlined when the text holds it.
     void SetApplicationButtonText(const QString& aText);
+    void SetApplicationKeyTip(QChar aKeyTip);
     QToolButton* ApplicationButton() const { return FApplicationButton; }
     TRibbonApplicationMenu* ApplicationMenu() const { return FApplicationMenu; }
 
@@ -90,6 +93,9 @@ private:
     TRibbonApplicationMenu* FApplicationMenu;
     QHBoxLayout* FQuickAccess;
     QMap<int, QShortcut*> FTabShortcuts;
+    QString FApplicationText;
+    QString FApplicationKeyTip;
+    QShortcut* FApplicationShortcut;
     std::function<void(QPainter&, const QRect&)> FCornerPainter;
 };
 

@@ -8,6 +8,8 @@
 #include "reportlib/tests/sample_report.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -38,14 +40,21 @@ std::unique_ptr<reportlib::TReport> tenPageEngineReport()
     return report;
 }
 
-// Writes the archive as PDF and reports its pages and size.
-void writePdf(const reportlib::TReportArchive& archive, benchmark::State& state)
+// Writes the archive as PDF and reports its pages and size. With VYX_BENCH_PDF_DIR set, the PDF is
+// also kept there under the benchmark's name, to be looked at page by page.
+void writePdf(const reportlib::TReportArchive& archive, benchmark::State& state, const char* name)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     reportlib::WriteArchivePdf(archive, pdf);
     state.counters["pages"] = double(archive.Pages.size());
     state.counters["pdf_bytes"] = double(pdf.size());
+    const QString folder = qEnvironmentVariable("VYX_BENCH_PDF_DIR");
+    if (!folder.isEmpty()) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".pdf")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pdf.data());
+    }
 }
 
 void BM_EngineReportToPdf(benchmark::State& state)
@@ -53,7 +62,7 @@ void BM_EngineReportToPdf(benchmark::State& state)
     const std::unique_ptr<reportlib::TReport> report = tenPageEngineReport();
     for (auto _ : state) {
         const reportlib::TReportArchive archive = reportlib::TReportPrinter(*report).Print();
-        writePdf(archive, state);
+        writePdf(archive, state, "engine_report");
     }
 }
 BENCHMARK(BM_EngineReportToPdf)->Unit(benchmark::kMillisecond);
@@ -75,7 +84,7 @@ void BM_ExportsReportToPdf(benchmark::State& state)
         reportlib::TReportArchive archive;
         if (result != 0 || reportlib::ReadArchive(archiveBytes, archive) != reportlib::TArchiveStatus::Ok)
             qFatal("the report failed with %d", result);
-        writePdf(archive, state);
+        writePdf(archive, state, "exports_report");
     }
 }
 BENCHMARK(BM_ExportsReportToPdf)->Unit(benchmark::kMillisecond);

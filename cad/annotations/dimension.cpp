@@ -230,12 +230,17 @@ void TDimension_::FormatMeasurement(const TCAD_DimStyle& aStyle, QString& aText,
 
 void TDimension_::BuildDimension()
 {
-    // The flag is cleared however the build ends.
+    // However the build ends, the flag is cleared and the extents, which frame the block, are out
+    // of date.
     struct TClearDirty
     {
-        TDimensionOptions& options;
-        ~TClearDirty() { options &= TDimensionOptions(~doDimensionDirty); }
-    } clear{FDimOptions};
+        TDimension_& dimension;
+        ~TClearDirty()
+        {
+            dimension.FDimOptions &= TDimensionOptions(~doDimensionDirty);
+            dimension.SetEntityOption(eoExtentsDirty, true);
+        }
+    } clear{*this};
     TCAD_Block* block = EnsureBlock();
     const TCAD_DimStyle* style = GetDimStyle();
     if (block == nullptr || style == nullptr)
@@ -298,7 +303,8 @@ void TDimension_::DefinitionExtents()
         bMax = {std::max(bMax.x, p.x), std::max(bMax.y, p.y), std::max(bMax.z, p.z)};
         bMin = {std::min(bMin.x, p.x), std::min(bMin.y, p.y), std::min(bMin.z, p.z)};
     };
-    for (const TPoint3D& p : {Fp2, Fp3, Flinedefpt, Ftextmidpt})
+    // Not the text mid point: the build places it.
+    for (const TPoint3D& p : {Fp2, Fp3, Flinedefpt})
         widen(p);
     for (const TPoint3D& p : FTextFramePoints)
         widen(p);
@@ -309,12 +315,20 @@ void TDimension_::DefinitionExtents()
 
 void TDimension_::RebuildExtents()
 {
-    const Matrix m = GetOCS_WCS();
+    // Without its block (a drawing being read may bring it only later) the extents stay out of
+    // date. The drawn geometry frames the dimension, so a dimension that waits for its build is
+    // built now (its texts measure without a GL context).
     TCAD_Block* block = Block();
+    if (block == nullptr) {
+        SetEntityOption(eoExtentsDirty, true);
+        return;
+    }
+    if ((FDimOptions & doDimensionDirty) != 0)
+        BuildDimension();
+    const Matrix m = GetOCS_WCS();
     TPoint3D bMax = cEmptyMaxExtent, bMin = cEmptyMinExtent;
-    if (block == nullptr || block->EntityList()->Count() == 0 ||
-        !block->EntityList()->max_min_extents(bMax, bMin)) {
-        // Before the first build the definition gives the box.
+    if (block->EntityList()->Count() == 0 || !block->EntityList()->max_min_extents(bMax, bMin)) {
+        // A build that drew nothing (no style): the definition gives the box.
         DefinitionExtents();
         return;
     }

@@ -113,7 +113,11 @@ public:
     const TPointList& TextFramePoints() const { return FTextFramePoints; }
     TDimensionOptions DimOptions() const { return FDimOptions; }
     // The block is rebuilt before the next render.
-    void SetDimensionDirty() { FDimOptions |= doDimensionDirty; }
+    void SetDimensionDirty()
+    {
+        FDimOptions |= doDimensionDirty;
+        SetEntityOption(eoExtentsDirty, true);
+    }
 
     // The owned block, found by its name in the document's block table among the generated blocks;
     // nil when it is not there.

@@ -180,7 +180,9 @@ void TDimensionAligned_::PlaceText(const TCAD_DimStyle& style, TCAD_EntityList& 
     Ftextmidpt = P.FromOcsToWcs(FExtrusion);
     FTextPosition = P;
     if (t != nullptr) {
+        // On its place with both points, so that a second build gives the same block.
         t->SetP1(P);
+        t->SetAlign_pt(P);
         t->ForceRebuildExtents();
     }
     for (TPoint3D& p : FTextFramePoints)

@@ -112,9 +112,11 @@ bool TDimensionLinear_::PointsReversed() const
 
 double TDimensionLinear_::GetActualMeasurement() const
 {
+    // Along the dimension direction in the dimension's plane: the heights of the points (their
+    // z in the object coordinate system) do not count.
     if (DirectionIsX())
-        return TPoint3D{Fp3.x, Fp2.y, 0}.Distance(Fp2);
-    return TPoint3D{Fp2.x, Fp3.y, 0}.Distance(Fp2);
+        return std::fabs(Fp3.x - Fp2.x);
+    return std::fabs(Fp3.y - Fp2.y);
 }
 
 TPoint3D TDimensionLinear_::GetDimensionDirection() const
@@ -424,13 +426,17 @@ void TDimensionLinear_::PlaceText(const TCAD_DimStyle& style, TCAD_EntityList& l
 
     for (TPoint3D& p : FTextFramePoints)
         p = p + P;
+    // Each text stands on its place with both points, so that a second build gives the same block.
     if (first != nullptr) {
         first->SetP1(P);
+        first->SetAlign_pt(P);
         first->ForceRebuildExtents();
     }
     if (second != nullptr) {
         const double angle = VectorAngleXY(D) + 270;
-        second->SetP1(P.NewPointPolar(style.DIMTXT() * style.DIMSCALE() * 5 / 3, angle));
+        const TPoint3D below = P.NewPointPolar(style.DIMTXT() * style.DIMSCALE() * 5 / 3, angle);
+        second->SetP1(below);
+        second->SetAlign_pt(below);
         second->ForceRebuildExtents();
     }
     aBuild.TextInLine = textInLine;

@@ -12,6 +12,7 @@ namespace cad {
 
 class TCAD_Document;
 class TCAD_DimStyleList;
+class TXMLNode;
 
 // The dimension variables in table order: type, DXF name, default. Arrow-block variables hold
 // block handles ("00" = the default arrow); DIMTXSTY holds a text-style name.
@@ -191,6 +192,14 @@ public:
     // 0 for an empty table, else the smallest non-negative id that no style holds.
     std::int32_t GetLocalFree_DimStyleID() const;
     int GetSavesize() const;
+
+    // A "dimstylelist" element with one "dimstyle" per style: name, handle, id, flag and every
+    // dimension variable under its DXF name.
+    bool SaveToXML(TXMLNode* aParentNode, const QString& aName) const;
+    // Empties the table and reads a "dimstylelist" element; "Standard" is added when the element
+    // lacks it and becomes current. A second style of a name is left out. False for another
+    // element (the table unchanged), a left-out style or a value out of range.
+    bool LoadFromXML(const TXMLNode* aNode);
 
     bool Changed() const { return (FCustomStatus & 8) != 0; }
     void SetChanged(bool Value);

@@ -41,6 +41,7 @@ class TCAD_Zoom;
 class TFangStack;
 class TPoint3DList;
 class TUniversalCADList;
+class TXMLNode;
 class TUniversalCADObject;
 class TCAD_Globals;
 class TCAD_Layer;
@@ -116,6 +117,15 @@ public:
     // group and construction are created and made current. The model space becomes the current
     // space, the colour index 256 (by layer), the drawing limits -200 .. 200.
     void New(bool StandardFloor_anlegen);
+
+    // ---- storage
+    // A "caddrawing" element: the handle seed, the layer and dimension-style tables, the block
+    // table and the tree with every object's entity list.
+    bool SaveToXML(TXMLNode* aParentNode, const QString& aName);
+    // Starts the drawing anew (New with the standard objects) and reads a "caddrawing" element
+    // into it: what was read stays, the first floor, group and construction become current. False
+    // for another element (then nothing changed) or when anything failed.
+    bool LoadFromXML(const TXMLNode* aNode);
 
     // ---- the drawing tree
     TUniversalCADList* Floors() const { return FFloors.get(); }

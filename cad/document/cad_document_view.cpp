@@ -7,6 +7,7 @@
 #include "cad/document/cad_zoom.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/document/view_info_adapter.h"
+#include "cad/entities/light.h"
 #include "cad/gl/glkrv_scene_object.h"
 #include "cad/gl/light_source.h"
 #include "cad/gl/offscreen_target.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace cad {
 
@@ -96,6 +98,14 @@ void TCAD_Document::Initialize(QWidget* Parent)
         FViewInfoAdapter = std::make_unique<ViewInfoAdapter>();
         FViewInfoAdapter->View = FCADView;
         FViewInfo = FViewInfoAdapter.get();
+        // Lights made before the document had a view light it from now on.
+        FFloors->ForEachObject([](TUniversalCADObject& aObject) {
+            if (aObject.Entities() != nullptr)
+                for (const auto& e : *aObject.Entities())
+                    if (auto* light = dynamic_cast<TLight_*>(e.get()))
+                        light->AttachToView();
+            return true;
+        });
     } else if (FCADView->parentWidget() != Parent) {
         FCADView->setParent(Parent);
     }
@@ -192,6 +202,11 @@ TFangContextInfo TCAD_Document::FangContext(std::uint8_t aFangRectWidth)
     TFangContextInfo context;
     context.Fangrectwidth = aFangRectWidth;
     TCAD_View* view = CurrentView();
+    if (view != nullptr && view->ClientAreaGL() != nullptr) {
+        // Screen pixels, as wide as on the screen when the view draws at another resolution.
+        const float scaled = float(aFangRectWidth) * view->ClientAreaGL()->Buffer().PixelScale();
+        context.Fangrectwidth = std::uint8_t(std::clamp(std::lround(scaled), 0L, 255L));
+    }
     if (view != nullptr) {
         FFangOCS = view->GetCurrentOCS();
         context.OCS = &FFangOCS;
@@ -245,7 +260,7 @@ void TCAD_Document::DrawBitmap(QImage& ABitmap, int dpi)
     const float oldDpi = buffer.RenderDPI();
     TGLOffscreenTarget target;
     QString error;
-    if (target.Create(ABitmap.width(), ABitmap.height(), &error)) {
+    if (target.Create(ABitmap.width(), ABitmap.height(), &error, buffer.SampleCount())) {
         buffer.SetViewport(ABitmap.width(), ABitmap.height());
         buffer.SetRenderDPI(float(dpi));
         const QImage picture = target.Render(buffer);
@@ -274,7 +289,9 @@ std::unique_ptr<TCAD_View> TCAD_Document::MakePictureView(const QImage& aImage)
         const auto ownRender = root.OnRender;
         root.Assign(*source->RootGLObject());
         root.OnRender = ownRender;
-        view->ClientAreaGL()->Buffer().SetBackgroundColor(source->ClientAreaGL()->Buffer().BackgroundColor());
+        const TGLSceneBuffer& sourceBuffer = source->ClientAreaGL()->Buffer();
+        view->ClientAreaGL()->Buffer().SetBackgroundColor(sourceBuffer.BackgroundColor());
+        view->ClientAreaGL()->Buffer().SetAntiAliasing(sourceBuffer.AntiAliasing());
     }
     return view;
 }
@@ -288,7 +305,8 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
         return false;
     TGLOffscreenTarget target;
     QString error;
-    if (!target.Create(aImage.width(), aImage.height(), &error)) {
+    if (!target.Create(aImage.width(), aImage.height(), &error,
+                       view->ClientAreaGL()->Buffer().SampleCount())) {
         qWarning("CAD picture: %s", qPrintable(error));
         return false;
     }

@@ -85,8 +85,8 @@ void TCAD_Fang::RenderFangMarker(TRenderContextInfo& rci, std::int32_t FangTag, 
     rci.GLStates->Disable(GL_ALPHA_TEST);
     // Opaque: an alpha of 0 is dropped by the alpha test and blending the scene may leave on.
     gl.glColor4f(0.5f, 0.5f, 1.0f, 1.0f);
-    rci.GLStates->SetLineWidth(1);
-    gl.glPointSize(10);
+    rci.GLStates->SetLineWidth(rci.pixelScale);
+    gl.glPointSize(10 * rci.pixelScale);
     // Pixels to normalised device coordinates: the viewer spans -1 .. 1 on both axes.
     const double cx = 2 * ScreenX / ViewWidth - 1, cy = 2 * ScreenY / ViewHeight - 1;
     const double sx = 2.0 / ViewWidth, sy = 2.0 / ViewHeight;

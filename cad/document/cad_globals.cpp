@@ -3,6 +3,11 @@
 
 #include "cad/document/cad_dimstyle.h"
 #include "cad/document/cad_document.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/cad_block.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/polyline.h"
+#include "cad/entities/spline.h"
 
 namespace cad {
 
@@ -75,6 +80,29 @@ void TCAD_Globals::SetPSLTScale(std::int16_t Value)
     if (FDocument != nullptr)
         FDocument->ClearAllLtypeELists();
     FPSLTScale = Value;
+}
+
+void TCAD_Globals::SetSPLFrame(std::int16_t Value)
+{
+    if (Value == FSPLFrame)
+        return;
+    FSPLFrame = Value;
+    if (FDocument == nullptr || FDocument->Floors() == nullptr || FDocument->Blockliste() == nullptr)
+        return;
+    // Their dash lists and extents follow the frame: each is told as after a change of its own.
+    const auto tell = [](const TCAD_EntityList& aList) {
+        for (const auto& e : aList)
+            if (dynamic_cast<TSpline_*>(e.get()) != nullptr || dynamic_cast<TPolyline_*>(e.get()) != nullptr)
+                e->NotifyChange(e.get());
+    };
+    FDocument->Floors()->ForEachObject([&](TUniversalCADObject& aObject) {
+        if (aObject.Entities() != nullptr)
+            tell(*aObject.Entities());
+        return true;
+    });
+    const TCAD_BlockList& blocks = *FDocument->Blockliste();
+    for (int i = 0; i < blocks.Count(); ++i)
+        tell(*blocks.GetItem(i)->EntityList());
 }
 
 } // namespace cad

@@ -63,7 +63,9 @@ public:
     void SetHandling(std::int16_t Value) { FHandling = Value; }
     // 1 = control frames of splines drawn.
     std::int16_t SPLFrame() const { return FSPLFrame; }
-    void SetSPLFrame(std::int16_t Value) { FSPLFrame = Value; }
+    // Splines and polylines of the drawing and its blocks draw, measure and dash by it: a change
+    // tells each of them.
+    void SetSPLFrame(std::int16_t Value);
     std::int16_t Tilemode() const { return FTilemode; }
     void SetTilemode(std::int16_t Value) { FTilemode = Value; }
     std::int16_t QtextMode() const { return FQtextMode; }

@@ -12,6 +12,7 @@ namespace cad {
 
 class TCAD_Document;
 class TCAD_LayerList;
+class TXMLNode;
 
 class TCAD_Layer
 {
@@ -94,6 +95,14 @@ public:
     TCAD_Layer* GetLayer_ByHandle(const QString& Handle) const;
     TCAD_Layer* GetLayer_ByID(std::int32_t LayerID) const;
     TCAD_Layer* GetLayer_ByName(const QString& Name) const;
+
+    // A "layerlist" element with one "layer" per layer (name, handle, id, visibility, colour,
+    // line-type index, flags).
+    bool SaveToXML(TXMLNode* aParentNode, const QString& aName) const;
+    // Empties the table and reads a "layerlist" element; the layer "0" is added when the element
+    // lacks it and becomes current. False for another element (the table unchanged) or a value out
+    // of range.
+    bool LoadFromXML(const TXMLNode* aNode);
 
 private:
     bool CheckIndex(int Index) const;

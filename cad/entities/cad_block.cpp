@@ -3,10 +3,13 @@
 
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/insert.h"
 #include "cad/geometry/matrix_utils.h"
 #include "cad/geometry/xml_values.h"
+#include "core/objectstore/store_messages.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace cad {
 
@@ -52,7 +55,24 @@ void TCAD_Block::SetDescription(const QString& Value)
 
 void TCAD_Block::SetBlockName(const QString& Value)
 {
+    if (Value == FBlockName)
+        return;
+    const QString old = FBlockName;
     FBlockName = Value;
+    // Every reference that the new name makes lead back runs through this block.
+    if (FParentBlockList != nullptr && FParentBlockList->GetBlockByName(Value) == this) {
+        for (const auto& e : *FEntityList) {
+            const auto* insert = dynamic_cast<const TInsert_*>(e.get());
+            if (insert != nullptr && FParentBlockList->Reaches(insert->BlockName(), this)) {
+                FBlockName = old;
+                objectstore::ShowUniListMessage(
+                    QStringLiteral("The block cannot be named \"%1\": it would insert itself through \"%2\".")
+                        .arg(Value, insert->BlockName()),
+                    objectstore::TMsgDlgType::mtWarning, objectstore::mbOK, 0);
+                return;
+            }
+        }
+    }
     Changed();
 }
 
@@ -245,7 +265,8 @@ TCAD_Block* TCAD_BlockList::NewItemFromXML(const TXMLNode* aBlockNode)
     TCAD_Block* block = NewItem();
     if (block == nullptr)
         return nullptr;
-    if (!block->LoadFromXML(aBlockNode)) {
+    // A block whose references lead back to it is refused as a whole.
+    if (!block->LoadFromXML(aBlockNode) || DropSelfInsertions(*block)) {
         (void)Remove(block);
         FStatusDef = statusDef;
         FCustomStatus = customStatus;
@@ -278,8 +299,78 @@ void TCAD_BlockList::SetStatus_Deleted(bool Value)
     FStatusDef = Value ? std::uint8_t(FStatusDef | cDeletedBit) : std::uint8_t(FStatusDef & ~cDeletedBit);
 }
 
+TCAD_Block* TCAD_BlockList::BlockOfList(const TCAD_EntityList* aList) const
+{
+    if (aList == nullptr || aList->ListType() != eltBlock)
+        return nullptr;
+    for (const auto& b : FBlocks)
+        if (b->EntityList() == aList)
+            return b.get();
+    return nullptr;
+}
+
+bool TCAD_BlockList::Reaches(const QString& aName, const TCAD_Block* aBlock) const
+{
+    if (aBlock == nullptr)
+        return false;
+    // Depth first over the references; each block once, so cycles elsewhere end the walk too.
+    std::unordered_set<const TCAD_Block*> seen;
+    std::vector<const TCAD_Block*> open;
+    if (const TCAD_Block* first = GetBlockByName(aName))
+        open.push_back(first);
+    while (!open.empty()) {
+        const TCAD_Block* block = open.back();
+        open.pop_back();
+        if (block == aBlock)
+            return true;
+        if (!seen.insert(block).second)
+            continue;
+        for (const auto& e : *block->EntityList())
+            if (const auto* insert = dynamic_cast<const TInsert_*>(e.get()))
+                if (const TCAD_Block* next = GetBlockByName(insert->BlockName()))
+                    open.push_back(next);
+    }
+    return false;
+}
+
+namespace {
+void SelfInsertionMessage(const QString& aBlock, const QString& aReference)
+{
+    objectstore::ShowUniListMessage(
+        QStringLiteral("The block \"%1\" cannot insert \"%2\": the block would insert itself.")
+            .arg(aBlock, aReference),
+        objectstore::TMsgDlgType::mtWarning, objectstore::mbOK, 0);
+}
+} // namespace
+
+bool TCAD_BlockList::RefusesReference(const TCAD_EntityList* aList, const QString& aName) const
+{
+    const TCAD_Block* own = BlockOfList(aList);
+    if (own == nullptr || aName.isEmpty() || !Reaches(aName, own))
+        return false;
+    SelfInsertionMessage(own->BlockName(), aName);
+    return true;
+}
+
+bool TCAD_BlockList::DropSelfInsertions(TCAD_Block& aBlock)
+{
+    TCAD_EntityList& list = *aBlock.EntityList();
+    bool dropped = false;
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        auto* insert = dynamic_cast<TInsert_*>(list.GetItem(i));
+        if (insert == nullptr || !Reaches(insert->BlockName(), &aBlock))
+            continue;
+        SelfInsertionMessage(aBlock.BlockName(), insert->BlockName());
+        list.RemoveEntity(insert, true);
+        dropped = true;
+    }
+    return dropped;
+}
+
 void TCAD_BlockList::SetChanged(bool Value)
 {
+    if (Value)
+        ++FGeneration;
     FCustomStatus = Value ? (FCustomStatus | cChangedBit) : (FCustomStatus & ~std::int32_t(cChangedBit));
 }
 

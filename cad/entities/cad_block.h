@@ -39,7 +39,8 @@ public:
     void SetBlockFlag(std::uint8_t Value);
     const QString& Description() const { return FDescription; }
     void SetDescription(const QString& Value);
-    // Block references find the block by its name.
+    // Block references find the block by its name. A name under which a reference of the block
+    // would lead back to the block itself is refused with a message, and the name stays.
     const QString& BlockName() const { return FBlockName; }
     void SetBlockName(const QString& Value);
     const QString& LayerName() const { return FLayerName; }
@@ -133,6 +134,20 @@ public:
     // Drops the dash lists of every entity of every block.
     void ClearAllLtypeELists();
 
+    // ---- references between blocks: a block never inserts itself, directly or through others
+    // The block whose entity list this is; nil when none.
+    TCAD_Block* BlockOfList(const TCAD_EntityList* aList) const;
+    // The block of that name, or a block that it inserts at any depth, is aBlock.
+    bool Reaches(const QString& aName, const TCAD_Block* aBlock) const;
+    // A reference to the block aName from the entity list aList would make aList's block insert
+    // itself: the reference is refused with a message (true). False for any other list or name.
+    bool RefusesReference(const TCAD_EntityList* aList, const QString& aName) const;
+    // Removes, with a message each, the block references of the block that lead back to it; true
+    // when there were any.
+    bool DropSelfInsertions(TCAD_Block& aBlock);
+    // Rises with every change of the table, of its blocks and of their entities.
+    std::uint64_t Generation() const { return FGeneration; }
+
     // A "blocklist" element with the table's values and one unnamed "block" per block.
     bool SaveToXML(TXMLNode* aParentNode, const QString& aName);
     // Frees every block, then reads a "blocklist" element. A block that fails stays; values out
@@ -177,6 +192,7 @@ private:
     std::uint8_t FStatusDef = 0;
     std::int32_t FUniObjectID = -4;
     std::int32_t FCustomStatus = cChangedBit;
+    std::uint64_t FGeneration = 0;
 };
 
 } // namespace cad

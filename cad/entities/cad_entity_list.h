@@ -348,7 +348,8 @@ public:
     // the AND of the entities' results.
     bool SaveToXML(TXMLNode* aParentNode, const QString& aName);
     // Frees the entities, then reads an "entitylist" element. Entities whose kind has no class,
-    // entities that fail and values out of range make the result false; the rest is kept.
+    // entities that fail and values out of range make the result false; the rest is kept. A layer
+    // that an entity names and the document lacks is added with the defaults of a new layer.
     bool LoadFromXML(const TXMLNode* aEntityListNode);
 
     std::vector<std::unique_ptr<TCAD_Entity>>::const_iterator begin() const { return FItems.begin(); }
@@ -360,6 +361,7 @@ private:
     TCAD_Entity* AddNewOfKind(std::uint8_t EntityKind_, const TCAD_Entity* aSource = nullptr,
                               const TXMLNode* aNode = nullptr);
     void FreeAll();
+    void AddMissingLayer(std::int32_t aLayerID);
 
     std::vector<std::unique_ptr<TCAD_Entity>> FItems;
     std::int32_t FAccessflag = 0;

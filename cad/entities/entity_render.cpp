@@ -114,11 +114,14 @@ int TCAD_Entity::GetDrawColorIndex(bool& aLit)
         const TCAD_Layer* layer = doc->Layers()->GetLayer_ByID(FLayerID);
         return layer != nullptr ? layer->ColIndex() : cStandardColor;
     };
+    // A brush draws itself where the colour comes from the layer or the block, so that a textured
+    // face keeps its texture; only a colour of the entity's own or of the selection looks covers it.
+    const bool brushed = GetLibMaterial() != nullptr && Fillmode(doc) == 1;
     auto baseRule = [&]() -> int {
         if (FColIndex == 256)
-            return layerColor();
+            return brushed ? cOwnColor : layerColor();
         if (FColIndex == 0 && inBlock)
-            return list->BlockColInx();
+            return brushed ? cOwnColor : list->BlockColInx();
         return cOwnColor;
     };
     auto blend = [&](int c) {
@@ -148,9 +151,9 @@ int TCAD_Entity::GetDrawColorIndex(bool& aLit)
             result = fang.NotSelectionColor;
             aLit = false;
         } else if (FColIndex == 256) {
-            result = layerColor();
+            result = brushed ? cOwnColor : layerColor();
         } else if (FColIndex == 0) {
-            result = inBlock ? list->BlockColInx() : 7;
+            result = brushed ? cOwnColor : inBlock ? list->BlockColInx() : 7;
         }
         break;
     case fsBlinking:
@@ -213,16 +216,25 @@ void TCAD_Entity::ApplyColorObject(TRenderContextInfo& rci, const TKRVCADColor* 
         specular.w = aAlphaFrom->Specular().Alpha();
     }
     TGLStateCache& states = *rci.GLStates;
+    // The back face (shown by two-sided lighting) takes the material's alphas as well: a
+    // translucent face is as translucent from behind.
+    const auto backAlpha = [&](TVector4f c, float frontAlpha) {
+        return aAlphaFrom != nullptr ? WithAlpha(c, frontAlpha) : c;
+    };
     if (aLit) {
         states.SetGLMaterialColors(cmFront, emission, ambient, diffuse, specular, front.Shininess());
-        states.SetGLMaterialColors(cmBack, back.Emission().Color(), back.Ambient().Color(),
-                                   back.Diffuse().Color(), back.Specular().Color(), back.Shininess());
+        states.SetGLMaterialColors(cmBack, backAlpha(back.Emission().Color(), emission.w),
+                                   backAlpha(back.Ambient().Color(), ambient.w),
+                                   backAlpha(back.Diffuse().Color(), diffuse.w),
+                                   backAlpha(back.Specular().Color(), specular.w), back.Shininess());
         return;
     }
     const TVector4f black{0, 0, 0, 1};
     states.SetGLMaterialColors(cmFront, emission, WithAlpha(black, ambient.w), WithAlpha(black, diffuse.w),
                                WithAlpha(black, specular.w), front.Shininess());
-    states.SetGLMaterialColors(cmBack, back.Emission().Color(), black, black, black, back.Shininess());
+    states.SetGLMaterialColors(cmBack, backAlpha(back.Emission().Color(), emission.w),
+                               backAlpha(black, ambient.w), backAlpha(black, diffuse.w),
+                               backAlpha(black, specular.w), back.Shininess());
 }
 
 void TCAD_Entity::ApplyMaterial(TRenderContextInfo& rci)
@@ -299,10 +311,12 @@ void TCAD_Entity::ApplyLineWidth(TRenderContextInfo& rci, TParentDrawStates Pare
     const std::uint8_t width = FParentEntityList != nullptr
                                    ? FParentEntityList->GetDrawLineWidth(*this, ParentDrawStates)
                                    : FLineWidth;
+    // Screen pixels; a picture at print resolution draws them as wide as on the screen.
+    const float pixels = float(width) * rci.pixelScale;
     if (rci.GLStates != nullptr)
-        rci.GLStates->SetLineWidth(float(width));
+        rci.GLStates->SetLineWidth(pixels);
     else
-        rci.gl().glLineWidth(float(width));
+        rci.gl().glLineWidth(pixels);
 }
 
 std::uint32_t TCAD_Entity::PickName()
@@ -355,6 +369,84 @@ void TCAD_Entity::DoRender(TRenderContextInfo& rci, bool renderSelf, bool render
 
 // ---- thickness walls
 
+namespace {
+
+// While a wall is drawn, texture coordinates of the wall's own in place of the ones a material
+// generates from the drawing plane (object-linear mapping): on a wall standing on that plane they
+// would repeat one row of the picture over the whole wall, as streaks. The generation is restored
+// afterwards as the material left it.
+class TWallTexture
+{
+public:
+    explicit TWallTexture(TRenderContextInfo& rci) : FRci(rci)
+    {
+        FGenerated = isEnabled(GL_TEXTURE_GEN_S) || isEnabled(GL_TEXTURE_GEN_T);
+    }
+    ~TWallTexture()
+    {
+        if (!FChanged)
+            return;
+        GLFunctions& gl = FRci.gl();
+        if (FGenerated) {
+            // The material's mode (its planes were not touched).
+            gl.glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+            gl.glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+            setEnabled(true);
+        } else {
+            // GL's initial mode, which the faces rely on.
+            gl.glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+            gl.glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+            setEnabled(false);
+        }
+    }
+    TWallTexture(const TWallTexture&) = delete;
+    TWallTexture& operator=(const TWallTexture&) = delete;
+
+    // The strip's explicit coordinates.
+    void UseExplicitCoordinates()
+    {
+        if (!FGenerated)
+            return;
+        FChanged = true;
+        setEnabled(false);
+    }
+    // Coordinates along two axes of the wall's plane (eye planes given now, under the entity's
+    // matrix, act as planes of the entity's coordinates).
+    void UseWallPlane(const GLfloat (&aS)[4], const GLfloat (&aT)[4])
+    {
+        FChanged = true;
+        GLFunctions& gl = FRci.gl();
+        gl.glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+        gl.glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+        gl.glTexGenfv(GL_S, GL_EYE_PLANE, aS);
+        gl.glTexGenfv(GL_T, GL_EYE_PLANE, aT);
+        setEnabled(true);
+    }
+
+private:
+    bool isEnabled(GLenum cap)
+    {
+        return FRci.GLStates != nullptr ? FRci.GLStates->IsEnabled(cap) : FRci.gl().glIsEnabled(cap) != 0;
+    }
+    void setEnabled(bool aOn)
+    {
+        for (const GLenum cap : {GLenum(GL_TEXTURE_GEN_S), GLenum(GL_TEXTURE_GEN_T)}) {
+            if (FRci.GLStates != nullptr)
+                FRci.GLStates->SetEnabled(cap, aOn);
+            else if (aOn)
+                FRci.gl().glEnable(cap);
+            else
+                FRci.gl().glDisable(cap);
+        }
+    }
+
+    TRenderContextInfo& FRci;
+    bool FGenerated = false;
+    bool FChanged = false;
+};
+
+} // namespace
+
 void TCAD_Entity::DrawThicknessFace(TRenderContextInfo& rci, const TPoint3D& P1, const TPoint3D& P2,
                                     bool BothSides)
 {
@@ -370,15 +462,12 @@ void TCAD_Entity::DrawThicknessFace(TRenderContextInfo& rci, const TPoint3D& P1,
         n = n.Negate();
     }
     GLFunctions& gl = rci.gl();
-    const bool texGen = !FPrivateBrush.isEmpty() && GetPolygonMode() == GL_FILL;
-    if (texGen) {
+    TWallTexture texture(rci);
+    if (!FPrivateBrush.isEmpty() && GetPolygonMode() == GL_FILL) {
         const TPoint3D s = cXAxis.FromOcsToWcs(n), t = cYAxis.FromOcsToWcs(n);
         const GLfloat sPlane[4] = {GLfloat(s.x), GLfloat(s.y), GLfloat(s.z), 0};
         const GLfloat tPlane[4] = {GLfloat(t.x), GLfloat(t.y), GLfloat(t.z), 0};
-        gl.glEnable(GL_TEXTURE_GEN_S);
-        gl.glEnable(GL_TEXTURE_GEN_T);
-        gl.glTexGenfv(GL_S, GL_EYE_PLANE, sPlane);
-        gl.glTexGenfv(GL_T, GL_EYE_PLANE, tPlane);
+        texture.UseWallPlane(sPlane, tPlane);
     }
     gl.glBegin(GL_TRIANGLE_STRIP);
     gl.glNormal3d(n.x, n.y, n.z);
@@ -386,15 +475,13 @@ void TCAD_Entity::DrawThicknessFace(TRenderContextInfo& rci, const TPoint3D& P1,
         gl.glVertex3d(p.x, p.y, p.z);
     gl.glEnd();
     if (BothSides) {
+        // The same two triangles the other way round (the strip backwards): another diagonal would
+        // fight the first face for the depth buffer.
         gl.glBegin(GL_TRIANGLE_STRIP);
         gl.glNormal3d(-n.x, -n.y, -n.z);
-        for (const TPoint3D& p : {p2, p1, t2, t1})
+        for (const TPoint3D& p : {t2, t1, p2, p1})
             gl.glVertex3d(p.x, p.y, p.z);
         gl.glEnd();
-    }
-    if (texGen) {
-        gl.glDisable(GL_TEXTURE_GEN_S);
-        gl.glDisable(GL_TEXTURE_GEN_T);
     }
 }
 
@@ -411,6 +498,8 @@ void TCAD_Entity::DrawThicknessStrip(TRenderContextInfo& rci, const TPoint3D& A,
     const TPoint3D d = (b - a).Normalize();
     const double sa = a.Dot(d), sb = b.Dot(d);
     GLFunctions& gl = rci.gl();
+    TWallTexture texture(rci);
+    texture.UseExplicitCoordinates();
     gl.glBegin(GL_TRIANGLE_STRIP);
     auto vertex = [&](const TPoint3D& p, double s, double t) {
         gl.glNormal3d(n.x, n.y, n.z);

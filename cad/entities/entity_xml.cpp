@@ -2,6 +2,8 @@
 // "entitylist", "block" and "blocklist", built from the typed value elements.
 #include "cad/entities/entity_xml.h"
 
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_layer.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
@@ -99,6 +101,8 @@ bool TCAD_Entity::SaveToXML(TXMLNode* aParentNode, const QString& aName)
     XMLWritePoint3D(FExtrusion, node, QStringLiteral("FExtrusion"));
     XMLWritePoint3D(FMaxExtent, node, QStringLiteral("FMaxExtent"));
     XMLWritePoint3D(FMinExtent, node, QStringLiteral("FMinExtent"));
+    // Drawings switch lighting off for lines and texts: a loaded drawing must not light them.
+    XMLWriteBool((FEntityOptions & eoNoLightning) != 0, node, QStringLiteral("FNoLightning"));
     SaveKindValuesToXML(node);
     return true;
 }
@@ -143,6 +147,8 @@ bool TCAD_Entity::LoadFromXML(const TXMLNode* aEntityNode)
             FMaxExtent = XMLReadPoint3D(child);
         else if (name == QLatin1String("FMinExtent"))
             FMinExtent = XMLReadPoint3D(child);
+        else if (name == QLatin1String("FNoLightning"))
+            SetEntityOption(eoNoLightning, XMLReadBool(child, false));
     });
     ok = LoadKindValuesFromXML(aEntityNode) && ok;
     // The colour object follows the loaded index as the setter would take it.
@@ -178,6 +184,18 @@ bool TCAD_EntityList::SaveToXML(TXMLNode* aParentNode, const QString& aName)
     return ok;
 }
 
+void TCAD_EntityList::AddMissingLayer(std::int32_t aLayerID)
+{
+    // Entities on a layer the drawing lacks would not be drawn at all: the layer comes with the
+    // defaults of a new one (visible, colour 7), as a block brings its layers into a drawing.
+    if (FDocument == nullptr || FDocument->Layers()->GetLayer_ByID(aLayerID) != nullptr)
+        return;
+    TCAD_LayerList& layers = *FDocument->Layers();
+    auto layer = std::make_unique<TCAD_Layer>(QStringLiteral("Layer %1").arg(aLayerID), &layers);
+    layer->SetID(aLayerID);
+    layers.Add(std::move(layer));
+}
+
 bool TCAD_EntityList::LoadFromXML(const TXMLNode* aEntityListNode)
 {
     Clear();
@@ -199,6 +217,7 @@ bool TCAD_EntityList::LoadFromXML(const TXMLNode* aEntityListNode)
                 continue;
             }
             ok = entity->LoadFromXML(child) && ok;
+            AddMissingLayer(entity->LayerID());
             entity->RefreshGeometryCaches();
             continue;
         }
@@ -317,6 +336,10 @@ bool TCAD_BlockList::LoadFromXML(const TXMLNode* aBlockListNode)
         else if (name == QLatin1String("FServerinfo"))
             ok = XMLReadIntInRange(child, 0, objectstore::siLocalAlreadyExisting, FServerinfo) && ok;
     }
+    // A reference that leads back to its own block is refused: the first one found breaks each
+    // cycle, and the rest of the block stays.
+    for (const auto& b : FBlocks)
+        ok = !DropSelfInsertions(*b) && ok;
     return ok;
 }
 

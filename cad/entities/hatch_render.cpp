@@ -41,7 +41,7 @@ void THatch_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawSta
         for (const auto& e : *FHatchentities) {
             if (e->EntityKind() == 1) {
                 const TPoint3D& p = static_cast<const TPoint_&>(*e).P1();
-                gl.glPointSize(1);
+                gl.glPointSize(rci.pixelScale);
                 gl.glBegin(GL_POINTS);
                 gl.glVertex3d(p.x, p.y, 0);
                 gl.glEnd();

@@ -67,6 +67,10 @@ template <class T> bool StoreChanged(T& aField, const T& aValue)
 
 void TInsert_::SetBlockName(const QString& Value)
 {
+    const TCAD_Document* doc = Document();
+    if (Value != FBlockName && doc != nullptr &&
+        doc->Blockliste()->RefusesReference(FParentEntityList, Value))
+        return;
     if (StoreChanged(FBlockName, Value)) {
         NotifyChange(this);
         NotifyEntityDataChange(this);
@@ -127,7 +131,20 @@ void TInsert_::SetAngle(double x)
 TCAD_Block* TInsert_::Block() const
 {
     const TCAD_Document* doc = Document();
-    return doc != nullptr && !FBlockName.isEmpty() ? doc->Blockliste()->GetBlockByName(FBlockName) : nullptr;
+    if (doc == nullptr || FBlockName.isEmpty())
+        return nullptr;
+    TCAD_BlockList& table = *doc->Blockliste();
+    TCAD_Block* block = table.GetBlockByName(FBlockName);
+    if (block == nullptr || FParentEntityList == nullptr || FParentEntityList->ListType() != eltBlock)
+        return block;
+    // Every change of the table, its blocks or their entities (a name among them) raises the
+    // generation: the walk runs again only then.
+    if (!FCycleKnown || FCycleGeneration != table.Generation()) {
+        FClosesCycle = table.Reaches(FBlockName, table.BlockOfList(FParentEntityList));
+        FCycleGeneration = table.Generation();
+        FCycleKnown = true;
+    }
+    return FClosesCycle ? nullptr : block;
 }
 
 TCAD_EntityList& TInsert_::EnsureAttribList()
@@ -472,6 +489,8 @@ TInsert_* TCAD_EntityList::AddInsert(std::uint8_t LW, double LTS, std::uint8_t V
                                      const TPoint3D& Scale_, double Flag44_, double Flag45_,
                                      std::uint8_t Flag66_, std::uint8_t Flag70_, std::uint8_t Flag71_)
 {
+    if (FDocument != nullptr && FDocument->Blockliste()->RefusesReference(this, Blockname_))
+        return nullptr;
     return AddNew<TInsert_>(
         [&](std::int16_t col, std::int32_t layer, std::int32_t ltype, const QString& handle) {
             return std::make_unique<TInsert_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, StartPoint_,

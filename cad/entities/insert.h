@@ -24,6 +24,8 @@ public:
     ~TInsert_() override;
 
     const QString& BlockName() const { return FBlockName; }
+    // Inside a block, a name that would make the block insert itself is refused with a message,
+    // and the name stays.
     void SetBlockName(const QString& Value);
     const TPoint3D& Scale() const { return FScale; }
     void SetScale(const TPoint3D& Value);
@@ -43,8 +45,10 @@ public:
     // Always notifies.
     void SetAngle(double x) override;
 
-    // The block of the name in the document's block table; nil when none. Looked up on every
-    // call, so a block removed from the table is never reached through a stale pointer.
+    // The block of the name in the document's block table; nil when none, and nil for a
+    // reference inside a block that leads back to that block (which would draw, measure and search
+    // without end). Looked up on every call, so a block removed from the table is never reached
+    // through a stale pointer.
     TCAD_Block* Block() const;
     // The reference's attributes; nil when it has none.
     TCAD_EntityList* AttribList() const { return FAttribList.get(); }
@@ -88,6 +92,10 @@ private:
     std::uint8_t FFlag70 = 1;
     std::uint8_t FFlag71 = 1;
     std::unique_ptr<TCAD_EntityList> FAttribList;
+    // Whether the reference leads back to its own block, as of that generation of the block table.
+    mutable std::uint64_t FCycleGeneration = 0;
+    mutable bool FCycleKnown = false;
+    mutable bool FClosesCycle = false;
 };
 
 } // namespace cad

@@ -437,6 +437,11 @@ void TLensFlare_::PreRender(TRenderContextInfo& rci)
     GLFunctions& gl = rci.gl();
     if (FTexRays.Handle(gl) != 0)
         return;
+    // A multisampled framebuffer cannot be copied into a texture: the rays stay lines then.
+    GLint sampleBuffers = 0;
+    gl.glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers > 0)
+        return;
     const int width = rci.viewPortWidth > 0 ? rci.viewPortWidth : 1;
     const int height = rci.viewPortHeight > 0 ? rci.viewPortHeight : 1;
     gl.glMatrixMode(GL_PROJECTION);

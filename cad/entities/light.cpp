@@ -50,6 +50,13 @@ TLight_::TLight_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& /*Direc
       FConstAttenuation(AConstAttenuation), FSpecular(ASpecular), FDiffuse(ADiffuse), FAmbient(AAmbient),
       FLightStyle(ALightStyle), FSpotDirection(ASpotDirection), FP1(P1_)
 {
+    AttachToView();
+}
+
+void TLight_::AttachToView()
+{
+    if (FLightSource != nullptr)
+        return;
     TCAD_Document* doc = Document();
     if (doc != nullptr && doc->ViewInfo() != nullptr) {
         auto light = std::make_unique<TEntityLightSource>(this);
@@ -59,6 +66,12 @@ TLight_::TLight_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& /*Direc
         if (doc->ViewInfo()->AddLightSource(std::move(light)) == nullptr)
             FLightSource = nullptr;
     }
+    NotifyChangeL(this);
+}
+
+void TLight_::NotifyChange(TGLNotifyAble* Sender)
+{
+    TCAD_Entity::NotifyChange(Sender);
     NotifyChangeL(this);
 }
 
@@ -162,7 +175,8 @@ void TLight_::NotifyChangeL(const void* /*Sender*/)
     TEntityLightSource* light = FLightSource;
     if (light == nullptr)
         return;
-    light->Shining = FShining;
+    // The scene lights with every shining source: a hidden entity's does not shine.
+    light->Shining = FShining && FVisibility;
     light->SetVisible(FVisibility);
     const TAffineVector p = Singles(FP1);
     const TVector4f& old = light->Position();

@@ -7,10 +7,11 @@
 
 namespace cad {
 
-// The view owns the light source: the entity hands it to the view at creation and keeps only a
-// reference, which the light source clears when the view frees it. The entity takes the light
-// out of the view (freeing it) when the entity goes first. In a document without a view there is
-// no light source; the entity keeps its values and lights nothing.
+// The view owns the light source: the entity hands it to the view at creation (or, made before the
+// document had a view, when the view comes) and keeps only a reference, which the light source
+// clears when the view frees it. The entity takes the light out of the view (freeing it) when the
+// entity goes first. In a document without a view there is no light source; the entity keeps its
+// values and lights nothing. A hidden light entity does not shine.
 class TLight_ : public TCAD_Entity
 {
 public:
@@ -54,6 +55,11 @@ public:
 
     // Carries every value onto the light source.
     void NotifyChangeL(const void* Sender);
+    // Hands a light source to the document's view when the entity has none yet and there is a
+    // view to take it.
+    void AttachToView();
+    // Also carries the values onto the light source (the visibility among them).
+    void NotifyChange(TGLNotifyAble* Sender) override;
 
     void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
     // Leaves the extents unbuilt: a light never widens a drawing's extents.

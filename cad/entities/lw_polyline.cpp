@@ -156,18 +156,17 @@ void TLWPolyline_::DrawWalls(TRenderContextInfo& rci, bool aFilled, const TGLPol
     GLFunctions& gl = rci.gl();
     const int n = FVirtualPoints.Count();
     if (aFilled) {
+        // One face per wall, lit on both sides by the scene's two-sided lighting. A second strip the
+        // other way round lies in the same plane but is cut along the other diagonal: the two would
+        // fight for the depth buffer, and a translucent wall would show as streaks of both.
         for (int i = 0; i + 1 < n; ++i) {
             const TPoint3D a = FVirtualPoints[i], b = FVirtualPoints[i + 1];
-            if (a.Equals(b))
-                continue;
-            DrawThicknessStrip(rci, a, b, false);
-            DrawThicknessStrip(rci, a, b, true);
+            if (!a.Equals(b))
+                DrawThicknessStrip(rci, a, b, false);
         }
         const TPoint3D first = FVirtualPoints.First(), last = FVirtualPoints.Last();
-        if (IsClosed() && n > 2 && !last.Equals(first)) {
+        if (IsClosed() && n > 2 && !last.Equals(first))
             DrawThicknessStrip(rci, last, first, false);
-            DrawThicknessStrip(rci, last, first, true);
-        }
         gl.glTexCoord2d(0, 0);
         return;
     }

@@ -18,14 +18,14 @@ namespace cad {
 
 namespace {
 
-// The base figure of a point display mode, in unit size.
-void DrawPointFigure(GLFunctions& gl, int aMode)
+// The base figure of a point display mode, in unit size; a dot is aPixel device pixels wide.
+void DrawPointFigure(GLFunctions& gl, int aMode, float aPixel)
 {
     if (aMode < 0)
         return;
     switch (aMode % 32) {
     case 0:
-        gl.glPointSize(1);
+        gl.glPointSize(aPixel);
         gl.glBegin(GL_POINTS);
         gl.glVertex3d(0, 0, 0);
         gl.glEnd();
@@ -197,7 +197,7 @@ void TPoint_::BuildList(TRenderContextInfo& rci, TParentDrawStates /*ParentDrawS
     const double s = MarkerSize(size);
     gl.glRotated(FAngle, 0, 0, 1);
     gl.glScaled(s, s, 1);
-    DrawPointFigure(gl, mode);
+    DrawPointFigure(gl, mode, rci.pixelScale);
     DrawPointFrame(gl, mode);
     gl.glPopMatrix();
 }

@@ -585,6 +585,12 @@ typedef double GLclampd;
 #define GL_PACK_IMAGE_HEIGHT 0x806C
 #define GL_UNPACK_SKIP_IMAGES 0x806D
 
+// OpenGL 1.3 multisampling.
+#define GL_MULTISAMPLE 0x809D
+#define GL_SAMPLE_BUFFERS 0x80A8
+#define GL_SAMPLES 0x80A9
+#define GL_MULTISAMPLE_BIT 0x20000000
+
 // OpenGL 1.5 occlusion queries and the framebuffer limit, as GL/glext.h spells them.
 #define GL_QUERY_COUNTER_BITS 0x8864
 #define GL_CURRENT_QUERY 0x8865

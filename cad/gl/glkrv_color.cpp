@@ -177,6 +177,19 @@ void TGLKRVFaceProperties::Apply(TRenderContextInfo& rci, TCullFaceMode AFace) c
                                       FSpecular->Color(), FShininess);
 }
 
+void TGLKRVFaceProperties::Apply(TRenderContextInfo& rci, TCullFaceMode AFace,
+                                 const TGLKRVFaceProperties& aAlphaOf) const
+{
+    const auto with = [](TVector4f c, float alpha) {
+        c.w = alpha;
+        return c;
+    };
+    rci.GLStates->SetGLMaterialColors(AFace, with(FEmission->Color(), aAlphaOf.FEmission->Alpha()),
+                                      with(FAmbient->Color(), aAlphaOf.FAmbient->Alpha()),
+                                      with(FDiffuse->Color(), aAlphaOf.FDiffuse->Alpha()),
+                                      with(FSpecular->Color(), aAlphaOf.FSpecular->Alpha()), FShininess);
+}
+
 void TGLKRVFaceProperties::Assign(const TGLKRVFaceProperties& Source)
 {
     FAmbient->Initialize(Source.FAmbient->Color());

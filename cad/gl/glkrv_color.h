@@ -121,6 +121,8 @@ public:
 
     // One material call of the state cache for that face.
     void Apply(TRenderContextInfo& rci, TCullFaceMode AFace) const;
+    // The same with the alphas of the four colours of aAlphaOf.
+    void Apply(TRenderContextInfo& rci, TCullFaceMode AFace, const TGLKRVFaceProperties& aAlphaOf) const;
     // Copies ambient, diffuse, specular, shininess, polygon mode and emission, then notifies.
     void Assign(const TGLKRVFaceProperties& Source);
     // The emission from a colour value, without notification.

@@ -50,6 +50,22 @@ void TGLTexture::SetMappingMode(TTextureMappingMode value)
     NotifyChange(this);
 }
 
+void TGLTexture::SetMappingSCoordinates(const TVector4f& value)
+{
+    if (FMappingS == value)
+        return;
+    FMappingS = value;
+    NotifyChange(this);
+}
+
+void TGLTexture::SetMappingTCoordinates(const TVector4f& value)
+{
+    if (FMappingT == value)
+        return;
+    FMappingT = value;
+    NotifyChange(this);
+}
+
 bool TGLTexture::IsUsable() const
 {
     return FEnabled && !FImage->isNull();
@@ -81,8 +97,8 @@ void TGLTexture::Apply(TRenderContextInfo& rci)
     gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modes[FTextureMode]);
     rci.GLStates->Enable(GL_TEXTURE_2D);
     if (FMappingMode == tmmObjectLinear) {
-        static const GLfloat sPlane[4] = {1, 0, 0, 0};
-        static const GLfloat tPlane[4] = {0, 1, 0, 0};
+        const GLfloat sPlane[4] = {FMappingS.x, FMappingS.y, FMappingS.z, FMappingS.w};
+        const GLfloat tPlane[4] = {FMappingT.x, FMappingT.y, FMappingT.z, FMappingT.w};
         gl.glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
         gl.glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
         gl.glTexGenfv(GL_S, GL_OBJECT_PLANE, sPlane);
@@ -142,8 +158,11 @@ void TGLMaterial::Apply(TRenderContextInfo& rci)
     TGLStateCache& states = *rci.GLStates;
     if (FOptions.Contains(moNoLighting))
         states.Disable(GL_LIGHTING);
+    // Two-sided lighting shows the back face of every face turned away from the viewer (and of the
+    // second copy of a face drawn both ways): the back keeps its colours but takes the front's
+    // alphas, so a translucent material is as translucent from behind.
     FFront->Apply(rci, cmFront);
-    FBack->Apply(rci, cmBack);
+    FBack->Apply(rci, cmBack, *FFront);
     if (!rci.ignoreBlendingRequests) {
         switch (FBlendingMode) {
         case bmOpaque:
@@ -196,6 +215,8 @@ void TGLMaterial::Assign(const TGLMaterial& Source)
     FTexture->SetEnabled(Source.FTexture->Enabled());
     FTexture->SetTextureMode(Source.FTexture->TextureMode());
     FTexture->SetMappingMode(Source.FTexture->MappingMode());
+    FTexture->SetMappingSCoordinates(Source.FTexture->MappingSCoordinates());
+    FTexture->SetMappingTCoordinates(Source.FTexture->MappingTCoordinates());
     FBlendingMode = Source.FBlendingMode;
     FOptions = Source.FOptions;
     EndUpdate();

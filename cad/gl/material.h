@@ -71,6 +71,12 @@ public:
     void SetTextureMode(TTextureMode value);
     TTextureMappingMode MappingMode() const { return FMappingMode; }
     void SetMappingMode(TTextureMappingMode value);
+    // The planes of the object-linear mapping: s and t are the dot products of the object's point
+    // (x, y, z, 1) with them; s = x and t = y until set.
+    const TVector4f& MappingSCoordinates() const { return FMappingS; }
+    void SetMappingSCoordinates(const TVector4f& value);
+    const TVector4f& MappingTCoordinates() const { return FMappingT; }
+    void SetMappingTCoordinates(const TVector4f& value);
     // Enabled with an image.
     bool IsUsable() const;
 
@@ -84,6 +90,8 @@ private:
     bool FEnabled = false;
     TTextureMode FTextureMode = tmModulate;
     TTextureMappingMode FMappingMode = tmmUser;
+    TVector4f FMappingS{1, 0, 0, 0};
+    TVector4f FMappingT{0, 1, 0, 0};
     TGLTextureHandle FHandle;
     std::uint64_t FImageVersion = 0;
     std::uint64_t FUploadedVersion = 0;

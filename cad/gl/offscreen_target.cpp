@@ -12,6 +12,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace cad {
 
 TGLOffscreenTarget::TGLOffscreenTarget() = default;
@@ -24,19 +26,22 @@ TGLOffscreenTarget::~TGLOffscreenTarget()
 void TGLOffscreenTarget::destroy()
 {
     if (FContext && FSurface && FContext->makeCurrent(FSurface.get())) {
+        FResolveFbo.reset();
         FFbo.reset();
         FGL.reset();
         FContext->doneCurrent();
     }
+    FResolveFbo.reset();
     FFbo.reset();
     FGL.reset();
     FContext.reset();
     FSurface.reset();
 }
 
-bool TGLOffscreenTarget::Create(int width, int height, QString* error)
+bool TGLOffscreenTarget::Create(int width, int height, QString* error, int samples)
 {
     destroy();
+    FRequestedSamples = std::max(samples, 0);
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -75,7 +80,9 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
+        FResolveFbo.reset();
         FFbo.reset();
+        FSamples = 0;
         return false;
     };
     if (!FGL || !FContext->makeCurrent(FSurface.get()))
@@ -90,14 +97,56 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
                         .arg(width)
                         .arg(height)
                         .arg(maxSize));
-    FFbo.reset();
-    QOpenGLFramebufferObjectFormat fboFormat;
-    fboFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    fboFormat.setSamples(0);
-    fboFormat.setInternalTextureFormat(GL_RGBA8);
-    FFbo = std::make_unique<QOpenGLFramebufferObject>(width, height, fboFormat);
-    if (!FFbo->isValid())
+    if (!makeFramebuffers(width, height, error))
         return fail(QStringLiteral("cannot create a framebuffer of %1 x %2 pixels").arg(width).arg(height));
+    return true;
+}
+
+bool TGLOffscreenTarget::SetSamples(int samples, QString* error)
+{
+    FRequestedSamples = std::max(samples, 0);
+    if (!FFbo)
+        return true;
+    return Resize(FFbo->width(), FFbo->height(), error);
+}
+
+bool TGLOffscreenTarget::makeFramebuffers(int width, int height, QString* /*error*/)
+{
+    FResolveFbo.reset();
+    FFbo.reset();
+    FSamples = 0;
+    const auto make = [&](int samples) {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(samples);
+        format.setInternalTextureFormat(GL_RGBA8);
+        auto fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, format);
+        return fbo->isValid() ? std::move(fbo) : nullptr;
+    };
+    int samples = FRequestedSamples;
+    if (FSampleLimit >= 0)
+        samples = std::min(samples, FSampleLimit);
+    // A multisampled framebuffer can only be read through a blit into a single-sampled one.
+    if (samples > 0 && QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) {
+        FFbo = make(samples);
+        if (FFbo)
+            FResolveFbo = make(0);
+        if (!FResolveFbo)
+            FFbo.reset();
+    }
+    // Without multisampling, or when the driver refused it: one plain framebuffer.
+    if (!FFbo) {
+        FResolveFbo.reset();
+        FFbo = make(0);
+    }
+    if (!FFbo || !FFbo->bind())
+        return false;
+    // What the driver made of the request (it may give fewer samples, or more).
+    GLint actual = 0;
+    FGL->glGetIntegerv(GL_SAMPLES, &actual);
+    FSamples = actual;
+    if (FSamples == 0)
+        FResolveFbo.reset();
     return true;
 }
 
@@ -125,6 +174,8 @@ GLFunctions* TGLOffscreenTarget::GL() const
 
 QImage TGLOffscreenTarget::Render(TGLSceneBuffer& buffer)
 {
+    if (IsValid() && buffer.SampleCount() != FRequestedSamples && !SetSamples(buffer.SampleCount(), nullptr))
+        return {};
     if (!MakeCurrent())
         return {};
     buffer.SetViewport(FFbo->width(), FFbo->height());
@@ -137,6 +188,10 @@ QImage TGLOffscreenTarget::Grab()
 {
     if (!MakeCurrent())
         return {};
+    if (FResolveFbo) {
+        QOpenGLFramebufferObject::blitFramebuffer(FResolveFbo.get(), FFbo.get());
+        return FResolveFbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
+    }
     return FFbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
 }
 

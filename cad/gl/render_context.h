@@ -48,6 +48,10 @@ struct TRenderContextInfo
     int viewPortWidth = 0;
     int viewPortHeight = 0;
     float renderDPI = 96;
+    // Device pixels per screen pixel (renderDPI / 96): line widths, point sizes and pick squares,
+    // which are given in screen pixels, are multiplied by it, so that a picture at print
+    // resolution shows the weights of the screen.
+    float pixelScale = 1;
 
     GLFunctions& gl() const { return *GL; }
 };

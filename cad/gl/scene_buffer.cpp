@@ -10,6 +10,22 @@
 
 namespace cad {
 
+int SampleCount(TGLAntiAliasing aAntiAliasing)
+{
+    switch (aAntiAliasing) {
+    case aaNone:
+        return 0;
+    case aa2x:
+    case aa2xHQ:
+        return 2;
+    case aaDefault:
+    case aa4x:
+    case aa4xHQ:
+        return 4;
+    }
+    return 0;
+}
+
 TGLSceneBuffer::TGLSceneBuffer() = default;
 TGLSceneBuffer::~TGLSceneBuffer() = default;
 
@@ -73,6 +89,7 @@ void TGLSceneBuffer::Render(GLFunctions& gl, TDrawState drawState)
     rci.viewPortWidth = FWidth;
     rci.viewPortHeight = FHeight;
     rci.renderDPI = FRenderDPI;
+    rci.pixelScale = PixelScale();
 
     gl.glViewport(0, 0, FWidth, FHeight);
     const TVector4f bg = ConvertWinColor(FBackgroundColor);
@@ -82,8 +99,10 @@ void TGLSceneBuffer::Render(GLFunctions& gl, TDrawState drawState)
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     // The engine's default state: smooth shading, normals normalised (scaled
-    // objects), no smoothing of lines or polygons, no multisampling.
+    // objects), no smoothing of lines or polygons (multisampling smooths every
+    // edge alike), lines one screen pixel wide.
     gl.glShadeModel(GL_SMOOTH);
+    states.SetEnabled(GL_MULTISAMPLE, SampleCount() > 0);
     states.Enable(GL_NORMALIZE);
     states.Disable(GL_LINE_SMOOTH);
     states.Disable(GL_POLYGON_SMOOTH);
@@ -94,7 +113,7 @@ void TGLSceneBuffer::Render(GLFunctions& gl, TDrawState drawState)
     states.SetEnabled(GL_DEPTH_TEST, DepthTest);
     gl.glDepthFunc(GL_LESS);
     states.SetDepthMask(true);
-    states.SetLineWidth(1);
+    states.SetLineWidth(rci.pixelScale);
     states.SetPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     gl.glLightModelfv(GL_LIGHT_MODEL_AMBIENT, &AmbientColor.x);
     gl.glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, TwoSideLighting ? 1 : 0);

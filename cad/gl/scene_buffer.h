@@ -19,6 +19,24 @@ class TGLCamera;
 class TGLScene;
 class TGLStateCache;
 
+// Multisampling of the frames: the samples per pixel a target gives the buffer. The default is the
+// engine's standard of four samples; the high-quality variants take the same count (the filter hint
+// they name belongs to one vendor's drivers).
+enum TGLAntiAliasing : std::uint8_t
+{
+    aaDefault,
+    aaNone,
+    aa2x,
+    aa2xHQ,
+    aa4x,
+    aa4xHQ
+};
+int SampleCount(TGLAntiAliasing aAntiAliasing);
+
+// The resolution that the engine's pixel sizes (line widths, point sizes, pick squares) are given
+// for: a screen pixel. A frame at another resolution scales them by RenderDPI / cScreenDPI.
+constexpr float cScreenDPI = 96;
+
 class TGLSceneBuffer
 {
 public:
@@ -39,7 +57,13 @@ public:
     int Height() const { return FHeight; }
     void SetViewport(int width, int height);
     float RenderDPI() const { return FRenderDPI; }
-    void SetRenderDPI(float dpi) { FRenderDPI = dpi > 0 ? dpi : 96; }
+    void SetRenderDPI(float dpi) { FRenderDPI = dpi > 0 ? dpi : cScreenDPI; }
+    // Device pixels per screen pixel at the render resolution: 1 on screen, 3.125 at 300 dpi.
+    float PixelScale() const { return FRenderDPI / cScreenDPI; }
+    TGLAntiAliasing AntiAliasing() const { return FAntiAliasing; }
+    void SetAntiAliasing(TGLAntiAliasing aValue) { FAntiAliasing = aValue; }
+    // The samples per pixel that the anti-aliasing asks of a target (0: none).
+    int SampleCount() const { return cad::SampleCount(FAntiAliasing); }
 
     TColor BackgroundColor() const { return FBackgroundColor; }
     void SetBackgroundColor(TColor color) { FBackgroundColor = color; }
@@ -57,8 +81,9 @@ public:
     TRenderEvent PostRender;
 
     // One frame into the current context of gl: garbage collection, viewport,
-    // clear, projection, camera, lights, the scene's objects. The frame count
-    // rises by one.
+    // clear, projection, camera, lights, the scene's objects. Multisampling is
+    // on when the anti-aliasing asks for samples (it has no effect on a target
+    // without them). The frame count rises by one.
     void Render(GLFunctions& gl, TDrawState drawState = dsRendering);
     std::uint64_t FrameCount() const { return FFrameCount; }
 
@@ -107,7 +132,8 @@ private:
     TGLCamera* FCamera = nullptr;
     int FWidth = 0;
     int FHeight = 0;
-    float FRenderDPI = 96;
+    float FRenderDPI = cScreenDPI;
+    TGLAntiAliasing FAntiAliasing = aaDefault;
     TColor FBackgroundColor = clWhite;
     float FBackgroundAlpha = 1;
     std::uint64_t FFrameCount = 0;

@@ -7,13 +7,14 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 
 namespace cad {
 
 TGLSceneViewer::TGLSceneViewer(QWidget* parent)
     : QOpenGLWidget(parent), FBuffer(std::make_unique<TGLSceneBuffer>())
 {
-    setFormat(EngineSurfaceFormat());
+    setFormat(EngineSurfaceFormat(FBuffer->SampleCount()));
     setMouseTracking(true);
     FBuffer->OnUpdated = [this] { update(); };
 }
@@ -30,6 +31,38 @@ TGLSceneViewer::~TGLSceneViewer()
 GLFunctions* TGLSceneViewer::GL() const
 {
     return FGL.get();
+}
+
+TGLAntiAliasing TGLSceneViewer::AntiAliasing() const
+{
+    return FBuffer->AntiAliasing();
+}
+
+void TGLSceneViewer::SetAntiAliasing(TGLAntiAliasing aValue)
+{
+    FBuffer->SetAntiAliasing(aValue);
+    if (context() == nullptr)
+        setFormat(EngineSurfaceFormat(FBuffer->SampleCount()));
+}
+
+QImage TGLSceneViewer::ReadFrame()
+{
+    if (!FPainting || !FGL)
+        return {};
+    const int w = FBuffer->Width(), h = FBuffer->Height();
+    if (w <= 0 || h <= 0)
+        return {};
+    if (FSamples > 0) {
+        // A multisampled framebuffer is read through a single-sampled copy.
+        QOpenGLFramebufferObject resolved(w, h);
+        if (!resolved.isValid())
+            return {};
+        QOpenGLFramebufferObject::blitFramebuffer(&resolved, QRect(0, 0, w, h), nullptr, QRect(0, 0, w, h));
+        return resolved.toImage(true).convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage frame(w, h, QImage::Format_RGBA8888);
+    FGL->glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
+    return frame.mirrored().convertToFormat(QImage::Format_ARGB32);
 }
 
 void TGLSceneViewer::initializeGL()
@@ -57,9 +90,14 @@ void TGLSceneViewer::paintGL()
         return;
     const qreal ratio = devicePixelRatioF();
     FBuffer->SetViewport(int(width() * ratio + 0.5), int(height() * ratio + 0.5));
+    GLint samples = 0;
+    FGL->glGetIntegerv(GL_SAMPLES, &samples);
+    FSamples = samples;
     FBuffer->Render(*FGL);
+    FPainting = true;
     if (OnAfterFrame)
         OnAfterFrame();
+    FPainting = false;
 }
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,12 @@
 // The on-screen target: a QOpenGLWidget that renders its scene buffer with
-// the same code as the offscreen target, and forwards its mouse input.
+// the same code as the offscreen target, and forwards its mouse input. Its
+// framebuffer takes the samples of the buffer's anti-aliasing (Qt resolves it
+// for the screen, or makes it single-sampled when the driver offers none).
 #pragma once
 
+#include "cad/gl/scene_buffer.h"
+
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QString>
 
@@ -12,7 +17,6 @@ namespace cad {
 
 class GLFunctions;
 class OpenGLFunctions;
-class TGLSceneBuffer;
 
 class TGLSceneViewer : public QOpenGLWidget
 {
@@ -29,6 +33,15 @@ public:
     GLFunctions* GL() const;
     // Why no frame can be drawn (no context, no 2.1 functions); empty when it can.
     QString ContextError() const { return FContextError; }
+    // Stored in the buffer; the framebuffer follows it until the widget's context is made (when
+    // it is first shown), later changes reach only the buffer.
+    TGLAntiAliasing AntiAliasing() const;
+    void SetAntiAliasing(TGLAntiAliasing aValue);
+    // The samples per pixel of the framebuffer of the last frame; -1 before the first.
+    int Samples() const { return FSamples; }
+    // The frame just drawn, resolved when multisampled (32-bit ARGB, top row first); only while
+    // the context is current, in OnAfterFrame. A null image otherwise.
+    QImage ReadFrame();
 
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseMove;
@@ -53,6 +66,8 @@ private:
     std::unique_ptr<TGLSceneBuffer> FBuffer;
     std::unique_ptr<OpenGLFunctions> FGL;
     QString FContextError;
+    int FSamples = -1;
+    bool FPainting = false;
 };
 
 } // namespace cad

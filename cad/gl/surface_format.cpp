@@ -5,7 +5,7 @@
 
 namespace cad {
 
-QSurfaceFormat EngineSurfaceFormat()
+QSurfaceFormat EngineSurfaceFormat(int samples)
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -17,7 +17,7 @@ QSurfaceFormat EngineSurfaceFormat()
     format.setAlphaBufferSize(8);
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
-    format.setSamples(0);
+    format.setSamples(samples > 0 ? samples : 0);
     return format;
 }
 

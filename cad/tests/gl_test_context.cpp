@@ -76,6 +76,31 @@ unsigned Rgb(const QImage& image, int x, int y)
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult CoveredBy(const QImage& image, int x, int y, unsigned rgb, double minCoverage,
+                                     int tolerance)
+{
+    const unsigned actual = Rgb(image, x, y);
+    const auto channel = [](unsigned c, int shift) { return int((c >> shift) & 0xFF); };
+    // The coverage from the channels the colour takes furthest from white.
+    double ink = 0, weight = 0;
+    for (int shift : {0, 8, 16}) {
+        const int away = 255 - channel(rgb, shift);
+        ink += double(255 - channel(actual, shift)) * away;
+        weight += double(away) * away;
+    }
+    const double coverage = weight > 0 ? ink / weight : 0;
+    bool blend = true;
+    for (int shift : {0, 8, 16}) {
+        const double expected = 255 - coverage * (255 - channel(rgb, shift));
+        blend = blend && std::abs(channel(actual, shift) - expected) <= tolerance;
+    }
+    if (blend && coverage >= minCoverage)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is " << std::hex << actual << ", not " << rgb << " over white"
+           << std::dec << " (coverage " << coverage << ")";
+}
+
 ::testing::AssertionResult MatchesGolden(const QImage& actual, const QString& path, GoldenTolerance tolerance)
 {
     if (actual.isNull())

@@ -54,5 +54,9 @@ struct GoldenTolerance
 unsigned Rgb(const QImage& image, int x, int y);
 // Every channel of the pixel within tolerance of the colour 0xRRGGBB.
 ::testing::AssertionResult PixelNear(const QImage& image, int x, int y, unsigned rgb, int tolerance = 8);
+// The pixel is the colour 0xRRGGBB laid over white with a coverage of at least minCoverage (0 ... 1),
+// as an anti-aliased line leaves it: every channel within tolerance of that blend.
+::testing::AssertionResult CoveredBy(const QImage& image, int x, int y, unsigned rgb,
+                                     double minCoverage = 0.4, int tolerance = 40);
 
 } // namespace cad::test

@@ -200,11 +200,8 @@ void TCAD_View::createClientArea()
     FViewer->OnAfterFrame = [this] {
         if (!FDrawFramebufferToPanel || !FViewer->GL())
             return;
-        // The frame as the panel shows it: read back, top row first.
-        const int w = FViewer->Buffer().Width(), h = FViewer->Buffer().Height();
-        QImage frame(w, h, QImage::Format_RGBA8888);
-        FViewer->GL()->glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
-        *FPanelFrame = frame.mirrored();
+        // The frame as the panel shows it, top row first.
+        *FPanelFrame = FViewer->ReadFrame();
     };
     FViewer->OnMouseDown = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();

@@ -17,10 +17,15 @@ void BeginScreenOverlay(TRenderContextInfo& rci)
     gl.glPushMatrix();
     gl.glLoadIdentity();
     gl.glMatrixMode(GL_MODELVIEW);
+    // The colour as it is and opaque: no lighting, texture, blending or alpha test left over from
+    // the scene (an alpha of 0 under blending would only punch gaps into the drawing).
     rci.GLStates->Disable(GL_LIGHTING);
-    gl.glColor4f(0.5f, 0.5f, 1.0f, 0.0f);
-    gl.glLineWidth(3);
-    gl.glPointSize(10);
+    rci.GLStates->Disable(GL_TEXTURE_2D);
+    rci.GLStates->Disable(GL_BLEND);
+    rci.GLStates->Disable(GL_ALPHA_TEST);
+    gl.glColor4f(0.5f, 0.5f, 1.0f, 1.0f);
+    rci.GLStates->SetLineWidth(3 * rci.pixelScale);
+    gl.glPointSize(10 * rci.pixelScale);
 }
 
 void EndScreenOverlay(TRenderContextInfo& rci)

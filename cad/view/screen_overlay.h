@@ -1,6 +1,7 @@
 // Drawing over the view in normalised device coordinates, as the arcball and
-// the rubber band do: both matrices the identity, lighting off, the overlay
-// colour (0.5, 0.5, 1.0, 0.0), line width 3 and point size 10.
+// the rubber band do: both matrices the identity, lighting, texture, blending
+// and alpha test off, the opaque overlay colour (0.5, 0.5, 1.0), line width 3
+// and point size 10 (screen pixels).
 #pragma once
 
 namespace cad {

@@ -3,6 +3,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,8 +17,8 @@ namespace {
 // (u32 length, PNG bytes), u32 page count, pages (f64 width, f64 height, u32 item count, items).
 // An item is a u8 kind: 1 text (rect, font, u32 colour, u8 alignment, string), 2 line (4 f64,
 // f64 weight, u32 colour), 3 image (rect, clip rect, u32 picture index). A rect is four f64 (x, y,
-// width, height); a font is a string, f64 point size and u8 style bits; a string is u32 byte length
-// and UTF-8.
+// width, height); a font is a string, f64 point size, u8 style bits and (from version 2) u8 stretch
+// in percent; a string is u32 byte length and UTF-8.
 constexpr char cMagic[4] = {'K', 'W', 'A', 'R'};
 enum : std::uint8_t
 {
@@ -32,6 +33,10 @@ constexpr qsizetype cMinItem = 1 + 4 * 8 + 8; // an image or a line, the smalles
 // Lengths beyond a metre and sizes beyond the page's scale are not report data.
 constexpr double cMaxCoordinate = 100000;
 constexpr double cMaxPointSize = 1000;
+// Version 1 has no stretch: its texts are set at their natural width.
+constexpr std::uint16_t cFirstVersionWithStretch = 2;
+constexpr int cMinStretch = 50;
+constexpr int cMaxStretch = 200;
 
 class TWriter
 {
@@ -177,6 +182,7 @@ void writeItem(TWriter& w, const TArchiveText& t)
     w.string(t.Font.Family);
     w.f64(t.Font.PointSize);
     w.u8(std::uint8_t((t.Font.Bold ? 1 : 0) | (t.Font.Italic ? 2 : 0) | (t.Font.Underline ? 4 : 0)));
+    w.u8(std::uint8_t(std::clamp(t.Font.Stretch, cMinStretch, cMaxStretch)));
     w.u32(t.Color);
     w.u8(std::uint8_t(t.Align));
     w.string(t.Text);
@@ -201,7 +207,7 @@ void writeItem(TWriter& w, const TArchiveImage& i)
     w.u32(std::uint32_t(i.Picture));
 }
 
-bool readItem(TReader& r, TArchivePage& page, std::uint32_t pictureCount)
+bool readItem(TReader& r, TArchivePage& page, std::uint32_t pictureCount, std::uint16_t version)
 {
     const std::uint8_t kind = r.u8();
     if (!r.ok())
@@ -218,6 +224,11 @@ bool readItem(TReader& r, TArchivePage& page, std::uint32_t pictureCount)
         t.Font.Bold = style & 1;
         t.Font.Italic = style & 2;
         t.Font.Underline = style & 4;
+        if (version >= cFirstVersionWithStretch) {
+            t.Font.Stretch = r.u8();
+            if (r.ok() && (t.Font.Stretch < cMinStretch || t.Font.Stretch > cMaxStretch))
+                r.fail(TArchiveStatus::BadValue, QStringLiteral("font stretch out of range"));
+        }
         t.Color = r.u32();
         const std::uint8_t align = r.u8();
         if (r.ok() && align > std::uint8_t(TArchiveAlign::Right))
@@ -328,7 +339,7 @@ TArchiveStatus ReadArchive(const QByteArray& bytes, TReportArchive& archive, QSt
         const std::uint32_t items = r.count(cMinItem, "item");
         page.Items.reserve(items);
         for (std::uint32_t i = 0; i < items && r.ok(); ++i)
-            readItem(r, page, pictures);
+            readItem(r, page, pictures, version);
         if (r.ok())
             result.Pages.push_back(std::move(page));
     }

@@ -24,6 +24,8 @@ struct TArchiveFont
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+    // Width of the glyphs in percent of their own: below 100 a text is set narrower to fit.
+    int Stretch = 100;
 
     bool operator==(const TArchiveFont&) const = default;
 };
@@ -104,7 +106,7 @@ private:
 };
 
 // The current format version; readers accept this one and older ones.
-inline constexpr std::uint16_t cArchiveVersion = 1;
+inline constexpr std::uint16_t cArchiveVersion = 2;
 
 QByteArray WriteArchive(const TReportArchive& archive);
 

@@ -43,6 +43,8 @@ QFont MakeReportFont(const TArchiveFont& font)
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
     f.setUnderline(font.Underline);
+    if (font.Stretch != 100)
+        f.setStretch(font.Stretch);
     // Outline glyphs with their design advances: a line measured at one resolution has the same
     // width when it is drawn at another.
     f.setHintingPreference(QFont::PreferNoHinting);

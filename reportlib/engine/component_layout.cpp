@@ -17,13 +17,16 @@ bool isMemoLike(TComponentKind kind)
     return kind == TComponentKind::Memo || kind == TComponentKind::DBMemo || kind == TComponentKind::RichText;
 }
 
-void measureText(TTextComponent& c, TMeasured& m, TTextMeasurer& measurer)
+void measureText(TTextComponent& c, TMeasured& m, TTextMeasurer& measurer, double rightLimit)
 {
     const QString text = c.PrintText();
-    m.Text =
-        c.Kind() == TComponentKind::RichText
-            ? measurer.LayoutRich(text, c.Font, c.Color, c.Box.width())
-            : measurer.LayoutPlain(text, c.Font, c.Color, c.Align, c.Box.width(), c.WordWrap, c.Ellipsis);
+    // A box that reaches past the margin is set as wide as the room up to it.
+    double width = c.Box.width();
+    if (c.Box.left() + width > rightLimit && rightLimit > c.Box.left())
+        width = rightLimit - c.Box.left();
+    m.Text = c.Kind() == TComponentKind::RichText
+                 ? measurer.LayoutRich(text, c.Font, c.Color, width)
+                 : measurer.LayoutPlain(text, c.Font, c.Color, c.Align, width, c.WordWrap, c.Ellipsis);
     const double textHeight = m.Text.Height();
     if (c.Stretch) {
         m.Stretched = true;
@@ -102,13 +105,13 @@ double TMeasured::Extent() const
     return Box.bottom() + (Stretched ? Component->BottomOffset : 0);
 }
 
-TMeasured Measure(TReportComponent& component, TTextMeasurer& measurer)
+TMeasured Measure(TReportComponent& component, TTextMeasurer& measurer, double rightLimit)
 {
     TMeasured m;
     m.Component = &component;
     m.Box = component.Box;
     if (component.IsText()) {
-        measureText(static_cast<TTextComponent&>(component), m, measurer);
+        measureText(static_cast<TTextComponent&>(component), m, measurer, rightLimit);
     } else if (component.IsImage()) {
         measureImage(static_cast<TImageComponent&>(component), m);
     } else if (component.Kind() == TComponentKind::Region) {
@@ -117,7 +120,7 @@ TMeasured Measure(TReportComponent& component, TTextMeasurer& measurer)
         for (const auto& child : region.Children()) {
             if (!child->Visible || child->Kind() == TComponentKind::SubReport)
                 continue;
-            m.Children.push_back(Measure(*child, measurer));
+            m.Children.push_back(Measure(*child, measurer, rightLimit - component.Box.left()));
             bottom = std::max(bottom, m.Children.back().Extent());
         }
         if (region.Stretch && bottom > m.Box.height()) {

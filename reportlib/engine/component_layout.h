@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <limits>
 #include <vector>
 
 namespace reportlib {
@@ -35,8 +36,11 @@ struct TMeasured
     double Extent() const;
 };
 
-// Measures a visible component other than a sub-report; takes its text and picture now.
-TMeasured Measure(TReportComponent& component, TTextMeasurer& measurer);
+// Measures a visible component other than a sub-report; takes its text and picture now. Text is
+// laid out no further right than rightLimit (the page's right margin, in the coordinates of the
+// band or region), however wide its box.
+TMeasured Measure(TReportComponent& component, TTextMeasurer& measurer,
+                  double rightLimit = std::numeric_limits<double>::infinity());
 
 // Writes the component whole, its box placed relative to the origin (x, y) of its band.
 void Emit(const TMeasured& m, TReportArchive& archive, TArchivePage& page, double x, double y);

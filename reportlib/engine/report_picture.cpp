@@ -88,11 +88,21 @@ TReportPicture TReportPicture::FromImage(const QImage& image)
 {
     TReportPicture picture;
     if (!image.isNull()) {
+        // An image drawn at a device pixel ratio holds that many pixels per logical pixel: its
+        // resolution is that much finer, and its PNG form says so.
+        const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1;
+        const auto dotsPerMeter = [ratio](int stated) {
+            return qRound((stated > 0 ? stated : cDefaultDpi / cMmPerInch * 1000) * ratio);
+        };
+        QImage kept = image;
+        kept.setDevicePixelRatio(1);
+        kept.setDotsPerMeterX(dotsPerMeter(image.dotsPerMeterX()));
+        kept.setDotsPerMeterY(dotsPerMeter(image.dotsPerMeterY()));
         auto data = std::make_shared<TData>();
-        data->Pixels = image.size();
-        data->DotsPerMeterX = image.dotsPerMeterX();
-        data->DotsPerMeterY = image.dotsPerMeterY();
-        data->Image = image;
+        data->Pixels = kept.size();
+        data->DotsPerMeterX = kept.dotsPerMeterX();
+        data->DotsPerMeterY = kept.dotsPerMeterY();
+        data->Image = kept;
         picture.FData = data;
     }
     return picture;

@@ -19,6 +19,8 @@ public:
     // Any picture file Qt reads (PNG, BMP, JPEG, icon; SVG with the image plugin); a null picture
     // for bytes that are none, and for pictures of more than 64 megapixels.
     static TReportPicture FromData(const QByteArray& bytes);
+    // The image at its resolution, finer by its device pixel ratio (a picture drawn at three
+    // times the pixels prints at the size of one).
     static TReportPicture FromImage(const QImage& image);
 
     bool IsNull() const { return !FData; }

@@ -40,6 +40,31 @@ struct TPiece
     bool Done = false;
 };
 
+// Where a text with room for its lines [from, fit) on this page breaks: not so that a single line
+// of a paragraph stands on either side of the break. A paragraph that begins on this page moves
+// on whole rather than leave one line behind; one that would carry one line over gives up one
+// more.
+size_t keepParagraphLines(const TTextBlock& text, size_t from, size_t fit)
+{
+    constexpr std::ptrdiff_t cMinLines = 2;
+    const std::vector<TTextLine>& lines = text.Lines;
+    if (fit <= from || fit >= lines.size() || lines[fit - 1].Paragraph != lines[fit].Paragraph)
+        return fit;
+    const int paragraph = lines[fit].Paragraph;
+    size_t start = fit;
+    while (start > 0 && lines[start - 1].Paragraph == paragraph)
+        --start;
+    size_t end = fit;
+    while (end < lines.size() && lines[end].Paragraph == paragraph)
+        ++end;
+    std::ptrdiff_t at = std::ptrdiff_t(fit);
+    if (std::ptrdiff_t(end) - at < cMinLines)
+        at = std::ptrdiff_t(end) - cMinLines;
+    if (start >= from && at - std::ptrdiff_t(start) < cMinLines)
+        at = std::ptrdiff_t(start);
+    return size_t(std::max(at, std::ptrdiff_t(from)));
+}
+
 } // namespace
 
 class TLayout
@@ -80,6 +105,9 @@ private:
         FPageHasContent = false;
     }
 
+    // The right margin of the page in the coordinates of a band whose origin is at x.
+    double rightLimit(double x) const { return FReport.PaperSize.width() - FReport.Margins.right() - x; }
+
     double footerHeight() const
     {
         const TBand* footer = FReport.Band(TBandKind::Footer);
@@ -109,7 +137,7 @@ private:
         for (TReportComponent* c : band.Components()) {
             if (!c->Visible || c->Kind() == TComponentKind::SubReport)
                 continue;
-            measured.push_back(Measure(*c, FMeasurer));
+            measured.push_back(Measure(*c, FMeasurer, rightLimit(x)));
             if (band.Grows)
                 content = std::max(content, measured.back().Extent());
         }
@@ -175,7 +203,7 @@ private:
             if (!c->Visible)
                 continue;
             TPiece p;
-            p.M = Measure(*c, FMeasurer);
+            p.M = Measure(*c, FMeasurer, rightLimit(x));
             p.Top = p.M.Box.top();
             extent = std::max(extent, p.M.Extent());
             breakable = breakable || p.M.Breakable();
@@ -187,8 +215,12 @@ private:
             return;
         }
         // A band that does not fit starts the next page, unless it grows and can be split between
-        // text lines without cutting off one of its single components.
-        const bool splittable = band.Grows && breakable && !cutsRigidPiece(pieces);
+        // text lines without cutting off one of its single components. Only a running text (a
+        // component alone in its band) breaks between its lines while it would fit on a page: a
+        // band of components side by side is a row of a table and moves whole.
+        const bool runningText = pieces.size() == 1;
+        const bool splittable = band.Grows && breakable && !cutsRigidPiece(pieces) &&
+                                (runningText || content > pageRoom() + cEpsilon);
         if (FY + content > FBottom + cEpsilon && FPageHasContent && !splittable)
             newPage();
         if (FY + content > FBottom + cEpsilon && band.Grows && breakable) {
@@ -199,6 +231,9 @@ private:
             Emit(p.M, FArchive, page(), x, FY);
         advance(content + band.BottomOffset);
     }
+
+    // The height a band has on a page of its own.
+    double pageRoom() const { return FBottom - FContentTop - FOverflowOffset; }
 
     // A single component (not text lines) that begins on this page but does not end on it.
     bool cutsRigidPiece(const std::vector<TPiece>& pieces) const
@@ -236,11 +271,14 @@ private:
                     }
                     continue;
                 }
-                double used = 0;
                 size_t line = p.NextLine;
-                while (line < m.Text.Lines.size() &&
-                       p.Top + used + m.Text.Lines[line].Height <= avail + cEpsilon)
-                    used += m.Text.Lines[line++].Height;
+                for (double room = 0; line < m.Text.Lines.size() &&
+                                      p.Top + room + m.Text.Lines[line].Height <= avail + cEpsilon;)
+                    room += m.Text.Lines[line++].Height;
+                line = keepParagraphLines(m.Text, p.NextLine, line);
+                double used = 0;
+                for (size_t l = p.NextLine; l < line; ++l)
+                    used += m.Text.Lines[l].Height;
                 if (line > p.NextLine) {
                     EmitLines(m, page(), x, FY + p.Top, p.NextLine, line);
                     placed = true;
@@ -304,16 +342,18 @@ private:
         for (TReportComponent* c : band.Components()) {
             if (!c->Visible || c->Kind() == TComponentKind::SubReport)
                 continue;
-            TMeasured m = Measure(*c, FMeasurer);
+            TMeasured m = Measure(*c, FMeasurer, rightLimit(x));
             rigidEnd = std::max(rigidEnd, m.Extent());
             if (!FMeasuring)
                 Emit(m, FArchive, page(), x, startY);
         }
+        std::vector<TSubReport*> subs;
+        for (TReportComponent* c : band.Components())
+            if (c->Visible && c->Kind() == TComponentKind::SubReport)
+                subs.push_back(static_cast<TSubReport*>(c));
         QHash<const TReportComponent*, double> ends;
-        for (TReportComponent* c : band.Components()) {
-            if (!c->Visible || c->Kind() != TComponentKind::SubReport)
-                continue;
-            auto& sub = static_cast<TSubReport&>(*c);
+        for (size_t i = 0; i < subs.size(); ++i) {
+            TSubReport& sub = *subs[i];
             const TReportComponent* anchor = sub.ShiftRelativeTo;
             if (anchor && ends.contains(anchor)) {
                 // Below the component it follows, with the gap the layout keeps between them.
@@ -322,7 +362,9 @@ private:
             } else if (FState.PageNumber == startPage || FMeasuring) {
                 FY = std::max(FY, startY + sub.Box.top());
             }
-            printSubReport(sub, x);
+            const double following =
+                sub.KeepWithNext && !FMeasuring && FPageHasContent ? leadAfter(subs, i, x) : 0;
+            printSubReport(sub, x, following);
             ends.insert(&sub, FY);
         }
         double end = FY;
@@ -334,14 +376,15 @@ private:
             FPageHasContent = true;
     }
 
-    void printSubReport(TSubReport& sub, double x)
+    // following: what must print on the same page below the sub-report (what a heading keeps with).
+    void printSubReport(TSubReport& sub, double x, double following = 0)
     {
         TReport* child = sub.ChildReport();
         if (!sub.Visible || !child)
             return;
         const double left = x + sub.Box.left();
-        if (sub.KeepTogether && !FMeasuring && FPageHasContent) {
-            const double height = measure(sub, left);
+        if ((sub.KeepTogether || sub.KeepWithNext) && !FMeasuring && FPageHasContent) {
+            const double height = measure(sub, left) + following;
             if (FY + height > FBottom + cEpsilon && height <= FBottom - FContentTop + cEpsilon)
                 newPage();
         }
@@ -354,6 +397,72 @@ private:
         FOverflowOffset = savedOffset;
         if (!FMeasuring)
             sub.FireEvent(cAfterPrint);
+    }
+
+    // What a heading (subs[i], kept with what follows it) needs below it: the sub-reports printed
+    // below it in turn, up to the start of the first one that is no heading.
+    double leadAfter(const std::vector<TSubReport*>& subs, size_t i, double x)
+    {
+        double lead = 0;
+        for (size_t j = i + 1; j < subs.size() && subs[j]->ShiftRelativeTo == subs[j - 1]; ++j) {
+            TSubReport& next = *subs[j];
+            const double left = x + next.Box.left();
+            lead += std::max(0.0, next.Box.top() - subs[j - 1]->Box.bottom());
+            if (next.KeepWithNext) {
+                lead += measure(next, left);
+                continue;
+            }
+            lead += next.KeepTogether ? measure(next, left) : measureLead(next, left);
+            break;
+        }
+        return lead;
+    }
+
+    // The start of a sub-report: its title band and its first record, of which a running text
+    // counts with its first lines only (those that keep a heading company).
+    double measureLead(TSubReport& sub, double left)
+    {
+        constexpr size_t cLeadLines = 2;
+        TReport& report = *sub.ChildReport();
+        const double savedY = FY;
+        const bool savedContent = FPageHasContent;
+        FMeasuring = true;
+        FY = 0;
+        TDataPipeline* pipeline = report.DataPipeline;
+        if (pipeline)
+            pipeline->SetRecordIndex(0);
+        if (TBand* title = report.Band(TBandKind::Title))
+            printBand(*title, left);
+        TBand* detail = report.Band(TBandKind::Detail);
+        if (detail && detail->Visible && (!pipeline || pipeline->RecordCount() > 0)) {
+            if (hasSubReports(*detail)) {
+                printBand(*detail, left);
+            } else {
+                std::vector<TMeasured> measured;
+                double extent = 0;
+                for (TReportComponent* c : detail->Components()) {
+                    if (!c->Visible)
+                        continue;
+                    measured.push_back(Measure(*c, FMeasurer, rightLimit(left)));
+                    extent = std::max(extent, measured.back().Extent());
+                }
+                double height = detail->Grows ? std::max(detail->Height, extent) : detail->Height;
+                height += detail->BottomOffset;
+                if (detail->Grows && measured.size() == 1 && measured[0].Breakable()) {
+                    const TMeasured& m = measured[0];
+                    double first = m.Box.top();
+                    for (size_t l = 0; l < m.Text.Lines.size() && l < cLeadLines; ++l)
+                        first += m.Text.Lines[l].Height;
+                    height = std::min(height, first);
+                }
+                FY += height;
+            }
+        }
+        FMeasuring = false;
+        const double height = FY;
+        FY = savedY;
+        FPageHasContent = savedContent;
+        return height;
     }
 
     // The height of the sub-report printed without page breaks.

@@ -398,13 +398,14 @@ std::unique_ptr<TReportComponent> TReader::readComponent(const QJsonValue& value
         break;
     }
     case TComponentKind::SubReport: {
-        o = std::make_unique<TObject>(
-            value, where,
-            std::initializer_list<const char*>{VYX_COMMON_KEYS, "keepTogether", "overflowOffset",
-                                               "traverseAllData", "expandAll", "newPrintJob", "createOutline",
-                                               "resetPageNumber", "parentWidth", "report"});
+        o = std::make_unique<TObject>(value, where,
+                                      std::initializer_list<const char*>{
+                                          VYX_COMMON_KEYS, "keepTogether", "keepWithNext", "overflowOffset",
+                                          "traverseAllData", "expandAll", "newPrintJob", "createOutline",
+                                          "resetPageNumber", "parentWidth", "report"});
         auto sub = std::make_unique<TSubReport>();
         sub->KeepTogether = o->boolean("keepTogether", false);
+        sub->KeepWithNext = o->boolean("keepWithNext", false);
         sub->OverflowOffset = o->number("overflowOffset", 0, 0, cMaxLength);
         sub->TraverseAllData = o->boolean("traverseAllData", false);
         sub->ExpandAll = o->boolean("expandAll", false);

@@ -29,6 +29,7 @@ void TSubReport::AssignSettings(const TSubReport& source)
     assignComponent(source);
     ShiftRelativeTo = nullptr;
     KeepTogether = source.KeepTogether;
+    KeepWithNext = source.KeepWithNext;
     OverflowOffset = source.OverflowOffset;
     TraverseAllData = source.TraverseAllData;
     ExpandAll = source.ExpandAll;

@@ -17,6 +17,9 @@ public:
 
     // Moves to the next page whole when it does not fit on this one but fits on a page.
     bool KeepTogether = false;
+    // A heading: moves to the next page with the start of the sub-report printed below it when
+    // the two do not fit on this page together.
+    bool KeepWithNext = false;
     // Where the sub-report goes on when it continues on a new page, below the page's top.
     double OverflowOffset = 0;
     bool TraverseAllData = false;

@@ -8,6 +8,7 @@
 #include "reportlib/print/module_registry.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdlib>
@@ -70,19 +71,86 @@ void writeStream(const KwpStream& stream, const QByteArray& bytes)
     }
 }
 
-template <class F> int32_t guarded(F&& f)
+// Why the last export called failed; empty after a success. Library-wide, as all its state: the
+// library is called from one thread.
+QByteArray gLastError;
+
+// The sentence for a result that an export returns without an exception.
+QString resultText(const char* aExport, int aResult)
+{
+    switch (aResult) {
+    case KWP_OK:
+        return QString();
+    case KWP_ENGINE_FAILURE:
+        return QStringLiteral("the report engine failed");
+    default:
+        break;
+    }
+    const QString name = QString::fromLatin1(aExport);
+    if (name == QLatin1String("AssignStaticValues")) {
+        if (aResult == KWP_ASSIGN_NO_CHILD_LIST)
+            return QStringLiteral("a module object of the data has no child list");
+        if (aResult == KWP_ASSIGN_NO_LIST)
+            return QStringLiteral("the stream holds no readable list");
+        if (aResult == KWP_ASSIGN_NO_STREAM)
+            return QStringLiteral("no stream was given");
+    } else if (name == QLatin1String("CreatePipelines")) {
+        if (aResult == KWP_PIPELINES_NO_CHILD_LIST)
+            return QStringLiteral("a module object of the data has no child list");
+        if (aResult == KWP_PIPELINES_NO_LIST)
+            return QStringLiteral("the stream holds no readable list");
+        if (aResult == KWP_PIPELINES_NO_STREAM)
+            return QStringLiteral("no stream was given");
+    } else if (name == QLatin1String("GetReport")) {
+        if (aResult == KWP_REPORT_NO_MASTER)
+            return QStringLiteral("the master module could not be created");
+        if (aResult == KWP_REPORT_NO_STREAM)
+            return QStringLiteral("no stream was given");
+        if (aResult == KWP_REPORT_NO_GUI_APPLICATION)
+            return QStringLiteral("the calling program has no QGuiApplication: create one (the platform "
+                                  "\"offscreen\" serves without a display) before GetReport");
+    } else if (name == QLatin1String("GetPictureDimensions")) {
+        if (aResult == KWP_PICTURE_NOT_AN_IMAGE)
+            return QStringLiteral("the component is not an image");
+        if (aResult == KWP_PICTURE_NO_COMPONENT)
+            return QStringLiteral("the module has no component of that name");
+        if (aResult == KWP_PICTURE_NO_MODULE)
+            return QStringLiteral("there is no module of that name");
+    } else if (name == QLatin1String("CreateConstFile") && aResult == KWP_CONST_NO_MODULE) {
+        return QStringLiteral("there is no module of that name");
+    }
+    return QStringLiteral("result %1").arg(aResult);
+}
+
+void setLastError(const char* aExport, const QString& aReason)
+{
+    gLastError = aReason.isEmpty() ? QByteArray()
+                                   : QStringLiteral("%1: %2.").arg(QLatin1String(aExport), aReason).toUtf8();
+}
+
+// Runs an export: every exception becomes KWP_ENGINE_FAILURE, and the reason of a failure is kept
+// for KwpLastError.
+template <class F> int32_t guarded(const char* aExport, F&& f)
 {
     try {
-        return f();
+        const int32_t result = f();
+        setLastError(aExport, resultText(aExport, result));
+        return result;
+    } catch (const EReportError& error) {
+        setLastError(aExport, error.Message());
+    } catch (const std::exception& error) {
+        setLastError(aExport, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        return KWP_ENGINE_FAILURE;
+        setLastError(aExport, resultText(aExport, KWP_ENGINE_FAILURE));
     }
+    return KWP_ENGINE_FAILURE;
 }
 
 // A registry operation on the bytes of a data stream; a null stream stays null.
-int32_t withData(const KwpStream* stream, int (TModuleRegistry::*operation)(const QByteArray*))
+int32_t withData(const char* aExport, const KwpStream* stream,
+                 int (TModuleRegistry::*operation)(const QByteArray*))
 {
-    return guarded([&] {
+    return guarded(aExport, [&] {
         if (!stream)
             return (registry().*operation)(nullptr);
         const QByteArray bytes = readStream(*stream);
@@ -96,19 +164,21 @@ extern "C" {
 
 KWP_EXPORT int32_t AssignStaticValues(const KwpStream* stream)
 {
-    return withData(stream, &TModuleRegistry::AssignStaticValues);
+    return withData("AssignStaticValues", stream, &TModuleRegistry::AssignStaticValues);
 }
 
 KWP_EXPORT int32_t CreatePipelines(const KwpStream* stream)
 {
-    return withData(stream, &TModuleRegistry::CreatePipelines);
+    return withData("CreatePipelines", stream, &TModuleRegistry::CreatePipelines);
 }
 
 KWP_EXPORT int32_t GetReport(const KwpStream* stream)
 {
-    return guarded([&] {
+    return guarded("GetReport", [&] {
         if (!stream)
             return int(KWP_REPORT_NO_STREAM);
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return int(KWP_REPORT_NO_GUI_APPLICATION);
         QByteArray archive;
         const int result = registry().GetReport(archive);
         if (result == 0)
@@ -120,7 +190,7 @@ KWP_EXPORT int32_t GetReport(const KwpStream* stream)
 KWP_EXPORT int32_t GetPictureDimensions(const char* moduleName, const char* pictureName, int32_t* height,
                                         int32_t* width)
 {
-    return guarded([&] {
+    return guarded("GetPictureDimensions", [&] {
         if (!height || !width)
             throw EReportError(QStringLiteral("no place for the result"));
         reportlib::TCustomPrintModule* module =
@@ -141,7 +211,7 @@ KWP_EXPORT int32_t GetPictureDimensions(const char* moduleName, const char* pict
 
 KWP_EXPORT int32_t CreateConstFile(const char* moduleName, const char* filePath)
 {
-    return guarded([&] {
+    return guarded("CreateConstFile", [&] {
         if (!filePath)
             throw EReportError(QStringLiteral("no file path"));
         reportlib::TCustomPrintModule* module =
@@ -154,7 +224,7 @@ KWP_EXPORT int32_t CreateConstFile(const char* moduleName, const char* filePath)
 
 KWP_EXPORT int32_t GetModuleList(char** moduleList)
 {
-    return guarded([&] {
+    return guarded("GetModuleList", [&] {
         if (!moduleList)
             throw EReportError(QStringLiteral("no place for the result"));
         const QByteArray text = registry().ModuleList().toUtf8();
@@ -165,6 +235,18 @@ KWP_EXPORT int32_t GetModuleList(char** moduleList)
         *moduleList = copy;
         return int(KWP_OK);
     });
+}
+
+KWP_EXPORT int32_t KwpLastError(char** message)
+{
+    if (!message)
+        return KWP_ENGINE_FAILURE;
+    char* copy = static_cast<char*>(std::malloc(size_t(gLastError.size()) + 1));
+    if (!copy)
+        return KWP_ENGINE_FAILURE;
+    std::memcpy(copy, gLastError.constData(), size_t(gLastError.size()) + 1);
+    *message = copy;
+    return KWP_OK;
 }
 
 KWP_EXPORT void KwpFree(void* text)

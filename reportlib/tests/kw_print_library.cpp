@@ -1,6 +1,8 @@
 // The report library loaded for tests.
 #include "reportlib/tests/kw_print_library.h"
 
+#include <cstdio>
+
 namespace reportlib::testing {
 
 namespace {
@@ -42,7 +44,29 @@ TKwPrintLibrary::TKwPrintLibrary(const QString& templateDir) : FLibrary(QStringL
         reinterpret_cast<KwpGetPictureDimensionsFn>(FLibrary.resolve("GetPictureDimensions"));
     CreateConstFile = reinterpret_cast<KwpCreateConstFileFn>(FLibrary.resolve("CreateConstFile"));
     GetModuleList = reinterpret_cast<KwpGetModuleListFn>(FLibrary.resolve("GetModuleList"));
+    KwpLastError = reinterpret_cast<KwpLastErrorFn>(FLibrary.resolve("KwpLastError"));
     KwpFree = reinterpret_cast<KwpFreeFn>(FLibrary.resolve("KwpFree"));
+}
+
+QString TKwPrintLibrary::LastError()
+{
+    char* text = nullptr;
+    if (KwpLastError(&text) != KWP_OK)
+        return QStringLiteral("(no reason given)");
+    const QString reason = QString::fromUtf8(text);
+    KwpFree(text);
+    return reason;
+}
+
+int ReportWithoutGuiApplication()
+{
+    TKwPrintLibrary library;
+    if (!library.IsLoaded())
+        return 1;
+    TBufferStream stream;
+    const int result = library.GetReport(stream.get());
+    std::printf("%d %s\n", result, qPrintable(library.LastError()));
+    return stream.Bytes().isEmpty() ? 0 : 2;
 }
 
 TKwPrintLibrary::~TKwPrintLibrary()

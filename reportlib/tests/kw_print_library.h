@@ -41,7 +41,11 @@ public:
     KwpGetPictureDimensionsFn GetPictureDimensions = nullptr;
     KwpCreateConstFileFn CreateConstFile = nullptr;
     KwpGetModuleListFn GetModuleList = nullptr;
+    KwpLastErrorFn KwpLastError = nullptr;
     KwpFreeFn KwpFree = nullptr;
+
+    // The library's reason for the last failure.
+    QString LastError();
 
     // One report: the three calls with fresh streams; the archive's bytes, empty when a call failed
     // (result tells which code).
@@ -51,5 +55,11 @@ private:
     QLibrary FLibrary;
     bool FSetTemplateDir = false;
 };
+
+// The test program run as a program without a QGuiApplication (its argument
+// cNoGuiApplicationArgument): loads the library, asks for a report and writes the result code and
+// the library's reason on one line to standard output. Returns the program's exit code.
+inline constexpr char cNoGuiApplicationArgument[] = "--report-without-gui-application";
+int ReportWithoutGuiApplication();
 
 } // namespace reportlib::testing

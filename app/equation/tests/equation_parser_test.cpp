@@ -149,6 +149,59 @@ TEST(EquationParser, SyntaxErrorsAreRecordedAndShowThePlainText)
               QStringLiteral("Parsing: Error: Syntax Error at Position 2 (marked with \u21D2): a \u21D2!"));
 }
 
+// A formula that ends inside a group or a command is drawn as it was read, and the root says what
+// was left open; a sound formula says nothing.
+TEST(EquationParser, WhatEndsOpenIsReported)
+{
+    const struct
+    {
+        const char* formula;
+        bool strict;
+        const char* warning; // empty: none
+        const char* tree;
+    } cases[] = {
+        {"\\frac{a}{b", true,
+         "Parsing: Warning: \"{\" is not closed: the formula ends inside it (after \"b\")",
+         "frac({a} 3/18 {b})"},
+        {"\\frac{a}", true,
+         "Parsing: Warning: \"\\frac\" needs 2 arguments but has 1: the formula ends inside it "
+         "(after \"{a}\")",
+         nullptr},
+        {"x^", true,
+         "Parsing: Warning: \"^\" needs 1 argument but has 0: the formula ends inside it (after \"\")",
+         nullptr},
+        {"\\left( a", true,
+         "Parsing: Warning: \"\\left(\" is not closed: the formula ends inside it (after \"a\")", nullptr},
+        {"{a \\over b", true,
+         "Parsing: Warning: \"{\" is not closed: the formula ends inside it (after \"b\")", nullptr},
+        {"\\sqrt[3]", true,
+         "Parsing: Warning: \"\\sqrt\" needs 2 arguments but has 1: the formula ends inside it (after "
+         "\"[3]\")",
+         nullptr},
+        {"\\frac{a}{b}", true, "", nullptr},
+        {"\\sqrt[3]{x}+y^2", true, "", nullptr},
+        {"(a+b)/c", false, "", nullptr},
+        {"\\left(\\frac{a}{b}\\right)^2", false, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto root = parse(QString::fromUtf8(c.formula), c.strict);
+        EXPECT_FALSE(root->SyntaxError()) << c.formula;
+        const QStringList expected =
+            *c.warning == 0 ? QStringList() : QStringList{QString::fromUtf8(c.warning)};
+        EXPECT_EQ(root->Warnings(), expected) << c.formula;
+        if (c.tree) {
+            EXPECT_EQ(describeChildren(root.get()), QString::fromUtf8(c.tree)) << c.formula;
+        }
+    }
+    // A syntax error leaves no warning beside it; the next formula starts afresh.
+    const auto broken = parse(QStringLiteral("\\frac{a°}{b"));
+    EXPECT_TRUE(broken->SyntaxError());
+    EXPECT_TRUE(broken->Warnings().isEmpty());
+    broken->Settings()->SetFormula(QStringLiteral("\\frac{a}{b}"));
+    EXPECT_FALSE(broken->SyntaxError());
+    EXPECT_TRUE(broken->Warnings().isEmpty());
+}
+
 TEST(EquationParser, ASuccessfulParseClearsTheError)
 {
     TEquationSettings settings;

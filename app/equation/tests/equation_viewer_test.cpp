@@ -88,11 +88,61 @@ TEST_F(EquationViewerTest, MetafilePictureIsDrawnAtPrintScale)
     useReportFonts(renderer.Settings());
     renderer.Settings().SetFormula(QStringLiteral("\\frac{a}{b}"));
     const QSize size = renderer.GetSize();
+    // The fraction's rule spans the box's whole width, so the picture keeps a clear pixel on
+    // either side of it.
+    const QSize held = size + QSize(2, 0);
     const QImage picture = renderer.CreateMetafilePicture();
-    EXPECT_EQ(picture.size(), size * 3);
-    EXPECT_EQ(picture.deviceIndependentSize().toSize(), size);
+    EXPECT_EQ(picture.size(), held * 3);
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), held);
+    // Aligned at the top left of a larger target: the rule reaches its left edge only.
     const QImage target = renderer.CreateMetafilePicture(QSize(100, 40), 2.0);
-    EXPECT_EQ(target.size(), QSize(200, 80));
+    EXPECT_EQ(target.size(), QSize(202, 80));
+}
+
+// Whether any pixel of the picture's outermost rows and columns carries ink.
+bool inkOnTheEdge(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(argb.pixel(x, 0)) != 0 || qAlpha(argb.pixel(x, argb.height() - 1)) != 0)
+            return true;
+    for (int y = 0; y < argb.height(); ++y)
+        if (qAlpha(argb.pixel(0, y)) != 0 || qAlpha(argb.pixel(argb.width() - 1, y)) != 0)
+            return true;
+    return false;
+}
+
+TEST_F(EquationViewerTest, PicturesHoldAllTheirInk)
+{
+    // Proof formulas of EN 1995-1-1 in the report's fonts: italic overhangs, the tops of
+    // superscripts, the feet of radicals and fraction rules that fill their box.
+    const char* formulas[] = {
+        "y_j f",
+        "d^{2,6}",
+        "\\sqrt[3]{x}",
+        "F_{v,Rk}=f_{h,1,k}*t_1*d",
+        "f_{h,0,k}=0,082*(1-0,01*d)*\\rho_k",
+        "f_{ax,k}=0,52*d^{-0,5}*l_{ef}^{-0,1}*\\rho_k^{0,8}",
+        "F_{ax,\\alpha,Rk}=\\frac{n_{ef}*f_{ax,k}*d*l_{ef}*k_d}{1,2*cos^2\\alpha+sin^2\\alpha}",
+        "n_{ef}=n^{0,9}*\\sqrt[4]{\\frac{a_1}{13*d}}",
+        "k_d=min\\left(\\frac{d}{8};1\\right)",
+        "\\left(\\frac{F_{ax,Ed}}{F_{ax,Rd}}\\right)^2+\\left(\\frac{F_{v,Ed}}{F_{v,Rd}}\\right)^2 \u2264 1",
+        "k_{mod}*\\frac{F_{v,Rk}}{\\gamma_M}",
+        "\\sqrt{x^2+y^2}",
+    };
+    EquationRenderer renderer;
+    useReportFonts(renderer.Settings());
+    for (const char* formula : formulas) {
+        renderer.Settings().SetFormula(QString::fromUtf8(formula));
+        ASSERT_FALSE(renderer.SyntaxError()) << formula;
+        const QImage picture = renderer.CreateMetafilePicture();
+        ASSERT_FALSE(picture.isNull()) << formula;
+        EXPECT_FALSE(inkOnTheEdge(picture)) << formula;
+        // The picture holds at least the formula's box.
+        EXPECT_GE(picture.deviceIndependentSize().width(), renderer.GetSize().width()) << formula;
+        EXPECT_GE(picture.deviceIndependentSize().height(), renderer.GetSize().height()) << formula;
+        EXPECT_FALSE(inkOnTheEdge(renderer.CreateBitmapPicture())) << formula;
+    }
 }
 
 TEST_F(EquationViewerTest, ViewerFollowsItsSettings)
@@ -107,6 +157,41 @@ TEST_F(EquationViewerTest, ViewerFollowsItsSettings)
     viewer.Settings().SetSymbolFont(big);
     EXPECT_GT(viewer.width(), small.width());
     EXPECT_GT(viewer.height(), small.height());
+}
+
+// Whether the picture has a pixel of the red that the viewer writes problems in.
+bool hasRed(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(EquationViewerTest, ViewerShowsWhatIsWrongWithTheFormula)
+{
+    TEquationViewer viewer;
+    viewer.SetTransparent(false);
+    viewer.SetAutoSize(true);
+    for (const char* formula : {"F_{v,Rd} = 45°", "\\frac{F_{v,Rk}}{\\gamma_M"}) {
+        viewer.Settings().SetFormula(QString::fromUtf8(formula));
+        const QStringList problems = viewer.Renderer().Problems();
+        ASSERT_EQ(problems.size(), 1) << formula;
+        EXPECT_EQ(viewer.ProblemText(), problems[0]);
+        EXPECT_EQ(viewer.toolTip(), problems[0]);
+        // Written in red below the formula.
+        EXPECT_GT(viewer.height(), viewer.Renderer().GetSize().height()) << formula;
+        EXPECT_GE(viewer.width(), viewer.fontMetrics().horizontalAdvance(problems[0])) << formula;
+        EXPECT_TRUE(hasRed(viewer.grab().toImage())) << formula;
+    }
+    viewer.Settings().SetFormula(QStringLiteral("\\frac{F_{v,Rk}}{\\gamma_M}"));
+    EXPECT_TRUE(viewer.ProblemText().isEmpty());
+    EXPECT_TRUE(viewer.toolTip().isEmpty());
+    EXPECT_EQ(viewer.size(), viewer.Renderer().GetSize());
+    EXPECT_FALSE(hasRed(viewer.grab().toImage()));
 }
 
 TEST_F(EquationViewerTest, EditorDescriptions)

@@ -110,6 +110,9 @@ TEST(FormelBaum, SizeRules)
         {"sqrt{x}", QSize(9, 13)},
         // The sigma at 18: 9 wide and 18 high.
         {"sum{x}", QSize(15, 18)},
+        // The index 3 at 8 (4 wide, 8 high) and x at 12 (6 wide); the strokes 2 * ((6 div 2) div 2),
+        // the radicand 6 div 3 further in, one pixel for the end of the pen (width 12 div 20 = 0).
+        {"{3}nroot{x}", QSize(4 + 2 + 2 + 6 + 1, 8 + 12)},
         {"", QSize(0, 0)},
     };
     for (const auto& c : cases) {
@@ -232,6 +235,38 @@ TEST(FormelBaum, NoFormulaMeasuresEmpty)
     TFormelBaum baum;
     FormelCanvas canvas(metrics);
     EXPECT_TRUE(baum.GetGroesse(canvas).isEmpty());
+}
+
+// Everything an n-th root draws lies inside the box that measuring gave it (the report's picture
+// has exactly that size): the texts of the index and the radicand, and the polyline with the
+// square end of its pen.
+TEST(FormelBaum, NthRootDrawsInsideItsBox)
+{
+    const char* formulas[] = {
+        "{3}nroot{x}",
+        "{n}nroot{{a}over{b}}",
+        "{{1}over{3}}nroot{{x}^{2}}",
+        "{3}nroot{{a}+{bb}}",
+    };
+    for (const char* formula : formulas) {
+        for (const int size : {12, 20, 40}) {
+            const Drawn drawn = drawFormula(QString::fromUtf8(formula), size);
+            const QRect box = drawn.box;
+            ASSERT_FALSE(box.isEmpty()) << formula;
+            for (const testing::TextRecord& t : drawn.device.texts) {
+                const QRect cell(t.at, QSize(int(t.text.size()) * (t.size / 2), t.size));
+                EXPECT_TRUE(box.contains(cell)) << formula << " at " << size << ": " << t.text.toStdString();
+            }
+            ASSERT_EQ(drawn.device.polylines.size(), 1u) << formula;
+            const int cap = (std::max(1, drawn.device.polylineWidths[0]) + 1) / 2;
+            for (const QPoint& p : drawn.device.polylines[0]) {
+                EXPECT_LE(p.x() + cap, box.right() + 1) << formula << " at " << size;
+                EXPECT_LE(p.y() + cap, box.bottom() + 1) << formula << " at " << size;
+                EXPECT_GE(p.x() - cap, box.left() - 1) << formula << " at " << size;
+                EXPECT_GE(p.y() - cap, box.top() - 1) << formula << " at " << size;
+            }
+        }
+    }
 }
 
 } // namespace

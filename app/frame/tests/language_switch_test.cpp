@@ -7,6 +7,7 @@
 #include "app/localisation/widget_texts.h"
 #include "app/tests/fake_module.h"
 #include "app/tests/gui_fixture.h"
+#include "app/widgets/ribbon_application_menu.h"
 #include "app/widgets/ribbon_bar.h"
 #include "core/objectstore/registry_helper.h"
 #include "model/dm_skarvel.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -50,19 +52,43 @@ protected:
     static model::TSkarvelProject* project() { return model::dmSkarvel->Project(); }
     static std::int32_t language() { return model::GlobalResources->LanguageID(); }
 
-    // Clicks a language in the Language button's menu, as the user does.
-    void chooseLanguage(QAction* aLanguage)
+    QToolButton* button(QAction* aDropDown) const
     {
-        QToolButton* button = window->ribbonMain()->Button(window->rtStart(), window->btnLanguage);
-        ASSERT_NE(button, nullptr);
-        QTimer::singleShot(100, [aLanguage] {
+        return window->ribbonMain()->Button(window->rtStart(), aDropDown);
+    }
+
+    // Clicks a choice in the menu of the Language or Design button, as the user does: the mouse
+    // goes to the button, then to the choice.
+    void choose(QAction* aDropDown, QAction* aChoice)
+    {
+        ASSERT_NE(button(aDropDown), nullptr);
+        QTest::mouseMove(button(aDropDown));
+        // The menu opens within the click and runs until a choice closes it.
+        auto* poll = new QTimer;
+        auto chosen = std::make_shared<bool>(false);
+        QObject::connect(poll, &QTimer::timeout, [this, poll, chosen, aDropDown, aChoice] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(aLanguage).center());
+            if (menu == nullptr)
+                return;
+            *chosen = true;
+            poll->stop();
+            poll->deleteLater();
+            // While the menu has the mouse, the window system tells the button nothing: it is
+            // still marked as under the mouse when the cursor reaches the choice.
+            button(aDropDown)->setAttribute(Qt::WA_UnderMouse);
+            const QPoint at = menu->actionGeometry(aChoice).center();
+            QCursor::setPos(menu->mapToGlobal(at));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
         });
-        QTest::mouseClick(button, Qt::LeftButton);
+        poll->start(20);
+        QTest::mouseClick(button(aDropDown), Qt::LeftButton);
+        if (!*chosen) {
+            ADD_FAILURE() << "the menu of " << aDropDown->objectName().toStdString() << " did not open";
+            poll->deleteLater();
+        }
         QTest::qWait(50);
     }
+    void chooseLanguage(QAction* aLanguage) { choose(window->btnLanguage, aLanguage); }
 
     std::vector<std::unique_ptr<testing::FakeModule>> modules;
     std::unique_ptr<TfrmSkarvelMain> window;
@@ -135,6 +161,66 @@ TEST_F(LanguageSwitch, OnlyGermanNamesTheProjectFilesInGerman)
         EXPECT_EQ(storeMessages.shown.size() - before, c.bound == model::kLanguageGerman ? 1u : 0u);
     }
     EXPECT_EQ(window->btnLanguage->text(), "Sprache\nDeutsch");
+}
+
+TEST_F(LanguageSwitch, TheDropDownButtonsLookPlainAgainAndKeepTheirWidthsAfterAChoice)
+{
+    const QList<QWidget*> groups = window->ribbonMain()->GroupWidgets(window->rtStart());
+    const auto widths = [&] {
+        QList<int> result;
+        for (const QWidget* group : groups)
+            result << group->width();
+        return result;
+    };
+    // The layouts have taken the window's texts.
+    QTest::qWait(100);
+    const QList<int> before = widths();
+    const std::pair<QAction*, QAction*> choices[] = {
+        {window->btnDesign, window->actDesignUK},
+        {window->btnDesign, window->actDesignAT},
+        {window->btnDesign, window->actDesignDE},
+        {window->btnLanguage, window->actLang_de_DE},
+    };
+    for (const auto& [dropDown, choice] : choices) {
+        choose(dropDown, choice);
+        // The mouse rests where the choice was, below the button.
+        QTest::qWait(50);
+        EXPECT_FALSE(button(dropDown)->underMouse()) << choice->objectName().toStdString();
+        EXPECT_FALSE(button(dropDown)->isDown()) << choice->objectName().toStdString();
+        // The texts of the groups are the same German ones: only the choice shown changed.
+        EXPECT_EQ(widths(), before) << choice->objectName().toStdString();
+    }
+}
+
+TEST_F(LanguageSwitch, TheApplicationButtonLooksPlainAgainOnceItsMenuCloses)
+{
+    QToolButton* button = window->ribbonMain()->ApplicationButton();
+    TRibbonApplicationMenu* menu = window->ribbonMain()->ApplicationMenu();
+    QTest::mouseMove(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(testing::WaitFor([menu] { return menu->isVisible(); }, 2000));
+    // As with the drop-down menus, the button is still marked as under the mouse while the user
+    // clicks beside the menu, on the page, to close it.
+    button->setAttribute(Qt::WA_UnderMouse);
+    QCursor::setPos(window->mapToGlobal(window->rect().center()));
+    menu->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(button->underMouse());
+}
+
+TEST_F(LanguageSwitch, AltFOpensTheApplicationMenuInEveryLanguage)
+{
+    TRibbonApplicationMenu* menu = window->ribbonMain()->ApplicationMenu();
+    // "File" and "Fichier" hold the letter, "Datei" does not.
+    for (QAction* language : {window->actLang_en_GB, window->actLang_fr_FR, window->actLang_de_DE}) {
+        language->trigger();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(testing::WaitFor([menu] { return menu->isVisible(); }, 2000))
+            << language->text().toStdString();
+        menu->close();
+    }
 }
 
 } // namespace

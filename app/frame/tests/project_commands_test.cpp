@@ -15,12 +15,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace app {
 namespace {
@@ -77,6 +80,56 @@ protected:
     std::vector<std::unique_ptr<testing::FakeModule>> modules;
     std::unique_ptr<TfrmSkarvelMain> window;
 };
+
+// Answers the next file dialog: notes the folder it opened in, then chooses the file, or cancels
+// when there is none.
+std::shared_ptr<QString> AnswerFileDialog(const QString& aFile)
+{
+    auto openedIn = std::make_shared<QString>();
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, openedIn, aFile] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *openedIn = dialog->directory().absolutePath() + QLatin1Char('/');
+        if (aFile.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(aFile);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll->start(20);
+    return openedIn;
+}
+
+TEST_F(ProjectCommands, FileDialogsOpenInTheDocumentsFolderThenInTheLastFolderUsed)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    const QString file = projectFile(QStringLiteral("sub/a.vyx"), TSkarvelApplication::AL);
+    createWindow();
+    auto openedIn = AnswerFileDialog(file);
+    window->actOpenProject->trigger();
+    EXPECT_EQ(*openedIn, DocumentsFolder());
+    EXPECT_EQ(project()->FileName(), file);
+
+    // A language change keeps the folder; "Save as" opens where "Open" went.
+    window->actLang_en_GB->trigger();
+    openedIn = AnswerFileDialog(QString());
+    window->actSaveProjectAs->trigger();
+    EXPECT_EQ(*openedIn, folder.path() + QStringLiteral("/sub/"));
+
+    // Saved elsewhere: the next dialog opens there.
+    const QString saved = folder.filePath(QStringLiteral("b.vyx"));
+    AnswerFileDialog(saved);
+    window->actSaveProjectAs->trigger();
+    ASSERT_TRUE(QFileInfo(saved).isFile());
+    openedIn = AnswerFileDialog(QString());
+    window->actOpenProject->trigger();
+    EXPECT_EQ(*openedIn, folder.path() + QLatin1Char('/'));
+}
 
 TEST_F(ProjectCommands, CtrlSOnANamedProjectWritesWithoutADialog)
 {

@@ -165,6 +165,21 @@ TEST(Throttle, ReadyOncePerIntervalOnAClockThatPassesThe32BitRange)
     }
 }
 
+TEST(Throttle, ANewClockStartsFromItsOwnPresent)
+{
+    // The first clock stands far ahead of the second, as the process clock does after earlier tests.
+    qint64 first = 50000, second = 0;
+    TThrottle throttle;
+    throttle.SetClock([&first] { return first; });
+    throttle.Init(100);
+    throttle.SetClock([&second] { return second; });
+    for (const auto& [at, ready] :
+         {std::pair{qint64(99), false}, {qint64(100), true}, {qint64(150), false}}) {
+        second = at;
+        EXPECT_EQ(throttle.Ready(), ready) << at;
+    }
+}
+
 TEST_F(CustomGraphic, TwoMovesWithinTheIntervalEvaluateOnce)
 {
     buildTwoLines();

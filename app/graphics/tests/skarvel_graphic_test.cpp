@@ -8,6 +8,7 @@
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/circle.h"
+#include "cad/entities/face.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
@@ -364,6 +365,17 @@ TEST_F(SkarvelGraphic, ClosedPolylineAddsTheFirstPointOnlyWhenOpen)
     EXPECT_DOUBLE_EQ(polyline->Flag38(), 5);
     EXPECT_TRUE(polyline->IsClosed());
     EXPECT_EQ(graphic->AddClosedPolyline({0, 0, 1}, {}, 2, QString()), nullptr);
+}
+
+TEST_F(SkarvelGraphic, QuadSolidsAreByLayerWhateverWasDrawnBefore)
+{
+    construction();
+    const auto quad = [&] {
+        return graphic->AddQuadSolid({0, 0, 1}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, "Dach");
+    };
+    EXPECT_EQ(quad()->ColIndex(), 256);
+    graphic->AddStripSolids(1, {{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}, {0, 0, 1}, QString());
+    EXPECT_EQ(quad()->ColIndex(), 256);
 }
 
 TEST_F(SkarvelGraphic, BreakLinesRepeatWithTheSeedAndKeepTheirAmplitude)

@@ -1,5 +1,5 @@
 // The widget texts: the row chosen for a language id, a culture or a language code, and what Qt's
-// own widgets show once a row is applied.
+// own widgets and dialogs show once a row is applied.
 #include "app/localisation/widget_texts.h"
 #include "app/localisation/widget_translator.h"
 #include "app/platform/message_box.h"
@@ -7,7 +7,10 @@
 #include "model/get_resources.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QKeySequence>
+#include <QPushButton>
 
 namespace app {
 namespace {
@@ -124,9 +127,41 @@ TEST_F(WidgetTexts, PrintDialogTextsComeFromTheLanguageLibrary)
               model::GetLanguageText(20001154) + ":");
     EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Copies:"),
               model::GetLanguageText(20001128) + ":");
-    // Texts without a row, and other contexts, stay Qt's.
-    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Reverse portrait"), "Reverse portrait");
+    // A text without a row comes from Qt's own translation; a text Qt does not know stays as it is.
+    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Reverse portrait"), "Umgekehrtes Hochformat");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Portrait"), "Portrait");
+}
+
+TEST_F(WidgetTexts, QtsOwnDialogsSwitchWithTheLanguage)
+{
+    // Qt's own file dialog, as the program shows it, stays open while the language changes.
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    const auto text = [buttons](QDialogButtonBox::StandardButton aButton) {
+        return buttons->button(aButton)->text();
+    };
+    struct Case
+    {
+        const char* culture;
+        const char* open;   // Qt's own text
+        const char* cancel; // the row's text, which comes before Qt's
+        const char* undo;   // the context menu of an edit field
+    } const cases[] = {
+        {"de-DE", "Öffnen", "Abbrechen", "&Rückgängig"},   {"fr-FR", "Ouvrir", "Annuler\u00A0", "&Annuler"},
+        {"es-ES", "Abrir", "Cancelar\u00A0", "&Deshacer"}, {"en-GB", "Open", "Cancel", "&Undo"},
+        {"de-DE", "Öffnen", "Abbrechen", "&Rückgängig"},
+    };
+    for (const Case& c : cases) {
+        TVclLanguageHelper::SetVclResourceStringsByCulture(QString::fromLatin1(c.culture));
+        // Qt posts the language change to the windows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(text(QDialogButtonBox::Open), QString::fromUtf8(c.open)) << c.culture;
+        EXPECT_EQ(text(QDialogButtonBox::Cancel), QString::fromUtf8(c.cancel)) << c.culture;
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8(c.undo)) << c.culture;
+    }
 }
 
 } // namespace

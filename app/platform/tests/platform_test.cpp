@@ -1,12 +1,15 @@
-// The font substitutions, the resolution scaling and the message boxes of the platform layer.
+// The font substitutions, the resolution scaling, the user's folders and the message boxes of the
+// platform layer.
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/platform/screen.h"
 #include "app/tests/gui_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,11 +54,60 @@ TEST(Platform, SizesScaleWithTheResolutionRoundedUp)
 TEST(Platform, UserFoldersLieBelowTheHome)
 {
     EXPECT_EQ(UserDataFolder(), testing::TestHome() + QStringLiteral("/data/Vyx/"));
-    EXPECT_EQ(DocumentsFolder(), testing::TestHome() + QStringLiteral("/Documents/"));
     const QString nested = testing::TestHome() + QStringLiteral("/data/Vyx/a/b");
     EXPECT_TRUE(EnsureFolder(nested));
     EXPECT_TRUE(QDir(nested).exists());
     QDir(testing::TestHome() + QStringLiteral("/data/Vyx")).removeRecursively();
+}
+
+TEST(Platform, TheDocumentsFolderIsTheDesktopsOwnWhenItExistsElseTheHome)
+{
+    const QString home = testing::TestHome();
+    // The desktop names its folders in the user's XDG configuration.
+    const QString userDirs = home + QStringLiteral("/config/user-dirs.dirs");
+    struct Case
+    {
+        const char* what;
+        const char* named; // the line of user-dirs.dirs, or none
+        const char* made;  // the folder that exists below the home, or none
+        const char* expected;
+    } const cases[] = {
+        {"~/Documents", nullptr, "Documents", "/Documents/"},
+        {"no ~/Documents", nullptr, nullptr, "/"},
+        {"a folder the desktop names", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Dokumente", "/Dokumente/"},
+        {"a named folder that is missing", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Documents", "/"},
+    };
+    for (const Case& c : cases) {
+        for (const char* folder : {"Documents", "Dokumente"})
+            QDir(home + QLatin1Char('/') + QLatin1String(folder)).removeRecursively();
+        QFile::remove(userDirs);
+        if (c.named != nullptr) {
+            QFile file(userDirs);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.named);
+        }
+        if (c.made != nullptr) {
+            ASSERT_TRUE(QDir(home).mkdir(QString::fromLatin1(c.made)));
+        }
+        EXPECT_EQ(DocumentsFolder(), home + QString::fromLatin1(c.expected)) << c.what;
+    }
+    QFile::remove(userDirs);
+    QDir(home + QStringLiteral("/Dokumente")).removeRecursively();
+    QDir(home).mkpath(QStringLiteral("Documents"));
+}
+
+TEST(Platform, FileDialogsOpenInTheLastFolderUsedWhileItExists)
+{
+    auto last = std::make_unique<QTemporaryDir>();
+    const QString chosen = last->filePath(QStringLiteral("sub/a.vyx"));
+    ASSERT_TRUE(QDir(last->path()).mkdir(QStringLiteral("sub")));
+    // A file chosen in one dialog need not exist yet (Save as).
+    SetFileDialogFolderOf(chosen);
+    EXPECT_EQ(FileDialogFolder(), last->path() + QStringLiteral("/sub/"));
+    SetFileDialogFolderOf(QString());
+    EXPECT_EQ(FileDialogFolder(), last->path() + QStringLiteral("/sub/"));
+    last.reset();
+    EXPECT_EQ(FileDialogFolder(), DocumentsFolder());
 }
 
 TEST(Platform, MessageBoxesAnswerWithTheButtonChosen)

@@ -40,8 +40,9 @@ namespace {
 
 using model::TSkarvelApplication;
 
-// Proof lines of the fake module that fill two pages.
+// Proof lines of the fake module that fill two pages, and three or more.
 constexpr int cTwoPageLines = 60;
+constexpr int cThreePageLines = 90;
 
 class PrintPreview : public testing::FrameTest
 {
@@ -192,6 +193,51 @@ TEST_F(PrintPreview, TwoPagesWithPageKeysAndAWheelThatNeverZooms)
         EXPECT_EQ(aPreview.pdfViewer()->zoomFactor(), zoom);
     });
     EXPECT_EQ(printed, 1);
+}
+
+// A zoom change keeps the page the viewer stands on in view, from its top, as the page buttons
+// show it at the new zoom; Page Down then goes on to the next page.
+TEST_F(PrintPreview, ZoomKeepsTheCurrentPageInView)
+{
+    openModule(TSkarvelApplication::AL);
+    testing::FakeReportProofLines() = cThreePageLines;
+    preview([&](TfrmSkarvelPrintPreview& aPreview) {
+        ASSERT_TRUE(ready(aPreview));
+        const int last = aPreview.pdfDocument()->pageCount() - 1;
+        ASSERT_GE(last, 2);
+        QScrollBar* vertical = aPreview.pdfViewer()->verticalScrollBar();
+        const auto showPage = [&](int aPage) {
+            QTest::keyClick(aPreview.pdfViewer(), Qt::Key_Home);
+            for (int page = 0; page < aPage; ++page)
+                QTest::keyClick(aPreview.pdfViewer(), Qt::Key_PageDown);
+            EXPECT_EQ(aPreview.CurrentPage(), aPage);
+        };
+        const struct
+        {
+            const char* name;
+            QAction* zoom;
+        } zooms[] = {
+            {"100 %", aPreview.actZoom100},
+            {"page width", aPreview.actPageWidth},
+            {"whole page", aPreview.actWholePage},
+        };
+        for (const auto& z : zooms) {
+            for (const int page : {0, 1, last}) {
+                // From the whole page, or from 100 % for the whole page itself.
+                (z.zoom == aPreview.actWholePage ? aPreview.actZoom100 : aPreview.actWholePage)->trigger();
+                showPage(page);
+                QTest::mouseClick(aPreview.ribbonPreview()->Button(0, z.zoom), Qt::LeftButton);
+                ASSERT_TRUE(z.zoom->isChecked()) << z.name;
+                EXPECT_EQ(aPreview.CurrentPage(), page) << z.name << ", page " << page + 1;
+                const int shown = vertical->value();
+                showPage(page);
+                EXPECT_EQ(shown, vertical->value()) << z.name << ", page " << page + 1;
+                QTest::keyClick(aPreview.pdfViewer(), Qt::Key_PageDown);
+                EXPECT_EQ(aPreview.CurrentPage(), std::min(page + 1, last))
+                    << z.name << ", page " << page + 1;
+            }
+        }
+    });
 }
 
 TEST_F(PrintPreview, ReportTypeOnlyInTheModuleWithTwoPrintouts)

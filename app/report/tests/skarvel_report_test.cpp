@@ -117,6 +117,34 @@ TEST_F(ReportWriter, ValueWithGeneralFormulaGivesTwoLines)
     }
 }
 
+// A formula that does not read as written prints as it was read; the report's log says why.
+TEST_F(ReportWriter, FormulaThatDoesNotReadAsWrittenIsLogged)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType aType, const QMessageLogContext&, const QString& aMessage) {
+            if (aType == QtWarningMsg)
+                logged << aMessage;
+        });
+    writer->AddNachweis(QStringLiteral("Inclination"), QStringLiteral("\\alpha = 45°"));
+    writer->AddNachweis(QStringLiteral("Withdrawal"), QStringLiteral("\\frac{F_{ax,Ed}}{F_{ax,Rd}"));
+    writer->AddNachweis(QStringLiteral("Shear"), QStringLiteral("\\frac{F_{v,Ed}}{F_{v,Rd}}"));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(logged.size(), 2) << logged.join('\n').toStdString();
+    EXPECT_TRUE(logged[0].startsWith(QStringLiteral("Report formula \"\\alpha = 45°\": Parsing: Error: "
+                                                    "Syntax Error at Position")))
+        << logged[0].toStdString();
+    EXPECT_EQ(logged[1],
+              QStringLiteral("Report formula \"\\frac{F_{ax,Ed}}{F_{ax,Rd}\": Parsing: Warning: "
+                             "\"{\" is not closed: the formula ends inside it (after \"F_{ax,Rd}\")"));
+    // Every line still has its picture.
+    const auto t = tree();
+    ASSERT_EQ(subReports(*t), QStringList(3, QStringLiteral("SubReport_Nachweise")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(PictureOf(ChildNamed(Child(t->Get(i), 0), "sr_Nachweise_Formel"), 0)) << i;
+}
+
 TEST_F(ReportWriter, ProjectInformationPrintsOnlyItsTexts)
 {
     info().InitDefaultValues();

@@ -218,6 +218,62 @@ TEST_F(Dimensions, LinearOrientation)
     }
 }
 
+// Points off the drawing plane: the distance along the dimension direction, whatever the heights.
+const LinearCase cLinearRaised[] = {
+    {"all at z = 300.5",
+     {0, 0, 300.5},
+     {240, 0, 300.5},
+     {240, -20, 300.5},
+     true,
+     {1, 0, 0},
+     240,
+     {0, -20, 300.5}},
+    {"second point higher", {0, 0, 0}, {240, 0, 300.5}, {240, -20, 0}, true, {1, 0, 0}, 240, {0, -20, 0}},
+    {"vertical, points at two heights",
+     {0, 0, 50},
+     {10, 60, -20},
+     {30, 60, 0},
+     false,
+     {0, 1, 0},
+     60,
+     {30, 0, 0}},
+};
+
+TEST_F(Dimensions, LinearMeasuresInItsPlaneWhateverTheHeightOfThePoints)
+{
+    for (const LinearCase& c : cLinearRaised) {
+        TDimensionLinear_* d = list.AddDimensionLinear(c.p2, c.p3, c.def);
+        EXPECT_EQ(d->IsHorizontal(), c.horizontal) << c.name;
+        EXPECT_DOUBLE_EQ(d->ActualMeasurement(), c.measurement) << c.name;
+        d->BuildDimension();
+        ASSERT_NE(text(*d), nullptr) << c.name;
+        EXPECT_EQ(text(*d)->TextStr(), QString::number(c.measurement)) << c.name;
+    }
+}
+
+TEST_F(Dimensions, ExtentsFrameTheBuiltDimensionNotTheOrigin)
+{
+    // Far from the origin; not built yet. The box is that of the drawn block: the definition
+    // points on top, the extension lines from there to DIMEXE 1.25 beyond the dimension line.
+    TDimensionLinear_* d = list.AddDimensionLinear({1000, 1000, 0}, {1100, 1000, 0}, {1100, 980, 0});
+    TPoint3D eMax = cEmptyMaxExtent, eMin = cEmptyMinExtent;
+    ASSERT_TRUE(d->Max_Min_Extents(eMax, eMin));
+    EXPECT_NEAR(eMin.x, 1000, 1e-6);
+    EXPECT_NEAR(eMax.x, 1100, 1e-6);
+    EXPECT_NEAR(eMin.y, 978.75, 1e-6);
+    EXPECT_NEAR(eMax.y, 1000, 1e-6);
+    EXPECT_FALSE(d->DimOptions() & TDimension_::doDimensionDirty);
+
+    // A style change reaches the block only through a new build, which the extents follow.
+    style().SetDIMEXE(10);
+    d->SetDimensionDirty();
+    d->BuildDimension();
+    eMax = cEmptyMaxExtent;
+    eMin = cEmptyMinExtent;
+    ASSERT_TRUE(d->Max_Min_Extents(eMax, eMin));
+    EXPECT_NEAR(eMin.y, 970, 1e-6);
+}
+
 TEST_F(Dimensions, LinearBuildWithTheDefaultStyle)
 {
     TDimensionLinear_* d = list.AddDimensionLinear({0, 0, 0}, {100, 0, 0}, {100, -20, 0});

@@ -91,6 +91,20 @@ TLight_* AddOmniLight(TCAD_Document& doc)
                                                            clWhite, clWhite, clBlack, lsOmni, {0, 0, -1});
 }
 
+TEST_F(DocumentViewTest, ALightMadeBeforeTheViewLightsItOnceTheViewComes)
+{
+    QWidget laterHost;
+    laterHost.resize(200, 150);
+    TCAD_Document later;
+    later.New(true);
+    TLight_* light = AddOmniLight(later);
+    EXPECT_EQ(light->LightSource(), nullptr);
+    later.Initialize(&laterHost);
+    ASSERT_NE(light->LightSource(), nullptr);
+    EXPECT_TRUE(light->LightSource()->Shining);
+    EXPECT_EQ(LightsOf(*later.CurrentView()), 1);
+}
+
 // The view owns the light sources; run under AddressSanitizer a double free or a late use shows.
 TEST_F(DocumentViewTest, ALightSourceIsFreedOnceWhetherEntityOrViewGoesFirst)
 {

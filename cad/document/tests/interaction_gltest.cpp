@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -271,6 +272,25 @@ TEST_F(InteractionTest, ZoomWindowFactors)
     doc.DoCADViewMouseUp(nullptr, Qt::LeftButton, {}, 500, 200);
     EXPECT_NEAR(view().ClientAreaCamera()->SceneScale() / before, 2, 1e-5);
     EXPECT_EQ(doc.FangStack().Count(), 0);
+}
+
+TEST_F(InteractionTest, TheZoomWindowsBandShowsOverTheDrawing)
+{
+    // A filled square under the band; the band from (300, 200) to the pointer at (500, 400).
+    TCAD_EntityList& list = *doc.CurrentConstruction()->Entities();
+    doc.SetCurrentColIndex(3);
+    list.AddSolid(1, 1, 0, {-100, -100, 0}, {100, -100, 0}, {100, 100, 0}, {-100, 100, 0}, {0, 0, 1}, 0);
+    fit();
+    doc.Zoom()->ZoomFenster_Start();
+    click(QPoint(300, 200));
+    doc.DoCADViewMouseMove(nullptr, {}, 500, 400);
+    const QImage frame = view().ClientAreaGL()->grabFramebuffer();
+    if (const char* dir = std::getenv("VYX_PICTURE_DIR"))
+        frame.save(QString::fromLocal8Bit(dir) + QStringLiteral("/zoom_window.png"));
+    // The band's colour (0.5, 0.5, 1) on its edges, over the white ground and over the square.
+    for (const QPoint& p : {QPoint(400, 200), QPoint(500, 300), QPoint(400, 400), QPoint(300, 300)})
+        EXPECT_TRUE(test::PixelNear(frame, p.x(), p.y(), 0x8080FF, 40)) << p.x() << ", " << p.y();
+    doc.Zoom()->Zoom_Cancel();
 }
 
 TEST_F(InteractionTest, NewRotationModes)

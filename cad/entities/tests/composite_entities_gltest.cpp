@@ -32,7 +32,7 @@ using test::Rgb;
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (PixelNear(image, x + dx, y + dy, rgb, 80))
+            if (test::CoveredBy(image, x + dx, y + dy, rgb))
                 return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "no pixel of " << std::hex << rgb << " round (" << std::dec << x << ", " << y << ")";

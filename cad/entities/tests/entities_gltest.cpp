@@ -52,7 +52,7 @@ TEST_F(EntityPictures, PointMarkers)
     };
     const QImage image = render(s.buffer, 200, 100);
     // Two pixels a unit; the plus of mode 2 at x = -30 reaches 8 units either side: column 40 +- 16.
-    EXPECT_TRUE(PixelNear(image, 40, 50, 0x000000, 60));
+    EXPECT_TRUE(test::CoveredBy(image, 40, 50, 0x000000, 0.6));
     EXPECT_EQ(Rgb(image, 40, 30), 0xFFFFFFu);
     EXPECT_TRUE(MatchesGolden(image, "entities/tests/golden/point_markers.png"));
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cad {
 namespace {
 
@@ -89,6 +91,26 @@ TEST_F(RenderPass, LineWidthAndColourBySelectionLook)
         // Unlit: ambient and diffuse black.
         const auto diffuse = lastFront(rc.gl.calls(), GL_DIFFUSE);
         EXPECT_EQ(diffuse[0] == 0 && diffuse[1] == 0 && diffuse[2] == 0, c.unlit) << int(c.style);
+    }
+}
+
+TEST_F(RenderPass, WidthsAndDotsAreScreenPixelsAtEveryResolution)
+{
+    // A chosen line of width 1 in a selected list is 3 screen pixels wide; dots are one pixel.
+    TLine_* l = line();
+    l->SetChoosed(true);
+    doc.Fang()->SetFangStyle(fsFangBold);
+    list.AddPoint(1, 0, cZAxis, 0, 0, {5, 5, 0});
+    for (const float scale : {1.0f, 3.125f}) {
+        RecordingContext rc;
+        rc.rci.pixelScale = scale;
+        list.Render_Primitives(rc.rci, sdSelected, {});
+        const auto widths = Only(rc.gl.calls(), {"glLineWidth"});
+        ASSERT_FALSE(widths.empty());
+        EXPECT_FLOAT_EQ(float(widths[0].args[0]), 3 * scale);
+        const auto dots = Only(rc.gl.calls(), {"glPointSize"});
+        ASSERT_FALSE(dots.empty());
+        EXPECT_FLOAT_EQ(float(dots[0].args[0]), scale);
     }
 }
 
@@ -195,18 +217,26 @@ TEST_F(RenderPass, MaterialsDrawEveryPassAndKeepTheTableColour)
     EXPECT_TRUE(l->IsBlended());
     doc.Fang()->SetFangStyle(fsFangBold);
 
-    // By layer: the table colour 7 with the material's alphas, in this draw only.
+    // Selected: the selection colour 1 with the material's alphas, in this draw only.
+    doc.Fang()->SetFangStyle(fsRed_and_Bold);
     RecordingContext rc;
-    list.Render_Primitives(rc.rci, sdLayer, {});
+    list.Render_Primitives(rc.rci, sdSelected, {});
     EXPECT_EQ(lastFront(rc.gl.calls(), GL_DIFFUSE).at(3), 0.5);
-    EXPECT_EQ(doc.ColorLibrary()->Item(7)->FrontProperties().Diffuse().Alpha(), 1.0f);
+    EXPECT_EQ(doc.ColorLibrary()->Item(doc.Fang()->SelectionColor)->FrontProperties().Diffuse().Alpha(),
+              1.0f);
     EXPECT_EQ(Only(rc.gl.calls(), {"glBlendFunc"}).size(), 1u);
+    EXPECT_EQ(Only(rc.gl.calls(), {"glBegin"}).size(), 1u);
+    doc.Fang()->SetFangStyle(fsFangBold);
 
-    // The own colour: the material applies itself, in two passes of the geometry.
-    l->SetColIndex(4);
-    RecordingContext rc2;
-    list.Render_Primitives(rc2.rci, sdLayer, {});
-    EXPECT_EQ(Only(rc2.gl.calls(), {"glBegin"}).size(), 2u);
+    // By layer as with its own colour: the material applies itself (a texture shows), in two passes
+    // of the geometry.
+    for (const std::int16_t colIndex : {256, 4}) {
+        l->SetColIndex(colIndex);
+        RecordingContext own;
+        list.Render_Primitives(own.rci, sdLayer, {});
+        EXPECT_EQ(Only(own.gl.calls(), {"glBegin"}).size(), 2u) << colIndex;
+        EXPECT_EQ(lastFront(own.gl.calls(), GL_AMBIENT).at(0), 0.5) << colIndex;
+    }
 
     // Transparent entities are drawn in the second pass only.
     RecordingContext solid, transparent;
@@ -296,6 +326,51 @@ TEST_F(RenderPass, ThicknessFace)
                             {"glVertex3d", {0, 0, 0}},
                             {"glVertex3d", {4, 0, 0}},
                             {"glEnd", {}}}));
+}
+
+// A material that generates texture coordinates from the drawing plane (object-linear) would
+// smear one row of its picture over a wall standing on that plane: walls take coordinates of their
+// own, and the material's generation is back afterwards.
+TEST_F(RenderPass, WallsTakeTextureCoordinatesOfTheirOwn)
+{
+    TLine_* l = line();
+    l->SetThickness(2);
+    l->SetPrivateBrush("Latte");
+    // The index of the first call of that name whose first arguments are these, and of the first
+    // glBegin.
+    const auto around = [](const std::vector<GLCall>& calls, const std::string& name,
+                           const std::vector<double>& args) {
+        std::size_t call = calls.size(), begin = calls.size();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (call == calls.size() && calls[i].name == name && calls[i].args.size() >= args.size() &&
+                std::equal(args.begin(), args.end(), calls[i].args.begin()))
+                call = i;
+            if (begin == calls.size() && calls[i].name == "glBegin")
+                begin = i;
+        }
+        return std::pair{call, begin};
+    };
+    for (const bool strip : {true, false}) {
+        RecordingContext rc;
+        rc.states.Enable(GL_TEXTURE_GEN_S);
+        rc.states.Enable(GL_TEXTURE_GEN_T);
+        if (strip) {
+            l->DrawThicknessStrip(rc.rci, {0, 0, 0}, {4, 0, 0}, false);
+            // Explicit coordinates: the generation is off while the strip is drawn.
+            const auto [off, begin] = around(rc.gl.calls(), "glDisable", {GL_TEXTURE_GEN_S});
+            EXPECT_LT(off, begin);
+        } else {
+            l->DrawThicknessFace(rc.rci, {0, 0, 0}, {4, 0, 0}, false);
+            // Planes of the wall: eye-linear generation while the face is drawn.
+            const auto [mode, begin] = around(rc.gl.calls(), "glTexGeni", {GL_S, GL_TEXTURE_GEN_MODE});
+            ASSERT_LT(mode, begin);
+            EXPECT_EQ(rc.gl.calls()[mode].args[2], GL_EYE_LINEAR);
+            const auto last = Only(rc.gl.calls(), {"glTexGeni"}).back();
+            EXPECT_EQ(last.args[2], GL_OBJECT_LINEAR);
+        }
+        EXPECT_TRUE(rc.gl.enabled(GL_TEXTURE_GEN_S)) << strip;
+        EXPECT_TRUE(rc.gl.enabled(GL_TEXTURE_GEN_T)) << strip;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "cad/annotations/dimension_linear.h"
 #include "cad/annotations/leader.h"
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_globals.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/attrib.h"
@@ -72,6 +73,7 @@ TEST_F(EntityXml, CommonValuesInOrder)
     e->SetThickness(1.5);
     e->SetColIndex(3);
     e->SetPrivateBrush("Holz");
+    e->EnableLightning(false);
     TXMLNode root("root");
     ASSERT_TRUE(e->SaveToXML(&root, "Sparren"));
     const TXMLNode* node = root.Child(0);
@@ -81,11 +83,12 @@ TEST_F(EntityXml, CommonValuesInOrder)
     const char* names[] = {"FColIndex",   "FLayerID",   "FLineTypID",    "FLineTypScale",
                            "FVisibility", "FLineWidth", "FEntityHandle", "FMvxFlag",
                            "FTag",        "FThickness", "FPrivateBrush", "FExtrusion",
-                           "FMaxExtent",  "FMinExtent", "FP1",           "FP2"};
-    const char* tags[] = {"int", "int",   "int", "float",   "bool",    "int",     "str",     "int",
-                          "int", "float", "str", "point3d", "point3d", "point3d", "point3d", "point3d"};
-    ASSERT_EQ(node->ChildCount(), 16);
-    for (int i = 0; i < 16; ++i) {
+                           "FMaxExtent",  "FMinExtent", "FNoLightning",  "FP1",
+                           "FP2"};
+    const char* tags[] = {"int",   "int", "int",     "float",   "bool",    "int",  "str",     "int",    "int",
+                          "float", "str", "point3d", "point3d", "point3d", "bool", "point3d", "point3d"};
+    ASSERT_EQ(node->ChildCount(), 17);
+    for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(node->Child(i)->Attribute("name"), names[i]) << i;
         EXPECT_EQ(node->Child(i)->NodeName(), tags[i]) << i;
     }
@@ -97,6 +100,7 @@ TEST_F(EntityXml, CommonValuesInOrder)
     EXPECT_EQ(loaded.ColIndex(), 3);
     EXPECT_EQ(loaded.EntityGLColor(), doc.ColorLibrary()->Item(3));
     EXPECT_EQ(loaded.PrivateBrush(), "Holz");
+    EXPECT_TRUE(loaded.EntityOptions() & eoNoLightning);
     EXPECT_EQ(loaded.Entityhandle(), e->Entityhandle());
     EXPECT_EQ(loaded.P2(), TPoint3D({4, 5, 6}));
     // An unnamed element has no "name" attribute at all.
@@ -532,12 +536,16 @@ TEST_F(EntityXml, RoundTripOfEveryKind)
         block->SetBlockFlag(2);
         block->SetBasePoint({1, 2, 3});
         c.build(*block->EntityList());
+        // A dimension builds its block when it is first measured (here: when it is saved), with
+        // handles from the document's seed; the loaded one builds again, from the same seed.
+        const QString seed = doc.Globals()->Handseed();
         TXMLNode first("root");
         ASSERT_TRUE(doc.Blockliste()->SaveToXML(&first, "Blocks")) << c.name;
 
         TCAD_Document other;
         other.New(true);
         ASSERT_TRUE(other.Blockliste()->LoadFromXML(first.Child(0))) << c.name;
+        other.Globals()->SetHandseed(seed);
         TXMLNode second("root");
         ASSERT_TRUE(other.Blockliste()->SaveToXML(&second, "Blocks"));
         EXPECT_EQ(text(first), text(second)) << c.name;

@@ -9,9 +9,14 @@
 #include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/tests/screen_maps.h"
+#include "cad/geometry/xml_node.h"
 #include "cad/tests/recorded_calls.h"
+#include "core/objectstore/store_messages.h"
+#include "testsupport/test_data.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <cmath>
 #include <numbers>
@@ -193,6 +198,105 @@ TEST_F(Inserts, SettersNotifyOnChangeAndAttributesMoveAlong)
     ASSERT_NE(copy->AttribList(), nullptr);
     ASSERT_EQ(copy->AttribList()->Count(), 1);
     EXPECT_NE(copy->AttribList()->GetItem(0), attrib);
+}
+
+// ---- blocks that would insert themselves
+
+class SelfInsertion : public Inserts
+{
+protected:
+    void SetUp() override
+    {
+        Inserts::SetUp();
+        saved = objectstore::UniListMessageCallback;
+        objectstore::UniListMessageCallback = [this](const QString& m, objectstore::TMsgDlgType, unsigned,
+                                                     int) {
+            messages << m;
+            return 0;
+        };
+    }
+    void TearDown() override { objectstore::UniListMessageCallback = saved; }
+
+    TCAD_Block* newBlock(const QString& name)
+    {
+        TCAD_Block* b = doc.Blockliste()->NewItem();
+        b->SetBlockName(name);
+        return b;
+    }
+    static TInsert_* reference(TCAD_Block& in, const QString& name)
+    {
+        return in.EntityList()->AddInsert(1, 1, 0, cZAxis, 0, 0, name, {}, {1, 1, 1}, 0, 0, 0, 1, 1);
+    }
+
+    QStringList messages;
+    objectstore::TUniListMessageCallback saved;
+};
+
+TEST_F(SelfInsertion, IsRefusedWhenMadeDirectlyOrThroughAnotherBlock)
+{
+    // The fixture's block B holds a line.
+    TCAD_Block* a = newBlock("A");
+    // Directly.
+    EXPECT_EQ(reference(*a, "A"), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\"A\"")) << messages[0].toStdString();
+    // Through a second block: A inserts B, so B may not insert A.
+    ASSERT_NE(reference(*a, "B"), nullptr);
+    EXPECT_EQ(reference(*block, "A"), nullptr);
+    EXPECT_EQ(messages.size(), 2);
+    // A reference of B to a block that does not exist yet may not be turned towards A.
+    TInsert_* toC = reference(*block, "C");
+    ASSERT_NE(toC, nullptr);
+    toC->SetBlockName("A");
+    EXPECT_EQ(toC->BlockName(), "C");
+    EXPECT_EQ(messages.size(), 3);
+    // D inserts A; named "C" it would be inserted by B and so insert itself.
+    TCAD_Block* d = newBlock("D");
+    ASSERT_NE(reference(*d, "A"), nullptr);
+    d->SetBlockName("C");
+    EXPECT_EQ(d->BlockName(), "D");
+    EXPECT_EQ(messages.size(), 4);
+    // A reference to A measures and draws A and B once each.
+    TInsert_* top = list.AddInsert(1, 1, 0, cZAxis, 0, 0, "A", {}, {1, 1, 1}, 0, 0, 0, 1, 1);
+    TPoint3D eMax = cEmptyMaxExtent, eMin = cEmptyMinExtent;
+    ASSERT_TRUE(top->Max_Min_Extents(eMax, eMin));
+    ExpectPoint(eMax, {1, 0, 0}, "extents");
+    RecordingContext rc;
+    list.Render_Primitives(rc.rci, sdLayer, {});
+    EXPECT_EQ(rc.gl.firstError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(SelfInsertion, IsRefusedWhenReadAndTheRestOfTheBlocksStays)
+{
+    TXMLRootNode root;
+    ASSERT_TRUE(XMLParseRootNode(
+        testsupport::TestData("cad/entities/tests/data/block_list_self_insertion.xml"), root));
+    TCAD_BlockList& blocks = *doc.Blockliste();
+    EXPECT_FALSE(blocks.LoadFromXML(root.get()));
+    // One message for A inserting itself, one for the cycle of B and C (broken at its first block).
+    ASSERT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
+    ASSERT_EQ(blocks.Count(), 3);
+    const TCAD_Block* a = blocks.GetBlockByName("A");
+    const TCAD_Block* b = blocks.GetBlockByName("B");
+    const TCAD_Block* c = blocks.GetBlockByName("C");
+    ASSERT_TRUE(a && b && c);
+    ASSERT_EQ(a->EntityList()->Count(), 1); // the line stays
+    EXPECT_EQ(a->EntityList()->GetItem(0)->EntityKind(), 2);
+    EXPECT_EQ(b->EntityList()->Count(), 0);
+    EXPECT_EQ(c->EntityList()->Count(), 2); // C keeps its line and its reference to B
+
+    // A reference to C draws C's line and, through B, nothing more.
+    TInsert_* top = list.AddInsert(1, 1, 0, cZAxis, 0, 0, "C", {}, {1, 1, 1}, 0, 0, 0, 1, 1);
+    TPoint3D eMax = cEmptyMaxExtent, eMin = cEmptyMinExtent;
+    ASSERT_TRUE(top->Max_Min_Extents(eMax, eMin));
+    ExpectPoint(eMax, {0, 5, 0}, "extents");
+
+    // A single block read on its own that inserts itself is refused as a whole.
+    TCAD_Document other;
+    other.New(true);
+    EXPECT_EQ(other.Blockliste()->NewItemFromXML(root->Child(0)), nullptr);
+    EXPECT_EQ(other.Blockliste()->Count(), 0);
+    EXPECT_EQ(messages.size(), 3);
 }
 
 } // namespace

@@ -51,13 +51,21 @@ TEST_F(LensFlarePicture, GlowsAtItsAnchorWithRaysFromLinesOrTexture)
     EXPECT_EQ(Rgb(lines, 2, 158), 0u);
     EXPECT_EQ(Rgb(lines, 238, 158), 0u);
 
-    // Pre-rendered once before the model, then drawn from the texture.
+    // On a multisampled frame the pre-render leaves the rays as lines: the same picture.
     s.buffer.BeforeRender = [f](TRenderContextInfo& rci) { f->PreRender(rci); };
+    const QColor again(render(s.buffer, 240, 160).pixel(168, 56));
+    EXPECT_NEAR(again.red(), centre.red(), 24);
+    EXPECT_NEAR(again.green(), centre.green(), 24);
+
+    // Single-sampled, pre-rendered once before the model (the rays copied from the frame), then
+    // drawn from the texture.
+    s.buffer.SetAntiAliasing(aaNone);
     render(s.buffer, 240, 160);
     s.buffer.BeforeRender = nullptr;
     const QImage textured = render(s.buffer, 240, 160);
     if (const char* dir = std::getenv("VYX_PICTURE_DIR"))
         textured.save(QString::fromLocal8Bit(dir) + QStringLiteral("/lens_flare_textured.png"));
+    s.buffer.SetAntiAliasing(aaDefault);
     const QColor c(textured.pixel(168, 56));
     EXPECT_NEAR(c.red(), centre.red(), 24);
     EXPECT_NEAR(c.green(), centre.green(), 24);

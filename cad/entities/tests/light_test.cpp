@@ -153,6 +153,18 @@ TEST_F(Lights, AssignCopiesTheValuesAndLeavesTheLightSource)
     EXPECT_EQ(b->LightSource()->Position().x, 10.0f);
 }
 
+TEST_F(Lights, AHiddenLightDoesNotShine)
+{
+    TCAD_EntityList list(&doc, eltStandard);
+    TLight_* light = spot(list);
+    light->SetVisibility(false);
+    EXPECT_FALSE(light->LightSource()->Shining);
+    light->SetVisibility(true);
+    EXPECT_TRUE(light->LightSource()->Shining);
+    light->SetShining(false);
+    EXPECT_FALSE(light->LightSource()->Shining);
+}
+
 TEST_F(Lights, WithoutAViewTheValuesStayAndNothingLights)
 {
     doc.SetViewInfo(nullptr);

@@ -216,10 +216,10 @@ TEST_F(OutlineEntities, LightweightPolylineFillsCapsAndWallsOrDrawsLines)
     doc.Globals()->SetFillmode(1);
     auto calls = draw(*p);
     auto prims = Primitives(calls);
-    // Four walls of two faces each, no lines; two caps, each flushed.
+    // Four walls of one face each (lit on both sides), no lines; two caps, each flushed.
     EXPECT_EQ(OfMode(prims, GL_LINE_STRIP).size() + OfMode(prims, GL_LINES).size(), 0u);
     EXPECT_EQ(Only(calls, {"glFlush"}).size(), 2u);
-    EXPECT_EQ(Only(calls, {"glTexCoord2d"}).size(), 4u * 2 * 4 + 1);
+    EXPECT_EQ(Only(calls, {"glTexCoord2d"}).size(), 4u * 4 + 1);
     // The caps cover the square of 100 from both sides at 0 and at 10 (walls are strips of 4 points
     // standing upright).
     double capArea = 0;

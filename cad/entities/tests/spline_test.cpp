@@ -2,6 +2,8 @@
 // with the control frame, screen tests, snaps and moves.
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/cad_block.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/tests/screen_maps.h"
@@ -111,6 +113,28 @@ TEST_F(Splines, EmptyAndShortSplinesHaveNoCurve)
     TSpline_* two = list.AddSpline(1, 1, 0, cZAxis, {}, {}, 0, 3);
     two->SetControlPoints({{0, 0, 0, 1}, {1, 0, 0, 1}});
     EXPECT_TRUE(two->GetSplinePoints().empty());
+}
+
+TEST_F(Splines, TheFrameSettingReachesTheSplinesOfTheDrawingAndItsBlocks)
+{
+    // The curve rises to 30, its control points to 40.
+    TCAD_EntityList* lists[] = {doc.CurrentConstruction()->Entities(),
+                                doc.Blockliste()->NewItem()->EntityList()};
+    std::vector<TSpline_*> splines;
+    for (TCAD_EntityList* l : lists) {
+        TSpline_* s = l->AddSpline(1, 1, 0, cZAxis, {}, {}, 0, 3);
+        s->hardSetKnotValue({0, 0, 0, 0, 1, 1, 1, 1});
+        s->SetControlPoints(cControls);
+        splines.push_back(s);
+    }
+    for (const std::int16_t frame : {1, 0}) {
+        doc.Globals()->SetSPLFrame(frame);
+        for (TSpline_* s : splines) {
+            TPoint3D eMax = cEmptyMaxExtent, eMin = cEmptyMinExtent;
+            ASSERT_TRUE(s->Max_Min_Extents(eMax, eMin));
+            EXPECT_NEAR(eMax.y, frame == 1 ? 40 : 30, 0.01) << frame;
+        }
+    }
 }
 
 TEST_F(Splines, DrawingExtentsAndTheControlFrame)

@@ -155,5 +155,46 @@ TEST(SceneBuffer, FrameSetsUpStateCameraLightsAndObjects)
     EXPECT_TRUE(CallsMatch({lights.front()}, {{"glLightfv", {GL_LIGHT0, GL_POSITION, 1, 2, 3, 1}}}));
 }
 
+// Anti-aliasing asks the target for samples and switches multisampling on; the frame's line width
+// (and every width an object sets through the render context) is in screen pixels, so a frame at
+// print resolution draws it wider by 300 / 96.
+struct FrameCase
+{
+    const char* name;
+    TGLAntiAliasing antiAliasing;
+    float dpi;
+    int samples;
+    bool multisample;
+    float lineWidth;
+};
+
+const FrameCase cFrames[] = {
+    {"engine default on screen", aaDefault, 96, 4, true, 1},
+    {"four times, high quality", aa4xHQ, 96, 4, true, 1},
+    {"two times", aa2x, 96, 2, true, 1},
+    {"none", aaNone, 96, 0, false, 1},
+    {"print resolution", aaDefault, 300, 4, true, 3.125f},
+};
+
+TEST(SceneBuffer, AntiAliasingAndLineWidthByResolution)
+{
+    for (const FrameCase& c : cFrames) {
+        Scene s(csOrthogonal, 100, 50);
+        s.buffer.SetAntiAliasing(c.antiAliasing);
+        s.buffer.SetRenderDPI(c.dpi);
+        EXPECT_EQ(s.buffer.SampleCount(), c.samples) << c.name;
+        auto* root = s.scene.Objects().AddChild(std::make_unique<TGLKRVBaseRootClass>());
+        root->SetObjectStyle({osDirectDraw});
+        float pixelScale = 0;
+        root->OnRender = [&](TRenderContextInfo& rci, bool, bool) { pixelScale = rci.pixelScale; };
+        RecordingGL gl;
+        s.buffer.Render(gl);
+        EXPECT_EQ(gl.enabled(GL_MULTISAMPLE), c.multisample) << c.name;
+        EXPECT_FLOAT_EQ(pixelScale, c.lineWidth) << c.name;
+        EXPECT_TRUE(CallsMatch(Only(gl.calls(), {"glLineWidth"}), {{"glLineWidth", {c.lineWidth}}}))
+            << c.name;
+    }
+}
+
 } // namespace
 } // namespace cad

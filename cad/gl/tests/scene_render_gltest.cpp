@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace cad {
 namespace {
 
@@ -174,6 +176,84 @@ TEST_F(GLTest, PerspectiveCube)
     EXPECT_NE(Rgb(image, 100, 100), 0xFFFFFFu); // the cube covers the centre
     EXPECT_EQ(Rgb(image, 2, 2), 0xFFFFFFu);
     EXPECT_TRUE(MatchesGolden(image, "gl/tests/golden/perspective_cube.png"));
+}
+
+// The colours of the pixels as a set of grey levels of a black-on-white picture.
+std::set<int> GreyLevels(const QImage& image)
+{
+    std::set<int> levels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            levels.insert(qGray(image.pixel(x, y)));
+    return levels;
+}
+
+TEST_F(GLTest, FramesAreMultisampledAndResolvedWithAFallback)
+{
+    // A black triangle with a steep edge: multisampled, the edge pixels take grey levels between.
+    TestScene s(100);
+    s.camera->SetCameraStyle(csOrthogonal);
+    s.camera->SetFocalLength(1);
+    s.buffer.Lighting = false;
+    s.root->OnRender = [&](TRenderContextInfo& rci, bool, bool) {
+        GLFunctions& gl = rci.gl();
+        gl.glColor3f(0, 0, 0);
+        gl.glBegin(GL_TRIANGLES);
+        gl.glVertex3f(-40, -40, 0);
+        gl.glVertex3f(40, -40, 0);
+        gl.glVertex3f(-10, 40, 0);
+        gl.glEnd();
+    };
+    const QImage smooth = render(s.buffer, 100, 100);
+    EXPECT_EQ(target().RequestedSamples(), 4);
+    EXPECT_GE(target().Samples(), 4);
+    EXPECT_GT(GreyLevels(smooth).size(), 3u);
+
+    s.buffer.SetAntiAliasing(aaNone);
+    const QImage hard = render(s.buffer, 100, 100);
+    EXPECT_EQ(target().Samples(), 0);
+    EXPECT_EQ(GreyLevels(hard), (std::set<int>{0, 255}));
+
+    // A driver that offers no multisampling: the same picture, single-sampled.
+    s.buffer.SetAntiAliasing(aaDefault);
+    target().SetSampleLimit(0);
+    QString error;
+    ASSERT_TRUE(target().SetSamples(4, &error)) << error.toStdString();
+    const QImage fallback = render(s.buffer, 100, 100);
+    target().SetSampleLimit(-1);
+    EXPECT_EQ(target().Samples(), 0);
+    EXPECT_EQ(fallback, hard);
+    ASSERT_TRUE(target().SetSamples(4, &error)) << error.toStdString();
+}
+
+TEST_F(GLTest, LinesKeepTheirWeightAtPrintResolution)
+{
+    // A horizontal line one screen pixel wide: 1 pixel at 96 dpi, 300 / 96 = 3.125 pixels at 300
+    // dpi, measured as the sum of the darkness down a column (1 for a black pixel).
+    TestScene s(100);
+    s.camera->SetCameraStyle(csOrthogonal);
+    s.camera->SetFocalLength(1);
+    s.buffer.Lighting = false;
+    s.root->OnRender = [&](TRenderContextInfo& rci, bool, bool) {
+        GLFunctions& gl = rci.gl();
+        rci.GLStates->SetLineWidth(rci.pixelScale);
+        gl.glColor3f(0, 0, 0);
+        gl.glBegin(GL_LINES);
+        gl.glVertex3f(-40, 0.3f, 0);
+        gl.glVertex3f(40, 0.3f, 0);
+        gl.glEnd();
+    };
+    const auto weight = [](const QImage& image) {
+        double dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            dark += (255 - qGray(image.pixel(image.width() / 2, y))) / 255.0;
+        return dark;
+    };
+    const double screen = weight(render(s.buffer, 96, 96));
+    s.buffer.SetRenderDPI(300);
+    const double print = weight(render(s.buffer, 300, 300));
+    EXPECT_NEAR(screen, 1, 0.15);
+    EXPECT_NEAR(print, 3.125, 0.3);
 }
 
 TEST_F(GLTest, AnImpossibleFramebufferIsAClearError)

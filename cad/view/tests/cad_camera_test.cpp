@@ -219,5 +219,24 @@ TEST(ZoomRect, DrawsItsCornersInNormalisedDeviceSpaceWhileDragging)
     EXPECT_FALSE(z.Dragging());
 }
 
+TEST(ZoomRect, IsVisibleOverABlendedDrawingAndKeepsItsWeightAtEveryResolution)
+{
+    // The scene left blending and texturing on: the band is drawn opaque and plain anyway.
+    for (const float scale : {1.0f, 3.125f}) {
+        test::RecordingContext rc;
+        rc.rci.pixelScale = scale;
+        rc.states.Enable(GL_BLEND);
+        rc.states.Enable(GL_TEXTURE_2D);
+        TZoomrect z;
+        z.SetZoomEndPoint({40, 30});
+        z.BeginDrag();
+        z.Render(rc.rci, 400, 300);
+        EXPECT_FALSE(rc.gl.enabled(GL_BLEND));
+        EXPECT_FALSE(rc.gl.enabled(GL_TEXTURE_2D));
+        EXPECT_TRUE(test::CallsMatch(test::Only(rc.gl.calls(), {"glColor4f", "glLineWidth"}),
+                                     {{"glColor4f", {0.5, 0.5, 1, 1}}, {"glLineWidth", {3 * scale}}}));
+    }
+}
+
 } // namespace
 } // namespace cad

@@ -527,10 +527,18 @@ TEST_F(ViewTest, FrontViewOfAWireBoxOnScreen)
     EXPECT_FLOAT_EQ(camera().SceneScale(), 0.95f);
     const QImage image = view->ClientAreaGL()->grabFramebuffer();
     ASSERT_EQ(image.size(), QSize(200, 150));
-    EXPECT_EQ(Rgb(image, 100, 75), 0xFFFFFFu);
+    // Inside the box, well off the diagonal through its centre (the diagonal at z = 20, this pixel
+    // at z = 20 - 20 / 1.9).
+    EXPECT_EQ(Rgb(image, 100, 95), 0xFFFFFFu);
     // The diagonal rises to the right: red near the lower left, not the upper left.
     EXPECT_NE(Rgb(image, 15, 107) & 0xFF0000u, 0u);
     EXPECT_TRUE(MatchesGolden(image, "view/tests/golden/front_wire_box.png"));
+    // The window's framebuffer is multisampled; the panel's copy of a frame is the resolved frame.
+    EXPECT_GE(view->ClientAreaGL()->Samples(), 4);
+    view->SetDrawFramebufferToPanel(true);
+    const QImage again = view->ClientAreaGL()->grabFramebuffer();
+    EXPECT_EQ(view->PanelFrame().convertToFormat(QImage::Format_RGB32),
+              again.convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace

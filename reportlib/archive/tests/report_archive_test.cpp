@@ -28,6 +28,11 @@ TReportArchive sampleArchive()
     second.Items.emplace_back(TArchiveText{QRectF(0, 0, 10, 4),
                                            TArchiveFont{QStringLiteral("Segoe UI"), 11, true, true, true},
                                            0xff000000, TArchiveAlign::Right, QString()});
+    // A value set narrower to fit its column.
+    TArchiveFont narrow{QStringLiteral("Arial"), 8, false, false, false};
+    narrow.Stretch = 91;
+    second.Items.emplace_back(TArchiveText{QRectF(159.262, 50, 13.636, 3.3), narrow, 0xff000000,
+                                           TArchiveAlign::Right, QStringLiteral("1,087.5 mm")});
     archive.Pages = {first, second};
     return archive;
 }
@@ -143,6 +148,39 @@ TEST(ReportArchive, MalformedArchivesAreRefused)
         TReportArchive read;
         EXPECT_EQ(ReadArchive(c.bytes, read), c.status) << c.name;
         EXPECT_TRUE(read.Pages.empty()) << c.name;
+    }
+}
+
+// Version 1 wrote no stretch: its texts read at their natural width. A stretch beyond what any
+// writer sets is refused.
+TEST(ReportArchive, StretchOfTextsByVersion)
+{
+    TReportArchive archive;
+    TArchivePage page;
+    TArchiveFont narrow;
+    narrow.Stretch = 85;
+    page.Items.emplace_back(TArchiveText{QRectF(0, 0, 10, 4), narrow, 0xff000000, TArchiveAlign::Left,
+                                         QStringLiteral("2,487.5 mm")});
+    archive.Pages.push_back(page);
+    const QByteArray bytes = WriteArchive(archive);
+    // Header with the picture count (12), no pictures, the page count (4), the page's size and item
+    // count (20), then the text item: kind (1), rect (32), family "Arial" (4 + 5), point size (8),
+    // style (1), stretch.
+    const qsizetype stretchAt = 12 + 4 + 20 + 1 + 32 + 9 + 8 + 1;
+    ASSERT_EQ(std::uint8_t(bytes[stretchAt]), 85);
+
+    QByteArray version1 = bytes;
+    qToLittleEndian(std::uint16_t(1), version1.data() + 4);
+    version1.remove(stretchAt, 1);
+    TReportArchive read;
+    ASSERT_EQ(ReadArchive(version1, read), TArchiveStatus::Ok);
+    EXPECT_EQ(std::get<TArchiveText>(read.Pages[0].Items[0]).Font.Stretch, 100);
+    EXPECT_EQ(std::get<TArchiveText>(read.Pages[0].Items[0]).Text, QStringLiteral("2,487.5 mm"));
+
+    for (const std::uint8_t stretch : {std::uint8_t(0), std::uint8_t(49), std::uint8_t(201)}) {
+        QByteArray bad = bytes;
+        bad[stretchAt] = char(stretch);
+        EXPECT_EQ(ReadArchive(bad, read), TArchiveStatus::BadValue) << int(stretch);
     }
 }
 

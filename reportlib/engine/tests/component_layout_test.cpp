@@ -193,5 +193,25 @@ TEST(ImageLayout, PictureLandsWhereItsSettingsSay)
     }
 }
 
+TEST(ImageLayout, PictureDrawnAtADevicePixelRatioPrintsAtItsLogicalSize)
+{
+    // 100 x 50 logical pixels at 96 dpi are 26.458 x 13.229 mm, however many device pixels hold
+    // them; the PNG form says the same.
+    const double w = 100 * 25.4 / 96;
+    const double h = 50 * 25.4 / 96;
+    for (const double ratio : {1.0, 3.0, 1.5}) {
+        QImage image(int(100 * ratio), int(50 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio);
+        const TReportPicture picture = TReportPicture::FromImage(image);
+        EXPECT_NEAR(picture.NaturalSizeMm().width(), w, 0.01) << ratio;
+        EXPECT_NEAR(picture.NaturalSizeMm().height(), h, 0.01) << ratio;
+        const TReportPicture stored = TReportPicture::FromData(picture.Png());
+        EXPECT_EQ(stored.PixelSize(), image.size()) << ratio;
+        EXPECT_NEAR(stored.NaturalSizeMm().width(), w, 0.01) << ratio;
+        EXPECT_NEAR(stored.NaturalSizeMm().height(), h, 0.01) << ratio;
+    }
+}
+
 } // namespace
 } // namespace reportlib

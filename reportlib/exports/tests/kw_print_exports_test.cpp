@@ -8,7 +8,9 @@
 #include "reportlib/tests/report_test_support.h"
 #include "testsupport/test_data.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,18 +64,21 @@ TEST(KwPrintExports, ResultCodes)
     EXPECT_EQ(moduleList(library), QStringLiteral("Master\r\nCommon\r\n"));
 
     EXPECT_EQ(library.AssignStaticValues(nullptr), KWP_ASSIGN_NO_STREAM);
+    EXPECT_EQ(library.LastError(), QStringLiteral("AssignStaticValues: no stream was given."));
     EXPECT_EQ(library.CreatePipelines(nullptr), KWP_PIPELINES_NO_STREAM);
     EXPECT_EQ(library.GetReport(nullptr), KWP_REPORT_NO_STREAM);
+    EXPECT_EQ(library.LastError(), QStringLiteral("GetReport: no stream was given."));
     for (const QByteArray& notAList :
          {QByteArray(), QByteArrayLiteral("PK\x03\x04 a zip file, not a list")}) {
         TBufferStream stream(notAList);
         EXPECT_EQ(library.AssignStaticValues(stream.get()), KWP_ASSIGN_NO_LIST);
         EXPECT_EQ(library.CreatePipelines(stream.get()), KWP_PIPELINES_NO_LIST);
     }
-    // A list without objects changes nothing.
+    // A list without objects changes nothing; a call that succeeds leaves no reason behind.
     TBufferStream empty(TReportData().Bytes());
     EXPECT_EQ(library.AssignStaticValues(empty.get()), 0);
     EXPECT_EQ(library.CreatePipelines(empty.get()), 0);
+    EXPECT_EQ(library.LastError(), QString());
 
     int32_t height = 0;
     int32_t width = 0;
@@ -82,7 +87,23 @@ TEST(KwPrintExports, ResultCodes)
     EXPECT_EQ(library.GetPictureDimensions("Common", "sr_Nachweise_Formel", nullptr, &width),
               KWP_ENGINE_FAILURE);
     EXPECT_EQ(library.GetModuleList(nullptr), KWP_ENGINE_FAILURE);
+    EXPECT_EQ(library.LastError(), QStringLiteral("GetModuleList: no place for the result."));
     EXPECT_EQ(library.CreateConstFile("Nothing", "/tmp/x.pas"), KWP_CONST_NO_MODULE);
+}
+
+TEST(KwPrintExports, ReportWithoutGuiApplicationSaysWhy)
+{
+    // This test program again, as a program that never created a QGuiApplication.
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(testing::cNoGuiApplicationArgument)});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << "nothing written into the stream";
+    const QString line = QString::fromUtf8(program.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("%1 GetReport: ").arg(KWP_REPORT_NO_GUI_APPLICATION)))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(QLatin1String("QGuiApplication"))) << line.toStdString();
 }
 
 TEST(KwPrintExports, ModuleObjectsAreDispatchedInOrder)
