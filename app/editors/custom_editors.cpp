@@ -484,8 +484,11 @@ bool TCustomEditors::eventFilter(QObject* aWatched, QEvent* aEvent)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(aEvent)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // Leaving the edit explicitly: hidden alone it keeps the focus when its window has no other
+        // control to take it.
         if (kind == ekNumberGrafik && enter) {
-            // Hiding leaves the edit, whose commit takes the typed value over.
+            // Leaving commits the typed value.
+            control->clearFocus();
             control->hide();
             return true;
         }
@@ -493,6 +496,7 @@ bool TCustomEditors::eventFilter(QObject* aWatched, QEvent* aEvent)
             // The stored value comes back and the edit is left without a commit.
             auto* edit = static_cast<TNumberEdit*>(control);
             edit->SetValue(edit->Value());
+            control->clearFocus();
             control->hide();
             GrafikCurrencyEditCancel(control);
             return true;
