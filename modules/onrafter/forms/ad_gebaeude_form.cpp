@@ -10,12 +10,12 @@
 #include "model/project/skarvel_project.h"
 #include "model/skarvel_common_types_to_str.h"
 #include "modules/onrafter/calc/check_gebaeude.h"
+#include "modules/onrafter/forms/ad_page_parts.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -31,9 +31,6 @@ using engineering::gdWalm;
 using engineering::TGebaeude;
 
 namespace {
-
-// The header colour of the pages.
-const QColor cHeaderColor(38, 125, 212);
 
 struct TValueTag
 {
@@ -65,8 +62,7 @@ const TValueTag* ValueTag(int aTag)
 
 void Queue(std::int32_t aCode)
 {
-    if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
-        project->QueueNotifyChange(aCode, true);
+    QueueUserChange(aCode);
 }
 
 bool IsWalm(const model::TADCommonPosition* aPosition)
@@ -196,32 +192,12 @@ TfrmADCommonGebaeude::~TfrmADCommonGebaeude() = default;
 
 void TfrmADCommonGebaeude::PrepareForm()
 {
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-
-    FpnlHeader = new QLabel(this);
-    QFont headerFont = FpnlHeader->font();
-    const double dpi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96;
-    headerFont.setPointSize(int(std::ceil(std::max(headerFont.pointSizeF(), 8.0) * dpi / 96)));
-    FpnlHeader->setFont(headerFont);
-    FpnlHeader->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: white; padding: 4px; }").arg(cHeaderColor.name()));
-    lgMain()->addWidget(FpnlHeader);
-
+    FpnlHeader = AddPageHeader(*this);
     auto* body = new QWidget(this);
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(8, 8, 8, 8);
     lgMain()->addWidget(body);
-    const auto headerLabel = [&] {
-        auto* label = new QLabel(body);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        rows->addWidget(label);
-        return label;
-    };
+    const auto headerLabel = [&] { return AddPageHeading(body, rows); };
     FlblGebaeudeHeader = headerLabel();
     FcmbGebaeude = new QComboBox(body);
     FcmbGebaeude->setObjectName(QStringLiteral("cmbGebaeude"));
@@ -248,8 +224,6 @@ void TfrmADCommonGebaeude::PrepareForm()
 void TfrmADCommonGebaeude::Init()
 {
     app::TfrmCustom::Init();
-    for (QLabel* label : {FlblGebaeudeHeader, FlblDachHeader})
-        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(cHeaderColor.name()));
     LoadResStrings();
     InitEditors();
     UpdateVisibilities();
@@ -372,31 +346,24 @@ QWidget* TfrmADCommonGebaeude::Row(int aTag) const
 
 // ---- the two modules
 
-namespace {
-template <class TPosition> model::TADCommonPosition* CurrentPosition()
-{
-    model::TSkarvelProject* project = app::TSkarvelEditors::Project();
-    return project != nullptr ? dynamic_cast<TPosition*>(project->CurrentPosition()) : nullptr;
-}
-} // namespace
-
 TfrmADGebaeude::TfrmADGebaeude()
-    : TfrmADCommonGebaeude(std::make_unique<TADCommonGebaeudeEditors>(&CurrentPosition<model::TADPosition>))
+    : TfrmADCommonGebaeude(
+          std::make_unique<TADCommonGebaeudeEditors>(&CurrentModulePosition<model::TADPosition>))
 {}
 
 model::TADCommonPosition* TfrmADGebaeude::Position() const
 {
-    return CurrentPosition<model::TADPosition>();
+    return CurrentModulePosition<model::TADPosition>();
 }
 
 TfrmADNailGebaeude::TfrmADNailGebaeude()
     : TfrmADCommonGebaeude(
-          std::make_unique<TADCommonGebaeudeEditors>(&CurrentPosition<model::TADNailPosition>))
+          std::make_unique<TADCommonGebaeudeEditors>(&CurrentModulePosition<model::TADNailPosition>))
 {}
 
 model::TADCommonPosition* TfrmADNailGebaeude::Position() const
 {
-    return CurrentPosition<model::TADNailPosition>();
+    return CurrentModulePosition<model::TADNailPosition>();
 }
 
 } // namespace modules::onrafter
