@@ -61,7 +61,11 @@ layer(app/stats             TARGETS app_stats     MAY ${core} Qt6::Network ${eng
 # The update client's configuration: its files, the start of an installed client, the statistics upload hook.
 layer(app/update            TARGETS app_update    MAY ${core} Qt6::Network objectstore persistence app_settings_keys app_stats)
 layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula app_settings_keys app_stats app_update)
-layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update module_<name>_calc)
+# The frame of the reinforcement and general connection modules: what a module library may link,
+# without any module's calculation; it stands before the general module row, which would take it
+# for a module named "frame".
+layer(modules/frame         TARGETS module_frame  MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update)
+layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update module_frame module_<name>_calc)
 layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
 # The data generator is a build tool: it writes the files that engineering and model read.
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)
@@ -87,6 +91,7 @@ inner_order(engineering units timber loads onrafter facade)
 inner_order(model catalogue project positions)
 # A module's drawings stand below its report writers, which draw with them, and both below its forms.
 inner_order(modules/onrafter graphics report forms)
+inner_order(modules/strengthening graphics report forms)
 # ---------------------------------------------------------------------------------------------------
 
 # Turns a pattern of the table into a regular expression; "<name>" becomes a group of name_class.

@@ -46,6 +46,16 @@ void DrawSide(QPainter& p)
     p.drawPath(roof);
 }
 
+void DrawTop(QPainter& p)
+{
+    // The roof seen from above: two roof faces meeting at the ridge, the eaves all round.
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(QRectF(6, 10, 36, 14));
+    p.setBrush(kAccent);
+    p.drawRect(QRectF(6, 24, 36, 14));
+    p.drawLine(QPointF(6, 24), QPointF(42, 24));
+}
+
 void DrawCube(QPainter& p)
 {
     const QPointF top[] = {{24, 6}, {41, 15}, {24, 24}, {7, 15}};
@@ -115,8 +125,9 @@ QStringList ViewMenuItemNames()
 
 QPixmap ViewMenuPicture(const QString& aName, int aSize)
 {
-    const int index = ViewMenuItemNames().indexOf(aName);
-    if (index < 0 || aSize <= 0)
+    const bool top = aName == QLatin1String("2DOben.png");
+    const int index = top ? -1 : ViewMenuItemNames().indexOf(aName);
+    if ((index < 0 && !top) || aSize <= 0)
         return {};
     QPixmap picture(aSize, aSize);
     picture.fill(Qt::transparent);
@@ -125,6 +136,9 @@ QPixmap ViewMenuPicture(const QString& aName, int aSize)
     p.scale(aSize / kGrid, aSize / kGrid);
     p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (index) {
+    case -1:
+        DrawTop(p);
+        break;
     case 0:
         DrawFront(p);
         break;

@@ -12,7 +12,9 @@ namespace app {
 // "RotateOrigin.png", "ZoomOrigin.png", "ZoomOut.png", "ZoomIn.png".
 QStringList ViewMenuItemNames();
 
-// The picture of a view-menu item, aSize pixels square; a null pixmap for an unknown name.
+// The picture of a view-menu item, aSize pixels square; a null pixmap for an unknown name. Besides
+// the items above it draws "2DOben.png", the view from above, which a module whose first view is
+// the top view shows in place of the front view.
 QPixmap ViewMenuPicture(const QString& aName, int aSize);
 
 // The view-options button over the graphic: an eye over a cube, of the given size.

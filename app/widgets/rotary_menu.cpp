@@ -64,6 +64,30 @@ QString TRotaryMenu::ItemName(int aIndex) const
     return aIndex >= 0 && aIndex < Count() ? FItems[aIndex].Name : QString();
 }
 
+QString TRotaryMenu::ItemHint(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < Count() ? FItems[aIndex].Hint : QString();
+}
+
+QPixmap TRotaryMenu::ItemPicture(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < Count() ? FItems[aIndex].Picture : QPixmap();
+}
+
+void TRotaryMenu::SetItemHint(int aIndex, const QString& aHint)
+{
+    if (aIndex >= 0 && aIndex < Count())
+        FItems[aIndex].Hint = aHint;
+}
+
+void TRotaryMenu::SetItemPicture(int aIndex, const QPixmap& aPicture)
+{
+    if (aIndex < 0 || aIndex >= Count())
+        return;
+    FItems[aIndex].Picture = aPicture;
+    update();
+}
+
 int TRotaryMenu::ItemRadius() const
 {
     return width() * 23 / 250;

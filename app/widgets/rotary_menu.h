@@ -23,6 +23,12 @@ public:
     void AddItem(const QString& aName, const QPixmap& aPicture, const QString& aHint = QString());
     int Count() const { return int(FItems.size()); }
     QString ItemName(int aIndex) const;
+    // The hint and the picture of an item, which a module may set after the items were added; an
+    // index outside the items changes nothing (the getter gives an empty hint).
+    QString ItemHint(int aIndex) const;
+    QPixmap ItemPicture(int aIndex) const;
+    void SetItemHint(int aIndex, const QString& aHint);
+    void SetItemPicture(int aIndex, const QPixmap& aPicture);
     // The centre of an item in the menu's own coordinates, and the item under a point (-1: none).
     QPoint ItemCenter(int aIndex) const;
     int ItemAt(const QPoint& aPosition) const;

@@ -378,6 +378,14 @@ QByteArray PackImage(QByteArrayView image)
     return out;
 }
 
+QString StatedSizeTooLargeText(qint64 statedSize)
+{
+    return QStringLiteral(
+               "Packer - Die entpackte Größe von %1 Bytes übersteigt die größte Liste von %2 Bytes.")
+        .arg(statedSize)
+        .arg(cMaxUnpackedImage);
+}
+
 bool IsPackedImage(QByteArrayView data)
 {
     if (data.size() < 4)
@@ -396,10 +404,13 @@ bool UnpackImage(QByteArrayView packed, QByteArray& image, QString& error)
         error = QStringLiteral("Packer - Mit LZHUF gepackte Listen werden nicht unterstützt.");
         return false;
     }
+    if (!r.failed() && size > cMaxUnpackedImage) {
+        error = StatedSizeTooLargeText(size);
+        return false;
+    }
     // A block holds one chunk at most, and a whole chunk needs cMinBytesPerChunk bytes.
     const std::int64_t blocksPossible = r.bytesLeft() / cMinBytesPerChunk + 1;
-    if (r.failed() || method != cPackedLzrw1kh || size < 0 || size > cMaxUnpackedImage ||
-        size > blocksPossible * cPackerChunkSize) {
+    if (r.failed() || method != cPackedLzrw1kh || size < 0 || size > blocksPossible * cPackerChunkSize) {
         error = QStringLiteral("Packer - Orginalgröße und gepackte Größe stimmen nicht überein!");
         return false;
     }

@@ -49,14 +49,6 @@ QByteArray DeflateZlib(QByteArrayView data)
     return out;
 }
 
-qint64 InflateLimit(qint64 compressedBytes)
-{
-    const qint64 byRatio = compressedBytes > cMaxJsonTextBytes / cMaxInflateRatio
-                               ? cMaxJsonTextBytes
-                               : compressedBytes * cMaxInflateRatio;
-    return std::min(cMaxJsonTextBytes, std::max(cMinInflateLimit, byRatio));
-}
-
 bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes, bool* tooLarge)
 {
     out.clear();
@@ -157,14 +149,11 @@ QString InflateRestToText(QIODevice& device, QString* error)
     bool tooLarge = false;
     if (!ReadRest(device, packed)) {
         note(error, QStringLiteral("the file is larger than %1 bytes").arg(cMaxJsonTextBytes));
-    } else if (const qint64 limit = InflateLimit(packed.size());
-               !InflateZlib(packed, utf8, limit, &tooLarge)) {
-        note(error, tooLarge
-                        ? QStringLiteral("the compressed text unpacks to more than %1 bytes, more than a "
-                                         "file of %2 bytes can hold")
-                              .arg(limit)
-                              .arg(packed.size())
-                        : QStringLiteral("the compressed text is damaged or cut off"));
+    } else if (!InflateZlib(packed, utf8, cMaxJsonTextBytes, &tooLarge)) {
+        note(error,
+             tooLarge
+                 ? QStringLiteral("the compressed text unpacks to more than %1 bytes").arg(cMaxJsonTextBytes)
+                 : QStringLiteral("the compressed text is damaged or cut off"));
     } else if (!DecodeUtf8(utf8, text)) {
         note(error, QStringLiteral("the text is no valid UTF-8"));
     }

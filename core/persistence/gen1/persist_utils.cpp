@@ -1,6 +1,7 @@
 // Object, JSON-object and Base64 class operations of the first generation.
 #include "core/persistence/gen1/persist_utils.h"
 
+#include "core/fileio/atomic_file.h"
 #include "core/persistence/envelope.h"
 #include "core/persistence/gen1/json_persist.h"
 #include "core/persistence/gen1/json_printer.h"
@@ -9,10 +10,24 @@
 #include "core/persistence/json_value.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace persistence::gen1 {
 
 namespace {
+
+// Opens the file for reading; false, with why (missing, a folder, no permission), when it cannot.
+bool openForReading(QFile& file, QString* error)
+{
+    if (!QFileInfo(file.fileName()).isDir() && file.open(QIODevice::ReadOnly))
+        return true;
+    if (error) {
+        *error = fileio::ReadFailureText(file.fileName());
+        if (error->isEmpty())
+            *error = fileio::FailureText(fileio::TFailureText::NotReadable);
+    }
+    return false;
+}
 
 bool validSaveOptions(const TPersistSaveOptions& options)
 {
@@ -203,11 +218,8 @@ bool TPersistUtils::Json_LoadFromFile(const QString& aFileName, std::unique_ptr<
 {
     aJsonObject.reset();
     QFile file(aFileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        if (aError)
-            *aError = QStringLiteral("the file is missing or unreadable");
+    if (!openForReading(file, aError))
         return false;
-    }
     return Json_LoadFromStream(&file, aJsonObject, aError);
 }
 
@@ -216,11 +228,8 @@ bool TPersistUtils::Json_LoadFromFile(const QString& aFileName, TJsonPersist* aJ
 {
     aProxy = nullptr;
     QFile file(aFileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        if (aError)
-            *aError = QStringLiteral("the file is missing or unreadable");
+    if (!openForReading(file, aError))
         return false;
-    }
     return Json_LoadFromStream(&file, aJsonPersist, aProxy, aError);
 }
 

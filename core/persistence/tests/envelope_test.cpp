@@ -85,36 +85,25 @@ TEST(JsonEnvelope, DamagedStreamsAndBadTextGiveNothing)
     EXPECT_EQ(rest.size(), 100);
 }
 
-TEST(JsonEnvelope, TheInflateLimitFollowsTheCompressedSize)
+TEST(JsonEnvelope, TheInflatedSizeIsBoundWhateverTheRatio)
 {
     const qint64 MiB = 1024 * 1024;
-    const struct
-    {
-        qint64 compressed, limit;
-    } cases[] = {
-        {0, 8 * MiB},                // the floor
-        {100 * 1024, 8 * MiB},       // 6.4 MB by the ratio: the floor
-        {200'000, 12'800'000},       // 64 times
-        {MiB, 64 * MiB},             // 64 times, the largest text
-        {10 * MiB, 64 * MiB},        // never above the largest text
-        {qint64(1) << 60, 64 * MiB}, // no overflow
+    const auto inflate = [](const QByteArray& text, QString* error) {
+        QBuffer buffer;
+        buffer.setData(QByteArray("\xDC\x7F\x41\x02", 4) + DeflateZlib(text));
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(ReadMarker(buffer));
+        return InflateRestToText(buffer, error);
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(InflateLimit(c.compressed), c.limit) << c.compressed;
-
-    // A stream that unpacks beyond the limit is refused with the reason; a damaged one says so.
-    const QByteArray bomb = QByteArray("\xDC\x7F\x41\x02", 4) + DeflateZlib(QByteArray(9 * MiB, ' '));
-    QBuffer buffer;
-    buffer.setData(bomb);
-    buffer.open(QIODevice::ReadOnly);
-    ASSERT_TRUE(ReadMarker(buffer));
+    // 9 MiB of one character pack more than 1000 times, far beyond what JSON text usually does: the
+    // text is taken, since only its size counts.
     QString error;
-    EXPECT_TRUE(InflateRestToText(buffer, &error).isEmpty());
-    EXPECT_EQ(error,
-              QStringLiteral("the compressed text unpacks to more than 8388608 bytes, more than a file of "
-                             "%1 bytes can hold")
-                  .arg(bomb.size() - 4));
-    QByteArray damaged = bomb.left(40);
+    EXPECT_EQ(inflate(QByteArray(9 * MiB, ' '), &error).size(), 9 * MiB) << error.toStdString();
+    // One byte beyond the bound is refused with the reason; a damaged stream says so.
+    EXPECT_TRUE(inflate(QByteArray(64 * MiB, ' '), &error).size() == 64 * MiB);
+    EXPECT_TRUE(inflate(QByteArray(64 * MiB + 1, ' '), &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("the compressed text unpacks to more than 67108864 bytes"));
+    QByteArray damaged = QByteArray("\xDC\x7F\x41\x02", 4) + DeflateZlib(QByteArray(MiB, ' ')).left(40);
     QBuffer cut(&damaged);
     cut.open(QIODevice::ReadOnly);
     ASSERT_TRUE(ReadMarker(cut));

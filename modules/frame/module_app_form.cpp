@@ -1,0 +1,246 @@
+// The main form of the module frame: creation and destruction of the module's parts, the change
+// dispatch, the message grid and the mouse wheel.
+#include "modules/frame/module_app_form.h"
+
+#include "app/frame/view_menu_pictures.h"
+#include "app/widgets/rotary_menu.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/message_list.h"
+#include "model/project/skarvel_project.h"
+#include "modules/frame/module_calculation.h"
+#include "modules/frame/module_page_form.h"
+#include "modules/frame/module_report.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QStackedLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace modules::frame {
+
+namespace {
+
+// The codes without a name of their own in model::TChangeCode.
+constexpr int kRebuild = 22;
+constexpr int kRebuildZoomAll = 23;
+
+// The hints of the view menu's items in menu order; the first is the front view, or the top view.
+constexpr std::int32_t kFrontViewHint = 20000037;
+constexpr std::int32_t kTopViewHint = 20000039;
+constexpr std::array<std::int32_t, 7> kMenuHints = {kFrontViewHint, 20000038, 20000040, 20000041,
+                                                    20000042,       20000043, 20000044};
+
+} // namespace
+
+TfrmModuleApp::TfrmModuleApp(const TModuleValues& aValues) : FValues(aValues), FPageStack(new QStackedLayout)
+{
+    // A page shown comes in front of those shown before; all of them stay in the input panel.
+    static_cast<QBoxLayout*>(pnlInput()->layout())->addLayout(FPageStack);
+}
+
+TfrmModuleApp::~TfrmModuleApp()
+{
+    // unique_ptr::reset clears each field before it frees the object.
+    FReport.reset();
+    FCalculation.reset();
+    FFormResult.reset();
+    for (int page = kInputPageCount - 1; page >= 0; --page)
+        FPages[page].reset();
+    FGraphic.reset();
+}
+
+void TfrmModuleApp::PrepareForm()
+{
+    TfrmApp::PrepareForm();
+    FGraphic = CreateGraphic(pnlGraphic());
+    FGraphic->SetOnCadSelected(
+        [this](cad::TUniversalCADObject* aConstruction) { CadSelected(aConstruction); });
+    // The drawing fills the panel; the button that opens the view menu stays over it.
+    imgGraphicOptions()->raise();
+    for (int page = 0; page < kInputPageCount; ++page) {
+        FPages[page] = CreatePage(TInputPage(page));
+        FPages[page]->Init();
+    }
+    FFormResult = TfrmCustom::Create<TfrmModuleResult>(FValues.ResultPanel);
+    FFormResult->setParent(pnlResult());
+    pnlResult()->layout()->addWidget(FFormResult.get());
+    FFormResult->Init();
+    FFormResult->show();
+    FCalculation = CreateCalculation();
+    FCalculation->InitResults();
+    FReport = CreateReport(FDrawParent1, FDrawParent2);
+    if (FValues.TopViewFirst)
+        mdGraphic()->SetItemPicture(0, app::ViewMenuPicture(QStringLiteral("2DOben.png"), 64));
+}
+
+void TfrmModuleApp::Init()
+{
+    TfrmApp::Init();
+    FCalculation->Calc();
+    QueueUserChange(model::ccChooseResult);
+    QueueUserChange(model::ccRebuildDrawing);
+}
+
+void TfrmModuleApp::LoadResStrings()
+{
+    TfrmApp::LoadResStrings();
+    for (int item = 0; item < int(kMenuHints.size()); ++item) {
+        const std::int32_t hint = item == 0 && FValues.TopViewFirst ? kTopViewHint : kMenuHints[item];
+        mdGraphic()->SetItemHint(item, model::GetLanguageText(hint));
+    }
+    const bool hasResult = FCalculation != nullptr && FCalculation->CurrentResult().has_value();
+    for (int page = 0; page < kInputPageCount; ++page) {
+        if (FPages[page] == nullptr)
+            continue;
+        FPages[page]->LoadResStrings();
+        FPages[page]->InitEditors();
+        if (page == ipSchrauben && hasResult)
+            FPages[page]->InitAbstaende();
+    }
+    if (FFormResult != nullptr)
+        FFormResult->LoadResStrings();
+    FillMessages();
+}
+
+void TfrmModuleApp::NotifyChange(int aLastChangedItem)
+{
+    TfrmApp::NotifyChange(aLastChangedItem);
+    switch (aLastChangedItem) {
+    case model::ccShowMembers:
+        ShowPage(ipBauteile);
+        break;
+    case model::ccShowLoads:
+        ShowPage(ipBelastung);
+        break;
+    case model::ccShowFasteners:
+        ShowPage(ipSchrauben);
+        break;
+    case model::ccRecalculate:
+        FCalculation->Calc();
+        QueueUserChange(model::ccChooseResult);
+        break;
+    case model::ccChooseResult:
+        FCalculation->SelectResult();
+        QueueUserChange(model::ccShowResult);
+        break;
+    case model::ccShowResult:
+    case kRebuild:
+        FGraphic->Rebuild();
+        break;
+    case model::ccZoomIn:
+        FGraphic->ZoomIn();
+        break;
+    case model::ccZoomOut:
+        FGraphic->ZoomOut();
+        break;
+    case model::ccZoomAll:
+        FGraphic->ZoomAll();
+        break;
+    case model::ccResetView:
+        FGraphic->ResetView();
+        break;
+    case model::ccView3D:
+    case model::ccViewSide:
+    case model::ccViewFront:
+        FGraphic->ChangeView(model::TChangeCode(aLastChangedItem));
+        break;
+    case model::ccClearHighlight:
+        FGraphic->ClearHighlight();
+        break;
+    case kRebuildZoomAll:
+        FGraphic->Rebuild_ZoomAll();
+        break;
+    case model::ccRebuildDrawing:
+        FGraphic->Rebuild_ResetView_ZoomAll();
+        break;
+    default:
+        // 1, 5 to 8, 12, 13, the editors' tags and every other code: the pages' and the panels' alone.
+        break;
+    }
+    for (const auto& page : FPages)
+        page->NotifyChange(aLastChangedItem);
+    FillMessages();
+    const std::optional<TResultView> current = FCalculation->CurrentResult();
+    FFormResult->UpdateResult(current ? &*current : nullptr);
+}
+
+void TfrmModuleApp::ShowPage(TInputPage aPage)
+{
+    TfrmModulePage* page = FPages[aPage].get();
+    if (FPageStack->indexOf(page) < 0)
+        FPageStack->addWidget(page);
+    FGraphic->SetGraphicInput(aPage);
+    FGraphic->Rebuild_ZoomAll();
+    FPageStack->setCurrentWidget(page);
+}
+
+void TfrmModuleApp::CadSelected(cad::TUniversalCADObject* aConstruction)
+{
+    if (aConstruction == nullptr)
+        return;
+    for (const auto& page : FPages)
+        page->CadSelected(aConstruction);
+}
+
+void TfrmModuleApp::FillMessages()
+{
+    std::vector<const model::TScrewMessage*> messages;
+    const auto add = [&messages](const model::TMessageList* aList) {
+        if (aList == nullptr)
+            return;
+        for (const model::TScrewMessage& message : *aList)
+            if (std::none_of(messages.begin(), messages.end(), [&message](const model::TScrewMessage* m) {
+                    return m->MessageID() == message.MessageID();
+                }))
+                messages.push_back(&message);
+    };
+    if (FCalculation != nullptr) {
+        if (const std::optional<TResultView> current = FCalculation->CurrentResult())
+            add(current->Messages);
+        add(FCalculation->ChoiceMessages());
+    }
+    // Sorted here, not in the result: the multiple design reads the result's list in its own order.
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const model::TScrewMessage* a, const model::TScrewMessage* b) {
+                         return a->MessageID() < b->MessageID();
+                     });
+    QStringList texts;
+    for (const model::TScrewMessage* message : messages)
+        texts << model::TMessageList::GetMessageText(message);
+    ShowMessages(texts);
+}
+
+void TfrmModuleApp::ReportFillContent()
+{
+    if (FReport != nullptr)
+        FReport->ReportFillContent();
+}
+
+QString TfrmModuleApp::GetAppName() const
+{
+    return model::GetLanguageText(FValues.AppNameTextId);
+}
+
+void TfrmModuleApp::DoFormMouseWheel(Qt::KeyboardModifiers, int aWheelDelta, const QPoint& aMousePos,
+                                     bool& aHandled)
+{
+    if (!pnlGraphic()->rect().contains(pnlGraphic()->mapFromGlobal(aMousePos)))
+        return;
+    if (aWheelDelta > 0)
+        FGraphic->ZoomIn();
+    else
+        FGraphic->ZoomOut();
+    aHandled = true;
+}
+
+void TfrmModuleApp::QueueUserChange(int aCode)
+{
+    if (model::dmSkarvel != nullptr && model::dmSkarvel->Project() != nullptr)
+        model::dmSkarvel->Project()->QueueNotifyChange(aCode, true);
+}
+
+} // namespace modules::frame
