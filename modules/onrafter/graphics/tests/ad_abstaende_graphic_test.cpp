@@ -1,6 +1,12 @@
 // The scene of the spacing plan, read from the document without rendering: the groups of each
 // input, the edge lines of each roof form and their places, the labels, the dimension texts, the
 // scale and the nail module's plan.
+#include "app/graphics/tests/graphic_fixture.h"
+#include "cad/document/cad_zoom.h"
+#include "cad/document/mouse_interaction.h"
+#include "cad/geometry/matrix_utils.h"
+#include "cad/view/cad_camera.h"
+#include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
 #include "model/get_resources.h"
 #include "modules/onrafter/graphics/ad_nail_abstaende_graphic.h"
@@ -31,6 +37,26 @@ TEST_F(ADAbstaendeGraphicTest, InputSelectsLabelsOrDimensions)
     const std::size_t count = lines().size();
     plan->ChangeView();
     EXPECT_EQ(lines().size(), count);
+}
+
+TEST_F(ADAbstaendeGraphicTest, FixedTopViewTurnedByAQuarter)
+{
+    plan->ChangeView();
+    app::testing::SettleView(*plan);
+    cad::TCAD_View& view = *plan->View();
+    const cad::TMouseInteraction& mouse = plan->Document()->Zoom()->MouseInteraction();
+    EXPECT_EQ(view.ClientAreaCamera()->CameraStyle(), cad::csOrthogonal);
+    EXPECT_FALSE(mouse.BindActions() & cad::TMouseInteraction::baPan);
+    EXPECT_FALSE(mouse.BindActions() & cad::TMouseInteraction::baRotate);
+    // Straight down on the roof; the +x eaves at the bottom of the picture, +y to the right.
+    const TPoint3D towardsViewer = cad::MatrixExtrusionDirection(view.GetCurrentOCS()).Normalize();
+    EXPECT_NEAR(towardsViewer.z, 1, 1e-9);
+    const QPoint origin = app::testing::ViewPixel(view, {0, 0, 0});
+    const QPoint plusX = app::testing::ViewPixel(view, {100, 0, 0});
+    const QPoint plusY = app::testing::ViewPixel(view, {0, 100, 0});
+    EXPECT_GT(plusX.y(), origin.y() + 10);
+    EXPECT_LE(std::abs(plusX.x() - origin.x()), 1);
+    EXPECT_GT(plusY.x(), origin.x() + 10);
 }
 
 TEST_F(ADAbstaendeGraphicTest, ScaleDimFollowsTheLargerPlanExtent)
