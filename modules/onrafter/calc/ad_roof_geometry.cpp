@@ -402,10 +402,11 @@ RoofAreaLengths TADRoofGeometry::CalcRoofAreaLengths(const model::TADCommonGebae
         m.dH = hipRun(in);
         m.yR = m.yG - m.dH;
         m.stripL = std::min(m.eL / 10, 2 * m.xE / 3);
-        // The end length reaches at least to the ridge end: half of what the ridge leaves of the
-        // roof's length. Ridge ends that cross (a hip run beyond yG) leave |2 yR| between them.
-        const double ridge = std::abs(2 * m.yR);
-        m.endL = std::min(std::max({m.eL / 4, m.eB / 2, m.yG - ridge / 2}), m.yG);
+        // The end length of the calculation's roof areas (TADCommonCalculation::CalcDachbereiche):
+        // max(eL/4, eB/2) where the hips are steeper than the eaves faces, else the hip's run, so
+        // that the plan shows the areas the design used.
+        const double end = NeigungWalm(g) > NeigungTraufe(g) ? std::max(m.eL / 4, m.eB / 2) : m.dH;
+        m.endL = std::min(end, m.yG);
         break;
     }
     }

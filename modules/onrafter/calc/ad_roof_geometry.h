@@ -38,7 +38,8 @@ struct TADBoxRow
 //   plan width (mono-pitch), the face depth xE (gable) or 2·xE/3 (hip, whose eaves strip and half
 //   the ridge band must fit into the face);
 // - stripB, the gable or hip strips: eB/10, at most half the plan length yG;
-// - endL, the eaves strips' end pieces: eL/4, on a hip roof max(eL/4, eB/2, the hip's run), at most yG;
+// - endL, the eaves strips' end pieces: eL/4; on a hip roof, as in the calculation, max(eL/4, eB/2)
+//   where the hip slope is steeper than the eaves slope, else the hip's run; at most yG;
 // - endB, the gable or hip strips' corner pieces: eB/4, at most half the plan width.
 // All zero for a flat roof.
 struct RoofAreaLengths

@@ -530,6 +530,34 @@ TEST(ADRoofAreas, ShortHipRoofKeepsItsEndsWithinTheRoof)
     EXPECT_NEAR(calc[3], planStrips, 1e-9);
 }
 
+TEST(ADRoofAreas, HipEndLengthIsTheCalculations)
+{
+    // The eaves strips' end length of a hip roof is the one the design's areas use: max(eL/4, eB/2)
+    // with hips steeper than the eaves faces, else the hip's run xE tT / tW, whichever is larger.
+    // - 12 x 9 x 3, overhangs 0.5 / 0.4, 40° / 45°: eL = eB = 6, max(1.5, 3) = 3, though the run
+    //   5 tan 40° = 4.195 is longer;
+    // - 40 x 14 x 20, 45° / 40°: eL = 40, eB = 15, the run 7.5 / tan 40° = 8.938152, though eL/4 =
+    //   10.
+    const struct
+    {
+        const char* what;
+        model::TADCommonGebaeude g;
+        double endL;
+    } cases[] = {
+        {"steep hips", building(gdWalm, 12, 9, 3, 0.5, 0.4, 0, 40, 45), 3},
+        {"flat hips", building(gdWalm, 40, 14, 20, 0.5, 0.4, 0, 45, 40), 8.938152},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(G::CalcRoofAreaLengths(c.g, 1).endL, c.endL, 1e-6) << c.what;
+        // The middle of the eaves strips, by the plan's points and by the calculation.
+        const TPointList A = G::CalcDachbereiche(*on(c.g), 1);
+        ASSERT_EQ(A.size(), 44u) << c.what;
+        const double cT = std::cos(c.g.FNeigungTraufe * std::numbers::pi / 180);
+        const double plan = 2 * (A[1].y - A[0].y) * (A[0].x - A[3].x) / cT;
+        EXPECT_NEAR(TADCommonCalculation::CalcDachbereiche(c.g)[1], plan, 1e-9) << c.what;
+    }
+}
+
 TEST(ADRoofAreas, NarrowGableKeepsItsStripsWithinTheFace)
 {
     // Gable L 50, B 5, H 25, overhangs 0.1, 40°: eL = min(50, 50.2) = 50 would make the eaves strips
