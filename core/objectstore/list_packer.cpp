@@ -180,13 +180,17 @@ bool roomForItems(qsizetype o, int bits)
 
 // Copies a back-reference to `to` from `distance` bytes back, where it may read what it writes
 // itself. Careful: exactly `length` bytes. Otherwise cMaxCopy bytes (those beyond the length are
-// written over by the items that follow): from eight bytes back or more in steps of eight bytes,
-// which never read what they write; from nearer, a pattern of `distance` bytes repeated in a
-// register (on little-endian hosts), without reading back what was just written.
+// written over by the items that follow): from sixteen bytes back or more in one step of sixteen,
+// from eight or more in steps of eight bytes, which never read what they write; from nearer, a pattern of
+// `distance` bytes repeated in a register (on little-endian hosts), without reading back what was just
+// written.
 template <bool careful> [[gnu::always_inline]] inline void copyReference(char* to, int distance, int length)
 {
     const char* from = to - distance;
-    if (!careful && distance >= 8) [[likely]] {
+    if (!careful && distance >= 16) [[likely]] {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + 16, from + 16, cMaxCopy - 16);
+    } else if (!careful && distance >= 8) {
         std::memcpy(to, from, 8);
         std::memcpy(to + 8, from + 8, 8);
         std::memcpy(to + 16, from + 16, cMaxCopy - 16);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -46,6 +47,32 @@ bool DecodeUtf8(QByteArrayView bytes, QString& text);
 // Writes the text at the device's position in the envelope chosen by the
 // compression byte; writes nothing and returns false for any other value.
 bool WriteJsonEnvelope(QIODevice& device, const QString& text, std::uint8_t compression);
+
+// The same envelope written piece by piece as the UTF-8 text is made, so that neither the whole
+// text nor its compressed form is held at once: the bytes are those WriteJsonEnvelope writes for
+// the text of all pieces. A writer of an invalid compression byte writes nothing and fails.
+class TJsonEnvelopeWriter
+{
+public:
+    TJsonEnvelopeWriter(QIODevice& device, std::uint8_t compression);
+    ~TJsonEnvelopeWriter();
+    TJsonEnvelopeWriter(const TJsonEnvelopeWriter&) = delete;
+    TJsonEnvelopeWriter& operator=(const TJsonEnvelopeWriter&) = delete;
+
+    // False once anything could not be written; later pieces are then ignored.
+    bool Write(QByteArrayView utf8);
+    // Completes the envelope; true when all of it was written.
+    bool Finish();
+
+private:
+    bool deflateInto(QByteArrayView utf8, int flush);
+
+    QIODevice& fDevice;
+    bool fCompressed = false;
+    bool fOk = true;
+    struct TZlib;
+    std::unique_ptr<TZlib> fZlib;
+};
 
 // Reads the rest of the device from its position; false (and nothing read) when
 // more than maxBytes remain.

@@ -7,6 +7,7 @@
 #include "core/persistence/gen1/json_printer.h"
 #include "core/persistence/gen1/json_proxy.h"
 #include "core/persistence/json_parser.h"
+#include "core/persistence/json_text.h"
 #include "core/persistence/json_value.h"
 
 #include <QFile>
@@ -168,8 +169,11 @@ bool TPersistUtils::Json_SaveToStream(const TJSONObject* aJsonObject, QIODevice*
 {
     if (!aJsonObject || !aStream || !validSaveOptions(aSaveOptions))
         return false;
-    return WriteJsonEnvelope(*aStream, _JsonObjectToString(aJsonObject, aSaveOptions.Text),
-                             aSaveOptions.Compression);
+    // The text of _JsonObjectToString, printed as UTF-8 straight into the envelope.
+    TJsonEnvelopeWriter writer(*aStream, aSaveOptions.Compression);
+    return detail::PrintJsonDocumentUtf8(aJsonObject, aSaveOptions.Text == psoPrettyPrint, true, false,
+                                         [&writer](QByteArrayView piece) { return writer.Write(piece); }) &&
+           writer.Finish();
 }
 
 bool TPersistUtils::Json_SaveToStream(const TJsonObjectProxy* aProxy, QIODevice* aStream,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 namespace persistence {
 namespace {
 
@@ -60,6 +62,60 @@ TEST(JsonEnvelope, LargeTextsRoundTripThroughPieces)
     buffer.seek(0);
     ASSERT_TRUE(ReadMarker(buffer));
     EXPECT_EQ(InflateRestToText(buffer), text);
+}
+
+// zlib's own one-call compression at the default level, the reference of the envelope's bytes.
+QByteArray zlibDefaultLevel(const QByteArray& data)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                        reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 6),
+              Z_OK);
+    out.resize(qsizetype(size));
+    return out;
+}
+
+TEST(JsonEnvelope, WriterGivesZlibsBytesHoweverTheTextIsCut)
+{
+    // Texts of no byte, a few, and several windows of zlib (repeated parts and varying ones).
+    QByteArray large;
+    for (int i = 0; i < 9000; ++i)
+        large += "{\"FHoehe\":" + QByteArray::number(i % 37) + ",\"FText\":\"x" +
+                 QByteArray::number(i * 7919) + "\"},";
+    for (const QByteArray& text : {QByteArray(), QByteArray("{}"), large}) {
+        for (const qsizetype piece : {qsizetype(1), qsizetype(7000), qsizetype(32768), qsizetype(100000)}) {
+            if (piece == 1 && text.size() > 1000)
+                continue; // byte by byte only for the short texts
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            TJsonEnvelopeWriter writer(buffer, cEnvelopeCompressed);
+            for (qsizetype at = 0; at < text.size(); at += piece)
+                ASSERT_TRUE(writer.Write(QByteArrayView(text).sliced(at, qMin(piece, text.size() - at))));
+            ASSERT_TRUE(writer.Finish());
+            EXPECT_EQ(bytes, QByteArray("\xDC\x7F\x41\x02", 4) + zlibDefaultLevel(text))
+                << text.size() << " bytes in pieces of " << piece;
+        }
+        QByteArray plain;
+        QBuffer buffer(&plain);
+        buffer.open(QIODevice::WriteOnly);
+        TJsonEnvelopeWriter writer(buffer, cEnvelopeUncompressed);
+        ASSERT_TRUE(writer.Write(text) && writer.Finish());
+        EXPECT_EQ(plain, text);
+    }
+}
+
+TEST(JsonEnvelope, WriterOfAFullDeviceFails)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly); // takes no byte
+    TJsonEnvelopeWriter writer(buffer, cEnvelopeCompressed);
+    EXPECT_FALSE(writer.Write("{}"));
+    EXPECT_FALSE(writer.Finish());
+    TJsonEnvelopeWriter invalid(buffer, 2);
+    EXPECT_FALSE(invalid.Write("{}"));
 }
 
 TEST(JsonEnvelope, DamagedStreamsAndBadTextGiveNothing)
