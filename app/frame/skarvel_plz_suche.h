@@ -1,0 +1,67 @@
+// The search of a site in the national load-zone table of the design code: the user picks a row by
+// postcode or place, and the dialog writes its postcode and place into a load record. The lookup of
+// the loads that follows is SetValuesByPlzOrt.
+#pragma once
+
+#include "app/frame/custom_form.h"
+#include "modules/calc/postcode_lookup.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTableView;
+
+namespace model {
+class TISBelastung;
+}
+
+namespace app {
+
+class TPlzRowModel;
+class TPlzFilterModel;
+
+class TfrmSkarvelPLZSuche : public TfrmCustom
+{
+public:
+    explicit TfrmSkarvelPLZSuche(QWidget* aParent = nullptr);
+    ~TfrmSkarvelPLZSuche() override;
+
+    // The record the dialog writes; set before Init, not owned.
+    model::TISBelastung* Belastung() const { return FBelastung; }
+    void SetBelastung(model::TISBelastung* aBelastung) { FBelastung = aBelastung; }
+
+    // Captions, the columns of the design code and the whole table sorted by its first column, with
+    // an empty search text.
+    void Init() override;
+    void LoadResStrings() override;
+
+    // The lookup of the record's postcode and place in the table of the project's design code
+    // (modules::calc::SetValuesByPlzOrt over the data module's tables).
+    static modules::calc::TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung);
+
+    QLabel* liSucheHeader;
+    QLineEdit* edSuche;
+    QTableView* vstPLZList;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+private:
+    void edSuchePropertiesChange();
+    void btnOkClick();
+    // Writes the row's postcode and place into the record and closes the dialog with OK.
+    void TakeOverPLZOrt(const QModelIndex& aProxyIndex);
+    QModelIndex FirstSelected() const;
+    QModelIndex FirstVisible() const;
+
+    model::TISBelastung* FBelastung = nullptr;
+    std::unique_ptr<TPlzRowModel> FRows;
+    std::unique_ptr<TPlzFilterModel> FFilter;
+};
+
+} // namespace app
