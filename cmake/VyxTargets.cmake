@@ -215,6 +215,33 @@ function(vyx_add_layer_check)
     PASS_REGULAR_EXPRESSION "module_facade_calc may not link Qt6::Gui.*module_onrafter_calc may not link app")
   set_tests_properties(architecture.layers_allow_calc_links PROPERTIES LABELS architecture)
 
+  # Every file the program writes goes through core/fileio: a check of the sources, and fixtures of
+  # what it refuses (a QSaveFile, a QFile opened to write, a stream) and of what it lets be (a
+  # buffer, a file read).
+  set(writers ${CMAKE_SOURCE_DIR}/cmake/CheckWriters.cmake)
+  add_test(NAME architecture.writers COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR} -P ${writers})
+  set_tests_properties(architecture.writers PROPERTIES LABELS architecture)
+  set(head "// Fixture of the writer test.\n")
+  file(REMOVE_RECURSE "${fixtures}/writers")
+  file(WRITE "${fixtures}/writers/save_file/model/fixture.cpp" "${head}void f() { QSaveFile file(name)\; }\n")
+  file(WRITE "${fixtures}/writers/file/app/fixture.cpp"
+    "${head}QFile out(name)\;\nvoid f() { out.open(QIODevice::WriteOnly | QIODevice::Truncate)\; }\n")
+  file(WRITE "${fixtures}/writers/stream/engineering/fixture.cpp" "${head}std::ofstream out(name)\;\n")
+  file(WRITE "${fixtures}/writers/buffer_and_read/app/fixture.cpp"
+    "${head}QBuffer out\;\nQFile in(name)\;\nvoid f() { out.open(QIODevice::WriteOnly)\; in.open(QIODevice::ReadOnly)\; }\n")
+  foreach(case IN ITEMS "save_file|model/fixture.cpp: QSaveFile" "file|app/fixture.cpp: +out.open"
+                        "stream|engineering/fixture.cpp: ofstream" "buffer_and_read|")
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 expected)
+    add_test(NAME architecture.writers_${name}
+      COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${fixtures}/writers/${name} -P ${writers})
+    set_tests_properties(architecture.writers_${name} PROPERTIES LABELS architecture)
+    if(NOT expected STREQUAL "")
+      set_tests_properties(architecture.writers_${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
+    endif()
+  endforeach()
+
   find_program(CLANG_FORMAT clang-format)
   if(CLANG_FORMAT)
     add_test(NAME architecture.format

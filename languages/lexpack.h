@@ -5,16 +5,18 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001250; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001270; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs) and of the frame (20001232: a design module the program does not contain,
 // 20001233: a project that could not be saved), then of the general connection
 // (20001234 to 20001236), then of the print preview (20001237: a report that could not be prepared),
 // then of the facade calculation (20001238 to 20001240), then further messages of the design library
 // (20001241 to 20001250: load rules applied beyond their range, unusable load entries, hints of the
-// verifications).
+// verifications), then of saving and opening files (20001251 to 20001265: why a file could not be
+// saved or read, 20001266 to 20001269: a project that could not be loaded and why, 20001270: a
+// settings file that is not read).
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001250;
+inline constexpr std::int32_t kLastTextId = 20001270;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

@@ -6,7 +6,8 @@
 # The targets are built with clang in build-fuzz/ (the normal build stays GCC). Each starts from its
 # seeds (build-fuzz/fuzz/<target>.seeds) and keeps what it learns in build-fuzz/fuzz-corpus/<target>/;
 # a crash, leak or timeout is kept as a file in build-fuzz/fuzz-crashes/<target>/ and makes the script
-# fail. At the end a table gives executions, coverage and findings per target.
+# fail. At the end a table gives executions, coverage and findings per target. Leaks inside libraries
+# outside the project are suppressed (tools/lsan-suppressions.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -41,6 +42,14 @@ if ! cmake --build "$build" -j4 --target "${targets[@]}" >"$build/fuzz-build.log
   exit 1
 fi
 
+# The number of the last match of a pattern in a log (in the lines that match the filter, when
+# given), or "?" when there is none: always one word.
+lastFigure() {
+  local figure
+  figure=$(grep -E "${3:-.}" "$2" | grep -oE "$1" | tail -1 | grep -oE '[0-9]+$' || true)
+  echo "${figure:-?}"
+}
+
 summary=()
 failed=0
 for name in "${targets[@]}"; do
@@ -64,13 +73,16 @@ for name in "${targets[@]}"; do
   echo "== $name: $seconds s"
   set +e
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt \
     "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$log" 2>&1
   status=$?
   set -e
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
-  cov=$(grep -E '^#[0-9]+' "$log" | grep -o 'cov: [0-9]*' | tail -1 | grep -o '[0-9]*' || echo '?')
-  ft=$(grep -E '^#[0-9]+' "$log" | grep -o 'ft: [0-9]*' | tail -1 | grep -o '[0-9]*' || echo '?')
+  # After a finding libFuzzer prints its final statistics more than once: the last figure counts,
+  # and a figure the log lacks reads "?".
+  runs=$(lastFigure 'stat::number_of_executed_units: *[0-9]*' "$log")
+  cov=$(lastFigure 'cov: [0-9]*' "$log" '^#[0-9]+')
+  ft=$(lastFigure 'ft: [0-9]*' "$log" '^#[0-9]+')
   found=$(find "$crashes" -type f | wc -l)
   if [ $status -ne 0 ] || [ "$found" -ne 0 ]; then
     failed=1

@@ -86,8 +86,10 @@ AddDialogButtons(TfrmCustom& aForm, bool aBottomLine,
         auto* button = new QPushButton(&aForm);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
+        // A copy: clang does not capture a structured binding.
+        const auto answer = result;
         QObject::connect(button, &QPushButton::clicked, &aForm,
-                         [&aForm, result] { EndModal(aForm, result); });
+                         [&aForm, answer] { EndModal(aForm, answer); });
         row->addWidget(button);
         buttons << button;
     }

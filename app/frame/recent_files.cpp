@@ -2,13 +2,13 @@
 #include "app/frame/recent_files.h"
 
 #include "app/platform/folders.h"
+#include "core/fileio/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace app {
 
@@ -131,15 +131,9 @@ void TRecentFiles::Load(const QString& aFile)
     FEntries = FromBytes(file.read(kMaxFileBytes));
 }
 
-bool TRecentFiles::Save(const QString& aFile) const
+bool TRecentFiles::Save(const QString& aFile, QString* aError) const
 {
-    if (!EnsureFolder(QFileInfo(aFile).absolutePath()))
-        return false;
-    QSaveFile file(aFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(ToBytes());
-    return file.commit();
+    return fileio::SaveFileAtomically(aFile, ToBytes(), aError);
 }
 
 } // namespace app

@@ -40,9 +40,10 @@ public:
     static QString DefaultFile();
     // A missing, unreadable or malformed file gives an empty or partial list.
     void Load(const QString& aFile);
-    // Writes through a temporary file that replaces the old one only when complete; false when it
-    // could not be written (the old file is then unchanged).
-    bool Save(const QString& aFile) const;
+    // Writes through the atomic save (missing folders are created): the old file is replaced only
+    // when the new one is complete on the disk; false, with the reason in aError when given, when
+    // it could not be written (the old file is then unchanged).
+    bool Save(const QString& aFile, QString* aError = nullptr) const;
 
 private:
     QList<TRecentEntry> FEntries;

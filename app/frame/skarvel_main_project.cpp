@@ -4,6 +4,7 @@
 
 #include "app/frame/app_form.h"
 #include "app/frame/branding_select_app_form.h"
+#include "app/frame/file_failure_texts.h"
 #include "app/frame/project_info_form.h"
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
@@ -33,7 +34,6 @@ model::TSkarvelProject* Project()
 
 // The texts of the project commands.
 constexpr int kSaveChangesText = 20000133;
-constexpr int kNotLoadedText = 20000364;
 constexpr int kNotSavedText = 20001233;
 
 // The first local file of a drop, or "".
@@ -124,7 +124,9 @@ void TfrmSkarvelMain::NewProject()
 
 bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
 {
-    if (!QFileInfo(aFile).isFile())
+    // A file that does not exist is ignored without a message; anything else that cannot be read
+    // (a folder, no permission, a damaged file) says why.
+    if (!QFileInfo::exists(aFile))
         return false;
     auto* project = Project();
     FRibbon->SetCurrentTab(FStartTab);
@@ -133,12 +135,17 @@ bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
     const model::TLoadProjectStatus status =
         project->LoadFromFile(aFile, nullptr, nullptr, [this] { CloseModuleForms(); });
     if (status != model::lpSuccess) {
-        ShowMessage(this, model::GetLanguageText(kNotLoadedText, {QDir::toNativeSeparators(aFile)}),
-                    TMsgDlgType::mtError);
+        ShowMessage(this, ProjectNotLoadedText(aFile, status), TMsgDlgType::mtError);
         return false;
     }
     project->SetFileName(aFile);
-    OpenModuleForm();
+    // A project without positions shows the module chooser, as a new one does.
+    if (!OpenModuleForm()) {
+        FFormSelectApp->show();
+        FFormSelectApp->InitApplication();
+        actSaveProject->setEnabled(false);
+        actSaveProjectAs->setEnabled(false);
+    }
     project->SetChanged(false);
     UpdateCaption();
     AddRecentFile(aFile);

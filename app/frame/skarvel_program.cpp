@@ -2,6 +2,7 @@
 #include "app/frame/skarvel_program.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/frame/file_failure_texts.h"
 #include "app/frame/skarvel_info_form.h"
 #include "app/frame/skarvel_main.h"
 #include "app/frame/skarvel_options_form.h"
@@ -16,6 +17,7 @@
 #include "model/get_resources.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace app {
 
@@ -58,6 +60,7 @@ void TSkarvelProgram::Start(QApplication& aApplication, const QStringList& aArgu
     InstallFontSubstitutions();
     ApplyVyxSkin(aApplication);
     InstallStoreMessageHook();
+    InstallFileFailureTexts();
 
     // Texts are needed from the first form on; a missing library falls back to German.
     model::TGetResources::CreateResClass();
@@ -71,6 +74,8 @@ void TSkarvelProgram::Start(QApplication& aApplication, const QStringList& aArgu
                      [this] { Step(TProgramStep::MainWindowShown); });
     Step(TProgramStep::MainWindowCreated);
     frmSkarvelMain->show();
+    // Over the main window, once it is shown.
+    QTimer::singleShot(0, frmSkarvelMain, [this] { WarnOfUnreadSettings(frmSkarvelMain); });
 }
 
 int TSkarvelProgram::Exec()

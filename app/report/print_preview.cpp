@@ -9,6 +9,7 @@
 #include "app/platform/message_box.h"
 #include "app/report/report_prepare.h"
 #include "app/widgets/ribbon_bar.h"
+#include "core/fileio/atomic_file.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_position.h"
@@ -31,7 +32,6 @@
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -437,11 +437,10 @@ void TfrmSkarvelPrintPreview::SavePdf()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
     SetFileDialogFolderOf(fileName);
-    // The old file stays as it was unless the whole document is written.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(FPDFBytes) != FPDFBytes.size() || !file.commit()) {
-        ShowMessage(this,
-                    QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(fileName), file.errorString()),
+    // The old file stays as it was unless the whole document is on the disk.
+    QString error;
+    if (!fileio::SaveFileAtomically(fileName, FPDFBytes, &error)) {
+        ShowMessage(this, QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(fileName), error),
                     objectstore::TMsgDlgType::mtError);
         return;
     }

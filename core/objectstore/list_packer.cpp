@@ -180,13 +180,17 @@ bool roomForItems(qsizetype o, int bits)
 
 // Copies a back-reference to `to` from `distance` bytes back, where it may read what it writes
 // itself. Careful: exactly `length` bytes. Otherwise cMaxCopy bytes (those beyond the length are
-// written over by the items that follow): from eight bytes back or more in steps of eight bytes,
-// which never read what they write; from nearer, a pattern of `distance` bytes repeated in a
-// register (on little-endian hosts), without reading back what was just written.
+// written over by the items that follow): from sixteen bytes back or more in one step of sixteen,
+// from eight or more in steps of eight bytes, which never read what they write; from nearer, a pattern of
+// `distance` bytes repeated in a register (on little-endian hosts), without reading back what was just
+// written.
 template <bool careful> [[gnu::always_inline]] inline void copyReference(char* to, int distance, int length)
 {
     const char* from = to - distance;
-    if (!careful && distance >= 8) [[likely]] {
+    if (!careful && distance >= 16) [[likely]] {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + 16, from + 16, cMaxCopy - 16);
+    } else if (!careful && distance >= 8) {
         std::memcpy(to, from, 8);
         std::memcpy(to + 8, from + 8, 8);
         std::memcpy(to + 16, from + 16, cMaxCopy - 16);
@@ -378,6 +382,14 @@ QByteArray PackImage(QByteArrayView image)
     return out;
 }
 
+QString StatedSizeTooLargeText(qint64 statedSize)
+{
+    return QStringLiteral(
+               "Packer - Die entpackte Größe von %1 Bytes übersteigt die größte Liste von %2 Bytes.")
+        .arg(statedSize)
+        .arg(cMaxUnpackedImage);
+}
+
 bool IsPackedImage(QByteArrayView data)
 {
     if (data.size() < 4)
@@ -396,10 +408,13 @@ bool UnpackImage(QByteArrayView packed, QByteArray& image, QString& error)
         error = QStringLiteral("Packer - Mit LZHUF gepackte Listen werden nicht unterstützt.");
         return false;
     }
+    if (!r.failed() && size > cMaxUnpackedImage) {
+        error = StatedSizeTooLargeText(size);
+        return false;
+    }
     // A block holds one chunk at most, and a whole chunk needs cMinBytesPerChunk bytes.
     const std::int64_t blocksPossible = r.bytesLeft() / cMinBytesPerChunk + 1;
-    if (r.failed() || method != cPackedLzrw1kh || size < 0 || size > cMaxUnpackedImage ||
-        size > blocksPossible * cPackerChunkSize) {
+    if (r.failed() || method != cPackedLzrw1kh || size < 0 || size > blocksPossible * cPackerChunkSize) {
         error = QStringLiteral("Packer - Orginalgröße und gepackte Größe stimmen nicht überein!");
         return false;
     }

@@ -2,6 +2,7 @@
 #include "core/objectstore/number_list_file.h"
 
 #include "core/fileio/atomic_file.h"
+#include "core/objectstore/list_packer.h"
 #include "core/objectstore/store_file.h"
 #include "core/objectstore/store_messages.h"
 #include "core/objectstore/store_stream.h"
@@ -60,7 +61,7 @@ bool LoadNumberListFile(const QString& FileName, const TNumberListTexts& texts, 
     }
     QByteArray image;
     QString error;
-    if (!ReadWholeFile(FileName, image, error)) {
+    if (!ReadWholeFile(FileName, image, error, cMaxUnpackedImage)) {
         ReportUniListError<EUniListReadError>(JoinLines(
             QStringLiteral("Die Daten der Datei >%1< wurden nicht ordnungsgemäß geladen.").arg(FileName),
             error));

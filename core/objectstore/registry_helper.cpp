@@ -1,8 +1,10 @@
-// Registry-style settings over two INI files: key paths become QSettings groups, values
-// are stored as text tagged with their type family.
+// Registry-style settings over two INI files: key paths become groups of INI keys, values are
+// stored as text tagged with their type family.
 #include "core/objectstore/registry_helper.h"
 
+#include "core/fileio/atomic_file.h"
 #include "core/objectstore/date_time.h"
+#include "core/objectstore/ini_settings.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,11 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QMutex>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -63,7 +66,7 @@ QString configFolder(HKEY root)
     return all.size() > 1 ? all.at(1) : cDefaultMachineFolder;
 }
 
-// '/' and '\\' would split a name into groups for QSettings; '@' marks value names (see
+// '/' and '\\' would split a name into groups; '@' marks value names (see
 // valuePath); '%' is escaped so that an escaped name can never equal another escaped name.
 QString escapedName(QStringView name)
 {
@@ -78,7 +81,7 @@ QString escapedName(QStringView name)
     return out;
 }
 
-// The QSettings group of a registry key path, "" for the root; nothing for an invalid path.
+// The group of a registry key path, "" for the root; nothing for an invalid path.
 std::optional<QString> groupOf(const QString& key)
 {
     QStringView path(key);
@@ -121,41 +124,105 @@ struct Location
     bool valid() const { return !file.isEmpty() && group.has_value(); }
 };
 
-bool keyExists(QSettings& settings, const QString& group)
+// The user's settings are a few dozen values, some kilobytes. A file a hundred times larger is not
+// one this program wrote, and reading it whole for every value would take seconds: it is refused,
+// and left as it is, so that whatever it holds can still be read by hand.
+constexpr qint64 cMaxSettingsFileBytes = qint64(1) << 20;
+
+thread_local QString tLastWriteError;
+
+bool failWrite(const QString& text)
 {
-    if (group.isEmpty())
-        return true;
-    settings.beginGroup(group);
-    const bool found = !settings.allKeys().isEmpty();
-    settings.endGroup();
-    return found;
+    tLastWriteError = text;
+    return false;
 }
 
-// Only the user's file is written, and only when it could be read: written over, a file
-// that exists but cannot be read would lose all it holds.
-bool mayChange(HKEY root, const QSettings& settings)
+// The settings of one file as far as they could be read.
+struct Loaded
 {
-    return root == HKEY_CURRENT_USER && settings.status() != QSettings::AccessError && settings.isWritable();
+    enum State
+    {
+        Missing,
+        Read,
+        Unreadable,
+        TooLarge
+    } state = Missing;
+    detail::TIniSettings settings;
+
+    bool readable() const { return state == Missing || state == Read; }
+    // Why the file is neither missing nor read; "" when it is.
+    QString problem(const QString& file) const
+    {
+        const QString name = QDir::toNativeSeparators(file);
+        if (state == TooLarge)
+            return QStringLiteral("the settings file %1 is larger than %2 bytes, far larger than any this "
+                                  "program writes; it is not read and left as it is")
+                .arg(name)
+                .arg(cMaxSettingsFileBytes);
+        if (state == Unreadable)
+            return QStringLiteral("the settings file %1 cannot be read (%2); it is left as it is")
+                .arg(name, fileio::ReadFailureText(file));
+        return {};
+    }
+};
+
+Loaded load(const QString& fileName)
+{
+    Loaded loaded;
+    QFile file(fileName);
+    if (!file.exists())
+        return loaded;
+    if (!file.open(QIODevice::ReadOnly)) {
+        loaded.state = Loaded::Unreadable;
+        return loaded;
+    }
+    // The file is replaced whole when it changes, never grown: its size is what there is to read (a
+    // byte more shows a file that grew all the same).
+    const QByteArray bytes = file.size() > cMaxSettingsFileBytes ? QByteArray() : file.read(file.size() + 1);
+    if (file.size() > cMaxSettingsFileBytes || bytes.size() > cMaxSettingsFileBytes) {
+        loaded.state = Loaded::TooLarge;
+        return loaded;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        loaded.state = Loaded::Unreadable;
+        return loaded;
+    }
+    // The lines of a damaged file that cannot be read are left out; every other value is kept.
+    loaded.settings.Parse(bytes);
+    loaded.state = Loaded::Read;
+    return loaded;
 }
 
-bool commit(QSettings& settings)
+// Reads the user's file, lets edit change it and saves it whole through the atomic save, when edit
+// returns true. Another instance of the program that changes the file at the same time waits for the
+// lock, so that neither change is lost. Only the user's file is written, and only when it could be
+// read: written over, a file that exists but cannot be read would lose all it holds. Settings of the
+// user are the user's own, as the per-user registry is: a new file is readable by its owner only, and
+// rewriting keeps the permissions of the file.
+bool change(HKEY root, const Location& at, const std::function<bool(detail::TIniSettings&, bool&)>& edit)
 {
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
-// Settings of the user are the user's own, as the per-user registry is: a new file is
-// created readable by its owner only, and rewriting keeps the permissions of the file.
-bool ensurePrivateFile(const QString& file)
-{
-    if (QFileInfo::exists(file))
-        return true;
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    QFile created(file);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return QFileInfo::exists(file);
+    tLastWriteError.clear();
+    if (root != HKEY_CURRENT_USER)
+        return failWrite(QStringLiteral("the machine-wide settings are read-only"));
+    if (!at.valid())
+        return failWrite(QStringLiteral("no settings file, or an invalid key path"));
+    const QString folder = QFileInfo(at.file).absolutePath();
+    QDir().mkpath(folder);
+    QLockFile lock(at.file + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000) && lock.error() == QLockFile::LockFailedError)
+        return failWrite(QStringLiteral("the settings file %1 is in use by another program")
+                             .arg(QDir::toNativeSeparators(at.file)));
+    Loaded loaded = load(at.file);
+    if (!loaded.readable())
+        return failWrite(loaded.problem(at.file));
+    bool result = true;
+    if (!edit(loaded.settings, result))
+        return result;
+    QString error;
+    if (!fileio::SaveFileAtomically(at.file, loaded.settings.FileText(), &error,
+                                    fileio::TNewFileAccess::OwnerOnly))
+        return failWrite(QStringLiteral("the settings file %1 could not be saved: %2")
+                             .arg(QDir::toNativeSeparators(at.file), error));
     return true;
 }
 
@@ -165,27 +232,20 @@ std::optional<QString> readTagged(HKEY root, const QString& key, const QString& 
     const Location at(root, key);
     if (!at.valid())
         return std::nullopt;
-    const QSettings settings(at.file, QSettings::IniFormat);
-    const QVariant stored = settings.value(valuePath(*at.group, valueName));
-    // Plain INI values read as strings; anything else (a list, a Qt variant) is foreign.
-    if (stored.typeId() != QMetaType::QString)
+    const Loaded loaded = load(at.file);
+    const std::optional<QString> text = loaded.settings.Value(valuePath(*at.group, valueName));
+    if (!text || !text->startsWith(tag))
         return std::nullopt;
-    const QString text = stored.toString();
-    if (!text.startsWith(tag))
-        return std::nullopt;
-    return text.mid(tag.size());
+    return text->mid(tag.size());
 }
 
 bool writeTagged(HKEY root, const QString& key, const QString& valueName, const QString& text)
 {
     const Location at(root, key);
-    if (!at.valid() || root != HKEY_CURRENT_USER || !ensurePrivateFile(at.file))
-        return false;
-    QSettings settings(at.file, QSettings::IniFormat);
-    if (!mayChange(root, settings))
-        return false;
-    settings.setValue(valuePath(*at.group, valueName), text);
-    return commit(settings);
+    return change(root, at, [&](detail::TIniSettings& settings, bool&) {
+        settings.SetValue(valuePath(*at.group, valueName), text);
+        return true;
+    });
 }
 
 // Integer, Cardinal and Boolean share one 32-bit value, kept as a signed or unsigned decimal.
@@ -242,7 +302,7 @@ bool writeDword(HKEY root, const QString& key, const QString& valueName, qlonglo
 bool writeDayNumber(HKEY root, const QString& key, const QString& valueName, double dayNumber)
 {
     if (!(dayNumber >= cFirstDayNumber && dayNumber < cEndDayNumber))
-        return false;
+        return failWrite(QStringLiteral("no date between the years 1 and 9999"));
     return writeDouble(root, key, valueName, dayNumber);
 }
 
@@ -383,7 +443,7 @@ bool TRegistryHelper::SetValue(HKEY aRootKey, const QString& aKey, const QString
                                const QDateTime& aValue)
 {
     if (!aValue.isValid())
-        return false;
+        return failWrite(QStringLiteral("no date between the years 1 and 9999"));
     return writeDayNumber(aRootKey, aKey, aValueName, DateTimeToDouble(aValue.toLocalTime()));
 }
 
@@ -391,7 +451,7 @@ bool TRegistryHelper::SetValue(HKEY aRootKey, const QString& aKey, const QString
                                const QDate& aValue)
 {
     if (!aValue.isValid())
-        return false;
+        return failWrite(QStringLiteral("no date between the years 1 and 9999"));
     return writeDayNumber(aRootKey, aKey, aValueName, DateToDouble(aValue));
 }
 
@@ -402,8 +462,7 @@ bool TRegistryHelper::KeyExists(HKEY aRootKey, const QString& aKey)
     const Location at(aRootKey, aKey);
     if (!at.valid())
         return false;
-    QSettings settings(at.file, QSettings::IniFormat);
-    return keyExists(settings, *at.group);
+    return at.group->isEmpty() || load(at.file).settings.HoldsKeysBelow(*at.group);
 }
 
 bool TRegistryHelper::ValueExists(HKEY aRootKey, const QString& aKey, const QString& aValueName)
@@ -411,37 +470,50 @@ bool TRegistryHelper::ValueExists(HKEY aRootKey, const QString& aKey, const QStr
     const Location at(aRootKey, aKey);
     if (!at.valid())
         return false;
-    const QSettings settings(at.file, QSettings::IniFormat);
-    return settings.contains(valuePath(*at.group, aValueName));
+    return load(at.file).settings.Contains(valuePath(*at.group, aValueName));
 }
 
 bool TRegistryHelper::DeleteValue(HKEY aRootKey, const QString& aKey, const QString& aValueName)
 {
     const Location at(aRootKey, aKey);
-    if (!at.valid())
+    if (!KeyExists(aRootKey, aKey)) {
+        tLastWriteError = QStringLiteral("the key does not exist");
         return false;
-    QSettings settings(at.file, QSettings::IniFormat);
-    if (!keyExists(settings, *at.group) || !mayChange(aRootKey, settings))
-        return false;
-    const QString path = valuePath(*at.group, aValueName);
-    if (!settings.contains(path))
-        return true;
-    settings.remove(path);
-    return commit(settings);
+    }
+    return change(aRootKey, at, [&](detail::TIniSettings& settings, bool& result) {
+        // A key that is gone by now has no value to delete; a value that is missing is deleted.
+        if (!at.group->isEmpty() && !settings.HoldsKeysBelow(*at.group)) {
+            result = false;
+            return false;
+        }
+        return settings.Remove(valuePath(*at.group, aValueName));
+    });
 }
 
 bool TRegistryHelper::DeleteKey(HKEY aRootKey, const QString& aKey)
 {
     const Location at(aRootKey, aKey);
-    if (!at.valid() || at.group->isEmpty())
+    if (!at.valid() || at.group->isEmpty()) {
+        tLastWriteError = QStringLiteral("a root cannot be deleted");
         return false;
-    QSettings settings(at.file, QSettings::IniFormat);
-    if (!keyExists(settings, *at.group))
+    }
+    if (!KeyExists(aRootKey, aKey)) {
+        tLastWriteError.clear();
         return true;
-    if (!mayChange(aRootKey, settings))
-        return false;
-    settings.remove(*at.group);
-    return commit(settings);
+    }
+    return change(aRootKey, at,
+                  [&](detail::TIniSettings& settings, bool&) { return settings.Remove(*at.group); });
+}
+
+QString TRegistryHelper::LastWriteError()
+{
+    return tLastWriteError;
+}
+
+QString TRegistryHelper::SettingsFileProblem(HKEY aRootKey)
+{
+    const QString file = SettingsFile(aRootKey);
+    return file.isEmpty() ? QString() : load(file).problem(file);
 }
 
 // ---- where the files are

@@ -28,6 +28,12 @@ enum HKEY : std::uint8_t
 // they are escaped so that they can never be taken for other keys or values, and they never
 // name a file. Names compare case-sensitively. The empty value name is the key's default value.
 //
+// The files are INI files in the form QSettings reads and writes (keys as groups joined by '/', the
+// first group as section). A change reads the whole user's file, changes it and saves it whole
+// through core/fileio: the old file stays unless the new one is complete on the disk. A settings file
+// larger than 1 MiB is not read and never written (see SettingsFileProblem); the lines of a damaged
+// file that cannot be read are left out, every value that can be read is kept.
+//
 // In the INI files each value is text with its type family in front, as on the registry:
 // "dword:<decimal>" for Boolean (0 or 1), Integer and Cardinal, which share one 32-bit
 // value (a Cardinal written reads back as the Integer with the same bits and the other way
@@ -70,9 +76,9 @@ struct TRegistryHelper
                                    const QDate& aDefault);
 
     // Writes the value, creating the key and its missing parents. False when the root is
-    // read-only, the key path is invalid, the user's file exists but cannot be read (it is
-    // then left as it is) or cannot be written, or a date-time or date is invalid or lies
-    // outside the years 1 to 9999.
+    // read-only, the key path is invalid, the user's file exists but cannot be read or is too
+    // large (it is then left as it is) or cannot be saved (LastWriteError says why), or a
+    // date-time or date is invalid or lies outside the years 1 to 9999.
     template <std::same_as<bool> B>
     static bool SetValue(HKEY aRootKey, const QString& aKey, const QString& aValueName, B aValue)
     {
@@ -97,6 +103,13 @@ struct TRegistryHelper
     // Deletes the key with all its subkeys and values. True when the key does not exist;
     // otherwise whether deleting it succeeded (never for a root or a read-only root).
     static bool DeleteKey(HKEY aRootKey, const QString& aKey);
+
+    // Why the last SetValue, DeleteValue or DeleteKey of this thread that returned false failed
+    // ("the settings file ... could not be saved: the disk is full"); "" after one that succeeded.
+    static QString LastWriteError();
+    // Why the file of the root is not read (it is larger than any settings file the program writes,
+    // or it cannot be read); "" when it is read or missing.
+    static QString SettingsFileProblem(HKEY aRootKey);
 
     // The config folders under which the two files live. An empty folder stands for the
     // default: the XDG user config folder (QStandardPaths::GenericConfigLocation) and the

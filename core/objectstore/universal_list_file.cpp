@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <new>
+
 namespace objectstore {
 
 namespace {
@@ -36,6 +38,22 @@ QString unpackText()
 QString passwordText()
 {
     return QStringLiteral("Mit einem Passwort geschützte Listen werden nicht unterstützt.");
+}
+
+QString outOfMemoryText()
+{
+    return QStringLiteral("Für die Daten ist nicht genug Arbeitsspeicher frei.");
+}
+
+// Not a status of the store: the reader ran out of memory, which is reported as a read error.
+constexpr int ulsOutOfMemory = 1;
+
+// A list too large for the memory left is a read error of the list, reported as any other.
+int reportOutOfMemory()
+{
+    ReportUniListError<EUniListReadError>(detail::JoinLines(
+        QStringLiteral("Die Daten wurden nicht ordnungsgemäß geladen."), outOfMemoryText()));
+    return ulsReadError;
 }
 
 class StatusScope
@@ -304,7 +322,7 @@ bool TUniversalList::LoadFrom_FileEx(const QString& FileName, const QString& Pas
     try {
         QByteArray image;
         QString error;
-        if (!detail::ReadWholeFile(FileName, image, error)) {
+        if (!detail::ReadListFile(FileName, image, error)) {
             ReportUniListError<EUniListReadError>(detail::JoinLines(failure, error));
             return false;
         }
@@ -318,6 +336,10 @@ bool TUniversalList::LoadFrom_FileEx(const QString& FileName, const QString& Pas
         Clear();
         ReportUniListError<EUniListReadError>(detail::JoinLines(failure, e.Message()));
         return false;
+    } catch (const std::bad_alloc&) {
+        Clear();
+        ReportUniListError<EUniListReadError>(detail::JoinLines(failure, outOfMemoryText()));
+        return false;
     }
 }
 
@@ -330,14 +352,21 @@ bool TUniversalList::LoadFrom_ExternMemoryStream(QBuffer& ExternStream, const QS
     }
     StatusScope loading(FListStatus, lsLoading);
     Clear();
-    QByteArray image = ExternStream.data();
-    int status = prepareImage(image, Passwort);
-    if (status == ulsOk && ModifyStreamAllowed)
-        ExternStream.buffer() = image;
-    if (status == ulsOk)
-        status = readImage(image, nullptr);
+    int status = ulsOk;
+    try {
+        QByteArray image = ExternStream.data();
+        status = prepareImage(image, Passwort);
+        if (status == ulsOk && ModifyStreamAllowed)
+            ExternStream.buffer() = image;
+        if (status == ulsOk)
+            status = readImage(image, nullptr);
+    } catch (const std::bad_alloc&) {
+        status = ulsOutOfMemory;
+    }
     if (status != ulsOk)
         Clear();
+    if (status == ulsOutOfMemory)
+        status = reportOutOfMemory();
     return status == ulsOk;
 }
 
@@ -349,12 +378,19 @@ int TUniversalList::LoadFrom_OleVariant(const QByteArray& OleVarArray, const QSt
     }
     StatusScope loading(FListStatus, lsLoading);
     Clear();
-    QByteArray image = OleVarArray;
-    int status = prepareImage(image, Passwort);
-    if (status == ulsOk)
-        status = readImage(image, nullptr);
+    int status = ulsOk;
+    try {
+        QByteArray image = OleVarArray;
+        status = prepareImage(image, Passwort);
+        if (status == ulsOk)
+            status = readImage(image, nullptr);
+    } catch (const std::bad_alloc&) {
+        status = ulsOutOfMemory;
+    }
     if (status != ulsOk)
         Clear();
+    if (status == ulsOutOfMemory)
+        status = reportOutOfMemory();
     return status;
 }
 
@@ -365,7 +401,7 @@ QByteArray TUniversalList::CopyUniListFile_ToOleVariant(const QString& FileName,
         return {};
     QByteArray data;
     QString error;
-    if (!detail::ReadWholeFile(FileName, data, error)) {
+    if (!detail::ReadWholeFile(FileName, data, error, detail::cMaxPackedImage)) {
         ErrorCode = -2;
         return {};
     }

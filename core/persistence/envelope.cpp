@@ -49,14 +49,6 @@ QByteArray DeflateZlib(QByteArrayView data)
     return out;
 }
 
-qint64 InflateLimit(qint64 compressedBytes)
-{
-    const qint64 byRatio = compressedBytes > cMaxJsonTextBytes / cMaxInflateRatio
-                               ? cMaxJsonTextBytes
-                               : compressedBytes * cMaxInflateRatio;
-    return std::min(cMaxJsonTextBytes, std::max(cMinInflateLimit, byRatio));
-}
-
 bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes, bool* tooLarge)
 {
     out.clear();
@@ -111,13 +103,70 @@ bool DecodeUtf8(QByteArrayView bytes, QString& text)
 
 bool WriteJsonEnvelope(QIODevice& device, const QString& text, std::uint8_t compression)
 {
-    if (compression != cEnvelopeCompressed && compression != cEnvelopeUncompressed)
-        return false;
-    const QByteArray utf8 = text.toUtf8();
+    TJsonEnvelopeWriter writer(device, compression);
+    return writer.Write(text.toUtf8()) && writer.Finish();
+}
+
+// The stream of DeflateZlib, fed as the pieces come; zlib's output does not depend on how its
+// input is cut.
+struct TJsonEnvelopeWriter::TZlib
+{
+    z_stream stream{};
+    char out[cZlibPiece];
+};
+
+TJsonEnvelopeWriter::TJsonEnvelopeWriter(QIODevice& device, std::uint8_t compression) : fDevice(device)
+{
     if (compression == cEnvelopeUncompressed)
-        return device.write(utf8) == utf8.size();
-    const QByteArray packed = DeflateZlib(utf8);
-    return device.write(cMarkerBytes, 4) == 4 && device.write(packed) == packed.size();
+        return;
+    fOk = compression == cEnvelopeCompressed;
+    if (!fOk)
+        return;
+    fCompressed = true;
+    fZlib = std::make_unique<TZlib>();
+    fOk =
+        deflateInit2(&fZlib->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK &&
+        device.write(cMarkerBytes, 4) == 4;
+}
+
+TJsonEnvelopeWriter::~TJsonEnvelopeWriter()
+{
+    if (fZlib)
+        deflateEnd(&fZlib->stream);
+}
+
+bool TJsonEnvelopeWriter::deflateInto(QByteArrayView utf8, int flush)
+{
+    z_stream& zs = fZlib->stream;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(utf8.data()));
+    zs.avail_in = uInt(utf8.size());
+    do {
+        zs.next_out = reinterpret_cast<Bytef*>(fZlib->out);
+        zs.avail_out = sizeof fZlib->out;
+        const int status = deflate(&zs, flush);
+        if (status == Z_STREAM_ERROR)
+            return false;
+        const qsizetype produced = qsizetype(sizeof fZlib->out - zs.avail_out);
+        if (produced > 0 && fDevice.write(fZlib->out, produced) != produced)
+            return false;
+    } while (zs.avail_out == 0);
+    return true;
+}
+
+bool TJsonEnvelopeWriter::Write(QByteArrayView utf8)
+{
+    if (!fOk || utf8.isEmpty())
+        return fOk;
+    fOk =
+        fCompressed ? deflateInto(utf8, Z_NO_FLUSH) : fDevice.write(utf8.data(), utf8.size()) == utf8.size();
+    return fOk;
+}
+
+bool TJsonEnvelopeWriter::Finish()
+{
+    if (fOk && fCompressed)
+        fOk = deflateInto(QByteArrayView(), Z_FINISH);
+    return fOk;
 }
 
 bool ReadRest(QIODevice& device, QByteArray& out, qint64 maxBytes)
@@ -157,14 +206,11 @@ QString InflateRestToText(QIODevice& device, QString* error)
     bool tooLarge = false;
     if (!ReadRest(device, packed)) {
         note(error, QStringLiteral("the file is larger than %1 bytes").arg(cMaxJsonTextBytes));
-    } else if (const qint64 limit = InflateLimit(packed.size());
-               !InflateZlib(packed, utf8, limit, &tooLarge)) {
-        note(error, tooLarge
-                        ? QStringLiteral("the compressed text unpacks to more than %1 bytes, more than a "
-                                         "file of %2 bytes can hold")
-                              .arg(limit)
-                              .arg(packed.size())
-                        : QStringLiteral("the compressed text is damaged or cut off"));
+    } else if (!InflateZlib(packed, utf8, cMaxJsonTextBytes, &tooLarge)) {
+        note(error,
+             tooLarge
+                 ? QStringLiteral("the compressed text unpacks to more than %1 bytes").arg(cMaxJsonTextBytes)
+                 : QStringLiteral("the compressed text is damaged or cut off"));
     } else if (!DecodeUtf8(utf8, text)) {
         note(error, QStringLiteral("the text is no valid UTF-8"));
     }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -22,20 +23,15 @@ constexpr std::uint32_t cJsonCompressedMarker = 0x02417FDC;
 // Values of the one-byte compression choice of the save options.
 constexpr std::uint8_t cEnvelopeCompressed = 0;
 constexpr std::uint8_t cEnvelopeUncompressed = 1;
-// Largest JSON text (UTF-8 bytes) a reader takes in or inflates to; more is refused
-// so that a damaged or hostile file cannot exhaust the memory. A project of every module
-// with hundreds of positions (9 x 300 positions of about 0.8 KB each: about 2 MB) stays far
-// below it.
+// Largest JSON text (UTF-8 bytes) a reader takes in or inflates to; more is refused so that a
+// damaged or hostile file cannot exhaust the memory. The bound is on the size alone, whatever the
+// compressed size: the program's own project files compress 100 to 200 times and more (a project of
+// 8,700 positions was 121:1), so no ratio that refuses a crafted stream (up to 1032:1) early would
+// admit every file the program writes. A position takes about 0.9 KB and 50 to 160 values, so the
+// value count (cMaxJsonValues, two million) bounds a project before this does: 64 MiB hold every
+// project that bound admits. A crafted stream is refused after inflating 64 MiB, in well under a
+// second.
 constexpr qint64 cMaxJsonTextBytes = qint64(64) * 1024 * 1024;
-// A compressed text inflates to at most cMaxInflateRatio times its compressed size, and always
-// to cMinInflateLimit. JSON compresses about 5 to 100 times (the most for a project of many
-// positions with the same values), a crafted stream up to 1032 times, and zlib unpacks such a
-// stream at only 40 to 100 MB/s: the bound refuses a 250 KB bomb after 16 MB, well within a
-// second. A text below 8 MiB (some 10,000 positions) is never refused for its ratio.
-constexpr qint64 cMaxInflateRatio = 64;
-constexpr qint64 cMinInflateLimit = qint64(8) * 1024 * 1024;
-// The inflate limit for a compressed text of that many bytes.
-qint64 InflateLimit(qint64 compressedBytes);
 
 // zlib stream at the default level (6), 15-bit window, memory level 8, default
 // strategy; the input is fed in pieces of 32768 bytes.
@@ -52,13 +48,39 @@ bool DecodeUtf8(QByteArrayView bytes, QString& text);
 // compression byte; writes nothing and returns false for any other value.
 bool WriteJsonEnvelope(QIODevice& device, const QString& text, std::uint8_t compression);
 
+// The same envelope written piece by piece as the UTF-8 text is made, so that neither the whole
+// text nor its compressed form is held at once: the bytes are those WriteJsonEnvelope writes for
+// the text of all pieces. A writer of an invalid compression byte writes nothing and fails.
+class TJsonEnvelopeWriter
+{
+public:
+    TJsonEnvelopeWriter(QIODevice& device, std::uint8_t compression);
+    ~TJsonEnvelopeWriter();
+    TJsonEnvelopeWriter(const TJsonEnvelopeWriter&) = delete;
+    TJsonEnvelopeWriter& operator=(const TJsonEnvelopeWriter&) = delete;
+
+    // False once anything could not be written; later pieces are then ignored.
+    bool Write(QByteArrayView utf8);
+    // Completes the envelope; true when all of it was written.
+    bool Finish();
+
+private:
+    bool deflateInto(QByteArrayView utf8, int flush);
+
+    QIODevice& fDevice;
+    bool fCompressed = false;
+    bool fOk = true;
+    struct TZlib;
+    std::unique_ptr<TZlib> fZlib;
+};
+
 // Reads the rest of the device from its position; false (and nothing read) when
 // more than maxBytes remain.
 bool ReadRest(QIODevice& device, QByteArray& out, qint64 maxBytes = cMaxJsonTextBytes);
 // Reads four bytes at the position; true when they are the marker.
 bool ReadMarker(QIODevice& device);
-// The text inflated from the rest of the device, at most InflateLimit() of the rest's size;
-// empty when inflating or decoding fails, with the reason in error when given.
+// The text inflated from the rest of the device, at most cMaxJsonTextBytes; empty when inflating or
+// decoding fails, with the reason in error when given.
 QString InflateRestToText(QIODevice& device, QString* error = nullptr);
 // The whole device from position 0 as UTF-8 text; empty when too large or undecodable,
 // with the reason in error when given.

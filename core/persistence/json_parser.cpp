@@ -3,6 +3,9 @@
 
 #include "core/persistence/json_value.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace persistence {
 
 namespace {
@@ -31,6 +34,20 @@ private:
     qsizetype fPos = 0;
     int fValues = 0;
     QString fError;
+    // The texts of keys and short strings read so far: a file repeats the same keys and values for
+    // every position, and a repeated text then costs no memory of its own.
+    std::unordered_map<std::u16string_view, QString> fShared;
+
+    QString shared(QStringView text)
+    {
+        if (text.size() > 64)
+            return text.toString();
+        const std::u16string_view key(text.utf16(), std::size_t(text.size()));
+        const auto found = fShared.find(key);
+        if (found != fShared.end())
+            return found->second;
+        return fShared.emplace(key, text.toString()).first->second;
+    }
 
     std::nullptr_t fail(const QString& reason)
     {
@@ -190,10 +207,17 @@ private:
     {
         ++fPos; // opening quote
         const qsizetype start = fPos;
-        // Fast path: a run without escapes is copied in one piece.
+        // Fast path: a run without escapes is copied in one piece, or shared with the same text
+        // met before.
         while (!atEnd() && peek() != u'"' && peek() != u'\\')
             ++fPos;
-        out = fText.mid(start, fPos - start).toString();
+        const QStringView run = fText.mid(start, fPos - start);
+        if (!atEnd() && peek() == u'"') {
+            ++fPos;
+            out = shared(run);
+            return true;
+        }
+        out = run.toString();
         while (!atEnd()) {
             const char16_t c = peek();
             if (c == u'"') {

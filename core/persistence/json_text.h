@@ -3,8 +3,11 @@
 // JSON document model.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#include <functional>
 
 namespace persistence {
 
@@ -16,6 +19,9 @@ class TJSONValue;
 // zeros in the exponent (1E20, 1.5E-7). Zero, also negative zero, is "0".
 // Not-a-number and the infinities give "NAN", "INF" and "-INF".
 QString FloatToJsonText(double value);
+// The same text as ASCII into buffer, which has room for cJsonFloatChars; returns its length.
+constexpr qsizetype cJsonFloatChars = 32;
+qsizetype FloatToJsonChars(double value, char* buffer);
 
 // Escapes backslash, double quote, backspace, form feed, line feed, carriage
 // return and tab; the slash too when asked. Nothing else: other control
@@ -53,6 +59,10 @@ private:
 // strings quoted and escaped; keys escaped only when asked. A missing root gives
 // the empty string.
 QString PrintJsonDocument(const TJSONValue* root, bool pretty, bool escapeSlash, bool escapeKeys);
+// The same text as UTF-8 (the bytes of toUtf8() of that text), handed to write in pieces of at
+// most 32 KB as it is made; false as soon as write returns false.
+bool PrintJsonDocumentUtf8(const TJSONValue* root, bool pretty, bool escapeSlash, bool escapeKeys,
+                           const std::function<bool(QByteArrayView)>& write);
 
 } // namespace detail
 

@@ -3,8 +3,12 @@
 
 #include "core/persistence/json_text.h"
 
+#include <QHashFunctions>
+
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace persistence {
 
@@ -52,29 +56,57 @@ std::unique_ptr<TJSONValue> TJSONString::Clone() const
     return std::make_unique<TJSONString>(fValue);
 }
 
-TJSONNumber::TJSONNumber(std::int64_t value) : TJSONValue(TJSONKind::jkNumber), fText(QString::number(value))
-{}
-
-TJSONNumber::TJSONNumber(double value) : TJSONValue(TJSONKind::jkNumber), fText(FloatToJsonText(value)) {}
-
-TJSONNumber::TJSONNumber(TextTag, QString text) : TJSONValue(TJSONKind::jkNumber), fText(std::move(text)) {}
-
-std::unique_ptr<TJSONNumber> TJSONNumber::FromText(const QString& text)
+TJSONNumber::TJSONNumber(std::int64_t value) : TJSONValue(TJSONKind::jkNumber)
 {
-    return std::unique_ptr<TJSONNumber>(new TJSONNumber(TextTag{}, text));
+    const auto result = std::to_chars(fInline, fInline + cInlineText, value);
+    fSize = result.ptr - fInline;
+}
+
+TJSONNumber::TJSONNumber(double value) : TJSONValue(TJSONKind::jkNumber)
+{
+    char buffer[cJsonFloatChars];
+    setText(buffer, FloatToJsonChars(value, buffer));
+}
+
+void TJSONNumber::setText(const char* text, qsizetype size)
+{
+    fSize = size;
+    if (size <= cInlineText)
+        std::memcpy(fInline, text, std::size_t(size));
+    else
+        fLong = QByteArray(text, size);
+}
+
+std::unique_ptr<TJSONNumber> TJSONNumber::FromText(QStringView text)
+{
+    std::unique_ptr<TJSONNumber> number(new TJSONNumber());
+    if (text.size() <= cInlineText) {
+        char latin[cInlineText];
+        qsizetype n = 0;
+        for (const QChar c : text)
+            latin[n++] = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+        number->setText(latin, n);
+    } else {
+        const QByteArray latin = text.toLatin1();
+        number->setText(latin.constData(), latin.size());
+    }
+    return number;
 }
 
 std::unique_ptr<TJSONValue> TJSONNumber::Clone() const
 {
-    return FromText(fText);
+    std::unique_ptr<TJSONNumber> copy(new TJSONNumber());
+    const QLatin1StringView text = Text();
+    copy->setText(text.data(), text.size());
+    return copy;
 }
 
 bool TJSONNumber::ToInt64(std::int64_t& value) const
 {
-    const QByteArray latin = fText.toLatin1();
-    if (latin.isEmpty() || latin.contains('.') || latin.contains('e') || latin.contains('E'))
+    const QLatin1StringView latin = Text();
+    if (latin.isEmpty() || latin.contains(u'.') || latin.contains(u'e') || latin.contains(u'E'))
         return false;
-    const char* first = latin.constData();
+    const char* first = latin.data();
     const char* last = first + latin.size();
     const auto result = std::from_chars(first, last, value);
     return result.ec == std::errc() && result.ptr == last;
@@ -82,8 +114,8 @@ bool TJSONNumber::ToInt64(std::int64_t& value) const
 
 bool TJSONNumber::ToDouble(double& value) const
 {
-    const QByteArray latin = fText.toLatin1();
-    const char* first = latin.constData();
+    const QLatin1StringView latin = Text();
+    const char* first = latin.data();
     const char* last = first + latin.size();
     double parsed = 0;
     const auto result = std::from_chars(first, last, parsed);
@@ -91,12 +123,14 @@ bool TJSONNumber::ToDouble(double& value) const
         return false;
     if (result.ec == std::errc::result_out_of_range) {
         // An underflow reads as zero (with its sign); an overflow is no number of the type.
-        const qsizetype e = qMax(latin.indexOf('e'), latin.indexOf('E'));
-        const bool negativeExponent = e >= 0 && latin.indexOf('-', e) >= 0;
-        const bool belowOne = latin.startsWith("0") || latin.startsWith("-0");
+        const std::string_view text(first, std::size_t(latin.size()));
+        const std::size_t e = text.find_first_of("eE");
+        const bool negativeExponent =
+            e != std::string_view::npos && text.find('-', e) != std::string_view::npos;
+        const bool belowOne = text.starts_with('0') || text.starts_with("-0");
         if (!negativeExponent && !belowOne)
             return false;
-        value = latin.startsWith('-') ? -0.0 : 0.0;
+        value = text.starts_with('-') ? -0.0 : 0.0;
         return true;
     }
     if (result.ec != std::errc() || !std::isfinite(parsed))
@@ -154,6 +188,7 @@ TJSONValue* TJSONObject::AddPair(const QString& key, std::unique_ptr<TJSONValue>
 {
     if (!value)
         return nullptr;
+    fIndex.clear();
     fPairs.push_back({key, std::move(value)});
     return fPairs.back().value.get();
 }
@@ -167,9 +202,53 @@ const TJSONValue* TJSONObject::GetValue(const QString& key) const
     return nullptr;
 }
 
+namespace {
+
+// Below this many pairs a plain search is as quick as the index.
+constexpr std::size_t cIndexFrom = 12;
+
+std::size_t slotOf(const QString& key, std::size_t mask)
+{
+    return qHash(key) & mask;
+}
+
+} // namespace
+
+void TJSONObject::buildIndex()
+{
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * fPairs.size())
+        slotCount *= 2;
+    fIndex.assign(slotCount, 0);
+    const std::size_t mask = slotCount - 1;
+    for (std::size_t i = 0; i < fPairs.size(); ++i) {
+        for (std::size_t slot = slotOf(fPairs[i].key, mask);; slot = (slot + 1) & mask) {
+            const int taken = fIndex[slot];
+            if (taken == 0) {
+                fIndex[slot] = int(i) + 1;
+                break;
+            }
+            if (fPairs[std::size_t(taken - 1)].key == fPairs[i].key)
+                break; // a repeated key: the first pair keeps the slot
+        }
+    }
+}
+
 TJSONValue* TJSONObject::GetValue(const QString& key)
 {
-    return const_cast<TJSONValue*>(std::as_const(*this).GetValue(key));
+    if (fPairs.size() < cIndexFrom)
+        return const_cast<TJSONValue*>(std::as_const(*this).GetValue(key));
+    if (fIndex.empty())
+        buildIndex();
+    const std::size_t mask = fIndex.size() - 1;
+    for (std::size_t slot = slotOf(key, mask);; slot = (slot + 1) & mask) {
+        const int taken = fIndex[slot];
+        if (taken == 0)
+            return nullptr;
+        TJSONPair& pair = fPairs[std::size_t(taken - 1)];
+        if (pair.key == key)
+            return pair.value.get();
+    }
 }
 
 std::unique_ptr<TJSONValue> TJSONArray::Clone() const

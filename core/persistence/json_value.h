@@ -3,6 +3,10 @@
 // keep the text they were made with.
 #pragma once
 
+#include "core/objectstore/node_pool.h"
+
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 
 #include <cstdint>
@@ -27,7 +31,9 @@ class TJSONArray;
 class TJSONString;
 class TJSONNumber;
 
-class TJSONValue
+// Values are small and made by the ten thousand for one file: they come from the store's node pool,
+// whose memory the process keeps and reuses, not from one heap allocation each.
+class TJSONValue : public objectstore::detail::TPooledNode
 {
 public:
     virtual ~TJSONValue();
@@ -66,6 +72,8 @@ class TJSONString : public TJSONValue
 public:
     explicit TJSONString(QString value = QString());
     QString Value() const override { return fValue; }
+    // The same text without a copy.
+    const QString& Text() const { return fValue; }
     std::unique_ptr<TJSONValue> Clone() const override;
 
 private:
@@ -79,10 +87,15 @@ public:
     explicit TJSONNumber(int value) : TJSONNumber(std::int64_t(value)) {}
     // Text with 15 significant digits (see FloatToJsonText); the value must be finite.
     explicit TJSONNumber(double value);
-    // Keeps the text as it stands; the parser passes only valid JSON number texts.
-    static std::unique_ptr<TJSONNumber> FromText(const QString& text);
+    // Keeps the text as it stands; the parser passes only valid JSON number texts (ASCII).
+    static std::unique_ptr<TJSONNumber> FromText(QStringView text);
 
-    QString Value() const override { return fText; }
+    QString Value() const override { return QString(Text()); }
+    // The same text without a copy.
+    QLatin1StringView Text() const
+    {
+        return fSize <= cInlineText ? QLatin1StringView(fInline, fSize) : QLatin1StringView(fLong);
+    }
     std::unique_ptr<TJSONValue> Clone() const override;
 
     // The text as a whole integer; false for a fraction, an exponent or an overflow.
@@ -91,11 +104,15 @@ public:
     bool ToDouble(double& value) const;
 
 private:
-    struct TextTag
-    {
-    };
-    TJSONNumber(TextTag, QString text);
-    QString fText;
+    TJSONNumber() : TJSONValue(TJSONKind::jkNumber) {}
+    void setText(const char* text, qsizetype size);
+
+    // Number texts are ASCII. Those that fit (every text the writers make) are kept in the value
+    // itself; longer ones (only read from a file) in fLong.
+    static constexpr qsizetype cInlineText = 30;
+    qsizetype fSize = 0;
+    char fInline[cInlineText];
+    QByteArray fLong;
 };
 
 class TJSONTrue : public TJSONValue
@@ -138,15 +155,24 @@ public:
 
     int Count() const { return int(fPairs.size()); }
     const TJSONPair& Pair(int index) const { return fPairs[std::size_t(index)]; }
+    // Room for that many pairs in all, so that adding them does not grow the object step by step.
+    void Reserve(int count) { fPairs.reserve(std::size_t(count)); }
     // Appends the pair, also when the key is already present; a missing value is not added.
     // Returns the added value.
     TJSONValue* AddPair(const QString& key, std::unique_ptr<TJSONValue> value);
-    // The value of the first pair with exactly this key, or none.
+    // The value of the first pair with exactly this key, or none. The non-const lookup in an object
+    // of many pairs keeps an index of the keys (a reader asks for every member of an object in
+    // turn), which the next added pair drops.
     const TJSONValue* GetValue(const QString& key) const;
     TJSONValue* GetValue(const QString& key);
 
 private:
-    std::vector<TJSONPair> fPairs;
+    void buildIndex();
+
+    std::vector<TJSONPair, objectstore::detail::TNodeAllocator<TJSONPair>> fPairs;
+    // Open addressing by the key's hash, a power of two of slots: each holds the index of the
+    // first pair of its key plus 1, or 0 when free.
+    std::vector<int, objectstore::detail::TNodeAllocator<int>> fIndex;
 };
 
 class TJSONArray : public TJSONValue
@@ -162,7 +188,8 @@ public:
     TJSONValue* Add(std::unique_ptr<TJSONValue> value);
 
 private:
-    std::vector<std::unique_ptr<TJSONValue>> fItems;
+    std::vector<std::unique_ptr<TJSONValue>, objectstore::detail::TNodeAllocator<std::unique_ptr<TJSONValue>>>
+        fItems;
 };
 
 } // namespace persistence

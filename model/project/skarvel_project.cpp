@@ -114,8 +114,7 @@ TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* 
     TJsonObjectProxy* root = nullptr;
     QString why;
     if (!TPersistUtils::Json_LoadFromFile(aFile, &persist, root, &why))
-        return fail(lpError_InvalidFile, aReason,
-                    QStringLiteral("the file is missing, unreadable or holds no JSON object: %1").arg(why));
+        return fail(lpError_InvalidFile, aReason, why);
     const TLoadProjectStatus status = LoadFromJson(root, aReason, aBeforeChange);
     if (status == lpSuccess && aNotes)
         *aNotes = persist.Diagnostics().Messages();
@@ -156,18 +155,15 @@ bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason, co
         fail(lpError_InvalidFile, aReason, reason);
         return false;
     }
-    // A current position must exist after a successful open.
-    if (positions.Count() == 0) {
-        fail(lpError_InvalidFile, aReason, QStringLiteral("the file holds no position"));
-        return false;
-    }
-    const int index = std::clamp<int>(wanted, 0, positions.Count() - 1);
     if (aBeforeChange)
         aBeforeChange();
     FCurrentPosition = nullptr;
     FPositions.Swap(positions);
     FProjectInfo = info;
-    FCurrentPosition = FPositions.Get(index);
+    // A project saved without positions (the frame saves one) opens as a new project does: without a
+    // current position.
+    if (FPositions.Count() > 0)
+        FCurrentPosition = FPositions.Get(std::clamp<int>(wanted, 0, FPositions.Count() - 1));
     return true;
 }
 

@@ -109,8 +109,9 @@ public:
     bool SaveToFile(const QString& aFile, QString* aError = nullptr) const;
     // Reads the project file into new positions and project info and takes them over only when
     // the whole file was read; otherwise the project stays exactly as it was and the status (and
-    // aReason, when given) says why. A file without positions is not a project file. The current
-    // position becomes the one the file names, bounded to the list. After a successful open aNotes,
+    // aReason, when given) says why. A file without positions opens as a project without positions
+    // and without a current position; otherwise the current position becomes the one the file
+    // names, bounded to the list. After a successful open aNotes,
     // when given, lists what the file held that could not be taken as it stood: members that could
     // not be read (they keep their defaults) and values outside the input ranges (brought back into
     // range). FileName and Changed are left to the caller.

@@ -1,13 +1,13 @@
 // Drawing of archive pages and their PDF output.
 #include "reportlib/archive/archive_painter.h"
 
+#include "core/fileio/atomic_file.h"
 #include "reportlib/archive/report_archive.h"
 #include "reportlib/archive/report_fonts.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace reportlib {
 
@@ -15,6 +15,13 @@ namespace {
 
 constexpr double cMmPerInch = 25.4;
 constexpr double cPdfResolution = 1200;
+
+bool noPages(QString* error)
+{
+    if (error)
+        *error = QStringLiteral("the report has no pages");
+    return false;
+}
 
 Qt::Alignment alignmentFlags(TArchiveAlign a)
 {
@@ -122,11 +129,8 @@ QImage TArchivePainter::RenderPage(int pageIndex, double dotsPerInch)
 
 bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* error)
 {
-    if (archive.Pages.empty()) {
-        if (error)
-            *error = QStringLiteral("the report has no pages");
-        return false;
-    }
+    if (archive.Pages.empty())
+        return noPages(error);
     QPdfWriter writer(&device);
     writer.setResolution(int(cPdfResolution));
     writer.setCreator(QStringLiteral("VyxSkarvel"));
@@ -161,20 +165,12 @@ bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* 
 
 bool WriteArchivePdf(const TReportArchive& archive, const QString& fileName, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!WriteArchivePdf(archive, file, error))
-        return false;
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // A report without pages touches no file; any other failure is the save's, which names the
+    // disk's own.
+    if (archive.Pages.empty())
+        return noPages(error);
+    return fileio::SaveFileAtomically(
+        fileName, [&](QIODevice& device) { return WriteArchivePdf(archive, device); }, error);
 }
 
 } // namespace reportlib

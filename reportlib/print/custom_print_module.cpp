@@ -2,6 +2,7 @@
 // pipelines, printing and cleaning up.
 #include "reportlib/print/custom_print_module.h"
 
+#include "core/fileio/atomic_file.h"
 #include "core/objectstore/picture.h"
 #include "core/objectstore/pr_image.h"
 #include "core/objectstore/pr_text.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -416,12 +416,14 @@ int TCustomPrintModule::CreateConstFile(const QString& strFilePath) const
     }
     lines << QStringLiteral("implementation") << QString() << QStringLiteral("end.");
 
-    QSaveFile file(strFilePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EReportError(QStringLiteral("%1: %2").arg(strFilePath, file.errorString()));
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit())
-        throw EReportError(QStringLiteral("%1: %2").arg(strFilePath, file.errorString()));
+    // The file goes into a folder that exists; a tool that names a missing one has mistyped it.
+    const QString folder = QFileInfo(strFilePath).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw EReportError(QStringLiteral("%1: the folder %2 does not exist").arg(strFilePath, folder));
+    QString error;
+    if (!fileio::SaveFileAtomically(strFilePath, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                                    &error))
+        throw EReportError(QStringLiteral("%1: %2").arg(strFilePath, error));
     return 0;
 }
 

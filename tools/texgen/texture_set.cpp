@@ -1,11 +1,11 @@
 // The shipped textures and their writer.
 #include "tools/texgen/texture_set.h"
 
+#include "core/fileio/atomic_file.h"
 #include "tools/texgen/texture_painter.h"
 
 #include <QDir>
 #include <QImage>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <cstdio>
@@ -97,12 +97,15 @@ bool WriteTexture(const QImage& aImage, const QString& aPath, QString& aError)
         aError = QStringLiteral("%1: neither .jpg nor .png").arg(aPath);
         return false;
     }
-    QSaveFile file(aPath);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         (data.isEmpty() ? aImage.save(&file, "PNG") : file.write(data) == data.size()) &&
-                         file.commit();
+    QString error;
+    const bool written = fileio::SaveFileAtomically(
+        aPath,
+        [&](QIODevice& aFile) {
+            return data.isEmpty() ? aImage.save(&aFile, "PNG") : aFile.write(data) == data.size();
+        },
+        &error);
     if (!written)
-        aError = QStringLiteral("%1: %2").arg(aPath, file.errorString());
+        aError = QStringLiteral("%1: %2").arg(aPath, error);
     return written;
 }
 

@@ -1,6 +1,7 @@
 // The main window's project commands with real keys, drops and answered questions.
 #include "app/frame/app_form.h"
 #include "app/frame/branding_select_app_form.h"
+#include "app/frame/file_failure_texts.h"
 #include "app/frame/new_position.h"
 #include "app/frame/skarvel_main.h"
 #include "app/localisation/widget_texts.h"
@@ -9,9 +10,11 @@
 #include "app/tests/gui_fixture.h"
 #include "app/widgets/ribbon_application_menu.h"
 #include "app/widgets/ribbon_bar.h"
+#include "core/fileio/atomic_file.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
+#include "testsupport/file_size_limit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,6 +251,94 @@ TEST_F(ProjectCommands, ATruncatedProjectFileIsReportedAndTheOpenProjectKept)
     EXPECT_EQ(window->FormApp(), openForm);
     EXPECT_TRUE(project()->FileName().isEmpty());
     EXPECT_EQ(window->RecentFiles().Count(), 0);
+}
+
+TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
+{
+    InstallFileFailureTexts();
+    const QString good = projectFile(QStringLiteral("good.vyx"), TSkarvelApplication::AD);
+    QFile source(good);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString truncated = folder.filePath(QStringLiteral("truncated.vyx"));
+    QFile damaged(truncated);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(source.readAll().left(100));
+    damaged.close();
+    const QString newer = folder.filePath(QStringLiteral("newer.vyx"));
+    QFile future(newer);
+    ASSERT_TRUE(future.open(QIODevice::WriteOnly));
+    future.write(R"({"@Version":99,"@SkarvelProject":{"FPositions":[]}})");
+    future.close();
+    const QString subfolder = folder.filePath(QStringLiteral("folder.vyx"));
+    ASSERT_TRUE(QDir().mkpath(subfolder));
+
+    // The user's language is German here.
+    struct Case
+    {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {subfolder, QStringLiteral("es ist ein Ordner, keine Datei")},
+        {truncated, QStringLiteral("die Datei ist beschädigt oder keine Projektdatei")},
+        {newer, QStringLiteral("die Datei wurde mit einer neueren Version des Programms gespeichert")},
+        // Root may read any file, but not a write-only kernel setting.
+        {QStringLiteral("/proc/sys/vm/compact_memory"),
+         QStringLiteral("keine Berechtigung, die Datei zu lesen")},
+    };
+    createWindow();
+    for (const Case& c : cases) {
+        if (!QFileInfo::exists(c.file))
+            continue;
+        auto message = testing::AnswerNextModal(QStringLiteral("OK"));
+        EXPECT_FALSE(window->OpenProjectFile(c.file));
+        EXPECT_EQ(message->answered, 1);
+        EXPECT_EQ(message->seenText,
+                  QStringLiteral("Das Projekt „%1“ konnte nicht geladen werden: %2").arg(c.file, c.reason));
+    }
+    fileio::SetFailureTextProvider({});
+}
+
+TEST_F(ProjectCommands, AProjectWithoutPositionsOpensWithTheChooser)
+{
+    model::TSkarvelProject empty;
+    const QString file = folder.filePath(QStringLiteral("empty.vyx"));
+    ASSERT_TRUE(empty.SaveToFile(file));
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    project()->SetChanged(false);
+    auto unexpected = testing::AnswerNextModal(QString(), 1000);
+    EXPECT_TRUE(window->OpenProjectFile(file));
+    EXPECT_EQ(project()->Positions().Count(), 0);
+    EXPECT_EQ(window->FormApp(), nullptr);
+    EXPECT_TRUE(window->FormSelectApp()->isVisible());
+    EXPECT_EQ(project()->FileName(), file);
+    EXPECT_EQ(window->RecentFiles().Entries().first().Text, file);
+    QTest::qWait(200);
+    EXPECT_EQ(unexpected->answered, 0);
+}
+
+TEST_F(ProjectCommands, ASaveThatFailsSaysWhyInTheUsersLanguage)
+{
+    InstallFileFailureTexts();
+    createWindow();
+    chooseModule(TSkarvelApplication::AL);
+    const QString file = folder.filePath(QStringLiteral("named.vyx"));
+    project()->SetFileName(file);
+    project()->SetChanged(true);
+    auto message = testing::AnswerNextModal(QStringLiteral("OK"));
+    {
+        const ::testsupport::TFileSizeLimit limit(10);
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(message->answered, 1);
+    EXPECT_EQ(
+        message->seenText,
+        QStringLiteral("Das Projekt \"%1\" konnte nicht gespeichert werden: die Datei ist zu groß für das "
+                       "Dateisystem oder die Größengrenze für Dateien")
+            .arg(file));
+    EXPECT_TRUE(project()->Changed());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    fileio::SetFailureTextProvider({});
 }
 
 TEST_F(ProjectCommands, ARecentEntryThatCannotBeOpenedIsRemoved)

@@ -1,5 +1,6 @@
 // The recent-file list: what a new, a re-opened and a pinned entry do, and the file "Recent.json".
 #include "app/frame/recent_files.h"
+#include "testsupport/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +127,29 @@ TEST(RecentFiles, ADamagedFileGivesThePairsBeforeTheDamage)
     missing.SetEntries({{QStringLiteral("/x.vyx"), QString(), false}});
     missing.Load(QStringLiteral("/nonexistent/Recent.json"));
     EXPECT_EQ(missing.Count(), 0);
+}
+
+TEST(RecentFiles, AListThatCannotBeWrittenKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Recent.json"));
+    TRecentFiles old = List(2);
+    ASSERT_TRUE(old.Save(file));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    // A full list no longer fits: the disk refuses it as a full one would.
+    QString error;
+    {
+        const testsupport::TFileSizeLimit limit(rlim_t(before.size()));
+        EXPECT_FALSE(List(15).Save(file, &error));
+    }
+    EXPECT_EQ(error, QStringLiteral("the file is too large for the file system or the file-size limit"));
+    TRecentFiles reread;
+    reread.Load(file);
+    EXPECT_EQ(Texts(reread), Texts(old));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
+#include "testsupport/file_size_limit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
@@ -312,6 +314,50 @@ TEST_F(PrintPreview, SavePdfWritesTheRefreshedDocumentAndTheLogoRefreshes)
         ASSERT_TRUE(ready(aPreview));
         EXPECT_NE(aPreview.PdfBytes(), withLogo);
     });
+}
+
+TEST_F(PrintPreview, APdfThatDoesNotFitKeepsTheOldFileAndSaysWhy)
+{
+    openModule(TSkarvelApplication::AL);
+    QTemporaryDir files;
+    const QString target = files.path() + "/report.pdf";
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    preview([&](TfrmSkarvelPrintPreview& aPreview) {
+        ASSERT_TRUE(ready(aPreview));
+        ASSERT_GT(aPreview.PdfBytes().size(), 8192);
+        // The save dialog is answered with the file, then the message with OK.
+        QString message;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, target, &message] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // The old file is to be replaced: no question about it.
+                dialog->setOption(QFileDialog::DontConfirmOverwrite);
+                dialog->selectFile(target);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                poll->stop();
+                poll->deleteLater();
+                message = box->text();
+                box->accept();
+            }
+        });
+        poll->start(20);
+        {
+            const ::testsupport::TFileSizeLimit limit(8192);
+            aPreview.actSavePdf->trigger();
+        }
+        EXPECT_EQ(message, QDir::toNativeSeparators(target) +
+                               "\nthe file is too large for the file system or the file-size limit");
+    });
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(PrintPreview, FailingLibraryShowsWhyAndNoReport)

@@ -1,6 +1,7 @@
 // Tests of the registry-style settings: typed round trips, wrong types, keys, deleting and
 // the read-only machine-wide file, all in a temporary config folder.
 #include "core/objectstore/registry_helper.h"
+#include "testsupport/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -389,6 +391,74 @@ TEST_F(RegistryHelper, UserFileStaysPrivateAndKeepsOtherEntries)
     R::SetConfigFolders(blocker, QString());
     EXPECT_FALSE(R::SetValue(HKCU, cKey, QStringLiteral("A"), 1));
     EXPECT_FALSE(R::ValueExists(HKCU, cKey, QStringLiteral("A")));
+}
+
+TEST_F(RegistryHelper, AFailedSaveKeepsEverySettingAndSaysWhy)
+{
+    ASSERT_TRUE(R::SetValue(HKCU, cKey, QStringLiteral("Language"), QStringLiteral("de_DE")));
+    ASSERT_TRUE(R::SetValue(HKCU, cKey, QStringLiteral("Design"), 2));
+    const QByteArray before = fileBytes(R::SettingsFile(HKCU));
+    {
+        // The file cannot grow past its present size, as on a full disk.
+        const testsupport::TFileSizeLimit limit(rlim_t(before.size()));
+        EXPECT_FALSE(R::SetValue(HKCU, cKey, QStringLiteral("Logo"), QString(200, u'x')));
+    }
+    EXPECT_EQ(R::LastWriteError(), QStringLiteral("the settings file %1 could not be saved: the file is too "
+                                                  "large for the file system or the file-size limit")
+                                       .arg(R::SettingsFile(HKCU)));
+    EXPECT_EQ(fileBytes(R::SettingsFile(HKCU)), before);
+    EXPECT_EQ(R::GetValueOrDefault(HKCU, cKey, QStringLiteral("Language"), QString()),
+              QStringLiteral("de_DE"));
+    EXPECT_FALSE(R::ValueExists(HKCU, cKey, QStringLiteral("Logo")));
+    EXPECT_TRUE(R::SetValue(HKCU, cKey, QStringLiteral("Logo"), QStringLiteral("logo.png")));
+    EXPECT_EQ(R::LastWriteError(), QString());
+}
+
+TEST_F(RegistryHelper, ADamagedFileIsRepairedKeepingWhatCanBeRead)
+{
+    const QString file = R::SettingsFile(HKCU);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("[Software]\nVendor\\Program\\%40A=dword:1\n\x01\x02 no equals sign\n"
+                      "[Software\nVendor\\Program\\%40B=dword:2\n");
+    }
+    EXPECT_EQ(R::GetValueOrDefault(HKCU, cKey, QStringLiteral("A"), 0), 1);
+    // The value is written, and the answer says so; the lines that could not be read are gone.
+    EXPECT_TRUE(R::SetValue(HKCU, cKey, QStringLiteral("C"), 3));
+    EXPECT_EQ(R::GetValueOrDefault(HKCU, cKey, QStringLiteral("A"), 0), 1);
+    EXPECT_EQ(R::GetValueOrDefault(HKCU, cKey, QStringLiteral("C"), 0), 3);
+    const QSettings settings(file, QSettings::IniFormat);
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(settings.value(QStringLiteral("Software/Vendor/Program/@C")), QStringLiteral("dword:3"));
+}
+
+TEST_F(RegistryHelper, AnOversizedFileIsNeitherReadNorWritten)
+{
+    const QString file = R::SettingsFile(HKCU);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QByteArray huge = "[Software]\nVendor\\Program\\%40A=dword:1\n";
+    huge += "[Padding]\n";
+    for (int i = 0; huge.size() <= (1 << 20); ++i)
+        huge += "key" + QByteArray::number(i) + "=string:" + QByteArray(100, 'p') + '\n';
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(huge);
+    }
+    EXPECT_EQ(R::GetValueOrDefault(HKCU, cKey, QStringLiteral("A"), 7), 7);
+    EXPECT_FALSE(R::SetValue(HKCU, cKey, QStringLiteral("A"), 2));
+    const QString expected =
+        QStringLiteral("the settings file %1 is larger than 1048576 bytes, far larger than "
+                       "any this program writes; it is not read and left as it is")
+            .arg(file);
+    EXPECT_EQ(R::LastWriteError(), expected);
+    EXPECT_EQ(R::SettingsFileProblem(HKCU), expected);
+    EXPECT_FALSE(R::KeyExists(HKCU, QStringLiteral("Software")));
+    R::DeleteKey(HKCU, QStringLiteral("Software"));
+    EXPECT_EQ(fileBytes(file), huge);
+    EXPECT_EQ(R::SettingsFileProblem(HKLM), QString());
 }
 
 } // namespace

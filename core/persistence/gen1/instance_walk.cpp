@@ -61,13 +61,15 @@ void TJsonObjectProxy::AddInstanceValues(const TObjectRef& aInstance,
     if (!aInstance || !MemberChoiceOf(aInstanceOptions.PersistInstanceData, choice))
         return;
     const auto guard = pathGuard(*fJsonPersist, aInstance);
-    for (const TBoundMember& bound : ChooseMembers(aInstance, choice)) {
+    const std::vector<TBoundMember> members = ChooseMembers(aInstance, choice);
+    fJsonObject->Reserve(fJsonObject->Count() + int(members.size()));
+    for (const TBoundMember& bound : members) {
         const TMemberInfo& member = *bound.Member;
         if (FindAttribute<DoNotPersist>(member.Attributes) || !member.IsReadable)
             continue;
         const QString key = keyOf(member);
         if (member.Type->Kind() != TTypeKind::tkClass) {
-            AddValue(key, member.GetValue(bound.Owner), &member);
+            addMemberValue(key, member, bound.Owner);
             continue;
         }
         if (!followsNested(member, aInstanceOptions))
@@ -180,9 +182,7 @@ void TJsonObjectProxy::setMemberValue(const TObjectRef& aInstance, const TBoundM
         return;
     const TMemberInfo& member = *aMember.Member;
     try {
-        const TValue value = fJsonPersist->_JsonToValue(json, member.Type, &member);
-        // A value of another JSON kind resets the member to its zero value.
-        if (!member.SetValue(aMember.Owner, value.IsEmpty() ? TValue::Zero(member.Type) : value))
+        if (!fJsonPersist->_JsonToMember(json, member, aMember.Owner))
             note(aInstance, aKey, QStringLiteral("the value could not be assigned"));
     } catch (const EConvertError& e) {
         note(aInstance, aKey, e.Message() + QStringLiteral("; the member keeps its value"));

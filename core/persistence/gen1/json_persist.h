@@ -69,10 +69,17 @@ public:
 
     // A typed value as JSON; none for values that are not written (objects).
     std::unique_ptr<TJSONValue> _ValueToJson(const TValue& aValue, const TMemberInfo* aFieldOrProperty);
+    // The member of the owner as JSON: _ValueToJson of its value, a field read where it stands.
+    std::unique_ptr<TJSONValue> _MemberToJson(const TMemberInfo& aMember, const void* aOwner);
     // A JSON value as a value of the type; empty when the JSON kind does not fit.
     // Raises EConvertError when the kind fits but the value is malformed.
     TValue _JsonToValue(const TJSONValue* aJsonValue, const TTypeInfo* aType,
                         const TMemberInfo* aFieldOrProperty);
+    // Sets the member of the owner to the JSON value converted to its type, or to the type's zero
+    // value when the JSON kind does not fit; false when the member does not take the value. A field
+    // of a plain type is written where it stands. Raises EConvertError, the member unchanged, when
+    // the kind fits but the value is malformed.
+    bool _JsonToMember(const TJSONValue* aJsonValue, const TMemberInfo& aMember, void* aOwner);
     // A new instance by the class's parameterless constructor; empty when it has none.
     TObjectRef _CreateInstance(const TClassInfo* aClass);
     // The name through the context's type map, then the process-wide one.
@@ -104,6 +111,17 @@ public:
     }
 
 private:
+    enum class TStored : std::uint8_t
+    {
+        sWritten,  // the value is in the storage
+        sMismatch, // the JSON kind does not fit the type; the storage is unchanged
+        sOther     // a type the storage conversion leaves to the typed values
+    };
+    // aValue, when given, is the value whose storage this is (a record interceptor takes it whole).
+    std::unique_ptr<TJSONValue> storageToJson(const TTypeInfo* aType, const void* aStorage,
+                                              const TMemberInfo* aFieldOrProperty, const TValue* aValue);
+    TStored jsonToStorage(const TJSONValue* aJsonValue, const TTypeInfo* aType, void* aStorage);
+
     detail::TInterceptorRegistries<TRecordInterceptorClass, TInstanceInterceptorClass> fRegistries;
     QHash<const TClassInfo*, TListInfo> fListInfos;
     std::vector<std::unique_ptr<TCustomJsonProxy>> fOwnedProxies;

@@ -45,11 +45,11 @@ TJsonArrayProxy* TJsonObjectProxy::AddArray(const QString& aName)
 namespace {
 
 // The value as JSON; none (noted) when an interceptor refuses it.
-std::unique_ptr<TJSONValue> toJsonNoted(TJsonPersist& persist, const TValue& value, const TMemberInfo* member,
-                                        const QString& what)
+template <class F>
+std::unique_ptr<TJSONValue> toJsonNoted(TJsonPersist& persist, const QString& what, F toJson)
 {
     try {
-        return persist._ValueToJson(value, member);
+        return toJson();
     } catch (const EConvertError& e) {
         persist.Diagnostics().Add(what + QStringLiteral(": ") + e.Message() +
                                   QStringLiteral("; not written"));
@@ -62,7 +62,14 @@ std::unique_ptr<TJSONValue> toJsonNoted(TJsonPersist& persist, const TValue& val
 void TJsonObjectProxy::AddValue(const QString& aName, const TValue& aValue,
                                 const TMemberInfo* aFieldOrProperty)
 {
-    AddJsonValue(aName, toJsonNoted(*fJsonPersist, aValue, aFieldOrProperty, aName));
+    AddJsonValue(aName, toJsonNoted(*fJsonPersist, aName,
+                                    [&] { return fJsonPersist->_ValueToJson(aValue, aFieldOrProperty); }));
+}
+
+void TJsonObjectProxy::addMemberValue(const QString& aName, const TMemberInfo& aMember, const void* aOwner)
+{
+    AddJsonValue(aName, toJsonNoted(*fJsonPersist, aName,
+                                    [&] { return fJsonPersist->_MemberToJson(aMember, aOwner); }));
 }
 
 void TJsonObjectProxy::AddJsonValue(const QString& aName, std::unique_ptr<TJSONValue> aValue)
@@ -227,7 +234,8 @@ TJsonArrayProxy* TJsonArrayProxy::AddArray()
 
 void TJsonArrayProxy::AddValue(const TValue& aValue, const TMemberInfo* aFieldOrProperty)
 {
-    AddJsonValue(toJsonNoted(*fJsonPersist, aValue, aFieldOrProperty, QStringLiteral("[%1]").arg(Count())));
+    AddJsonValue(toJsonNoted(*fJsonPersist, QStringLiteral("[%1]").arg(Count()),
+                             [&] { return fJsonPersist->_ValueToJson(aValue, aFieldOrProperty); }));
 }
 
 void TJsonArrayProxy::AddJsonValue(std::unique_ptr<TJSONValue> aValue)

@@ -121,6 +121,8 @@ public:
 private:
     TJsonObjectProxy(TJSONObject* aJsonObject, TJsonPersist* aOwner);
 
+    // AddValue of the member's value, read where the member stands.
+    void addMemberValue(const QString& aName, const TMemberInfo& aMember, const void* aOwner);
     void addNestedInstance(const QString& aKey, const TObjectRef& aInstance, const TMemberInfo& aMember,
                            const TPersistInstanceOptions& aInherited);
     void setNestedInstance(const QString& aKey, const TObjectRef& aInstance, const TMemberInfo& aMember,

@@ -1,18 +1,34 @@
 // Object, JSON-object and Base64 class operations of the first generation.
 #include "core/persistence/gen1/persist_utils.h"
 
+#include "core/fileio/atomic_file.h"
 #include "core/persistence/envelope.h"
 #include "core/persistence/gen1/json_persist.h"
 #include "core/persistence/gen1/json_printer.h"
 #include "core/persistence/gen1/json_proxy.h"
 #include "core/persistence/json_parser.h"
+#include "core/persistence/json_text.h"
 #include "core/persistence/json_value.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace persistence::gen1 {
 
 namespace {
+
+// Opens the file for reading; false, with why (missing, a folder, no permission), when it cannot.
+bool openForReading(QFile& file, QString* error)
+{
+    if (!QFileInfo(file.fileName()).isDir() && file.open(QIODevice::ReadOnly))
+        return true;
+    if (error) {
+        *error = fileio::ReadFailureText(file.fileName());
+        if (error->isEmpty())
+            *error = fileio::FailureText(fileio::TFailureText::NotReadable);
+    }
+    return false;
+}
 
 bool validSaveOptions(const TPersistSaveOptions& options)
 {
@@ -153,8 +169,11 @@ bool TPersistUtils::Json_SaveToStream(const TJSONObject* aJsonObject, QIODevice*
 {
     if (!aJsonObject || !aStream || !validSaveOptions(aSaveOptions))
         return false;
-    return WriteJsonEnvelope(*aStream, _JsonObjectToString(aJsonObject, aSaveOptions.Text),
-                             aSaveOptions.Compression);
+    // The text of _JsonObjectToString, printed as UTF-8 straight into the envelope.
+    TJsonEnvelopeWriter writer(*aStream, aSaveOptions.Compression);
+    return detail::PrintJsonDocumentUtf8(aJsonObject, aSaveOptions.Text == psoPrettyPrint, true, false,
+                                         [&writer](QByteArrayView piece) { return writer.Write(piece); }) &&
+           writer.Finish();
 }
 
 bool TPersistUtils::Json_SaveToStream(const TJsonObjectProxy* aProxy, QIODevice* aStream,
@@ -203,11 +222,8 @@ bool TPersistUtils::Json_LoadFromFile(const QString& aFileName, std::unique_ptr<
 {
     aJsonObject.reset();
     QFile file(aFileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        if (aError)
-            *aError = QStringLiteral("the file is missing or unreadable");
+    if (!openForReading(file, aError))
         return false;
-    }
     return Json_LoadFromStream(&file, aJsonObject, aError);
 }
 
@@ -216,11 +232,8 @@ bool TPersistUtils::Json_LoadFromFile(const QString& aFileName, TJsonPersist* aJ
 {
     aProxy = nullptr;
     QFile file(aFileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        if (aError)
-            *aError = QStringLiteral("the file is missing or unreadable");
+    if (!openForReading(file, aError))
         return false;
-    }
     return Json_LoadFromStream(&file, aJsonPersist, aProxy, aError);
 }
 

@@ -120,48 +120,66 @@ std::unique_ptr<TJSONValue> TJsonPersist::_ValueToJson(const TValue& aValue,
 {
     if (aValue.IsEmpty())
         return nullptr;
-    const TTypeInfo* type = aValue.TypeInfo();
-    switch (type->Kind()) {
+    return storageToJson(aValue.TypeInfo(), aValue.Data(), aFieldOrProperty, &aValue);
+}
+
+std::unique_ptr<TJSONValue> TJsonPersist::_MemberToJson(const TMemberInfo& aMember, const void* aOwner)
+{
+    // A field needs no copy of its value; a property has only its getter.
+    if (!aMember.fGetter && aMember.fFieldAccess && aMember.Type)
+        return storageToJson(aMember.Type, aMember.fFieldAccess(const_cast<void*>(aOwner)), &aMember,
+                             nullptr);
+    return _ValueToJson(aMember.GetValue(aOwner), &aMember);
+}
+
+std::unique_ptr<TJSONValue> TJsonPersist::storageToJson(const TTypeInfo* aType, const void* aStorage,
+                                                        const TMemberInfo* aFieldOrProperty,
+                                                        const TValue* aValue)
+{
+    switch (aType->Kind()) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkInt64:
-        return std::make_unique<TJSONNumber>(aValue.AsOrdinal());
+        return std::make_unique<TJSONNumber>(aType->GetOrdinal(aStorage));
     case TTypeKind::tkChar:
     case TTypeKind::tkString:
     case TTypeKind::tkVariant:
-        return std::make_unique<TJSONString>(aValue.AsString());
+        return std::make_unique<TJSONString>(aType->GetString(aStorage));
     case TTypeKind::tkEnumeration: {
-        if (type->IsBoolean())
-            return MakeJsonBoolean(aValue.AsOrdinal() != 0);
-        const QString name = type->EnumName(aValue.AsOrdinal());
+        const std::int64_t ordinal = aType->GetOrdinal(aStorage);
+        if (aType->IsBoolean())
+            return MakeJsonBoolean(ordinal != 0);
+        const QString name = aType->EnumName(ordinal);
         if (!name.isEmpty())
             return std::make_unique<TJSONString>(name);
         // A value without identifier is kept by its number, which reads back as such.
         fDiagnostics.Add(QStringLiteral("%1: the value %2 has no identifier and is written as number")
-                             .arg(type->QualifiedName())
-                             .arg(aValue.AsOrdinal()));
-        return std::make_unique<TJSONNumber>(aValue.AsOrdinal());
+                             .arg(aType->QualifiedName())
+                             .arg(ordinal));
+        return std::make_unique<TJSONNumber>(ordinal);
     }
     case TTypeKind::tkSet:
-        return std::make_unique<TJSONString>(setText(type, std::uint64_t(aValue.AsOrdinal()), fDiagnostics));
+        return std::make_unique<TJSONString>(
+            setText(aType, std::uint64_t(aType->GetOrdinal(aStorage)), fDiagnostics));
     case TTypeKind::tkFloat:
-        return floatToJson(type, aValue.AsFloat());
+        return floatToJson(aType, aType->GetFloat(aStorage));
     case TTypeKind::tkArray:
     case TTypeKind::tkDynArray: {
         auto array = std::make_unique<TJSONArray>();
-        void* data = const_cast<void*>(aValue.Data());
-        const TTypeInfo* element = type->ElementType();
-        for (int i = 0, n = type->Length(data); i < n; ++i)
-            array->Add(_ValueToJson(element->ReadValue(type->Element(data, i)), aFieldOrProperty));
+        void* data = const_cast<void*>(aStorage);
+        const TTypeInfo* element = aType->ElementType();
+        for (int i = 0, n = aType->Length(data); i < n; ++i)
+            array->Add(storageToJson(element, aType->Element(data, i), aFieldOrProperty, nullptr));
         return array;
     }
     case TTypeKind::tkRecord: {
-        if (const TRecordInterceptorClass interceptor = FindRecordInterceptor(type, aFieldOrProperty))
-            return interceptor(*this)->RecordToJson(aValue, aFieldOrProperty);
+        if (const TRecordInterceptorClass interceptor = FindRecordInterceptor(aType, aFieldOrProperty))
+            return interceptor(*this)->RecordToJson(aValue ? *aValue : aType->ReadValue(aStorage),
+                                                    aFieldOrProperty);
         auto object = std::make_unique<TJSONObject>();
-        for (const TMemberInfo& field : type->RecordFields()) {
+        for (const TMemberInfo& field : aType->RecordFields()) {
             if (FindAttribute<DoNotPersist>(field.Attributes))
                 continue;
-            object->AddPair(field.Name, _ValueToJson(field.GetValue(aValue.Data()), &field));
+            object->AddPair(field.Name, _MemberToJson(field, aStorage));
         }
         return object;
     }
@@ -172,53 +190,144 @@ std::unique_ptr<TJSONValue> TJsonPersist::_ValueToJson(const TValue& aValue,
     return nullptr;
 }
 
-TValue TJsonPersist::_JsonToValue(const TJSONValue* aJsonValue, const TTypeInfo* aType,
-                                  const TMemberInfo* aFieldOrProperty)
+namespace {
+
+// The types whose values jsonToStorage converts: the plain scalars. Doubles only among the
+// floating-point types: a Single may overflow when stored, which must be refused before.
+bool convertsInStorage(const TTypeInfo* type)
 {
-    if (!aJsonValue || !aType)
-        return TValue();
+    switch (type->Kind()) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkString:
+    case TTypeKind::tkVariant:
+    case TTypeKind::tkEnumeration:
+        return true;
+    case TTypeKind::tkFloat:
+        return type == TypeOf<double>();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TJsonPersist::TStored TJsonPersist::jsonToStorage(const TJSONValue* aJsonValue, const TTypeInfo* aType,
+                                                  void* aStorage)
+{
     const bool isNumber = aJsonValue->IsNumber();
     const bool isString = aJsonValue->IsString();
+    // Every refusal comes before the storage is written.
     switch (aType->Kind()) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkInt64:
         if (!isNumber)
-            return TValue();
-        return TValue::FromOrdinal(aType, integerFrom(aJsonValue, aType));
+            return TStored::sMismatch;
+        aType->SetOrdinal(aStorage, integerFrom(aJsonValue, aType));
+        return TStored::sWritten;
     case TTypeKind::tkChar: {
         if (!isNumber && !isString)
-            return TValue();
+            return TStored::sMismatch;
         const QString text = aJsonValue->Value();
         if (text.size() > 1)
             refuse(aJsonValue, aType, QStringLiteral("more than one character"));
-        return TValue::FromString(aType, text);
+        aType->SetString(aStorage, text);
+        return TStored::sWritten;
     }
     case TTypeKind::tkString:
     case TTypeKind::tkVariant:
         if (!isNumber && !isString)
-            return TValue();
-        return TValue::FromString(aType, aJsonValue->Value());
+            return TStored::sMismatch;
+        aType->SetString(aStorage, isString ? static_cast<const TJSONString*>(aJsonValue)->Text()
+                                            : aJsonValue->Value());
+        return TStored::sWritten;
     case TTypeKind::tkEnumeration: {
         if (aType->IsBoolean()) {
-            if (aJsonValue->Kind() == TJSONKind::jkTrue || aJsonValue->Kind() == TJSONKind::jkFalse)
-                return TValue::FromOrdinal(aType, aJsonValue->Kind() == TJSONKind::jkTrue ? 1 : 0);
-            return TValue();
+            if (aJsonValue->Kind() != TJSONKind::jkTrue && aJsonValue->Kind() != TJSONKind::jkFalse)
+                return TStored::sMismatch;
+            aType->SetOrdinal(aStorage, aJsonValue->Kind() == TJSONKind::jkTrue ? 1 : 0);
+            return TStored::sWritten;
         }
         if (isNumber) {
             std::int64_t ordinal = 0;
             if (!aJsonValue->AsNumber()->ToInt64(ordinal) || aType->EnumName(ordinal).isEmpty())
                 refuse(aJsonValue, aType, QStringLiteral("no value of the enumeration"));
-            return TValue::FromOrdinal(aType, ordinal);
+            aType->SetOrdinal(aStorage, ordinal);
+            return TStored::sWritten;
         }
         if (isString) {
+            const QString& text = static_cast<const TJSONString*>(aJsonValue)->Text();
             for (const TEnumEntry& entry : aType->EnumEntries()) {
-                if (aJsonValue->Value().compare(entry.Name, Qt::CaseInsensitive) == 0)
-                    return TValue::FromOrdinal(aType, entry.Value);
+                if (text.compare(entry.Name, Qt::CaseInsensitive) == 0) {
+                    aType->SetOrdinal(aStorage, entry.Value);
+                    return TStored::sWritten;
+                }
             }
             refuse(aJsonValue, aType, QStringLiteral("no identifier of the enumeration"));
         }
-        return TValue();
+        return TStored::sMismatch;
     }
+    case TTypeKind::tkFloat: {
+        if (aType != TypeOf<double>())
+            return TStored::sOther;
+        if (!isNumber)
+            return TStored::sMismatch;
+        double value = 0;
+        if (!aJsonValue->AsNumber()->ToDouble(value))
+            refuse(aJsonValue, aType, QStringLiteral("out of range"));
+        aType->SetFloat(aStorage, value);
+        return TStored::sWritten;
+    }
+    default:
+        return TStored::sOther;
+    }
+}
+
+bool TJsonPersist::_JsonToMember(const TJSONValue* aJsonValue, const TMemberInfo& aMember, void* aOwner)
+{
+    if (aJsonValue && !aMember.fSetter && aMember.fFieldAccess && aMember.Type &&
+        convertsInStorage(aMember.Type)) {
+        switch (jsonToStorage(aJsonValue, aMember.Type, aMember.fFieldAccess(aOwner))) {
+        case TStored::sWritten:
+            return true;
+        case TStored::sMismatch:
+            return aMember.SetValue(aOwner, TValue::Zero(aMember.Type));
+        case TStored::sOther:
+            break;
+        }
+    }
+    const TValue value = _JsonToValue(aJsonValue, aMember.Type, &aMember);
+    // A value of another JSON kind resets the member to its zero value.
+    return aMember.SetValue(aOwner, value.IsEmpty() ? TValue::Zero(aMember.Type) : value);
+}
+
+TValue TJsonPersist::_JsonToValue(const TJSONValue* aJsonValue, const TTypeInfo* aType,
+                                  const TMemberInfo* aFieldOrProperty)
+{
+    if (!aJsonValue || !aType)
+        return TValue();
+    if (convertsInStorage(aType)) {
+        TValue result = TValue::Zero(aType);
+        switch (jsonToStorage(aJsonValue, aType, result.MutableData())) {
+        case TStored::sWritten:
+            return result;
+        case TStored::sMismatch:
+            return TValue();
+        case TStored::sOther:
+            break;
+        }
+    }
+    const bool isNumber = aJsonValue->IsNumber();
+    const bool isString = aJsonValue->IsString();
+    switch (aType->Kind()) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkString:
+    case TTypeKind::tkVariant:
+    case TTypeKind::tkEnumeration:
+        break; // converted above
     case TTypeKind::tkSet:
         if (!isString)
             return TValue();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 namespace persistence {
 namespace {
 
@@ -62,6 +64,60 @@ TEST(JsonEnvelope, LargeTextsRoundTripThroughPieces)
     EXPECT_EQ(InflateRestToText(buffer), text);
 }
 
+// zlib's own one-call compression at the default level, the reference of the envelope's bytes.
+QByteArray zlibDefaultLevel(const QByteArray& data)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                        reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 6),
+              Z_OK);
+    out.resize(qsizetype(size));
+    return out;
+}
+
+TEST(JsonEnvelope, WriterGivesZlibsBytesHoweverTheTextIsCut)
+{
+    // Texts of no byte, a few, and several windows of zlib (repeated parts and varying ones).
+    QByteArray large;
+    for (int i = 0; i < 9000; ++i)
+        large += "{\"FHoehe\":" + QByteArray::number(i % 37) + ",\"FText\":\"x" +
+                 QByteArray::number(i * 7919) + "\"},";
+    for (const QByteArray& text : {QByteArray(), QByteArray("{}"), large}) {
+        for (const qsizetype piece : {qsizetype(1), qsizetype(7000), qsizetype(32768), qsizetype(100000)}) {
+            if (piece == 1 && text.size() > 1000)
+                continue; // byte by byte only for the short texts
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            TJsonEnvelopeWriter writer(buffer, cEnvelopeCompressed);
+            for (qsizetype at = 0; at < text.size(); at += piece)
+                ASSERT_TRUE(writer.Write(QByteArrayView(text).sliced(at, qMin(piece, text.size() - at))));
+            ASSERT_TRUE(writer.Finish());
+            EXPECT_EQ(bytes, QByteArray("\xDC\x7F\x41\x02", 4) + zlibDefaultLevel(text))
+                << text.size() << " bytes in pieces of " << piece;
+        }
+        QByteArray plain;
+        QBuffer buffer(&plain);
+        buffer.open(QIODevice::WriteOnly);
+        TJsonEnvelopeWriter writer(buffer, cEnvelopeUncompressed);
+        ASSERT_TRUE(writer.Write(text) && writer.Finish());
+        EXPECT_EQ(plain, text);
+    }
+}
+
+TEST(JsonEnvelope, WriterOfAFullDeviceFails)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly); // takes no byte
+    TJsonEnvelopeWriter writer(buffer, cEnvelopeCompressed);
+    EXPECT_FALSE(writer.Write("{}"));
+    EXPECT_FALSE(writer.Finish());
+    TJsonEnvelopeWriter invalid(buffer, 2);
+    EXPECT_FALSE(invalid.Write("{}"));
+}
+
 TEST(JsonEnvelope, DamagedStreamsAndBadTextGiveNothing)
 {
     const QByteArray packed = DeflateZlib(QByteArrayView("{\"a\":\"some text to pack\"}"));
@@ -85,36 +141,25 @@ TEST(JsonEnvelope, DamagedStreamsAndBadTextGiveNothing)
     EXPECT_EQ(rest.size(), 100);
 }
 
-TEST(JsonEnvelope, TheInflateLimitFollowsTheCompressedSize)
+TEST(JsonEnvelope, TheInflatedSizeIsBoundWhateverTheRatio)
 {
     const qint64 MiB = 1024 * 1024;
-    const struct
-    {
-        qint64 compressed, limit;
-    } cases[] = {
-        {0, 8 * MiB},                // the floor
-        {100 * 1024, 8 * MiB},       // 6.4 MB by the ratio: the floor
-        {200'000, 12'800'000},       // 64 times
-        {MiB, 64 * MiB},             // 64 times, the largest text
-        {10 * MiB, 64 * MiB},        // never above the largest text
-        {qint64(1) << 60, 64 * MiB}, // no overflow
+    const auto inflate = [](const QByteArray& text, QString* error) {
+        QBuffer buffer;
+        buffer.setData(QByteArray("\xDC\x7F\x41\x02", 4) + DeflateZlib(text));
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(ReadMarker(buffer));
+        return InflateRestToText(buffer, error);
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(InflateLimit(c.compressed), c.limit) << c.compressed;
-
-    // A stream that unpacks beyond the limit is refused with the reason; a damaged one says so.
-    const QByteArray bomb = QByteArray("\xDC\x7F\x41\x02", 4) + DeflateZlib(QByteArray(9 * MiB, ' '));
-    QBuffer buffer;
-    buffer.setData(bomb);
-    buffer.open(QIODevice::ReadOnly);
-    ASSERT_TRUE(ReadMarker(buffer));
+    // 9 MiB of one character pack more than 1000 times, far beyond what JSON text usually does: the
+    // text is taken, since only its size counts.
     QString error;
-    EXPECT_TRUE(InflateRestToText(buffer, &error).isEmpty());
-    EXPECT_EQ(error,
-              QStringLiteral("the compressed text unpacks to more than 8388608 bytes, more than a file of "
-                             "%1 bytes can hold")
-                  .arg(bomb.size() - 4));
-    QByteArray damaged = bomb.left(40);
+    EXPECT_EQ(inflate(QByteArray(9 * MiB, ' '), &error).size(), 9 * MiB) << error.toStdString();
+    // One byte beyond the bound is refused with the reason; a damaged stream says so.
+    EXPECT_TRUE(inflate(QByteArray(64 * MiB, ' '), &error).size() == 64 * MiB);
+    EXPECT_TRUE(inflate(QByteArray(64 * MiB + 1, ' '), &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("the compressed text unpacks to more than 67108864 bytes"));
+    QByteArray damaged = QByteArray("\xDC\x7F\x41\x02", 4) + DeflateZlib(QByteArray(MiB, ' ')).left(40);
     QBuffer cut(&damaged);
     cut.open(QIODevice::ReadOnly);
     ASSERT_TRUE(ReadMarker(cut));

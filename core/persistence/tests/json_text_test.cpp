@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace persistence {
 namespace {
@@ -40,6 +45,44 @@ TEST(JsonNumberText, FifteenSignificantDigitsAndShortExponent)
         EXPECT_EQ(FloatToJsonText(c.value), QString::fromLatin1(c.text)) << c.text;
 }
 
+// The C library's %.15g with the exponent as the writers shape it: "E", no plus sign, no leading
+// zeros.
+std::string printfText(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    const std::string printed(text);
+    const std::size_t e = printed.find('e');
+    if (e == std::string::npos)
+        return printed;
+    return printed.substr(0, e) + "E" + std::to_string(std::stoi(printed.substr(e + 1)));
+}
+
+TEST(JsonNumberText, EveryDoubleAsPrintfHasIt)
+{
+    // Bit patterns of every magnitude, decimals of a few digits as inputs hold them, and the
+    // values next to the bounds of the fixed form and of fifteen digits.
+    std::mt19937_64 random(20261214);
+    std::vector<double> values = {
+        1e15,          999999999999999.0, 999999999999999.5, 0.0001, 0.00009999999999999999,
+        1e-5,          0.1 + 0.2,         1.0 / 3.0,         5e-324, 1.7976931348623157e308,
+        123456.789e-20};
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && value != 0)
+            values.push_back(value);
+        const double decimal = double(random() % 100000000) / std::pow(10.0, double(random() % 12));
+        values.push_back((random() % 2 ? -1 : 1) * decimal * std::pow(10.0, double(int(random() % 41) - 20)));
+    }
+    for (const double value : values) {
+        if (value == 0)
+            continue;
+        ASSERT_EQ(FloatToJsonText(value).toStdString(), printfText(value)) << std::hexfloat << value;
+    }
+}
+
 TEST(JsonNumberText, NumbersKeepTheirTextAndReadBack)
 {
     EXPECT_EQ(TJSONNumber(std::int64_t(-9007199254740993)).Value(), QStringLiteral("-9007199254740993"));
@@ -56,6 +99,12 @@ TEST(JsonNumberText, NumbersKeepTheirTextAndReadBack)
     EXPECT_FALSE(TJSONNumber::FromText(QStringLiteral("1e999"))->ToDouble(d));
     ASSERT_TRUE(TJSONNumber::FromText(QStringLiteral("1e-999"))->ToDouble(d));
     EXPECT_EQ(d, 0.0);
+    // A text longer than any the writers make (38 characters) is kept as it is, also by a copy.
+    const QString longText = QStringLiteral("0.000000000000000000000000000000000015");
+    const auto copy = TJSONNumber::FromText(longText)->Clone();
+    EXPECT_EQ(copy->Value(), longText);
+    ASSERT_TRUE(copy->AsNumber()->ToDouble(d));
+    EXPECT_EQ(d, 1.5e-35);
 }
 
 TEST(JsonEscaping, OnlyTheListedCharactersAreEscaped)
@@ -64,6 +113,93 @@ TEST(JsonEscaping, OnlyTheListedCharactersAreEscaped)
     EXPECT_EQ(EscapeJsonText(text, true),
               QStringLiteral("a\\\\b\\\"c\\/d\\be\\ff\\ng\\rh\\ti") + QChar(1) + QStringLiteral("ä"));
     EXPECT_EQ(EscapeJsonText(QStringLiteral("1/2"), false), QStringLiteral("1/2"));
+}
+
+// A document of every kind of value, with texts that need escapes, characters beyond ASCII (two
+// bytes, three bytes, a pair of surrogates for four bytes) and surrogates without their partner.
+std::unique_ptr<TJSONObject> everyKindOfValue()
+{
+    auto root = std::make_unique<TJSONObject>();
+    const QString strange = QStringLiteral("a/b\\\"\b\f\n\r\t") + QChar(1) + QStringLiteral("äé€") +
+                            QString::fromUtf16(u"\U0001F600") + QChar(0xD800) + QStringLiteral("x") +
+                            QChar(0xDC00);
+    root->AddPair(QStringLiteral("text"), std::make_unique<TJSONString>(strange));
+    root->AddPair(strange, std::make_unique<TJSONNumber>(0.1)); // a key that needs escapes
+    root->AddPair(QStringLiteral("empty"), std::make_unique<TJSONObject>());
+    auto* list = root->AddPair(QStringLiteral("list"), std::make_unique<TJSONArray>())->AsArray();
+    list->Add(std::make_unique<TJSONArray>());
+    list->Add(std::make_unique<TJSONTrue>());
+    list->Add(std::make_unique<TJSONFalse>());
+    list->Add(std::make_unique<TJSONNull>());
+    list->Add(std::make_unique<TJSONNumber>(std::int64_t(-42)));
+    list->Add(TJSONNumber::FromText(QStringLiteral("12345678901234567890123456789012345")));
+    auto* nested = list->Add(std::make_unique<TJSONObject>())->AsObject();
+    nested->AddPair(QStringLiteral("ä"), std::make_unique<TJSONString>(QString()));
+    return root;
+}
+
+QByteArray printedUtf8(const TJSONValue* root, bool pretty, bool escapeSlash, bool escapeKeys,
+                       qsizetype* largestPiece = nullptr)
+{
+    QByteArray bytes;
+    const bool ok =
+        detail::PrintJsonDocumentUtf8(root, pretty, escapeSlash, escapeKeys, [&](QByteArrayView piece) {
+            if (largestPiece)
+                *largestPiece = qMax(*largestPiece, piece.size());
+            bytes += piece;
+            return true;
+        });
+    EXPECT_TRUE(ok);
+    return bytes;
+}
+
+TEST(JsonUtf8Printer, GivesTheBytesOfTheText)
+{
+    const auto root = everyKindOfValue();
+    for (const bool pretty : {false, true}) {
+        for (const bool escapeSlash : {false, true}) {
+            for (const bool escapeKeys : {false, true}) {
+                EXPECT_EQ(printedUtf8(root.get(), pretty, escapeSlash, escapeKeys),
+                          detail::PrintJsonDocument(root.get(), pretty, escapeSlash, escapeKeys).toUtf8())
+                    << pretty << escapeSlash << escapeKeys;
+            }
+        }
+    }
+    EXPECT_TRUE(printedUtf8(nullptr, false, true, false).isEmpty());
+}
+
+TEST(JsonUtf8Printer, LongTextsComeInPiecesAndAFailedWriteStops)
+{
+    // Some 200 KB, with strings longer than a piece.
+    TJSONArray root;
+    for (int i = 0; i < 2000; ++i)
+        root.Add(std::make_unique<TJSONString>(QString(i % 100 == 0 ? 40000 : 20, QChar(u'a' + i % 26))));
+    qsizetype largest = 0;
+    EXPECT_EQ(printedUtf8(&root, true, true, false, &largest),
+              detail::PrintJsonDocument(&root, true, true, false).toUtf8());
+    EXPECT_LE(largest, 32768);
+    int calls = 0;
+    EXPECT_FALSE(detail::PrintJsonDocumentUtf8(&root, false, true, false, [&](QByteArrayView) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(JsonObject, LookupInManyPairsFindsTheFirstOfRepeatedKeys)
+{
+    // Enough pairs for the lookup's index, a repeated key, and pairs added after a lookup.
+    TJSONObject object;
+    for (int i = 0; i < 40; ++i)
+        object.AddPair(QStringLiteral("k%1").arg(i % 30), std::make_unique<TJSONNumber>(i));
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(object.GetValue(QStringLiteral("k%1").arg(i))->Value(), QString::number(i));
+    EXPECT_EQ(object.GetValue(QStringLiteral("k30")), nullptr);
+    object.AddPair(QStringLiteral("k30"), std::make_unique<TJSONNumber>(99));
+    object.AddPair(QStringLiteral("k5"), std::make_unique<TJSONNumber>(98));
+    EXPECT_EQ(object.GetValue(QStringLiteral("k30"))->Value(), QStringLiteral("99"));
+    EXPECT_EQ(object.GetValue(QStringLiteral("k5"))->Value(), QStringLiteral("5"));
+    EXPECT_EQ(std::as_const(object).GetValue(QStringLiteral("k5"))->Value(), QStringLiteral("5"));
 }
 
 TEST(JsonParser, AcceptsJsonAndKeepsOrderDuplicatesAndNumberText)

@@ -4,6 +4,7 @@
 #include "model/project/skarvel_project.h"
 
 #include "core/persistence/gen1/persist_utils.h"
+#include "model/positions/facade/fd_position.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/positions/position_classes.h"
 #include "model/positions/tests/position_json.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -201,7 +203,6 @@ TEST_F(ProjectFile, FailedOpenLeavesTheProjectAsItWas)
         {"no project object", QByteArray("{\"FPositions\":[]}"), lpError_InvalidFile},
         {"positions not an array", QByteArray("{\"@SkarvelProject\":{\"FPositions\":{}}}"),
          lpError_InvalidFile},
-        {"no positions", projectText(QString()), lpError_InvalidFile},
         {"unknown position class", projectText(QStringLiteral("{\"@Type\":\"ADClasses.TRoof\"},") + cAD),
          lpError_InvalidFile},
         {"class that is no position",
@@ -267,6 +268,76 @@ QByteArray compressedArrayBomb(qsizetype fileBytes)
     return out;
 }
 
+TEST_F(ProjectFile, TheReasonOfAFileThatCannotBeReadNamesWhatIsWrong)
+{
+    struct Case
+    {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {path(QStringLiteral("missing.vyx")), QStringLiteral("the file does not exist")},
+        {files.path(), QStringLiteral("it is a folder, not a file")},
+    };
+    for (const Case& c : cases) {
+        TSkarvelProject project;
+        QString reason;
+        EXPECT_EQ(project.LoadFromFile(c.file, &reason), lpError_InvalidFile) << c.file.toStdString();
+        EXPECT_EQ(reason, c.reason);
+    }
+    // The tests may run as root, whom permissions do not stop; a write-only kernel setting refuses
+    // reading to root as well.
+    const QString writeOnly = QStringLiteral("/proc/sys/vm/compact_memory");
+    if (QFileInfo::exists(writeOnly)) {
+        TSkarvelProject project;
+        QString reason;
+        EXPECT_EQ(project.LoadFromFile(writeOnly, &reason), lpError_InvalidFile);
+        EXPECT_EQ(reason, QStringLiteral("no permission to read the file"));
+    }
+}
+
+TEST_F(ProjectFile, AProjectWithoutPositionsOpensAsANewOne)
+{
+    TSkarvelProject saved;
+    saved.ProjectInfo().FPlaner = QStringLiteral("Ingenieurbüro");
+    const QString file = path(QStringLiteral("empty.vyx"));
+    ASSERT_TRUE(saved.SaveToFile(file));
+
+    TSkarvelProject project;
+    project.SetCurrentPosition(project.Positions().NewADPosition());
+    QString reason;
+    ASSERT_EQ(project.LoadFromFile(file, &reason), lpSuccess) << reason.toStdString();
+    EXPECT_EQ(project.Positions().Count(), 0);
+    EXPECT_EQ(project.CurrentPosition(), nullptr);
+    EXPECT_EQ(project.ProjectInfo().FPlaner, QStringLiteral("Ingenieurbüro"));
+}
+
+TEST_F(ProjectFile, AProjectOf9000PositionsOpensAgain)
+{
+    // A thousand positions of each of the nine modules. Its file packs more than 100 times (a
+    // project of 8,700 positions packed 121:1 and was refused for its ratio).
+    TSkarvelProject project;
+    TSkarvelPositionList& positions = project.Positions();
+    for (int i = 0; i < 1000; ++i) {
+        positions.NewADPosition();
+        positions.NewADNailPosition();
+        positions.NewALPosition();
+        positions.NewALNailPosition();
+        positions.NewAVPosition();
+        positions.NewAKPosition();
+        positions.NewBAPosition();
+        positions.NewHNPosition();
+        project.SetCurrentPosition(positions.NewFDPosition());
+    }
+    const QString file = path(QStringLiteral("large.vyx"));
+    QString error;
+    ASSERT_TRUE(project.SaveToFile(file, &error)) << error.toStdString();
+    TSkarvelProject reread;
+    QString reason;
+    ASSERT_EQ(reread.LoadFromFile(file, &reason), lpSuccess) << reason.toStdString();
+    EXPECT_EQ(reread.Positions().Count(), 9000);
+    EXPECT_EQ(reread.Positions().IndexOf(reread.CurrentPosition()), 8999);
+}
+
 TEST_F(ProjectFile, ACompressedBombIsRefusedQuicklyAndWithoutTheMemory)
 {
     const QByteArray bomb = compressedArrayBomb(250 * 1024);
@@ -286,11 +357,13 @@ TEST_F(ProjectFile, ACompressedBombIsRefusedQuicklyAndWithoutTheMemory)
     EXPECT_EQ(project.LoadFromFile(file, &reason), lpError_InvalidFile);
     timespec end{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    EXPECT_LT(double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9, 1.0);
+    // The text is refused once 64 MiB are inflated (the bound on size alone, whatever the ratio): a
+    // fraction of a second on an idle machine, and the memory of that text.
+    EXPECT_LT(double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9, 3.0);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    // The peak resident size, in KB, grew by less than 100 MB.
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024);
+    // The peak resident size, in KB, grew by less than 160 MB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 160 * 1024);
     EXPECT_TRUE(reason.contains(QStringLiteral("the compressed text unpacks to more than")))
         << reason.toStdString();
     ASSERT_EQ(project.Positions().Count(), 1);

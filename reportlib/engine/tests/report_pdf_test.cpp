@@ -4,14 +4,24 @@
 #include "reportlib/engine/report.h"
 #include "reportlib/engine/report_printer.h"
 #include "reportlib/tests/report_test_support.h"
+#include "testsupport/file_size_limit.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPdfDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace reportlib {
 namespace {
+
+QByteArray contents(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(ReportPdf, EngineFixtureMatchesGoldenPages)
 {
@@ -47,6 +57,33 @@ TEST(ReportPdf, ArchiveWithoutPagesGivesNoPdf)
     EXPECT_FALSE(WriteArchivePdf(TReportArchive(), pdf, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(pdf.data().isEmpty());
+}
+
+TEST(ReportPdf, APdfThatDoesNotFitKeepsTheOldFileAndSaysWhy)
+{
+    testing::TEngineHandlers handlers;
+    const std::unique_ptr<TReport> report = testing::loadEngineReport(handlers);
+    ASSERT_TRUE(report);
+    const TReportArchive archive = TReportPrinter(*report).Print();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteArchivePdf(archive, file, &error)) << error.toStdString();
+    const QByteArray whole = contents(file);
+    EXPECT_TRUE(whole.startsWith("%PDF"));
+    EXPECT_TRUE(whole.trimmed().endsWith("%%EOF"));
+    ASSERT_GT(whole.size(), 8192);
+
+    // Under an 8 KB file-size limit the PDF is cut off on the disk: no cut-off file takes the old
+    // one's place, and the reason is the disk's, not "Unknown error".
+    {
+        const testsupport::TFileSizeLimit limit(8192);
+        EXPECT_FALSE(WriteArchivePdf(archive, file, &error));
+    }
+    EXPECT_EQ(error, QStringLiteral("the file is too large for the file system or the file-size limit"));
+    EXPECT_EQ(contents(file), whole);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+// Pictures of the beam strengthening drawing against their goldens: the default position in every view
+// for every input, and a reinforcing beam under a wider existing beam.
+#include "app/graphics/tests/graphic_fixture.h"
+#include "modules/strengthening/graphics/tests/ba_graphic_fixture.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
+
+#include <QImage>
+
+namespace modules::strengthening {
+namespace {
+
+using namespace testing;
+
+class BAGraphicPicture : public BAGraphicTest
+{
+protected:
+    void SetUp() override
+    {
+        BAGraphicTest::SetUp();
+        // A cylinder-head screw 10 x 500 as the calculation chooses it for the default position.
+        screw.SetHeadType(engineering::TFastenerHeadType::Cylinder);
+        screw.SetDiameterOuterThread(10);
+        screw.SetDiameterHead(13);
+        article.SetLength(500);
+    }
+
+    // The picture of the input in the view, as the report draws it, against golden/<name>.png.
+    void ExpectPicture(TBAGraphicInput aInput, TBAGraphicView aView, const QString& aName)
+    {
+        Show(aInput, aView);
+        app::testing::SettleView(*graphic);
+        QImage picture(600, 400, QImage::Format_RGB32);
+        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
+        const std::string mismatch = testsupport::compareWithGolden(
+            picture, testsupport::TestDataPath("modules/strengthening/graphics/tests/golden/") + aName +
+                         QStringLiteral(".png"));
+        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+    }
+};
+
+TEST_F(BAGraphicPicture, DefaultPositionInEveryViewForEveryInput)
+{
+    // The defaults: existing beam 220 x 120, reinforcing beam 160 x 120 on top, supports 120 long,
+    // span 3.75 m, dead load 5 kN/m. One row on the axis, four screws in the support region, two in
+    // the middle.
+    SetResult(4, 2, 1, 60, 0, 205, 370, 100);
+    const std::pair<TBAGraphicInput, const char*> inputs[] = {
+        {giBauteile, "members"}, {giBelastung, "loads"}, {giSchrauben, "screws"}};
+    const std::pair<TBAGraphicView, const char*> views[] = {
+        {gv3D, "3d"}, {gv2DSeite, "side"}, {gv2DVorn, "front"}};
+    for (const auto& [input, inputName] : inputs)
+        for (const auto& [view, viewName] : views)
+            ExpectPicture(input, view, QStringLiteral("default_%1_%2").arg(inputName, viewName));
+}
+
+TEST_F(BAGraphicPicture, ReinforcingBeamUnderAWiderExistingBeam)
+{
+    // Existing beam 240 x 200, reinforcing beam 160 x 140 under it, two rows 60 apart, 40 from the
+    // sides, the first screw 300 from the end so that the screws, rising towards the end, stay in the
+    // existing beam: the widths and the dimensions across stand on the narrower beam.
+    SetMembers(240, 200, 160, 140, 150, 4.5, engineering::antUnten);
+    SetResult(3, 2, 2, 40, 60, 150, 300, 300);
+    ExpectPicture(giBauteile, gv3D, QStringLiteral("below_narrow_members_3d"));
+    ExpectPicture(giSchrauben, gv3D, QStringLiteral("below_narrow_screws_3d"));
+    ExpectPicture(giSchrauben, gv2DVorn, QStringLiteral("below_narrow_screws_front"));
+}
+
+} // namespace
+} // namespace modules::strengthening
