@@ -11,9 +11,11 @@
 
 namespace bench {
 
-// aPrepare(position) sets what the module's pages would set before the first design.
+// aPrepare(position) sets what the module's pages would set before the first design; aDesign is the
+// design code.
 template <class Position, class Calculation, class Prepare>
-void DesignSingleList(benchmark::State& state, Prepare aPrepare)
+void DesignSingleList(benchmark::State& state, Prepare aPrepare,
+                      engineering::TTCD aDesign = engineering::tcdEC)
 {
     const modules::calc::testing::ShippedCatalogue shipped;
     if (!shipped.ok()) {
@@ -23,7 +25,7 @@ void DesignSingleList(benchmark::State& state, Prepare aPrepare)
     Position position;
     position.InitDefaultValues();
     aPrepare(position);
-    Calculation calc(shipped.catalogue(), position, engineering::tcdEC);
+    Calculation calc(shipped.catalogue(), position, aDesign);
     calc.InitResults();
     // One design outside the timing fills the results once, as opening the module does.
     calc.Calc();

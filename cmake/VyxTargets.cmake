@@ -15,6 +15,93 @@ function(vyx_target_flags target)
   endif()
 endfunction()
 
+# Precompiled headers. Nearly every file of a target includes the same standard, Qt and GoogleTest
+# headers, and parsing them takes most of a file's compile time; a target with several files parses
+# them once, into a precompiled header that the compiler reads before each of its files. Only
+# external headers are precompiled (and the test printers, which never change), so editing a header
+# of the project never rebuilds one. Every file still includes what it uses: a build configured with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON checks that each file compiles on its own.
+set(VYX_PCH_CORE
+  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <limits> <memory> <numbers> <optional>
+  <string> <utility> <vector>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QString> <QStringList> <QVariant>)
+set(VYX_PCH_GUI <QColor> <QFont> <QImage> <QPainter> <QPainterPath> <QPixmap>)
+set(VYX_PCH_WIDGETS <QAction> <QApplication> <QLabel> <QVBoxLayout> <QWidget>)
+set(VYX_PCH_TESTS <gtest/gtest.h>)
+# A target of fewer files gains less than its precompiled header costs (a test program's header
+# takes about as long as five of its files save).
+set(VYX_PCH_MIN_SOURCES 6)
+
+# The Qt modules that a target links, directly or through the project's libraries.
+function(vyx_qt_links out target)
+  set(found)
+  set(queue ${target})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6::(.*)$")
+      list(APPEND found ${CMAKE_MATCH_1})
+    elseif(TARGET ${current})
+      get_target_property(imported ${current} IMPORTED)
+      if(NOT imported)
+        get_target_property(links ${current} LINK_LIBRARIES)
+        if(links)
+          list(APPEND queue ${links})
+        endif()
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Gives a target of at least VYX_PCH_MIN_SOURCES files its precompiled header: the core headers, the
+# GUI headers if it links QtGui, the widget headers if it links QtWidgets, and GoogleTest and QtTest
+# for test programs; EXTRA headers of the project come last. Sets out to ON when the target got one.
+function(vyx_precompile_headers target out)
+  cmake_parse_arguments(ARG "TESTS" "" "EXTRA" ${ARGN})
+  set(${out} OFF PARENT_SCOPE)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS VYX_PCH_MIN_SOURCES)
+    return()
+  endif()
+  vyx_qt_links(qt ${target})
+  set(headers ${VYX_PCH_CORE})
+  if("Gui" IN_LIST qt OR "Widgets" IN_LIST qt)
+    list(APPEND headers ${VYX_PCH_GUI})
+  endif()
+  if("Widgets" IN_LIST qt)
+    list(APPEND headers ${VYX_PCH_WIDGETS})
+  endif()
+  if(ARG_TESTS)
+    list(APPEND headers ${VYX_PCH_TESTS})
+    if("Test" IN_LIST qt)
+      list(APPEND headers <QTest>)
+    endif()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers} ${ARG_EXTRA})
+  set(${out} ON PARENT_SCOPE)
+endfunction()
+
+# Every test sees the Qt printers, so failures show texts instead of bytes. GCC reads a precompiled
+# header only when it comes first, so a test program with one gets the printers in it; one without
+# includes them by -include.
+function(vyx_test_printers target)
+  set(printers ${PROJECT_SOURCE_DIR}/testsupport/qt_printers.h)
+  vyx_precompile_headers(${target} precompiled TESTS EXTRA ${printers})
+  if(NOT precompiled)
+    target_compile_options(${target} PRIVATE -include ${printers})
+  endif()
+endfunction()
+
 # Expands globs relative to the current folder into a sorted file list.
 # Library globs leave out the tests, fuzz and bench folders.
 function(vyx_glob out)
@@ -45,6 +132,7 @@ function(vyx_library target)
   add_library(${target} ${kind} ${files})
   vyx_target_flags(${target})
   target_link_libraries(${target} PUBLIC ${ARG_LINK})
+  vyx_precompile_headers(${target} precompiled)
   set_property(GLOBAL APPEND PROPERTY VYX_LAYER_TARGETS ${target})
 endfunction()
 
@@ -69,14 +157,13 @@ function(vyx_tests name)
   # the optimisation level does not change a computed value.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Core GTest::gtest GTest::gtest_main)
-  # Every test sees the Qt printers, so failures show texts instead of bytes.
-  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/testsupport/qt_printers.h)
   # Test data is read from the source tree (testsupport/test_data.h).
   target_compile_definitions(${name} PRIVATE VYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  vyx_test_printers(${name})
   set(props LABELS ${ARG_LABEL})
   if(ARG_DISPLAY)
-    # Each test program gets an X server of its own; tools/with-xvfb.sh lets the server choose
-    # a free display, so parallel tests never race for one as with `xvfb-run -a`.
+    # tools/with-xvfb.sh runs the test on the X server of DISPLAY (tools/test.sh starts one for the
+    # whole run), or else on one of its own that chooses a free display.
     find_program(XVFB Xvfb REQUIRED)
     set(launcher ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh)
     # Set before the discovery, which reads it: the program lists its tests under xvfb too.
@@ -119,7 +206,13 @@ function(vyx_fuzz name)
     add_executable(${name} ${ARG_SOURCE})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/testsupport/fuzz_driver.cpp)
+    # The driver is compiled once for every fuzz target.
+    if(NOT TARGET vyx_fuzz_driver)
+      add_library(vyx_fuzz_driver STATIC ${PROJECT_SOURCE_DIR}/testsupport/fuzz_driver.cpp)
+      vyx_target_flags(vyx_fuzz_driver)
+    endif()
+    add_executable(${name} ${ARG_SOURCE})
+    target_link_libraries(${name} PRIVATE vyx_fuzz_driver)
   endif()
   vyx_target_flags(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
@@ -242,11 +335,11 @@ function(vyx_add_layer_check)
     endif()
   endforeach()
 
-  find_program(CLANG_FORMAT clang-format)
-  if(CLANG_FORMAT)
-    add_test(NAME architecture.format
-      COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}
-        -P ${CMAKE_SOURCE_DIR}/cmake/CheckFormat.cmake)
-    set_tests_properties(architecture.format PROPERTIES LABELS architecture)
-  endif()
+  # tools/install-deps.sh installs clang-format; without it the configuration stops rather than
+  # leave the format test out.
+  find_program(CLANG_FORMAT clang-format REQUIRED)
+  add_test(NAME architecture.format
+    COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckFormat.cmake)
+  set_tests_properties(architecture.format PROPERTIES LABELS architecture)
 endfunction()

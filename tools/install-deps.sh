@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   qt6-translations-l10n
+  desktop-file-utils shared-mime-info
+  # the start check (tools/check-start.sh): finding the program's window and closing it
+  xdotool libx11-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVYX_BUILD_TESTS=OFF -DVYX_BUILD_BENCHMARKS=OFF
-cmake --build build-release --target VyxSkarvel
+./tools/start-build.sh build-release
 exec build-release/app/VyxSkarvel "$@"

@@ -1,11 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test; prints how long the build and
+# the tests took, as wall time and as the processor time of all their processes (on a busy machine
+# the processor time is the steadier figure; docs/architecture.md, "Build", gives the budget).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
+
+# Sets cpu to the user plus system time, in seconds, of every finished child process so far. `times`
+# runs in this shell: in a pipeline or a command substitution it would count a subshell's children.
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+cpu_now() {
+    times >"$times_file"
+    cpu=$(tail -n1 "$times_file" | awk '{
+        total = 0
+        for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
+        printf "%d", total
+    }')
+}
+duration() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
+
+started=$SECONDS
+cpu_now
+started_cpu=$cpu
 # Line tables only (-g1): backtraces keep their functions and lines, and the build takes about a
 # quarter less time than with full debug information.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build
-cd build
-exec ctest --output-on-failure -j "$(nproc)"
+built=$SECONDS
+cpu_now
+built_cpu=$cpu
+# One X server for the whole run (DISPLAY unset: tools/with-xvfb.sh starts it); every test that
+# needs a display runs on it.
+status=0
+(cd build && env -u DISPLAY ../tools/with-xvfb.sh ctest --output-on-failure -j "$(nproc)") || status=$?
+tested=$SECONDS
+cpu_now
+tested_cpu=$cpu
+echo "Build: $(duration $((built - started))) (processor time $(duration $((built_cpu - started_cpu))))," \
+    "tests: $(duration $((tested - built))) (processor time $(duration $((tested_cpu - built_cpu)))) on $(nproc) cores"
+exit $status

@@ -281,6 +281,12 @@ void TCustomEditors::GrafikCurrencyEditExit(QWidget* aSender)
         OnGrafikEditExit(aSender);
 }
 
+void TCustomEditors::GrafikCurrencyEditCancel(QWidget* aSender)
+{
+    if (OnGrafikEditExit)
+        OnGrafikEditExit(aSender);
+}
+
 void TCustomEditors::TextEditEnter(QWidget* aSender)
 {
     Enter(aSender);
@@ -478,9 +484,21 @@ bool TCustomEditors::eventFilter(QObject* aWatched, QEvent* aEvent)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(aEvent)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (kind == ekNumberGrafik && (enter || key == Qt::Key_Escape)) {
-            // Hiding leaves the edit, whose commit takes the typed value over.
+        // Leaving the edit explicitly: hidden alone it keeps the focus when its window has no other
+        // control to take it.
+        if (kind == ekNumberGrafik && enter) {
+            // Leaving commits the typed value.
+            control->clearFocus();
             control->hide();
+            return true;
+        }
+        if (kind == ekNumberGrafik && key == Qt::Key_Escape) {
+            // The stored value comes back and the edit is left without a commit.
+            auto* edit = static_cast<TNumberEdit*>(control);
+            edit->SetValue(edit->Value());
+            control->clearFocus();
+            control->hide();
+            GrafikCurrencyEditCancel(control);
             return true;
         }
         if (enter && kind != ekMemo && kind != ekCheck && kind != ekRadio && kind != ekRadioGroup &&

@@ -61,8 +61,9 @@ public:
     // The list starts without a selection, set silently.
     virtual void InitCxComboBoxProxy(QComboBox* aComboBox, int aTag);
     virtual void InitCxImageComboBoxProxy(TImageComboBox* aImageComboBox, int aTag);
-    // The in-place edits over the drawing: Enter or Escape hide them, which takes the typed value
-    // over (Escape does not restore the old one), then OnGrafikEditExit.
+    // The in-place edits over the drawing: Enter hides them, which commits the typed value, then
+    // OnGrafikEditExit. Escape puts the stored value back, hides them and commits nothing
+    // (GrafikCurrencyEditCancel), so every module keeps one rule.
     virtual void InitCxCurrencyEdit_Grafik(TNumberEdit* aCurrencyEdit, int aTag);
     virtual void InitCxComboBox_Grafik(QComboBox* aComboBox, int aTag);
     virtual void InitCxTextEdit(QLineEdit* aTextEdit, int aTag);
@@ -109,6 +110,8 @@ protected:
     virtual void CurrencyEditEnter(QWidget* aSender);
     virtual void CurrencyEditExit(QWidget* aSender);
     virtual void GrafikCurrencyEditExit(QWidget* aSender);
+    // Escape in an in-place number edit: OnGrafikEditExit without a commit.
+    virtual void GrafikCurrencyEditCancel(QWidget* aSender);
     virtual void TextEditEnter(QWidget* aSender);
     virtual void TextEditChange(QWidget* aSender);
     virtual void MemoEnter(QWidget* aSender);

@@ -6,18 +6,17 @@
 #include "core/objectstore/registry_helper.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "testsupport/modal_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -48,6 +47,7 @@ public:
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QApplication>(argc, argv);
         QApplication::setApplicationName(QStringLiteral("VyxSkarvel"));
+        testsupport::InstallModalGuard(*application);
         InstallFontSubstitutions();
     }
 
@@ -87,42 +87,38 @@ bool WaitFor(const std::function<bool()>& aCondition, int aTimeoutMs)
 std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs)
 {
     auto answer = std::make_shared<TModalAnswer>();
-    auto* timer = new QTimer;
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, aButtonText, aTimeoutMs, started] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            if (started->elapsed() > aTimeoutMs)
-                timer->deleteLater();
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        answer->seenTitle = dialog->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            answer->seenText = box->text();
-            for (QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons())
-                answer->buttons << button->text();
-        } else {
-            answer->seenText = dialog->windowTitle();
-        }
-        answer->answered = 1;
-        if (aButtonText.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-            if (button->text().remove(QLatin1Char('&')) == aButtonText) {
-                QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::OnNextModal(
+        [answer, aButtonText](QWidget* aWindow) {
+            auto* dialog = qobject_cast<QDialog*>(aWindow);
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "not a dialog: " << aWindow->windowTitle().toStdString();
+                aWindow->close();
                 return;
             }
-        }
-        ADD_FAILURE() << "no button " << aButtonText.toStdString() << " in "
-                      << answer->seenText.toStdString();
-        dialog->reject();
-    });
-    timer->start(20);
+            answer->seenTitle = dialog->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                answer->seenText = box->text();
+                for (QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons())
+                    answer->buttons << button->text();
+            } else {
+                answer->seenText = dialog->windowTitle();
+            }
+            answer->answered = 1;
+            if (aButtonText.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                if (button->text().remove(QLatin1Char('&')) == aButtonText) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << aButtonText.toStdString() << " in "
+                          << answer->seenText.toStdString();
+            dialog->reject();
+        },
+        aTimeoutMs);
     return answer;
 }
 

@@ -27,9 +27,10 @@ void ClearUserState();
 // Waits, handling events, until the condition holds or the time is up; returns the condition.
 bool WaitFor(const std::function<bool()>& aCondition, int aTimeoutMs = 5000);
 
-// Answers the next modal dialog that opens within the timeout (from a timer, while the caller's own
-// exec() runs): clicks its button whose text, without '&', equals aButtonText, or rejects it when
-// aButtonText is empty. The returned count goes to 1 once it has answered.
+// Answers the next modal dialog that opens within the timeout (testsupport::OnNextModal, once the
+// dialog's exec() runs): clicks its button whose text, without '&', equals aButtonText, or rejects it
+// when aButtonText is empty. The returned count goes to 1 once it has answered. A modal dialog that
+// no answer waits for fails the test (testsupport/modal_dialogs.h).
 struct TModalAnswer
 {
     int answered = 0;

@@ -117,6 +117,14 @@ void TFontEntry::AddCharacters(const QString& aCharacters)
         GlyphOf(c.unicode());
 }
 
+const std::vector<std::array<double, 3>>& TFontEntry::GlyphTriangles(char16_t c)
+{
+    Glyph& g = GlyphOf(c);
+    if (g.present && !g.outlined)
+        Outline(c, g);
+    return g.triangles;
+}
+
 void TFontEntry::Outline(char16_t c, Glyph& g)
 {
     g.outlined = true;

@@ -75,6 +75,9 @@ public:
     const TGlyphMetrics* Metrics(char16_t c);
     // Reads the metrics of every character of the text ahead of use.
     void AddCharacters(const QString& aCharacters);
+    // The front-face triangles of the character at the origin, in glyph units; empty when the face
+    // lacks it.
+    const std::vector<std::array<double, 3>>& GlyphTriangles(char16_t c);
 
     // Calls the character's display list in gl's context, compiling it there first. The list
     // draws the glyph at the origin and then moves the origin by the advance. False, drawing

@@ -21,44 +21,44 @@ double crackFactor(TTCD aTCD, TTCM aTCM, double f_vk, TNKL nkl, double h, double
     double k_cr = 1.0;
     if (aVerweis)
         aVerweis->clear();
-    const auto verweis = [&](const QString& standard, const char* clause) {
+    const auto verweis = [&](const QString& aText) {
         if (aVerweis)
-            *aVerweis = BuildVerweis(standard, QString::fromUtf8(clause), aVerweisWithDate);
+            *aVerweis = aText;
     };
     switch (aTCD) {
     case tcdEC:
     case tcdEC_IT:
     case tcdEC_CZ:
-        verweis(QStringLiteral("EN 1995-1-1/A2 (2014-07)"), "6.1.7 (2)");
+        verweis(VerweisOf<"EN 1995-1-1/A2 (2014-07)", "6.1.7 (2)">(aVerweisWithDate));
         k_cr = 0.67;
         break;
     case tcdEC_DE:
-        verweis(StandardText(tcdEC_DE), "NDP 6.1.7 (2)");
+        verweis(Verweis<tcdEC_DE, "NDP 6.1.7 (2)">(aVerweisWithDate));
         if (aTCM == tcmNH)
             k_cr = perShearStrength(2.0, f_vk);
         else if (aTCM == tcmBSH)
             k_cr = perShearStrength(2.5, f_vk);
         break;
     case tcdEC_UK:
-        verweis(StandardText(tcdEC_UK), "NA.2.5");
+        verweis(Verweis<tcdEC_UK, "NA.2.5">(aVerweisWithDate));
         k_cr = 0.67;
         break;
     case tcdEC_FR:
-        verweis(StandardText(tcdEC_FR), "6.1.7");
+        verweis(Verweis<tcdEC_FR, "6.1.7">(aVerweisWithDate));
         if (nkl == nkl3)
             k_cr = 0.67;
         else
             k_cr = aTCM == tcmNH && h > 150.0 && b > 150.0 ? 0.67 : 1.0;
         break;
     case tcdEC_CH:
-        verweis(StandardText(tcdEC_CH), "NDP 6.1.7 (2)");
+        verweis(Verweis<tcdEC_CH, "NDP 6.1.7 (2)">(aVerweisWithDate));
         if (aTCM == tcmNH)
             k_cr = perShearStrength(2.5, f_vk);
         else if (aTCM == tcmBSH)
             k_cr = perShearStrength(2.8, f_vk);
         break;
     case tcdEC_AT:
-        verweis(StandardText(tcdEC_AT), "4.2.1");
+        verweis(Verweis<tcdEC_AT, "4.2.1">(aVerweisWithDate));
         if (aTCM == tcmNH)
             k_cr = 0.67;
         else if (aTCM == tcmBSH)

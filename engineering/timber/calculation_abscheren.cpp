@@ -63,19 +63,19 @@ void rowEffectiveNumber(const TParameterAbscheren_F_vRd& p, TWert& n_ef, std::in
 }
 
 void embedding(const TParameterAbscheren_F_vRd& p, TWert& f_h, const TWert& rho_k, double angle,
-               double axisAngle, const char* line)
+               double axisAngle, const QString& line)
 {
     QString norm;
     f_h.FWert =
         TCalculationAbscheren::GetLochleibung_f_hk(p.FFastenerKind, p.Fd.FWert, rho_k.FWert, angle, axisAngle,
                                                    p.FIsVorgebohrt, p.FIsLochleibungETA, norm);
-    f_h.FErgebnis = QString::fromUtf8(line);
+    f_h.FErgebnis = line;
     f_h.FNorm = norm;
 }
 
-void density(TWert& rho_k, const char* line)
+void density(TWert& rho_k, const QString& line)
 {
-    rho_k.FErgebnis = QString::fromUtf8(line);
+    rho_k.FErgebnis = line;
     rho_k.FNorm = DesignFactors::GetMaterialienVerweis(true);
 }
 
@@ -92,10 +92,10 @@ void axialCapacity(TParameterAbscheren_F_vRd& p, double value)
 }
 
 // A row with more than one fastener needs a positive spacing.
-void checkRow(std::int32_t n, double a_1, const char* symbol, DesignMessages& messages)
+void checkRow(std::int32_t n, double a_1, const QString& symbol, DesignMessages& messages)
 {
     if (n > 1)
-        CheckDivisor(a_1, QString::fromUtf8(symbol), messages);
+        CheckDivisor(a_1, symbol, messages);
 }
 
 // Steps shared by both joints: k_mod, gamma_M of connections, F_v,Rd.
@@ -108,8 +108,7 @@ void designCapacity(TParameterAbscheren_F_vRd& p)
     const double gamma =
         DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(p.FDesign, norm, false, true);
     detail::FillGammaM(p.Fgamma_M, gamma, norm);
-    p.FF_vRd.FFormel = QStringLiteral(R"(F_{v,Rd}\;\;=\;\;k_{mod}*{F_{v,Rk)") + p.FF_vRk.FIndex +
-                       QStringLiteral(R"(}/γ_M})");
+    SetText(p.FF_vRd.FFormel, {uR"(F_{v,Rd}\;\;=\;\;k_{mod}*{F_{v,Rk)", p.FF_vRk.FIndex, uR"(}/γ_M})"});
     p.FF_vRd.FErgebnis =
         QStringLiteral(R"(F_{v,Rd,1}\;\;=\;\;%.2f\;kN\quad\|\quadF_{v,Rd,2}\;\;=\;\;%.2f\;kN)");
     for (int lc = 0; lc < 2; ++lc)
@@ -145,7 +144,7 @@ void timberModes(TParameterAbscheren_F_vRd& p)
 void timberModeTexts(TParameterAbscheren_F_vRd& p)
 {
     p.FF_vRk_a.FErgebnis = QStringLiteral(R"((a)\;\;f_{h,1,k}t_1d\;\;=\;\;%.2f\;kN)");
-    p.FF_vRk_a.FNorm = VerweisEC(QStringLiteral("8.2.2 (1) (8.6)"));
+    p.FF_vRk_a.FNorm = VerweisEC<"8.2.2 (1) (8.6)">();
     p.FF_vRk_b.FErgebnis = QStringLiteral(R"((b)\;\;f_{h,2,k}t_2d\;\;=\;\;%.2f\;kN)");
     p.FF_vRk_c.FErgebnis = QStringLiteral(
         R"((c)\;\;{f_{h,1,k}t_1d/1+β}\left [ \sqrt{β+2β^2\left [ 1+{t_2/t_1}+(t_2/t_1)^2 \right ]+β^3(t_2/t_1)^2}-β(1+{t_2/t_1}) \right ]+{F_{ax,Rk}/4}\;\;=\;\;%.2f\;kN)");
@@ -172,12 +171,12 @@ void timberJoint(TParameterAbscheren_F_vRd& p)
     p.Fn_ef.FWert = std::min(p.Fn901 * p.Fn_ef1.FWert, p.Fn902 * p.Fn_ef2.FWert);
     p.Fn_ef.FErgebnis = QStringLiteral(R"(n\;\;=\;\;n_0*n_{90}\;\;=\;\;%.0f)");
 
-    density(p.Frho_k1, R"(ρ_{k,1}\;\;=\;\;%.0f\;{kg/m^3})");
-    density(p.Frho_k2, R"(ρ_{k,2}\;\;=\;\;%.0f\;{kg/m^3})");
+    density(p.Frho_k1, QStringLiteral(R"(ρ_{k,1}\;\;=\;\;%.0f\;{kg/m^3})"));
+    density(p.Frho_k2, QStringLiteral(R"(ρ_{k,2}\;\;=\;\;%.0f\;{kg/m^3})"));
     embedding(p, p.Ff_h1k, p.Frho_k1, p.FWinkelKraftFaser1, p.FWinkelAchseFaser1,
-              R"(f_{h,1,k}\;\;=\;\;%.2f\;{N/mm^2})");
+              QStringLiteral(R"(f_{h,1,k}\;\;=\;\;%.2f\;{N/mm^2})"));
     embedding(p, p.Ff_h2k, p.Frho_k2, p.FWinkelKraftFaser2, p.FWinkelAchseFaser2,
-              R"(f_{h,2,k}\;\;=\;\;%.2f\;{N/mm^2})");
+              QStringLiteral(R"(f_{h,2,k}\;\;=\;\;%.2f\;{N/mm^2})"));
     p.Ft_1.FErgebnis = QStringLiteral(R"(t_{1}\;\;=\;\;%.0f\;mm)");
     p.Ft_2.FErgebnis = QStringLiteral(R"(t_{2}\;\;=\;\;%.0f\;mm)");
 
@@ -186,7 +185,7 @@ void timberJoint(TParameterAbscheren_F_vRd& p)
                         CheckDivisor(p.Ft_2.FWert, QStringLiteral("t_2"), p.FMessages);
     p.Fbeta.FWert = usable ? p.Ff_h2k.FWert / p.Ff_h1k.FWert : 0.0;
     p.Fbeta.FErgebnis = QStringLiteral(R"(β\;\;=\;\;{f_{h,2,k}/f_{h,1,k}}\;\;=\;\;%.2f)");
-    p.Fbeta.FNorm = VerweisEC(QStringLiteral("8.2.2 (1) (8.8)"));
+    p.Fbeta.FNorm = VerweisEC<"8.2.2 (1) (8.8)">();
     yieldMoment(p);
     // The weaker member holds the rope; std::min would pass over a value that is not a number.
     const double F_ax1 = p.FF_axRk1.FWert, F_ax2 = p.FF_axRk2.FWert;
@@ -207,14 +206,14 @@ void steelJoint(TParameterAbscheren_F_vRd& p)
     rowEffectiveNumber(p, p.Fn_ef2, p.Fn02, p.Fa_S02, p.FWinkelKraftFaser2);
     p.Fn_ef.FWert = p.Fn902 * p.Fn_ef2.FWert;
     p.Fn_ef.FErgebnis = QStringLiteral(R"(n\;\;=\;\;n_0*n_{90}\;\;=\;\;%.0f)");
-    density(p.Frho_k2, R"(ρ_{k,2}\;\;=\;\;%.0f\;{kg/m^3})");
+    density(p.Frho_k2, QStringLiteral(R"(ρ_{k,2}\;\;=\;\;%.0f\;{kg/m^3})"));
     embedding(p, p.Ff_h2k, p.Frho_k2, p.FWinkelKraftFaser2, p.FWinkelAchseFaser2,
-              R"(f_{h,2,k}\;\;=\;\;%.2f\;{N/mm^2})");
+              QStringLiteral(R"(f_{h,2,k}\;\;=\;\;%.2f\;{N/mm^2})"));
     yieldMoment(p);
     axialCapacity(p, p.FF_axRk2.FWert);
 
-    const QString thinNorm = VerweisEC(QStringLiteral("8.2.3 (3) (8.9)"));
-    const QString thickNorm = VerweisEC(QStringLiteral("8.2.3 (3) (8.10)"));
+    const QString& thinNorm = VerweisEC<"8.2.3 (3) (8.9)">();
+    const QString& thickNorm = VerweisEC<"8.2.3 (3) (8.10)">();
     TWert* modes[] = {&p.FF_vRk_a, &p.FF_vRk_b, &p.FF_vRk_c, &p.FF_vRk_d, &p.FF_vRk_e};
     for (int i = 0; i < 5; ++i) {
         modes[i]->FErgebnis.clear(); // reported through their references only
@@ -269,7 +268,7 @@ double TCalculationAbscheren::GetEffektiveAnzahlVerbindungsmittel_n_ef(TFastener
     if (aKind == fkNone)
         return std::numeric_limits<double>::quiet_NaN();
     if (UsesBoltRowRule(aKind, d)) {
-        aNorm = VerweisEC(QStringLiteral("8.5.1.1 (4) (8.34)"));
+        aNorm = VerweisEC<"8.5.1.1 (4) (8.34)">();
         if (n <= 1)
             return n;
         if (!(a_1 >= 0))
@@ -285,7 +284,7 @@ double TCalculationAbscheren::GetEffektiveAnzahlVerbindungsmittel_n_ef(TFastener
     }
     if (!cad::SameValue(angle, 0))
         return n;
-    aNorm = VerweisEC(QStringLiteral("8.3.1.1 (8) (8.17)"));
+    aNorm = VerweisEC<"8.3.1.1 (8) (8.17)">();
     if (n <= 1)
         return n;
     return detail::NailRowEffectiveNumber(n, a_1, d, aIsVorgebohrt);
@@ -320,11 +319,11 @@ void TCalculationAbscheren::Calc_F_vRd(TParameterAbscheren_F_vRd& aParameter)
         p.FMessages.add(DesignMessageId::FastenerKindMissing);
     CheckDivisor(p.Fd.FWert, QStringLiteral("d"), p.FMessages);
     if (p.FMaterial1 == tcmStahl) {
-        checkRow(p.Fn02, p.Fa_S02, "a_{1,2}", p.FMessages);
+        checkRow(p.Fn02, p.Fa_S02, QStringLiteral("a_{1,2}"), p.FMessages);
         steelJoint(p);
     } else {
-        checkRow(p.Fn01, p.Fa_S01, "a_{1,1}", p.FMessages);
-        checkRow(p.Fn02, p.Fa_S02, "a_{1,2}", p.FMessages);
+        checkRow(p.Fn01, p.Fa_S01, QStringLiteral("a_{1,1}"), p.FMessages);
+        checkRow(p.Fn02, p.Fa_S02, QStringLiteral("a_{1,2}"), p.FMessages);
         timberJoint(p);
     }
     designCapacity(p);

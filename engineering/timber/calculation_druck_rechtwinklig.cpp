@@ -48,8 +48,8 @@ void TCalculationDruckRechtwinkligLC2::Calc_Auslastung(TNachweisDruckRechtwinkli
     TNachweisDruckRechtwinkligLC2& r = aNachweis;
     r.FMessages.clear();
     const bool withDate = r.FVerweisWithDate;
-    const QString a2 = QStringLiteral("EN 1995-1-1/A2 (2014-07)");
-    const QString R = BuildVerweis(a2, QStringLiteral("6.1.5 (1)"), withDate);
+    constexpr detail::TextLiteral a2 = "EN 1995-1-1/A2 (2014-07)";
+    const QString& R = VerweisOf<a2, "6.1.5 (1)">(withDate);
 
     r.FF_c90d.FErgebnis =
         QStringLiteral(R"(F_{c,90,d,1}\;\;=\;\;%.2f\;kN\quad\|\quadF_{c,90,d,2}\;\;=\;\;%.2f\;kN)");
@@ -79,7 +79,7 @@ void TCalculationDruckRechtwinkligLC2::Calc_Auslastung(TNachweisDruckRechtwinkli
         R"(σ_{c,90,d,1}\;\;=\;\;%.2f\;{N/mm^2}\quad\|\quadσ_{c,90,d,2}\;\;=\;\;%.2f\;{N/mm^2})");
     for (int lc = 0; lc < 2; ++lc)
         r.Fsigma_c90d.FWert[lc] = usable ? r.FF_c90d.FWert[lc] * 1000.0 / r.FA_ef.FWert : 0.0;
-    r.Fsigma_c90d.FNorm = BuildVerweis(a2, QStringLiteral("6.1.5 (1) (6.4)"), withDate);
+    r.Fsigma_c90d.FNorm = VerweisOf<a2, "6.1.5 (1) (6.4)">(withDate);
 
     r.Fk_c90.FWert = TQuerdruckbeiwert_k_c90::GetQuerdruckbeiwert_k_c90(
         r.FDesign, l_1, r.Fh, r.Fl_A.FWert, r.FMaterial, atEinzel, withDate, r.Fk_c90.FNorm);
@@ -91,7 +91,7 @@ void TCalculationDruckRechtwinkligLC2::Calc_Auslastung(TNachweisDruckRechtwinkli
                                                                         r.Fgamma_M.FNorm, false, withDate);
     r.Fgamma_M.FErgebnis = QStringLiteral(R"(γ_M\;\;=\;\;%.2f)");
     detail::FillDesignStrength(r.Ff_c90d_, r.Fk_mod, r.Ff_c90k.FWert, r.Fgamma_M.FWert,
-                               BuildVerweis(a2, QStringLiteral("2.4.1 (2.14)"), withDate));
+                               VerweisOf<a2, "2.4.1 (2.14)">(withDate));
 
     // EN 1995-1-1 (6.3): sigma_c,90,d <= k_c,90 f_c,90,d.
     for (int lc = 0; lc < 2; ++lc) {
@@ -101,7 +101,7 @@ void TCalculationDruckRechtwinkligLC2::Calc_Auslastung(TNachweisDruckRechtwinkli
     }
     r.FAuslastung.FFormel = QStringLiteral(R"(η\;\;=\;\;(σ_{c,90,d}/k_{c,90}*f_{c,90,d})*100\;%)");
     r.FAuslastung.FErgebnis = QStringLiteral(R"(η_1\;\;=\;\;%.2f\;%%\quad\|\quadη_2\;\;=\;\;%.2f\;%%)");
-    r.FAuslastung.FNorm = BuildVerweis(a2, QStringLiteral("6.1.5 (1) (6.3)"), withDate);
+    r.FAuslastung.FNorm = VerweisOf<a2, "6.1.5 (1) (6.3)">(withDate);
     ApplyVerdict(r);
 }
 

@@ -11,9 +11,9 @@ namespace engineering {
 
 namespace {
 
-void inputLine(TWert& w, const char* line, const QString& norm)
+void inputLine(TWert& w, const QString& line, const QString& norm)
 {
-    w.FErgebnis = QString::fromUtf8(line);
+    w.FErgebnis = line;
     w.FNorm = norm;
 }
 
@@ -37,15 +37,16 @@ void TCalculationDruckRechtwinkligVerstaerkt::CalcNachweis(TNachweisDruckRechtwi
         r.Fk_c90.FWert = TQuerdruckbeiwert_k_c90::GetQuerdruckbeiwert_k_c90(
             r.FDesign, r.Fl_1.FWert, r.Fh, r.Fl_A.FWert, r.FMaterial, atEinzel, true, r.Fk_c90.FNorm);
     r.FB.FErgebnis = QStringLiteral(R"(B\;\;=\;\;%.0f\;mm)");
-    inputLine(r.Fa_l, R"(a\;\;=\;\;%.0f\;mm)", R);
-    inputLine(r.Fl_A, R"(l\;\;=\;\;%.0f\;mm)", R);
-    inputLine(r.Fl_1, R"(l_1\;\;=\;\;%.0f\;mm)", R);
+    inputLine(r.Fa_l, QStringLiteral(R"(a\;\;=\;\;%.0f\;mm)"), R);
+    inputLine(r.Fl_A, QStringLiteral(R"(l\;\;=\;\;%.0f\;mm)"), R);
+    inputLine(r.Fl_1, QStringLiteral(R"(l_1\;\;=\;\;%.0f\;mm)"), R);
     detail::FillExtensions(r.Fl_l, r.Fl_r, r.Fa_l.FWert, r.Fl_A.FWert, r.Fl_1.FWert, r.FAuflager, R);
     r.Fl_ef1.FWert = r.Fl_l.FWert + r.Fl_A.FWert + r.Fl_r.FWert;
-    inputLine(r.Fl_ef1, R"(l_{ef,1}\;\;=\;\;l_l+l+l_r\;\;=\;\;%.0f\;mm)", R);
+    inputLine(r.Fl_ef1, QStringLiteral(R"(l_{ef,1}\;\;=\;\;l_l+l+l_r\;\;=\;\;%.0f\;mm)"), R);
 
     r.Fk_mod.FErgebnis = QStringLiteral(R"(k_{mod,1}\;\;=\;\;%.2f\quad\|\quadk_{mod,2}\;\;=\;\;%.2f)");
-    inputLine(r.Ff_c90k, R"(f_{c,90,k}\;\;=\;\;%.2f\;{N/mm^2})", DesignFactors::GetMaterialienVerweis(true));
+    inputLine(r.Ff_c90k, QStringLiteral(R"(f_{c,90,k}\;\;=\;\;%.2f\;{N/mm^2})"),
+              DesignFactors::GetMaterialienVerweis(true));
     r.Fgamma_M_Holz.FWert = DesignFactors::GetTeilsicherheitsbeiwert_gamma_M(
         r.FDesign, r.FMaterial, r.Fgamma_M_Holz.FNorm, false, true);
     r.Fgamma_M_Holz.FErgebnis = QStringLiteral(R"(γ_M\;\;=\;\;%.2f)");

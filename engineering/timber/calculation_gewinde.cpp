@@ -95,8 +95,10 @@ void TCalculationGewinde::Calc_F_axalphaRd(TParameterGewinde_F_axalphaRd& aParam
         factor /= 1.2 * c * c + s * s;
         body = QStringLiteral(R"({n_{ef}*f_{ax,k}*d*l_{ef}/1,2*\cos^2α+\sin^2α}*)");
     }
-    const QString formula = QStringLiteral(R"(F_{ax,α,Rk)") + index + QStringLiteral(R"(}\;\;=\;\;)") + body +
-                            detail::DensityTerm(p.Frho_a.FWert);
+    // F_ax,α,Rk = ... without its value: the formula of the two load cases, the head of the result line.
+    const QString densityTerm = detail::DensityTerm(p.Frho_a.FWert);
+    const QStringView formulaHead = uR"(F_{ax,α,Rk)";
+    const QStringView formulaEquals = uR"(}\;\;=\;\;)";
 
     TLC2Double rk{};
     p.Fl_ef.FNorm.clear();
@@ -105,7 +107,7 @@ void TCalculationGewinde::Calc_F_axalphaRd(TParameterGewinde_F_axalphaRd& aParam
             QStringLiteral(R"(l_{ef,1}\;\;=\;\;%.0f\;mm\quad\|\quadl_{ef,2}\;\;=\;\;%.0f\;mm)");
         for (int lc = 0; lc < 2; ++lc)
             p.FF_axalphaRk_LC2.FWert[lc] = factor * p.Fl_ef_LC2.FWert[lc];
-        p.FF_axalphaRk_LC2.FFormel = formula;
+        SetText(p.FF_axalphaRk_LC2.FFormel, {formulaHead, index, formulaEquals, body, densityTerm});
         p.FF_axalphaRk_LC2.FErgebnis =
             QStringLiteral(R"(F_{ax,α,Rk,1}\;\;=\;\;%.2f\;kN\quad\|\quadF_{ax,α,Rk,2}\;\;=\;\;%.2f\;kN)");
         p.FF_axalphaRk_LC2.FNorm = p.FETA;
@@ -113,13 +115,13 @@ void TCalculationGewinde::Calc_F_axalphaRd(TParameterGewinde_F_axalphaRd& aParam
     } else {
         p.Fl_ef.FErgebnis = QStringLiteral(R"(l_{ef}\;\;=\;\;%.0f\;{mm})");
         p.FF_axalphaRk.FWert = factor * p.Fl_ef.FWert;
-        p.FF_axalphaRk.FErgebnis = formula + QStringLiteral(R"(\;\;=\;\;%.2f\;{kN})");
+        SetText(p.FF_axalphaRk.FErgebnis,
+                {formulaHead, index, formulaEquals, body, densityTerm, uR"(\;\;=\;\;%.2f\;{kN})"});
         p.FF_axalphaRk.FNorm = p.FETA;
         rk = {p.FF_axalphaRk.FWert, p.FF_axalphaRk.FWert};
     }
 
-    p.FF_axalphaRd.FFormel =
-        QStringLiteral(R"(F_{ax,α,Rd}\;\;=\;\;k_{mod}*{F_{ax,α,Rk)") + index + QStringLiteral(R"(}/γ_M})");
+    SetText(p.FF_axalphaRd.FFormel, {uR"(F_{ax,α,Rd}\;\;=\;\;k_{mod}*{F_{ax,α,Rk)", index, uR"(}/γ_M})"});
     p.FF_axalphaRd.FErgebnis =
         QStringLiteral(R"(F_{ax,α,Rd,1}\;\;=\;\;%.2f\;kN\quad\|\quadF_{ax,α,Rd,2}\;\;=\;\;%.2f\;kN)");
     for (int lc = 0; lc < 2; ++lc)

@@ -39,9 +39,8 @@ void TCalculationKopfdurchzug::Calc_F_axalphaRd(TParameterKopfdurchzug_F_axalpha
         FastenerResistances::GetKopfdurchzug_F_axalphaRk(p.Fn_ef.FWert, p.Ff_headk.FWert, p.Fd_h.FWert,
                                                          p.Frho_k.FWert, p.Frho_a.FWert) /
         1000.0;
-    p.FF_axalphaRk.FErgebnis = QStringLiteral(R"(F_{ax,α,Rk)") + index +
-                               QStringLiteral(R"(}\;\;=\;\;n_{ef}*f_{head,k}*d_h^2*)") +
-                               detail::DensityTerm(p.Frho_a.FWert) + QStringLiteral(R"(\;\;=\;\;%.2f\;{kN})");
+    SetText(p.FF_axalphaRk.FErgebnis, {uR"(F_{ax,α,Rk)", index, uR"(}\;\;=\;\;n_{ef}*f_{head,k}*d_h^2*)",
+                                       detail::DensityTerm(p.Frho_a.FWert), uR"(\;\;=\;\;%.2f\;{kN})"});
 
     detail::FillKMod(p.Fk_mod, p.FDesign, p.FNKL, p.FKLED);
     // Timber failure of a connection: gamma_M of connections (EN 1995-1-1 Table 2.3).
@@ -50,8 +49,7 @@ void TCalculationKopfdurchzug::Calc_F_axalphaRd(TParameterKopfdurchzug_F_axalpha
         DesignFactors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(p.FDesign, norm, false, true);
     detail::FillGammaM(p.Fgamma_M, gamma, norm);
 
-    p.FF_axalphaRd.FFormel =
-        QStringLiteral(R"(F_{ax,α,Rd}\;\;=\;\;k_{mod}*{F_{ax,α,Rk)") + index + QStringLiteral(R"(}/γ_M})");
+    SetText(p.FF_axalphaRd.FFormel, {uR"(F_{ax,α,Rd}\;\;=\;\;k_{mod}*{F_{ax,α,Rk)", index, uR"(}/γ_M})"});
     p.FF_axalphaRd.FErgebnis =
         QStringLiteral(R"(F_{ax,α,Rd,1}\;\;=\;\;%.2f\;kN\quad\|\quadF_{ax,α,Rd,2}\;\;=\;\;%.2f\;kN)");
     for (int lc = 0; lc < 2; ++lc)

@@ -33,8 +33,8 @@ void TCalculationZugtragfaehigkeitLC2::Calc_F_tRd(TParameterZugtragfaehigkeit_F_
     p.Ff_tensk.FNorm = p.FETA;
 
     // EN 1995-1-1 (8.40c).
-    p.FF_tRk.FErgebnis = QStringLiteral(R"(F_{t,Rk)") + p.FF_tRk.FIndex +
-                         QStringLiteral(R"(}\;\;=\;\;n_{ef}*f_{tens,k}\;\;=\;\;%.2f\;{kN})");
+    SetText(p.FF_tRk.FErgebnis,
+            {uR"(F_{t,Rk)", p.FF_tRk.FIndex, uR"(}\;\;=\;\;n_{ef}*f_{tens,k}\;\;=\;\;%.2f\;{kN})"});
     p.FF_tRk.FWert = p.Fn_ef.FWert * p.Ff_tensk.FWert;
 
     QString norm;
@@ -42,8 +42,8 @@ void TCalculationZugtragfaehigkeitLC2::Calc_F_tRd(TParameterZugtragfaehigkeit_F_
                                                                           p.FAussergewoehnlich, true);
     detail::FillGammaM(p.Fgamma_M, gamma, norm);
 
-    p.FF_tRd.FErgebnis = QStringLiteral(R"(F_{t,Rd}\;\;=\;\;{F_{t,Rk)") + p.FF_tRk.FIndex +
-                         QStringLiteral(R"(}/γ_M}\;\;=\;\;%.2f\;kN)");
+    SetText(p.FF_tRd.FErgebnis,
+            {uR"(F_{t,Rd}\;\;=\;\;{F_{t,Rk)", p.FF_tRk.FIndex, uR"(}/γ_M}\;\;=\;\;%.2f\;kN)"});
     p.FF_tRd.FWert = p.FF_tRk.FWert / gamma;
     p.FF_tRd.FNorm.clear();
 }
@@ -67,9 +67,8 @@ void TCalculationZugtragfaehigkeit::Calc_Auslastung(TNachweisZugtragfaehigkeitV2
 {
     TNachweisZugtragfaehigkeitV2& n = aNachweis;
     // One action value: the lines carry one placeholder each.
-    n.FV_d.FErgebnis = n.FV_d.FFormelzeichen + QStringLiteral(R"(}\;\;=\;\;%.2f\;kN)");
-    n.FAuslastung.FFormel =
-        QStringLiteral(R"(η\;\;=\;\;()") + n.FV_d.FFormelzeichen + QStringLiteral(R"(}/F_{t,Rd})*100\;%)");
+    SetText(n.FV_d.FErgebnis, {n.FV_d.FFormelzeichen, uR"(}\;\;=\;\;%.2f\;kN)"});
+    SetText(n.FAuslastung.FFormel, {uR"(η\;\;=\;\;()", n.FV_d.FFormelzeichen, uR"(}/F_{t,Rd})*100\;%)"});
     n.FAuslastung.FErgebnis = QStringLiteral(R"(η\;\;=\;\;%.2f\;%%)");
     n.FMessages.clear();
     n.FMessages.append(n.FF_tRd.FMessages);

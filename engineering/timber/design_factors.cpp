@@ -98,10 +98,10 @@ QString DesignFactors::GetModifikationsbeiwert_k_mod_Norm(TTCD aTCD, bool aVerwe
     if (aTCD > tcdEC_AT)
         return QString();
     if (aTCD == tcdEC_DE)
-        return BuildVerweis(StandardText(tcdEC_DE), QStringLiteral("NCI 3.1.3 (NA.3)"), aVerweisWithDate);
+        return Verweis<tcdEC_DE, "NCI 3.1.3 (NA.3)">(aVerweisWithDate);
     if (aTCD == tcdEC_IT)
-        return BuildVerweis(StandardText(tcdEC_IT), QStringLiteral("4)"), aVerweisWithDate);
-    return BuildVerweis(StandardTextEC(), QStringLiteral("3.1.3 (1)"), aVerweisWithDate);
+        return Verweis<tcdEC_IT, "4)">(aVerweisWithDate);
+    return Verweis<tcdEC, "3.1.3 (1)">(aVerweisWithDate);
 }
 
 double DesignFactors::GetVerformungsbeiwert_k_def(TNKL nkl)
@@ -254,7 +254,9 @@ double DesignFactors::GetSchubUndTorsion_fvk(TTCD aTCD, TTCM aTCM, double afvk)
     return afvk;
 }
 
-QString DesignFactors::GetMaterialienVerweis(bool aVerweisWithDate)
+namespace {
+
+QString buildMaterialienVerweis(bool aVerweisWithDate)
 {
     QString en338 = QStringLiteral("EN 338 (2016-07)");
     QString en14080 = QStringLiteral("EN 14080 (2013-09)");
@@ -263,6 +265,15 @@ QString DesignFactors::GetMaterialienVerweis(bool aVerweisWithDate)
         en14080.chop(10);
     }
     return en338 + QStringLiteral(" 5\r\n") + en14080 + QStringLiteral(" F.9");
+}
+
+} // namespace
+
+QString DesignFactors::GetMaterialienVerweis(bool aVerweisWithDate)
+{
+    // The verifications ask for it in every design: both texts are built once and shared.
+    static const std::array<QString, 2> texts{buildMaterialienVerweis(false), buildMaterialienVerweis(true)};
+    return texts[aVerweisWithDate ? 1 : 0];
 }
 
 } // namespace engineering

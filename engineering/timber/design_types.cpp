@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace engineering {
 
@@ -81,6 +83,51 @@ QString BuildVerweis(const QString& standard, const QString& clause, bool withDa
 QString VerweisEC(const QString& clause)
 {
     return BuildVerweis(StandardTextEC(), clause, true);
+}
+
+namespace {
+
+// Whether the text is the parts one after another; length is the sum of their sizes.
+bool holdsParts(QStringView text, std::initializer_list<QStringView> parts, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    qsizetype at = 0;
+    for (QStringView part : parts) {
+        if (text.sliced(at, part.size()) != part)
+            return false;
+        at += part.size();
+    }
+    return true;
+}
+
+// The texts SetText composed on this thread, shared with every record that asks for one of them again.
+// The records compose a few dozen texts; the bound keeps a caller with ever new symbols from growing it.
+constexpr std::size_t cMaxComposedTexts = 256;
+
+} // namespace
+
+void SetText(QString& aText, std::initializer_list<QStringView> aParts)
+{
+    qsizetype length = 0;
+    for (QStringView part : aParts)
+        length += part.size();
+    if (holdsParts(aText, aParts, length))
+        return;
+    thread_local std::vector<QString> composed;
+    for (const QString& text : composed) {
+        if (holdsParts(text, aParts, length)) {
+            aText = text;
+            return;
+        }
+    }
+    QString text;
+    text.reserve(length);
+    for (QStringView part : aParts)
+        text.append(part);
+    if (composed.size() < cMaxComposedTexts)
+        composed.push_back(text);
+    aText = std::move(text);
 }
 
 double Auslastung(double action, double resistance)

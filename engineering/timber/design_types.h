@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 namespace engineering {
@@ -360,6 +362,56 @@ QString BuildVerweis(const QString& standard, const QString& clause, bool withDa
 
 // "EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07)" CR LF clause.
 QString VerweisEC(const QString& clause);
+
+namespace detail {
+
+// A text given as a template argument, such as the clause "6.1.7 (2)", so that a text built from it
+// exists once in the program.
+template <std::size_t N> struct TextLiteral
+{
+    char chars[N]{};
+
+    consteval TextLiteral(const char (&aText)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            chars[i] = aText[i];
+    }
+    QString toString() const { return QString::fromUtf8(chars, qsizetype(N - 1)); }
+};
+
+} // namespace detail
+
+// The reference texts of a fixed clause, built on first use and shared: the verifications of a design
+// hand out copies of one text, and a copy allocates nothing. A function-local static builds each text
+// once, also when designs run on several threads; a copy may then be read on any thread.
+
+// VerweisEC(clause).
+template <detail::TextLiteral Clause> const QString& VerweisEC()
+{
+    static const QString text = VerweisEC(Clause.toString());
+    return text;
+}
+
+// BuildVerweis(StandardText(Code), clause, withDate).
+template <TTCD Code, detail::TextLiteral Clause> const QString& Verweis(bool withDate)
+{
+    static const std::array<QString, 2> texts{BuildVerweis(StandardText(Code), Clause.toString(), false),
+                                              BuildVerweis(StandardText(Code), Clause.toString(), true)};
+    return texts[withDate ? 1 : 0];
+}
+
+// BuildVerweis(standard, clause, withDate) of a fixed standard text.
+template <detail::TextLiteral Standard, detail::TextLiteral Clause> const QString& VerweisOf(bool withDate)
+{
+    static const std::array<QString, 2> texts{BuildVerweis(Standard.toString(), Clause.toString(), false),
+                                              BuildVerweis(Standard.toString(), Clause.toString(), true)};
+    return texts[withDate ? 1 : 0];
+}
+
+// Sets aText to the parts one after another (a formula text with the symbols of its record). A text that
+// holds them already stays as it is, and a text composed before on the same thread is shared, so the
+// verifications of a design allocate nothing for their formula texts once each has been built.
+void SetText(QString& aText, std::initializer_list<QStringView> aParts);
 
 // Utilisation in percent of an action on a resistance. A resistance that is zero,
 // negative, infinite or not a number cannot carry anything: the utilisation is

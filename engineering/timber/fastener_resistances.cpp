@@ -35,7 +35,7 @@ double rope(TFastenerKind kind, bool use, double F_ax, double johansen)
 // EN 1995-1-1 (8.41).
 QString nEfVerweis()
 {
-    return VerweisEC(QStringLiteral("8.7.2 (8) (8.41)"));
+    return VerweisEC<"8.7.2 (8) (8.41)">();
 }
 
 template <typename Record> void calcWithdrawal(Record& r)
@@ -105,7 +105,7 @@ double FastenerResistances::GetHerausziehenSchraubenI_F_axalphaRk(double n_ef, d
                                                                   double l_ef, double alpha, double rho_k,
                                                                   QString& aVerweis, double rho_a)
 {
-    aVerweis = VerweisEC(QStringLiteral("8.7.2 (5) (8.40a)"));
+    aVerweis = VerweisEC<"8.7.2 (5) (8.40a)">();
     return GetHerausziehenSchraubenI_F_axalphaRk(n_ef, f_axk, d, l_ef, alpha, rho_k, rho_a);
 }
 
@@ -156,7 +156,7 @@ double FastenerResistances::GetKopfdurchzug_F_axalphaRk(double n_ef, double f_he
 double FastenerResistances::GetKopfdurchzug_F_axalphaRk(double n_ef, double f_headk, double d_h, double rho_k,
                                                         QString& aVerweis, double rho_a)
 {
-    aVerweis = VerweisEC(QStringLiteral("8.7.2 (5) (8.40b)"));
+    aVerweis = VerweisEC<"8.7.2 (5) (8.40b)">();
     return GetKopfdurchzug_F_axalphaRk(n_ef, f_headk, d_h, rho_k, rho_a);
 }
 
@@ -171,7 +171,7 @@ double FastenerResistances::GetLochleibung_f_hk_(TFastenerKind aKind, double d, 
     if (aKind == fkNone)
         return kNaN;
     if (UsesBoltEmbedment(aKind, d)) {
-        aNorm = VerweisEC(QStringLiteral("8.5.1.1 (2) (8.31 / 8.32 / 8.33)"));
+        aNorm = VerweisEC<"8.5.1.1 (2) (8.31 / 8.32 / 8.33)">();
         const double f_h0k = 0.082 * (1.0 - 0.01 * d) * rho_k;
         const double k_90 = 1.35 + 0.015 * d; // softwood
         const double s = std::sin(alpha * degToRad);
@@ -179,10 +179,10 @@ double FastenerResistances::GetLochleibung_f_hk_(TFastenerKind aKind, double d, 
         return f_h0k / (k_90 * s * s + c * c);
     }
     if (vorgebohrt) {
-        aNorm = VerweisEC(QStringLiteral("8.3.1.1 (5) (8.16)"));
+        aNorm = VerweisEC<"8.3.1.1 (5) (8.16)">();
         return 0.082 * (1.0 - 0.01 * d) * rho_k;
     }
-    aNorm = VerweisEC(QStringLiteral("8.3.1.1 (5) (8.15)"));
+    aNorm = VerweisEC<"8.3.1.1 (5) (8.15)">();
     return 0.082 * rho_k * std::pow(d, -0.3);
 }
 
@@ -199,7 +199,7 @@ double FastenerResistances::GetAbscheren_n_ef(TFastenerKind aKind, double n, dou
     if (aKind == fkNone)
         return kNaN;
     if (UsesBoltRowRule(aKind, d)) {
-        aNorm = VerweisEC(QStringLiteral("8.5.1.1 (4) (8.34)"));
+        aNorm = VerweisEC<"8.5.1.1 (4) (8.34)">();
         if (a_1 <= 0 || n <= 1)
             return n;
         const double n_ef0 = std::min(n, std::pow(n, 0.9) * std::pow(a_1 / (13.0 * d), 0.25));
@@ -211,7 +211,7 @@ double FastenerResistances::GetAbscheren_n_ef(TFastenerKind aKind, double n, dou
             return n_ef0 + (n - n_ef0) * alpha / 90.0;
         return 0.0;
     }
-    aNorm = VerweisEC(QStringLiteral("8.3.1.1 (8) (8.17)"));
+    aNorm = VerweisEC<"8.3.1.1 (8) (8.17)">();
     if (n <= 1)
         return n;
     return detail::NailRowEffectiveNumber(n, a_1, d, true);
@@ -354,7 +354,7 @@ void FastenerResistances::CalcNachweisZugfestigkeit(TNachweisZugfestigkeit& aNac
     r.Fgamma_M =
         DesignFactors::GetTeilsicherheitsbeiwert_gamma_M(r.FDesign, tcmStahl, r.Fgamma_M_Norm, false, true);
     r.FF_tRk = GetZugfestigkeit_F_tRk(r.Fn_ef, r.Ff_tensk);
-    r.FF_tRk_Norm = VerweisEC(QStringLiteral("8.7.2 (7) (8.40c)"));
+    r.FF_tRk_Norm = VerweisEC<"8.7.2 (7) (8.40c)">();
     r.FF_tRd = r.FF_tRk / r.Fgamma_M; // no k_mod: a steel failure
     for (int lc = 0; lc < 2; ++lc)
         r.FAuslastung[lc] = Auslastung(AxialActionMagnitude(r.FV_d[lc], r.FMessages), r.FF_tRd);

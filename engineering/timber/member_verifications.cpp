@@ -64,7 +64,7 @@ void MemberVerifications::CalcNachweisBiegung(TNachweisBiegung& aNachweis)
     const bool usable = CheckDivisor(r.Fb, QStringLiteral("b"), r.FMessages) &
                         CheckDivisor(r.Fh, QStringLiteral("h"), r.FMessages);
     r.Fk_h = DesignFactors::GetBeiwert_k_h(r.FMaterial, r.Frho_k, r.Fh);
-    r.Fk_h_Norm = VerweisEC(QStringLiteral("3.2 (3) (3.1)"));
+    r.Fk_h_Norm = VerweisEC<"3.2 (3) (3.1)">();
     r.Fk_h_f_mk = r.Fk_h * r.Ff_mk;
     r.Fgamma_M = gammaM(r.FDesign, r.FMaterial, r.Fgamma_M_Norm);
     for (int lc = 0; lc < 2; ++lc) {
@@ -73,7 +73,7 @@ void MemberVerifications::CalcNachweisBiegung(TNachweisBiegung& aNachweis)
         // A hogging moment stresses the section as much as a sagging one.
         r.FAuslastung[lc] = eta(std::fabs(r.Fsigma_md[lc]), r.Ff_md[lc], usable);
     }
-    r.FNachweis_Norm = VerweisEC(QStringLiteral("6.1.6 (1)P (6.11) / (6.12)"));
+    r.FNachweis_Norm = VerweisEC<"6.1.6 (1)P (6.11) / (6.12)">();
     ApplyVerdict(r);
 }
 
@@ -84,7 +84,7 @@ void MemberVerifications::CalcNachweisSchubspannung(TNachweisSchubspannungOld& a
     r.Fk_cr = TAbminderungswert_k_cr::GetAbminderungswert_k_cr(r.FDesign, r.FMaterial, r.Ff_vk, r.FNKL, r.Fh,
                                                                r.Fb, r.Fk_cr_Norm, true);
     r.Fb_ef = r.Fk_cr * r.Fb;
-    r.Fb_ef_Norm = VerweisEC(QStringLiteral("6.1.7 (2) (6.13a)"));
+    r.Fb_ef_Norm = VerweisEC<"6.1.7 (2) (6.13a)">();
     const bool usable = CheckDivisor(r.Fb_ef, QStringLiteral("b_{ef}"), r.FMessages) &
                         CheckDivisor(r.Fh, QStringLiteral("h"), r.FMessages);
     r.Fgamma_M = gammaM(r.FDesign, r.FMaterial, r.Fgamma_M_Norm);
@@ -93,7 +93,7 @@ void MemberVerifications::CalcNachweisSchubspannung(TNachweisSchubspannungOld& a
         r.Ff_vd[lc] = r.Fk_mod[lc] * r.Ff_vk / r.Fgamma_M;
         r.FAuslastung[lc] = eta(std::fabs(r.Ftau_d[lc]), r.Ff_vd[lc], usable);
     }
-    r.FNachweis_Norm = VerweisEC(QStringLiteral("6.1.7 (1) (6.13)"));
+    r.FNachweis_Norm = VerweisEC<"6.1.7 (1) (6.13)">();
     ApplyVerdict(r);
 }
 
@@ -105,18 +105,18 @@ void MemberVerifications::CalcNachweisSchubspannungAusklinkung(
     r.Fk_cr = TAbminderungswert_k_cr::GetAbminderungswert_k_cr(r.FDesign, r.FMaterial, r.Ff_vk, r.FNKL,
                                                                r.Fh_ef, r.Fb, r.Fk_cr_Norm, true);
     r.Fb_ef = r.Fk_cr * r.Fb;
-    r.Fb_ef_Norm = VerweisEC(QStringLiteral("6.1.7 (2) (6.13a)"));
+    r.Fb_ef_Norm = VerweisEC<"6.1.7 (2) (6.13a)">();
     const bool usable = CheckDivisor(r.Fb_ef, QStringLiteral("b_{ef}"), r.FMessages) &
                         CheckDivisor(r.Fh_ef, QStringLiteral("h_{ef}"), r.FMessages) &
                         CheckDivisor(r.Fh, QStringLiteral("h"), r.FMessages) &
                         CheckNotchDepth(r.Fh_ef, r.Fh, r.FMessages);
 
     r.Fk_n = GetAusklinkungsbeiwert_k_n(r.FMaterial);
-    r.Fk_n_Norm = VerweisEC(QStringLiteral("6.5.2 (2) (6.63)"));
+    r.Fk_n_Norm = VerweisEC<"6.5.2 (2) (6.63)">();
     r.Fi = 0; // a notch without inclination
-    r.Fi_Norm = VerweisEC(QStringLiteral("6.5.2 (2) 6.11a"));
+    r.Fi_Norm = VerweisEC<"6.5.2 (2) 6.11a">();
     r.Falpha = usable ? r.Fh_ef / r.Fh : 0.0;
-    r.Falpha_Norm = VerweisEC(QStringLiteral("6.5.2 (2)"));
+    r.Falpha_Norm = VerweisEC<"6.5.2 (2)">();
     // EN 1995-1-1 (6.62); alpha = 1 (no notch) makes the denominator 0 and k_v = 1.
     r.Fk_v = 0;
     if (usable && r.Falpha == 1.0) {
@@ -128,7 +128,7 @@ void MemberVerifications::CalcNachweisSchubspannungAusklinkung(
         const double numerator = r.Fk_n * (1.0 + 1.1 * std::pow(r.Fi, 1.5) / std::sqrt(h));
         r.Fk_v = denominator > 0 ? std::min(1.0, numerator / denominator) : 1.0;
     }
-    r.Fk_v_Norm = VerweisEC(QStringLiteral("6.5.2 (2) (6.62)"));
+    r.Fk_v_Norm = VerweisEC<"6.5.2 (2) (6.62)">();
     r.Fgamma_M = gammaM(r.FDesign, r.FMaterial, r.Fgamma_M_Norm);
     for (int lc = 0; lc < 2; ++lc) {
         r.Ftau_d[lc] = stress(1.5 * r.FV_d[lc] * 1000.0, r.Fb_ef * r.Fh_ef, usable);
@@ -136,7 +136,7 @@ void MemberVerifications::CalcNachweisSchubspannungAusklinkung(
         r.Fk_v_f_vd[lc] = r.Fk_v * r.Ff_vd[lc];
         r.FAuslastung[lc] = eta(std::fabs(r.Ftau_d[lc]), r.Fk_v_f_vd[lc], usable);
     }
-    r.FNachweis_Norm = VerweisEC(QStringLiteral("6.5.2 (2) (6.60)"));
+    r.FNachweis_Norm = VerweisEC<"6.5.2 (2) (6.60)">();
     ApplyVerdict(r);
 }
 
@@ -231,13 +231,13 @@ void MemberVerifications::CalcNachweisDurchbiegung(TNachweisDurchbiegung& aNachw
     r.Fw_fin = r.Fw_fin_g + r.Fw_fin_q;
 
     // Span limits l/300 etc.; an unusable divisor leaves the limit at 0 and fails.
-    const auto limit = [&](double divisor, const char* symbol) {
-        const bool ok = CheckDivisor(divisor, QString::fromUtf8(symbol), r.FMessages);
+    const auto limit = [&](double divisor, const QString& symbol) {
+        const bool ok = CheckDivisor(divisor, symbol, r.FMessages);
         return usable && ok ? r.Fl / divisor : 0.0;
     };
-    r.Fw_inst_max = limit(r.Fw_inst_user, "w_{inst}");
-    r.Fw_netfin_max = limit(r.Fw_netfin_user, "w_{net,fin}");
-    r.Fw_fin_max = limit(r.Fw_fin_user, "w_{fin}");
+    r.Fw_inst_max = limit(r.Fw_inst_user, QStringLiteral("w_{inst}"));
+    r.Fw_netfin_max = limit(r.Fw_netfin_user, QStringLiteral("w_{net,fin}"));
+    r.Fw_fin_max = limit(r.Fw_fin_user, QStringLiteral("w_{fin}"));
     r.FAuslastung[0] = Auslastung(r.Fw_inst, r.Fw_inst_max);
     r.FAuslastung[1] = Auslastung(r.Fw_fin, r.Fw_fin_max);
     r.FAuslastung[2] = Auslastung(r.Fw_fin - r.Fw_c, r.Fw_netfin_max);

@@ -41,11 +41,10 @@ double TQuerdruckbeiwert_k_c90::GetQuerdruckbeiwert_k_c90(TTCD tcd, double l_1, 
     case tcdEC_IT:
     case tcdEC_CZ:
     case tcdEC_AT:
-        aVerweis = BuildVerweis(QStringLiteral("EN 1995-1-1/A2 (2014-07)"), QStringLiteral("6.1.5 (2 & 4)"),
-                                aVerweisWithDate);
+        aVerweis = VerweisOf<"EN 1995-1-1/A2 (2014-07)", "6.1.5 (2 & 4)">(aVerweisWithDate);
         return standardRule(l_1, h, l, tcm, aAbstuetzung);
     case tcdEC_DE: {
-        aVerweis = BuildVerweis(StandardText(tcdEC_DE), QStringLiteral("NCI 6.1.5 (NA.5)"), aVerweisWithDate);
+        aVerweis = Verweis<tcdEC_DE, "NCI 6.1.5 (NA.5)">(aVerweisWithDate);
         if (!farFromNext(l_1, h))
             return 1.0;
         const bool single = aAbstuetzung == atEinzel;
@@ -56,7 +55,7 @@ double TQuerdruckbeiwert_k_c90::GetQuerdruckbeiwert_k_c90(TTCD tcd, double l_1, 
         return 1.0;
     }
     case tcdEC_FR:
-        aVerweis = BuildVerweis(StandardText(tcdEC_FR), QStringLiteral("6.1.5 (4)"), aVerweisWithDate);
+        aVerweis = Verweis<tcdEC_FR, "6.1.5 (4)">(aVerweisWithDate);
         if (h > 300.0) {
             if (tcm == tcmNH)
                 return 1.5;

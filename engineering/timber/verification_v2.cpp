@@ -15,7 +15,7 @@ void FillEffektiveAnzahl(TWert& n, TWert& n_ef, bool n_ef_Gleich_n, bool n_ef_V2
     if (n_ef_Gleich_n) {
         n_ef.FWert = n.FWert;
         n_ef.FErgebnis = QStringLiteral(R"(n_{ef}\;\;=\;\;n\;\;=\;\;%.2f)");
-        n_ef.FNorm = VerweisEC(QStringLiteral("8.7.2 (8) (8.41)"));
+        n_ef.FNorm = VerweisEC<"8.7.2 (8) (8.41)">();
     } else if (n_ef_V2) {
         n_ef.FWert = std::max(std::pow(n.FWert, 0.9), 0.9 * n.FWert);
         n_ef.FErgebnis = QStringLiteral(R"(n_{ef}\;\;=\;\;max\{n^{0.9}\;;\;0,9*n\}\;\;=\;\;%.2f)");
@@ -23,7 +23,7 @@ void FillEffektiveAnzahl(TWert& n, TWert& n_ef, bool n_ef_Gleich_n, bool n_ef_V2
     } else {
         n_ef.FWert = std::pow(n.FWert, 0.9);
         n_ef.FErgebnis = QStringLiteral(R"(n_{ef}\;\;=\;\n^{0.9}\;\;=\;\;%.2f)");
-        n_ef.FNorm = VerweisEC(QStringLiteral("8.7.2 (8) (8.41)"));
+        n_ef.FNorm = VerweisEC<"8.7.2 (8) (8.41)">();
     }
 }
 
@@ -46,9 +46,8 @@ void FinishAuslastungLC2(TNachweisLC2V2& nachweis, TWertLC2& v_d, const DesignMe
                          const QString& tail, const TLC2Double& eta)
 {
     const QString& stem = v_d.FFormelzeichen;
-    v_d.FErgebnis = stem + QStringLiteral(R"(,1}\;\;=\;\;%.2f\;kN\quad\|\quad)") + stem +
-                    QStringLiteral(R"(,2}\;\;=\;\;%.2f\;kN)");
-    nachweis.FAuslastung.FFormel = QStringLiteral(R"(η\;\;=\;\;()") + stem + tail;
+    SetText(v_d.FErgebnis, {stem, uR"(,1}\;\;=\;\;%.2f\;kN\quad\|\quad)", stem, uR"(,2}\;\;=\;\;%.2f\;kN)"});
+    SetText(nachweis.FAuslastung.FFormel, {uR"(η\;\;=\;\;()", stem, tail});
     nachweis.FAuslastung.FErgebnis =
         QStringLiteral(R"(η_1\;\;=\;\;%.2f\;%%\quad\|\quadη_2\;\;=\;\;%.2f\;%%)");
     nachweis.FAuslastung.FWert = eta;

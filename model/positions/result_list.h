@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,83 @@
 #include <vector>
 
 namespace model {
+
+// The index of each object of a list by its address, so that a list answers "where is this object" in
+// constant time: open addressing with linear probing over a table at least twice as large as the list.
+// A look-up compares addresses only, so it may be asked about any pointer, also one that was freed.
+class TAddressIndex
+{
+public:
+    void Add(const void* aAddress, int aIndex)
+    {
+        if (2 * (FCount + 1) > FSlots.size())
+            rehash(std::max<std::size_t>(16, 2 * FSlots.size()));
+        place(aAddress, aIndex);
+        ++FCount;
+    }
+
+    // -1 for null and for an address that was not added since the last Clear.
+    int Find(const void* aAddress) const
+    {
+        if (!aAddress || FSlots.empty())
+            return -1;
+        const std::size_t mask = FSlots.size() - 1;
+        for (std::size_t i = slotOf(aAddress);; i = (i + 1) & mask) {
+            if (FSlots[i].address == aAddress)
+                return FSlots[i].index;
+            if (!FSlots[i].address)
+                return -1;
+        }
+    }
+
+    // Keeps the table, so that a list filled again to its size allocates nothing.
+    void Clear()
+    {
+        std::fill(FSlots.begin(), FSlots.end(), Slot{});
+        FCount = 0;
+    }
+
+private:
+    struct Slot
+    {
+        const void* address = nullptr;
+        int index = -1;
+    };
+
+    // Fibonacci hashing: the top bits of the address times 2^64 / golden ratio, as many as the table
+    // has slots; the low bits of an address are the same for every object.
+    std::size_t slotOf(const void* aAddress) const
+    {
+        return std::size_t(
+            (std::uint64_t(reinterpret_cast<std::uintptr_t>(aAddress)) * 0x9E3779B97F4A7C15ull) >> FShift);
+    }
+
+    void place(const void* aAddress, int aIndex)
+    {
+        const std::size_t mask = FSlots.size() - 1;
+        std::size_t i = slotOf(aAddress);
+        while (FSlots[i].address)
+            i = (i + 1) & mask;
+        FSlots[i] = Slot{aAddress, aIndex};
+    }
+
+    // aSize is a power of two.
+    void rehash(std::size_t aSize)
+    {
+        std::vector<Slot> old(aSize);
+        old.swap(FSlots);
+        FShift = 64;
+        for (std::size_t size = aSize; size > 1; size /= 2)
+            --FShift;
+        for (const Slot& slot : old)
+            if (slot.address)
+                place(slot.address, slot.index);
+    }
+
+    std::vector<Slot> FSlots; // empty or a power of two in size
+    std::size_t FCount = 0;
+    int FShift = 64; // 64 - log2 of the table size
+};
 
 // The count of fasteners of an area, of a result or of a pair when it cannot be computed: a spacing of
 // 0 (no admissible spacing, or one below 5 cm). Such a count is never the smallest; readers show it as
@@ -57,6 +135,7 @@ public:
         (*result).*FastenerMember = aFastener;
         (*result).*ArticleMember = aArticle;
         FObjects.push_back(std::move(result));
+        FIndex.Add(FObjects.back().get(), Count() - 1);
         return FObjects.back().get();
     }
 
@@ -79,23 +158,23 @@ public:
         return aIndex >= 0 && aIndex < Count() ? FObjects[std::size_t(aIndex)].get() : nullptr;
     }
 
-    // The index of the result in the list; -1 when it is not in the list.
-    int IndexOf(const R* aResult) const
-    {
-        for (std::size_t i = 0; i < FObjects.size(); ++i)
-            if (FObjects[i].get() == aResult)
-                return int(i);
-        return -1;
-    }
+    // The index of the result in the list; -1 when it is not in the list. Constant time: the
+    // calculations make every result current in turn.
+    int IndexOf(const R* aResult) const { return FIndex.Find(aResult); }
 
     int Count() const { return int(FObjects.size()); }
     // Frees every result; the position resets its references into the list with it.
-    void Clear() { FObjects.clear(); }
+    void Clear()
+    {
+        FObjects.clear();
+        FIndex.Clear();
+    }
     const_iterator begin() const { return const_iterator(FObjects.cbegin()); }
     const_iterator end() const { return const_iterator(FObjects.cend()); }
 
 private:
     Storage FObjects;
+    TAddressIndex FIndex;
 };
 
 // The result list of a module that falls back to choosing a result by its utilisation.

@@ -9,11 +9,25 @@ namespace model {
 
 TFastenerPair* TFastenerPairList::NewPair(std::int32_t aDir0, std::int32_t aDir90)
 {
-    auto pair = std::make_unique<TFastenerPair>();
+    std::unique_ptr<TFastenerPair> pair;
+    if (FSpare.empty()) {
+        pair = std::make_unique<TFastenerPair>();
+    } else {
+        pair = std::move(FSpare.back());
+        FSpare.pop_back();
+        *pair = TFastenerPair{};
+    }
     pair->FDir0 = aDir0;
     pair->FDir90 = aDir90;
     FItems.push_back(std::move(pair));
     return FItems.back().get();
+}
+
+void TFastenerPairList::Clear()
+{
+    for (auto& pair : FItems)
+        FSpare.push_back(std::move(pair));
+    FItems.clear();
 }
 
 TFastenerPair* TFastenerPairList::GetPair(std::int32_t aIndex) const

@@ -31,7 +31,9 @@ public:
     // Null when the index is outside 0 .. Count() - 1.
     TFastenerPair* GetPair(std::int32_t aIndex) const;
     int Count() const { return int(FItems.size()); }
-    void Clear() { FItems.clear(); }
+    // Removes every pair. The list keeps their memory for the next pairs, so a count search that
+    // clears and refills the list for every count allocates nothing once it has held that many pairs.
+    void Clear();
 
     bool HasPlausiblePairs() const;
     // Some pair is plausible and within its utilisation limit.
@@ -44,6 +46,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TFastenerPair>> FItems;
+    std::vector<std::unique_ptr<TFastenerPair>> FSpare; // cleared pairs, reused by NewPair
 };
 
 } // namespace model

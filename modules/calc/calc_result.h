@@ -35,6 +35,18 @@ public:
 
     void Clear() { FObjects.clear(); }
     void Reserve(std::size_t aCount) { FObjects.reserve(aCount); }
+    // Reserves room for aCount pairs. An empty list also writes the room once, so that its memory is
+    // mapped before the first choice: a large list's fresh pages would otherwise be faulted in while the
+    // first design runs. The pairs stay.
+    void Prepare(std::size_t aCount)
+    {
+        if (!FObjects.empty()) {
+            FObjects.reserve(aCount);
+            return;
+        }
+        FObjects.resize(aCount);
+        FObjects.clear();
+    }
     P& NewResult()
     {
         FObjects.emplace_back();

@@ -7,9 +7,19 @@
 
 namespace modules::calc {
 
+double ShearAngleCosine(double aAlpha)
+{
+    return std::cos(aAlpha * std::numbers::pi / 180.0);
+}
+
 double MinimumPairSpacing(double a, double aAlpha, double L)
 {
-    double millimetres = 2 * a + std::cos(aAlpha * std::numbers::pi / 180.0) * L;
+    return MinimumPairSpacingOfCosine(a, ShearAngleCosine(aAlpha), L);
+}
+
+double MinimumPairSpacingOfCosine(double a, double aCosAlpha, double L)
+{
+    double millimetres = 2 * a + aCosAlpha * L;
     // Whole millimetres up; a length within rounding noise of a whole millimetre is that millimetre
     // (cos 60° · 200 is 100.00000000000003 in binary).
     const double whole = std::round(millimetres);

@@ -24,6 +24,10 @@ struct Catalogue;
 // e_Min = ceil(2 a + cos α L) / 1000 in m, the ceiling in whole millimetres: the projection of the
 // shear fastener along the batten and the minimum spacing a on both sides (a and L in mm, α in degrees).
 double MinimumPairSpacing(double a, double aAlpha, double L);
+// cos α of the shear angle α in degrees, as MinimumPairSpacing takes it.
+double ShearAngleCosine(double aAlpha);
+// MinimumPairSpacing with cos α given, for a choice that computes it once for all its pairs.
+double MinimumPairSpacingOfCosine(double a, double aCosAlpha, double L);
 
 // The user's fixes of the fastener record (screws or nails): types by fastener GUID, lengths by
 // article GUID, each only while its flag is set.
@@ -121,6 +125,7 @@ public:
         collect(aPosition, aPosition.ResultListSog(), FSog, aHonourFixes && aFixes.isUserTypSog,
                 aFixes.typSog, aHonourFixes && aFixes.isUserLaengeSog, aFixes.laengeSog);
         aPairs.Reserve(FSchub.size() * FSog.size());
+        const double cosAlpha = ShearAngleCosine(aAlpha); // the same for every pair
         for (const Entry<Schub>& s : FSchub) {
             if (!s.passes)
                 continue;
@@ -136,7 +141,8 @@ public:
                 p.ResultSog = g.result;
                 p.IsPlausibleSchub = s.result->IsPlausible;
                 p.IsPlausibleSog = g.result->IsPlausible;
-                const double eMin = MinimumPairSpacing(Traits::a(*s.result, *g.result), aAlpha, s.length);
+                const double eMin =
+                    MinimumPairSpacingOfCosine(Traits::a(*s.result, *g.result), cosAlpha, s.length);
                 const bool spacingOK =
                     !LessThan(s.smallestSpacing, eMin) && !LessThan(g.smallestSpacing, eMin);
                 p.IsPlausible = p.IsPlausibleSchub && p.IsPlausibleSog && aPositionOK && spacingOK;
@@ -189,6 +195,14 @@ public:
 
     const List& Pairs() const { return FPairs; }
     bool FixesDropped() const { return FFixesDropped; }
+
+    // Prepares the memory of the pairs of the position's results, once they are created (opening the
+    // module), instead of in the first design.
+    template <class Position> void Prepare(const Position& aPosition)
+    {
+        FPairs.Prepare(std::size_t(aPosition.ResultListSchub().Count()) *
+                       std::size_t(aPosition.ResultListSog().Count()));
+    }
 
     // The pairs, with or without the fixes of the record; the pair-independent checks run once.
     template <class Position, class Record>

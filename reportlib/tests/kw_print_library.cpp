@@ -1,6 +1,8 @@
 // The report library loaded for tests.
 #include "reportlib/tests/kw_print_library.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 namespace reportlib::testing {
@@ -29,12 +31,16 @@ TBufferStream::TBufferStream(const QByteArray& bytes)
     };
 }
 
-TKwPrintLibrary::TKwPrintLibrary(const QString& templateDir) : FLibrary(QStringLiteral(VYX_KW_PRINT_LIBRARY))
+TKwPrintLibrary::TKwPrintLibrary(const QString& templateDir)
 {
     if (!templateDir.isEmpty()) {
         qputenv("KW_PRINT_TEMPLATE_DIR", templateDir.toLocal8Bit());
         FSetTemplateDir = true;
     }
+    const QString copy = FCopyFolder.filePath(QStringLiteral("kw.print.so"));
+    if (!FCopyFolder.isValid() || !QFile::copy(QStringLiteral(VYX_KW_PRINT_LIBRARY), copy))
+        return;
+    FLibrary.setFileName(copy);
     if (!FLibrary.load())
         return;
     AssignStaticValues = reinterpret_cast<KwpAssignStaticValuesFn>(FLibrary.resolve("AssignStaticValues"));

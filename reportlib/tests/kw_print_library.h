@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QLibrary>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace reportlib::testing {
 
@@ -23,8 +24,11 @@ private:
     KwpStream FStream;
 };
 
-// Loads the library (with KW_PRINT_TEMPLATE_DIR set to templateDir for its lifetime, when given)
-// and unloads it again, so that every instance starts with a fresh registry.
+// Loads a copy of the library of its own (with KW_PRINT_TEMPLATE_DIR set to templateDir for its
+// lifetime, when given), so that every instance starts with a fresh registry: once it has made a
+// report, the library stays in the process after it is unloaded (a thread_local with a destructor in
+// its object store keeps it until the thread ends), and a second load would find the first
+// instance's registry and templates.
 class TKwPrintLibrary
 {
 public:
@@ -52,6 +56,7 @@ public:
     QByteArray Report(const QByteArray& statics, const QByteArray& pipelines, int* result = nullptr);
 
 private:
+    QTemporaryDir FCopyFolder; // outlives FLibrary
     QLibrary FLibrary;
     bool FSetTemplateDir = false;
 };

@@ -210,22 +210,32 @@ TEST_F(Editors, EnteringANumberFieldQueuesItsTagAsAUserAction)
     EXPECT_EQ(queued, QStringList{"11 1"});
 }
 
-TEST_F(Editors, EnterOrEscapeInTheInPlaceEditHidesItAndKeepsTheTypedValue)
+TEST_F(Editors, EnterCommitsTheInPlaceEditAndEscapePutsTheStoredValueBack)
 {
     TNumberEdit inPlace(page.get());
     page->layout()->addWidget(&inPlace);
     editors.InitCxCurrencyEdit_Grafik(&inPlace, 31);
     QStringList left;
     editors.OnGrafikEditExit = [&left](QWidget* aSender) { left << aSender->metaObject()->className(); };
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    struct Row
+    {
+        Qt::Key key;
+        double value;
+        QStringList log;
+    };
+    const Row rows[] = {{Qt::Key_Return, 42, {"changed 31"}}, {Qt::Key_Escape, 1, {}}};
+    for (const Row& row : rows) {
         inPlace.SetValue(1);
         inPlace.show();
         inPlace.setFocus();
+        editors.log.clear();
         QTest::keyClicks(&inPlace, "42");
-        QTest::keyClick(&inPlace, key);
-        EXPECT_FALSE(inPlace.isVisible());
-        // Entering the field selected its number, so typing replaced it.
-        EXPECT_EQ(inPlace.Value(), 42) << key;
+        QTest::keyClick(&inPlace, row.key);
+        EXPECT_FALSE(inPlace.isVisible()) << row.key;
+        // Entering the field selected its number, so typing replaced it; Escape brings back 1.
+        EXPECT_EQ(inPlace.Value(), row.value) << row.key;
+        EXPECT_EQ(inPlace.text(), row.key == Qt::Key_Escape ? QStringLiteral("1") : QStringLiteral("42"));
+        EXPECT_EQ(editors.log, row.log) << row.key;
     }
     EXPECT_EQ(left, (QStringList{"app::TNumberEdit", "app::TNumberEdit"}));
 }

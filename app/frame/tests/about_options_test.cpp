@@ -6,12 +6,12 @@
 #include "app/platform/desktop.h"
 #include "app/tests/gui_fixture.h"
 #include "model/get_resources.h"
+#include "testsupport/modal_dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 namespace app {
@@ -57,9 +57,7 @@ TEST_F(AboutBox, ShowsTheBrandsContactsOpensItsLinksAndClosesWithClose)
     const TDeveloperContact developer = TdmBranding::GetDeveloperContact();
     QStringList shown;
     bool logo = false;
-    QTimer::singleShot(100, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+    testsupport::OnNextModal([&](QWidget* dialog) {
         auto* form = dialog->findChild<TfrmSkarvelInfo*>();
         ASSERT_NE(form, nullptr);
         shown << dialog->windowTitle();
@@ -93,9 +91,7 @@ TEST_F(OptionsDialog, ShowsTheTableHeadingAndStoresNothing)
 {
     model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
     QStringList shown;
-    QTimer::singleShot(100, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+    testsupport::OnNextModal([&](QWidget* dialog) {
         auto* form = dialog->findChild<TfrmSkarvelOptions*>();
         ASSERT_NE(form, nullptr);
         shown << dialog->windowTitle() << form->lblTop->text() << form->btnOk->text()

@@ -3,6 +3,7 @@
 #include "app/frame/dm_branding.h"
 
 #include "app/frame/ribbon_images.h"
+#include "app/localisation/widget_texts.h"
 
 #include "app/platform/settings_keys.h"
 #include "app/tests/gui_fixture.h"
@@ -288,6 +289,8 @@ TEST(BrandFile, PriceInquiryRecipientPerDesignCode)
 
 TEST(BrandFile, FaultyFilesAreRefusedWithTheReason)
 {
+    // Qt's own reasons in English (a test before may have applied another language).
+    TVclLanguageHelper::ApplyVclResourceStrings(TVclLanguageHelper::DefaultRow());
     QFile file(QStringLiteral(":/branding/brand.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject good = QJsonDocument::fromJson(file.readAll()).object();

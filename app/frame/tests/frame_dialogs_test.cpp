@@ -10,15 +10,14 @@
 #include "core/objectstore/registry_helper.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
+#include "testsupport/modal_dialogs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 namespace app {
@@ -32,11 +31,7 @@ model::TSkarvelProject* project()
 // Runs aUser on the dialog once it is shown modally.
 void WhenShown(std::function<void(QWidget* aDialog)> aUser)
 {
-    QTimer::singleShot(100, [aUser] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        aUser(dialog);
-    });
+    testsupport::OnNextModal(std::move(aUser));
 }
 
 using FrameDialogs = testing::FrameTest;

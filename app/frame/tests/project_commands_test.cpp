@@ -15,6 +15,7 @@
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 #include "testsupport/file_size_limit.h"
+#include "testsupport/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace app {
 namespace {
@@ -89,13 +89,13 @@ protected:
 std::shared_ptr<QString> AnswerFileDialog(const QString& aFile)
 {
     auto openedIn = std::make_shared<QString>();
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, openedIn, aFile] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
+    testsupport::OnNextModal([openedIn, aFile](QWidget* aDialog) {
+        auto* dialog = qobject_cast<QFileDialog*>(aDialog);
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "not a file dialog: " << aDialog->windowTitle().toStdString();
+            aDialog->close();
             return;
-        poll->stop();
-        poll->deleteLater();
+        }
         *openedIn = dialog->directory().absolutePath() + QLatin1Char('/');
         if (aFile.isEmpty()) {
             dialog->reject();
@@ -104,7 +104,6 @@ std::shared_ptr<QString> AnswerFileDialog(const QString& aFile)
         dialog->selectFile(aFile);
         static_cast<QDialog*>(dialog)->accept();
     });
-    poll->start(20);
     return openedIn;
 }
 

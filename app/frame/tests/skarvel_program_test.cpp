@@ -52,6 +52,8 @@ QString StepName(TProgramStep aStep)
 TEST(SkarvelProgram, StartsAndShutsDownInOrder)
 {
     testing::ClearUserState();
+    // As at a real start, no language is bound yet (a test before may have bound one).
+    model::GlobalResources.reset();
     testing::FakeModule module(model::TSkarvelApplication::AL);
     QStringList& log = FakeModuleLog();
     {

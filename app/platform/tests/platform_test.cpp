@@ -1,5 +1,6 @@
 // The font substitutions, the resolution scaling, the user's folders and the message boxes of the
 // platform layer.
+#include "app/localisation/widget_texts.h"
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/platform/screen.h"
@@ -112,7 +113,9 @@ TEST(Platform, FileDialogsOpenInTheLastFolderUsedWhileItExists)
 
 TEST(Platform, MessageBoxesAnswerWithTheButtonChosen)
 {
-    // The English titles: no widget texts of another language applied.
+    // The English titles: no widget texts of another language applied, and the English buttons (a test
+    // before may have applied another language).
+    TVclLanguageHelper::ApplyVclResourceStrings(TVclLanguageHelper::DefaultRow());
     SetMessageTitleProvider({});
     struct Case
     {

@@ -16,6 +16,7 @@
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
 #include "testsupport/file_size_limit.h"
+#include "testsupport/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
@@ -106,20 +106,19 @@ protected:
     void preview(const std::function<void(TfrmSkarvelPrintPreview&)>& aBody)
     {
         bool ran = false;
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            auto* shown = dynamic_cast<TfrmSkarvelPrintPreview*>(QApplication::activeModalWidget());
-            if (shown == nullptr || ran)
+        testsupport::OnNextModal([&](QWidget* aDialog) {
+            auto* shown = dynamic_cast<TfrmSkarvelPrintPreview*>(aDialog);
+            if (shown == nullptr) {
+                ADD_FAILURE() << "not the print preview: " << aDialog->windowTitle().toStdString();
+                aDialog->close();
                 return;
+            }
             ran = true;
-            timer->stop();
             EXPECT_FALSE(window->actPrintPreview->isEnabled());
             aBody(*shown);
             shown->reject();
         });
-        timer->start(20);
         window->actPrintPreview->trigger();
-        delete timer;
         EXPECT_TRUE(ran);
         EXPECT_TRUE(window->actPrintPreview->isEnabled());
     }
@@ -283,17 +282,16 @@ TEST_F(PrintPreview, SavePdfWritesTheRefreshedDocumentAndTheLogoRefreshes)
 
         // Insert: the file dialog is answered with the logo; the report is made again with it.
         auto chooseFile = [](const QString& aPath) {
-            auto* poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, [poll, aPath] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (dialog == nullptr)
+            testsupport::OnNextModal([aPath](QWidget* aDialog) {
+                auto* dialog = qobject_cast<QFileDialog*>(aDialog);
+                if (dialog == nullptr) {
+                    ADD_FAILURE() << "not a file dialog: " << aDialog->windowTitle().toStdString();
+                    aDialog->close();
                     return;
-                poll->stop();
-                poll->deleteLater();
+                }
                 dialog->selectFile(aPath);
                 static_cast<QDialog*>(dialog)->accept();
             });
-            poll->start(20);
         };
         chooseFile(files.path() + "/logo.png");
         aPreview.actLogoInsert->trigger();
@@ -331,22 +329,28 @@ TEST_F(PrintPreview, APdfThatDoesNotFitKeepsTheOldFileAndSaysWhy)
         ASSERT_GT(aPreview.PdfBytes().size(), 8192);
         // The save dialog is answered with the file, then the message with OK.
         QString message;
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, target, &message] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                // The old file is to be replaced: no question about it.
-                dialog->setOption(QFileDialog::DontConfirmOverwrite);
-                dialog->selectFile(target);
-                static_cast<QDialog*>(dialog)->accept();
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                poll->stop();
-                poll->deleteLater();
-                message = box->text();
-                box->accept();
+        testsupport::OnNextModal([target](QWidget* aDialog) {
+            auto* dialog = qobject_cast<QFileDialog*>(aDialog);
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "not a file dialog: " << aDialog->windowTitle().toStdString();
+                aDialog->close();
+                return;
             }
+            // The old file is to be replaced: no question about it.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();
         });
-        poll->start(20);
+        testsupport::OnNextModal([&message](QWidget* aDialog) {
+            auto* box = qobject_cast<QMessageBox*>(aDialog);
+            if (box == nullptr) {
+                ADD_FAILURE() << "not a message box: " << aDialog->windowTitle().toStdString();
+                aDialog->close();
+                return;
+            }
+            message = box->text();
+            box->accept();
+        });
         {
             const ::testsupport::TFileSizeLimit limit(8192);
             aPreview.actSavePdf->trigger();

@@ -82,6 +82,38 @@ TEST(FontManager, OneListPerCharacterAndContext)
     EXPECT_EQ(entry->ListCount(second.gl), 1);
 }
 
+TEST(FontManager, GlyphTrianglesFillTheInk)
+{
+    TFontManager fm;
+    const auto arial = fm.GetFontBase("Arial", "H", 0, 0, {});
+    // "H": two stems and a bar, 1409 units high from the baseline; its triangles reach exactly
+    // the ink box, upwards from the baseline, in glyph units.
+    const auto& h = arial->GlyphTriangles(u'H');
+    ASSERT_FALSE(h.empty());
+    EXPECT_EQ(h.size() % 3, 0u);
+    double bottom = 1, top = -1, area = 0;
+    for (std::size_t i = 0; i + 2 < h.size(); i += 3) {
+        for (std::size_t k = i; k < i + 3; ++k) {
+            bottom = std::min(bottom, h[k][1]);
+            top = std::max(top, h[k][1]);
+            EXPECT_EQ(h[k][2], 0);
+        }
+        area += std::abs((h[i + 1][0] - h[i][0]) * (h[i + 2][1] - h[i][1]) -
+                         (h[i + 2][0] - h[i][0]) * (h[i + 1][1] - h[i][1])) /
+                2;
+    }
+    EXPECT_NEAR(bottom, 0, cTolerance);
+    EXPECT_NEAR(top, 1409 / cCell, cTolerance);
+    // Stems of about 186 units and a bar of about 165 in a box of 1167 x 1409: some 40 % of the
+    // box is ink; overlapping or missing triangles leave that band.
+    const TGlyphMetrics* m = arial->Metrics(u'H');
+    const double box = m->BlackBoxX * m->BlackBoxY;
+    EXPECT_GT(area, 0.3 * box);
+    EXPECT_LT(area, 0.5 * box);
+    EXPECT_TRUE(arial->GlyphTriangles(u' ').empty());
+    EXPECT_TRUE(arial->GlyphTriangles(u'\u4E00').empty());
+}
+
 class TextLayout : public ::testing::Test
 {
 protected:

@@ -37,6 +37,47 @@ TEST(TimberReference, DateRuleDropsOnlyTheLastDate)
               QStringLiteral("EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07)\r\n8.7.2 (5) (8.40a)"));
 }
 
+// The shared texts of a fixed clause are the texts the rule builds, with and without the date.
+TEST(TimberReference, SharedTextsOfAClauseAreTheBuiltOnes)
+{
+    EXPECT_EQ(VerweisEC<"6.1.7 (2) (6.13a)">(),
+              QStringLiteral("EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07)\r\n6.1.7 (2) (6.13a)"));
+    EXPECT_EQ((Verweis<tcdEC_DE, "NCI 3.1.3 (NA.3)">(false)),
+              QStringLiteral("DIN EN 1995-1-1/NA\r\nNCI 3.1.3 (NA.3)"));
+    EXPECT_EQ((Verweis<tcdEC_DE, "NCI 3.1.3 (NA.3)">(true)),
+              QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNCI 3.1.3 (NA.3)"));
+    EXPECT_EQ((VerweisOf<"EN 1995-1-1/A2 (2014-07)", "6.1.5 (1)">(false)),
+              QStringLiteral("EN 1995-1-1/A2\r\n6.1.5 (1)"));
+    EXPECT_EQ((VerweisOf<"EN 1995-1-1/A2 (2014-07)", "6.1.5 (1)">(true)),
+              QStringLiteral("EN 1995-1-1/A2 (2014-07)\r\n6.1.5 (1)"));
+}
+
+// SetText shares texts it composed before: a text of the same length from other parts, or the same
+// characters split otherwise, must not be taken for it.
+TEST(TimberReference, SetTextComposesTheParts)
+{
+    struct Case
+    {
+        std::initializer_list<QStringView> parts;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{u"F_{t,Rk", u",1", u"}"}, QStringLiteral("F_{t,Rk,1}")},
+        {{u"F_{t,Rk", u",2", u"}"}, QStringLiteral("F_{t,Rk,2}")},
+        {{u"F_{t,Rk,", u"1}"}, QStringLiteral("F_{t,Rk,1}")},
+        {{u"", u"x", u""}, QStringLiteral("x")},
+        {{}, QString()},
+    };
+    QString text = QStringLiteral("F_{t,Rk,9}");
+    for (const Case& c : cases) {
+        SetText(text, c.parts);
+        EXPECT_EQ(text, c.expected);
+        QString fresh;
+        SetText(fresh, c.parts);
+        EXPECT_EQ(fresh, c.expected);
+    }
+}
+
 TEST(TimberUtilisation, ResistanceThatCannotCarryGivesInfinity)
 {
     EXPECT_DOUBLE_EQ(Auslastung(5, 10), 50);

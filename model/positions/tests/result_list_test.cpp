@@ -57,6 +57,28 @@ TEST(ResultList, FindsTheFirstResultWithExactlyTheseGUIDs)
     EXPECT_EQ(list.IndexOf(c), -1);
 }
 
+// The index by address grows its table as results come; a list refilled after Clear answers for its new
+// results only, and nothing that is not in the list is found.
+TEST(ResultList, IndexOfKnowsEveryResultOfALongListAndNothingElse)
+{
+    const TFakeCatalogueEntry entry{QStringLiteral("{E}")};
+    const TFakeResult outside;
+    TFakeResultList list;
+    for (int round = 0; round < 2; ++round) {
+        const int count = round == 0 ? 1000 : 3;
+        std::vector<TFakeResult*> results;
+        for (int i = 0; i < count; ++i)
+            results.push_back(list.NewResult(&entry, &entry));
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(list.IndexOf(results[std::size_t(i)]), i) << "round " << round;
+        EXPECT_EQ(list.IndexOf(&outside), -1);
+        EXPECT_EQ(list.IndexOf(nullptr), -1);
+        list.Clear();
+        for (TFakeResult* result : results)
+            ASSERT_EQ(list.IndexOf(result), -1) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace model
 

@@ -44,6 +44,24 @@ TEST(FastenerPairList, NewPairsAndIndexAccess)
     EXPECT_EQ(TFastenerPairList().GetBestPair(), nullptr);
 }
 
+// Clear keeps the pairs' memory for the next ones: a reused pair must come back as a new one.
+TEST(FastenerPairList, PairsAfterClearStartFresh)
+{
+    TFastenerPairList list;
+    fill(list, {{95, true, true}, {40, true, true}});
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.GetBestPair(), nullptr);
+    const TFastenerPair* pair = list.NewPair(4, 2);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(pair->FDir0, 4);
+    EXPECT_EQ(pair->FDir90, 2);
+    EXPECT_FALSE(pair->FIsPlausible);
+    EXPECT_EQ(pair->FMaxAuslastung, 0.0);
+    EXPECT_FALSE(pair->FMaxAuslastungOK);
+    EXPECT_FALSE(list.HasPlausiblePairs());
+}
+
 TEST(FastenerPairList, BestPairIsTheLastPlausibleOneWithTheSmallestUtilisation)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

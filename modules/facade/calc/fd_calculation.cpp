@@ -198,6 +198,7 @@ void TFDCalculation::InitResults()
         FPosition, FCatalogue.screws, FCatalogue.screwArticles,
         [](const model::TScrewArticle& a) { return a.GUIDScrew(); },
         [](const model::TScrew& s, const model::TScrewArticle&) { return s.SuitableIS(); });
+    FChoice.Prepare(FPosition);
 }
 
 void TFDCalculation::Calc()

@@ -82,6 +82,7 @@ void TADCalculation::InitResults()
         FPosition, Catalogue().screws, Catalogue().screwArticles,
         [](const model::TScrewArticle& a) { return a.GUIDScrew(); },
         [](const model::TScrew& s, const model::TScrewArticle&) { return s.SuitableIS(); });
+    FChoice.Prepare(FPosition);
 }
 
 void TADCalculation::Calc()

@@ -145,6 +145,7 @@ void TADNailCalculation::InitResults()
         [](const model::TNail& n, const model::TNailArticle& a) {
             return n.SuitableADNail() && !a.OnRequest();
         });
+    FChoice.Prepare(FPosition);
 }
 
 void TADNailCalculation::Calc()

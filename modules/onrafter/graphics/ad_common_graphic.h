@@ -8,6 +8,7 @@
 #include "cad/geometry/points.h"
 #include "modules/onrafter/calc/ad_roof_geometry.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,15 +21,26 @@ class TADCommonPosition;
 namespace modules::onrafter {
 
 // What the drawing shows: the building overview (building page), or the build-up detail of the
-// members, loads and battens pages (giSystem), the fastener page and the spacing page. Nothing
-// selects giBelastung; it draws like giSchrauben.
+// members, loads and battens pages (giSystem), the fastener page (giSchrauben, in the nail module
+// giNails) and the spacing page. Nothing selects giBelastung; it draws like the fastener page.
 enum TADGraphicInput : std::uint8_t
 {
     giGebaeude,
     giSystem,
     giBelastung,
     giSchrauben,
-    giAbstaende
+    giAbstaende,
+    giNails = giSchrauben
+};
+using TADNailGraphicInput = TADGraphicInput;
+
+// The ids of the dimensions of the spacing page that show results, beside the editor tags of the
+// input quantities (model::ad::TADControlTag) that the other dimensions carry.
+enum TADResultDimension : std::int32_t
+{
+    dimRandabstand = 1001,
+    dimAbstandSchub = 1002,
+    dimAbstandSog = 1003
 };
 
 // The jagged cut lines of one part of the detail, each a pair: a line and the same line moved
@@ -70,6 +82,11 @@ protected:
     void SetupView() override;
     // Scale, geometry, lights and layers of the input, from the current position.
     void BuildScene() override;
+    // The name of the quantity a dimension shows, in the current language; the texts of the gable
+    // or hip width and overhang follow the roof form as it is now. Empty for anything else.
+    QString GetHintText(cad::TUniversalCADObject* aConstruction) override;
+    // The text id of the hint of the shear (1002) or suction (1003) fastener spacing.
+    virtual std::int32_t FastenerSpacingTextId(bool aShear) const = 0;
 
     // Scale, ScaleDim and the camera distance of the input and view. The overview draws in metres,
     // the detail in millimetres at half size; ScaleDim follows the largest extent seen in the view.
@@ -92,8 +109,26 @@ protected:
     void DrawRaender(const model::TADCommonPosition& aPosition);
     // The fastener layer of the module ("Schrauben", "Naegel"); drawn on every detail page.
     virtual void DrawFasteners(const model::TADCommonPosition& aPosition) = 0;
-    // "Dimensions": on the building, members and spacing pages.
+    // "Dimensions": on the building, members and spacing pages, one construction per quantity,
+    // named and sorted by the tag of its editor (the slopes named "Neigung Traufe" and "Neigung
+    // Walm").
     void DrawDimensions(const model::TADCommonPosition& aPosition);
+
+    // ---- the schematic fastener rows: on each counter batten, from the middle of its top front
+    // edge, a suction, a shear, a suction and a shear fastener at 250, 750, 1500 and 2000 mm along
+    // the batten, whatever the spacings of the design.
+    struct TADFastenerDirections
+    {
+        cad::TPoint3D Sog;   // into the batten, at right angles to it
+        cad::TPoint3D Schub; // at the shear angle to the batten, towards its back end, downwards
+        cad::TPoint3D Reihe; // along the batten from its front end to its back end
+    };
+    // aShearAngle in degrees between the shear fasteners and the batten.
+    TADFastenerDirections FastenerDirections(int aShearAngle) const;
+    // The starts of the rows of the left, middle and right batten.
+    std::array<cad::TPoint3D, 3> FastenerRowStarts() const;
+    // The places of one row from its start: suction, shear, suction, shear.
+    std::array<cad::TPoint3D, 4> FastenerRow(const cad::TPoint3D& aStart, const cad::TPoint3D& aReihe) const;
     // "Gebaeude" and "Dach": walls and roof slab of the overview.
     void DrawGebaeude(const model::TADCommonPosition& aPosition);
     void DrawDach(const model::TADCommonPosition& aPosition);

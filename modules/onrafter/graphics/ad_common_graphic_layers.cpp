@@ -130,12 +130,6 @@ void TADCommonGraphic::DrawRaender(const model::TADCommonPosition& aPosition)
     }
 }
 
-void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& /*aPosition*/)
-{
-    // The dimension constructions of the page, one per input quantity, go into this group.
-    GetOrCreateGroup(QStringLiteral("Dimensions"), 0, true);
-}
-
 // ---- faces
 
 void TADCommonGraphic::BeginFaceLayer(const QString& aName)

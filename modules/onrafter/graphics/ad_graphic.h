@@ -5,7 +5,9 @@
 
 namespace model {
 class TADPosition;
-}
+class TScrew;
+class TScrewArticle;
+} // namespace model
 
 namespace modules::onrafter {
 
@@ -21,8 +23,20 @@ public:
 
 protected:
     void DrawFasteners(const model::TADCommonPosition& aPosition) override;
-    // "Schrauben": the screws of the current pair on the counter battens.
+    std::int32_t FastenerSpacingTextId(bool aShear) const override;
+    // "Schrauben": on each counter batten a row of the chosen suction and shear screws. A kind
+    // without a chosen result (no calculation yet) is left out.
     void DrawSchrauben(const model::TADPosition& aPosition);
+
+private:
+    struct TScrewKind
+    {
+        const model::TScrew* Screw;
+        const model::TScrewArticle* Article;
+    };
+    // One row from aStart: suction, shear, suction, shear screw.
+    void DrawSchraubenReihe(const cad::TPoint3D& aStart, const TADFastenerDirections& aDirections,
+                            const TScrewKind& aSog, const TScrewKind& aSchub);
 };
 
 } // namespace modules::onrafter

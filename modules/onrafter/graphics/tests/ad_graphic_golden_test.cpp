@@ -1,5 +1,6 @@
-// Pictures of the build-up drawing against goldens looked at by eye: the overview of each roof form
-// in 3D, and the detail with boarding in the three views. The cut lines are seeded.
+// Pictures of the build-up drawings against goldens looked at by eye: the overview of each roof
+// form in 3D with its dimensions, the detail with boarding in the three views with the member
+// dimensions and with the screws, and the nail detail in 3D. The cut lines are seeded.
 #include "app/graphics/tests/graphic_fixture.h"
 #include "modules/onrafter/graphics/tests/ad_graphic_fixture.h"
 #include "testsupport/golden_image.h"
@@ -11,6 +12,17 @@ namespace modules::onrafter::testing {
 namespace {
 
 using namespace engineering;
+
+// The picture of the graphic against the golden of that name.
+std::string MismatchWithGolden(app::TCustomGraphic& aGraphic, const char* aGolden)
+{
+    app::testing::SettleView(aGraphic);
+    QImage picture(480, 360, QImage::Format_ARGB32);
+    if (!aGraphic.DrawToBitmap(picture, 0.9))
+        return "no picture";
+    const std::string path = std::string("modules/onrafter/graphics/tests/golden/") + aGolden + ".png";
+    return testsupport::compareWithGolden(picture, testsupport::TestDataPath(path.c_str()));
+}
 
 TEST_F(ADGraphicTest, PicturesMatchTheirGoldens)
 {
@@ -28,20 +40,30 @@ TEST_F(ADGraphicTest, PicturesMatchTheirGoldens)
         {"detail_3d", giSystem, gv3D, gdSattel},
         {"detail_front", giSystem, gv2DVorn, gdSattel},
         {"detail_side", giSystem, gv2DSeite, gdSattel},
+        {"screws_3d", giSchrauben, gv3D, gdSattel},
+        {"screws_front", giSchrauben, gv2DVorn, gdSattel},
+        {"screws_side", giSchrauben, gv2DSeite, gdSattel},
     };
     setBoarding(true);
+    chooseScrews();
+    position->Schrauben().FEinschraubwinkelSchub = 60;
     for (const Row& row : rows) {
         setRoof(row.roof);
         graphic->SetJitterSeed(3);
         show(row.input, row.view);
-        app::testing::SettleView(*graphic);
-        QImage picture(480, 360, QImage::Format_ARGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 0.9)) << row.golden;
-        const std::string path = std::string("modules/onrafter/graphics/tests/golden/") + row.golden + ".png";
-        const std::string mismatch =
-            testsupport::compareWithGolden(picture, testsupport::TestDataPath(path.c_str()));
+        const std::string mismatch = MismatchWithGolden(*graphic, row.golden);
         EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
     }
+}
+
+TEST_F(ADNailGraphicTest, PictureMatchesItsGolden)
+{
+    setBoarding(true);
+    chooseNails();
+    graphic->SetJitterSeed(3);
+    show(giNails, gv3D);
+    const std::string mismatch = MismatchWithGolden(*graphic, "nails_3d");
+    EXPECT_TRUE(mismatch.empty()) << mismatch;
 }
 
 } // namespace

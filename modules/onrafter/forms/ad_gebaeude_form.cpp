@@ -1,0 +1,369 @@
+// The building page of the on-rafter modules.
+#include "modules/onrafter/forms/ad_gebaeude_form.h"
+
+#include "app/platform/message_box.h"
+#include "app/widgets/number_edit.h"
+#include "cad/document/universal_cad_list.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/control_tags.h"
+#include "model/project/skarvel_project.h"
+#include "model/skarvel_common_types_to_str.h"
+#include "modules/onrafter/calc/check_gebaeude.h"
+#include "modules/onrafter/forms/ad_page_parts.h"
+#include "modules/onrafter/graphics/ad_common_graphic.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace modules::onrafter {
+
+using namespace model::ad;
+using engineering::gdPult;
+using engineering::gdSattel;
+using engineering::gdWalm;
+using engineering::TGebaeude;
+
+namespace {
+
+struct TValueTag
+{
+    int tag;
+    int decimals;
+    double min, max;
+    bool tested; // run through the plausibility test
+};
+
+// The value editors in their order on the page.
+constexpr TValueTag cValueTags[] = {
+    {tagLaenge, 2, 5, 50, true},
+    {tagBreite, 2, 5, 50, true},
+    {tagHoehe, 2, 5, 25, true},
+    {tagUeberstandTraufe, 2, 0, 3, true},
+    {tagUeberstandGiebelWalm, 2, 0, 3, false},
+    {tagUeberstandFirst, 2, 0, 3, false},
+    {tagNeigungTraufe, 0, 5, 75, true},
+    {tagNeigungWalm, 0, 5, 75, true},
+};
+
+const TValueTag* ValueTag(int aTag)
+{
+    for (const TValueTag& v : cValueTags)
+        if (v.tag == aTag)
+            return &v;
+    return nullptr;
+}
+
+void Queue(std::int32_t aCode)
+{
+    QueueUserChange(aCode);
+}
+
+bool IsWalm(const model::TADCommonPosition* aPosition)
+{
+    return aPosition != nullptr && aPosition->Gebaeude().FGebaeude == gdWalm;
+}
+
+} // namespace
+
+// ---- editors
+
+TADCommonGebaeudeEditors::TADCommonGebaeudeEditors(TPositionProc aPosition) : FPosition(std::move(aPosition))
+{}
+
+double* TADCommonGebaeudeEditors::Field(int aTag) const
+{
+    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
+    if (position == nullptr)
+        return nullptr;
+    model::TADCommonGebaeude& g = position->Gebaeude();
+    switch (aTag) {
+    case tagLaenge:
+        return &g.FLaenge;
+    case tagBreite:
+        return &g.FBreite;
+    case tagHoehe:
+        return &g.FHoehe;
+    case tagUeberstandTraufe:
+        return &g.FUeberstandTraufe;
+    case tagUeberstandGiebelWalm:
+        return &g.FUeberstandGiebelWalm;
+    case tagUeberstandFirst:
+        return &g.FUeberstandFirst;
+    case tagNeigungTraufe:
+        return &g.FNeigungTraufe;
+    case tagNeigungWalm:
+        return &g.FNeigungWalm;
+    default:
+        return nullptr;
+    }
+}
+
+void TADCommonGebaeudeEditors::InitGebaeude(QComboBox* aComboBox, int aTag)
+{
+    InitCxComboBox(aComboBox, aTag);
+    const QSignalBlocker blocker(aComboBox);
+    aComboBox->clear();
+    for (const TGebaeude roof : {gdPult, gdSattel, gdWalm})
+        aComboBox->addItem(model::GebaeudeToStr(roof), int(roof));
+    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
+    const int index = position != nullptr ? aComboBox->findData(int(position->Gebaeude().FGebaeude)) : -1;
+    SilentSetItemIndex_Combo(aComboBox, index);
+}
+
+void TADCommonGebaeudeEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
+{
+    app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
+    const int tag = app::ControlTag(aCurrencyEdit);
+    const TValueTag* v = ValueTag(tag);
+    if (v == nullptr)
+        return;
+    if (v->decimals > 0)
+        SetupCurrencyEditFloat(aCurrencyEdit, v->decimals, v->min, v->max, QStringLiteral("m"), true, true);
+    else
+        SetupCurrencyEditInteger(aCurrencyEdit, int(v->min), int(v->max), QStringLiteral("°"), true, true);
+    if (const double* field = Field(tag))
+        aCurrencyEdit->SetValue(*field);
+}
+
+void TADCommonGebaeudeEditors::CurrencyEditExit(QWidget* aSender)
+{
+    app::TSkarvelEditors::CurrencyEditExit(aSender);
+    const int tag = app::ControlTag(aSender);
+    auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
+    double* field = Field(tag);
+    const TValueTag* v = ValueTag(tag);
+    if (edit != nullptr && field != nullptr && v != nullptr) {
+        // The pitches are whole degrees.
+        const double value = v->decimals == 0 ? std::trunc(edit->Value()) : edit->Value();
+        if (value != *field) {
+            const double old = *field;
+            *field = value;
+            if (v->tested && OnGebaeudeChanged && !OnGebaeudeChanged(aSender)) {
+                *field = old;
+                edit->SetValue(old);
+            }
+            SetChanged();
+            Queue(model::ccRecalculate);
+            Queue(model::ccZoomAll);
+        }
+    }
+    Queue(model::ccClearHighlight);
+}
+
+void TADCommonGebaeudeEditors::ComboBoxChange(QWidget* aSender)
+{
+    app::TSkarvelEditors::ComboBoxChange(aSender);
+    auto* combo = qobject_cast<QComboBox*>(aSender);
+    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
+    if (combo == nullptr || position == nullptr || combo->currentIndex() < 0)
+        return;
+    const auto roof = TGebaeude(combo->currentData().toInt());
+    if (roof == position->Gebaeude().FGebaeude)
+        return;
+    position->Gebaeude().FGebaeude = roof;
+    SetChanged();
+    Queue(model::ccRecalculate);
+    Queue(model::ccZoomAll);
+}
+
+void TADCommonGebaeudeEditors::GrafikCurrencyEditCancel(QWidget* aSender)
+{
+    Queue(model::ccClearHighlight);
+    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
+}
+
+// ---- page
+
+TfrmADCommonGebaeude::TfrmADCommonGebaeude(std::unique_ptr<TADCommonGebaeudeEditors> aEditors)
+    : FEditors(std::move(aEditors))
+{
+    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
+    FEditors->OnGebaeudeChanged = [this](QObject* aSender) { return GebaeudeChanged(aSender); };
+}
+
+TfrmADCommonGebaeude::~TfrmADCommonGebaeude() = default;
+
+void TfrmADCommonGebaeude::PrepareForm()
+{
+    FpnlHeader = AddPageHeader(*this);
+    auto* body = new QWidget(this);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(8, 8, 8, 8);
+    lgMain()->addWidget(body);
+    const auto headerLabel = [&] { return AddPageHeading(body, rows); };
+    FlblGebaeudeHeader = headerLabel();
+    FcmbGebaeude = new QComboBox(body);
+    FcmbGebaeude->setObjectName(QStringLiteral("cmbGebaeude"));
+    rows->addWidget(FcmbGebaeude);
+    for (const TValueTag& v : cValueTags) {
+        if (v.tag == tagUeberstandTraufe)
+            FlblDachHeader = headerLabel();
+        auto* row = new QWidget(body);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* caption = new QLabel(row);
+        auto* edit = new app::TNumberEdit(row);
+        edit->setFixedWidth(90);
+        line->addWidget(caption, 1);
+        line->addWidget(edit);
+        rows->addWidget(row);
+        FRows[v.tag] = row;
+        FCaptions[v.tag] = caption;
+        FEdits[v.tag] = edit;
+    }
+    rows->addStretch(1);
+}
+
+void TfrmADCommonGebaeude::Init()
+{
+    app::TfrmCustom::Init();
+    LoadResStrings();
+    InitEditors();
+    UpdateVisibilities();
+}
+
+void TfrmADCommonGebaeude::LoadResStrings()
+{
+    const bool walm = IsWalm(Position());
+    FpnlHeader->setText(QStringLiteral("  %1").arg(model::GetLanguageText(20000190)));
+    FlblGebaeudeHeader->setText(model::GetLanguageText(20000190));
+    FlblDachHeader->setText(model::GetLanguageText(20000198));
+    const std::pair<int, int> captions[] = {
+        {tagLaenge, 20000191},
+        {tagBreite, walm ? 20000193 : 20000192},
+        {tagHoehe, 20000194},
+        {tagUeberstandTraufe, 20000199},
+        {tagUeberstandGiebelWalm, walm ? 20000200 : 20000201},
+        {tagUeberstandFirst, 20000202},
+        {tagNeigungTraufe, 20000203},
+        {tagNeigungWalm, 20000204},
+    };
+    for (const auto& [tag, id] : captions)
+        FCaptions.at(tag)->setText(model::GetLanguageText(id));
+}
+
+void TfrmADCommonGebaeude::InitEditors()
+{
+    FEditors->InitGebaeude(FcmbGebaeude, tagGebaeude);
+    for (const auto& [tag, edit] : FEdits)
+        FEditors->InitCxCurrencyEdit(edit, tag);
+}
+
+void TfrmADCommonGebaeude::UpdateVisibilities()
+{
+    const model::TADCommonPosition* position = Position();
+    const TGebaeude roof = position != nullptr ? position->Gebaeude().FGebaeude : gdSattel;
+    setUpdatesEnabled(false);
+    FRows.at(tagUeberstandGiebelWalm)->setEnabled(roof == gdPult || roof == gdSattel);
+    FRows.at(tagUeberstandFirst)->setVisible(roof == gdPult);
+    FRows.at(tagNeigungWalm)->setVisible(roof == gdWalm);
+    setUpdatesEnabled(true);
+}
+
+void TfrmADCommonGebaeude::NotifyChange(int aLastChangedItem)
+{
+    switch (aLastChangedItem) {
+    case model::ccRecalculate:
+        // The calculation writes the hip overhang back.
+        FEditors->InitCxCurrencyEdit(FEdits.at(tagUeberstandGiebelWalm), tagUeberstandGiebelWalm);
+        break;
+    case tagGebaeude:
+        if (model::TADCommonPosition* position = Position())
+            position->Gebaeude().InitDefaultValues(false);
+        LoadResStrings();
+        InitEditors();
+        UpdateVisibilities();
+        break;
+    default:
+        if (aLastChangedItem >= tagLaenge && aLastChangedItem <= tagNeigungWalm && FGraphic != nullptr)
+            FGraphic->HighLight(aLastChangedItem);
+        break;
+    }
+}
+
+void TfrmADCommonGebaeude::CadSelected(cad::TUniversalCADObject* aConstruction)
+{
+    if (aConstruction == nullptr || FGraphic == nullptr)
+        return;
+    const int tag = aConstruction->SortOrder();
+    if (tag < tagLaenge || tag > tagNeigungWalm)
+        return;
+    if (tag == tagUeberstandGiebelWalm && IsWalm(Position())) {
+        FGraphic->ClearHighlight(true);
+        return;
+    }
+    FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), tag);
+    FGraphic->ShowEdit();
+}
+
+void TfrmADCommonGebaeude::GrafikEditExit(QWidget* aSender)
+{
+    const int tag = app::ControlTag(aSender);
+    if (auto it = FEdits.find(tag); it != FEdits.end())
+        FEditors->InitCxCurrencyEdit(it->second, tag);
+    if (FGraphic != nullptr)
+        FGraphic->HideEdit();
+}
+
+bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
+{
+    const model::TADCommonPosition* position = Position();
+    if (position == nullptr)
+        return true;
+    const TGebaeudeCheck check = CheckGebaeude(position->Gebaeude());
+    const auto refuse = [](std::int32_t aReason) {
+        app::ShowMessage(nullptr,
+                         model::GetLanguageText(20000383) + QStringLiteral("\r\n\r\n") +
+                             model::GetLanguageText(aReason),
+                         objectstore::TMsgDlgType::mtError, objectstore::mbOK);
+    };
+    // The hip message first.
+    if (check.WalmflaechenUeberlappen)
+        refuse(20000385);
+    if (check.TraufeUnterGelaende)
+        refuse(20000384);
+    return check.Plausible();
+}
+
+app::TNumberEdit* TfrmADCommonGebaeude::Editor(int aTag) const
+{
+    const auto it = FEdits.find(aTag);
+    return it != FEdits.end() ? it->second : nullptr;
+}
+
+QWidget* TfrmADCommonGebaeude::Row(int aTag) const
+{
+    const auto it = FRows.find(aTag);
+    return it != FRows.end() ? it->second : nullptr;
+}
+
+// ---- the two modules
+
+TfrmADGebaeude::TfrmADGebaeude()
+    : TfrmADCommonGebaeude(
+          std::make_unique<TADCommonGebaeudeEditors>(&CurrentModulePosition<model::TADPosition>))
+{}
+
+model::TADCommonPosition* TfrmADGebaeude::Position() const
+{
+    return CurrentModulePosition<model::TADPosition>();
+}
+
+TfrmADNailGebaeude::TfrmADNailGebaeude()
+    : TfrmADCommonGebaeude(
+          std::make_unique<TADCommonGebaeudeEditors>(&CurrentModulePosition<model::TADNailPosition>))
+{}
+
+model::TADCommonPosition* TfrmADNailGebaeude::Position() const
+{
+    return CurrentModulePosition<model::TADNailPosition>();
+}
+
+} // namespace modules::onrafter

@@ -1,0 +1,131 @@
+// The building page of the on-rafter modules: roof form, dimensions, overhangs and pitches of the
+// current position's building, checked for a buildable roof and coupled to the module's drawing.
+// One implementation serves the screw module (TfrmADGebaeude) and the nail module
+// (TfrmADNailGebaeude).
+#pragma once
+
+#include "app/editors/skarvel_editors.h"
+#include "app/frame/custom_form.h"
+#include "model/positions/onrafter/ad_position.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+
+namespace cad {
+class TUniversalCADObject;
+}
+
+namespace app {
+class TNumberEdit;
+}
+
+namespace modules::onrafter {
+
+class TADCommonGraphic;
+
+// The binding of the building's editors (tags 101 to 109 of model::ad::TADControlTag) to the
+// building record of the current position, which aPosition reads afresh on every use.
+class TADCommonGebaeudeEditors : public app::TSkarvelEditors
+{
+public:
+    using TPositionProc = std::function<model::TADCommonPosition*()>;
+    explicit TADCommonGebaeudeEditors(TPositionProc aPosition);
+
+    // Called after a value of tag 102 to 105, 108 or 109 was stored; false puts the old value back.
+    model::TOnGebaeudeChangedEvent OnGebaeudeChanged;
+
+    // The three roof forms (mono-pitch, gable, hip), the record's selected silently (none for a
+    // flat roof).
+    void InitGebaeude(QComboBox* aComboBox, int aTag);
+    // Format, limits and the record's value of the tag: 102 to 107 in m with two decimals, 108 and
+    // 109 whole degrees from 5 to 75.
+    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
+
+protected:
+    // A changed value is stored (pitches as whole degrees), tested, marked changed and queued with
+    // 9 and 16; 21 follows in every case.
+    void CurrencyEditExit(QWidget* aSender) override;
+    // Another roof form is stored, marked changed and queued with 9 and 16.
+    void ComboBoxChange(QWidget* aSender) override;
+    // Escape in the drawing's editor: nothing stored, 21 queued.
+    void GrafikCurrencyEditCancel(QWidget* aSender) override;
+
+private:
+    // The field of the tag in the current building; null without a position or for another tag.
+    double* Field(int aTag) const;
+
+    TPositionProc FPosition;
+};
+
+class TfrmADCommonGebaeude : public app::TfrmCustom
+{
+public:
+    ~TfrmADCommonGebaeude() override;
+
+    // The module's drawing, not owned; set by the module form before Init.
+    TADCommonGraphic* Graphic() const { return FGraphic; }
+    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
+
+    void PrepareForm() override;
+    void Init() override;
+    void LoadResStrings() override;
+    void InitEditors() override;
+    void UpdateVisibilities() override;
+    // 9 shows the gable/hip overhang again, 101 takes the new roof form's defaults, 102 to 109
+    // highlight their dimension.
+    void NotifyChange(int aLastChangedItem) override;
+    // A click on a dimension of the building opens the drawing's editor for it (the gable/hip
+    // overhang only on a mono-pitch or gable roof; on a hip roof the highlight is cleared).
+    void CadSelected(cad::TUniversalCADObject* aConstruction);
+    // The plausibility test of the stored building: says why it cannot be built and answers false.
+    bool GebaeudeChanged(QObject* aSender);
+
+    // The page's editor of a value tag (102 to 109), the roof-form list and the rows (caption and
+    // editor) by tag.
+    app::TNumberEdit* Editor(int aTag) const;
+    QComboBox* cmbGebaeude() const { return FcmbGebaeude; }
+    QWidget* Row(int aTag) const;
+    TADCommonGebaeudeEditors& Editors() const { return *FEditors; }
+
+protected:
+    explicit TfrmADCommonGebaeude(std::unique_ptr<TADCommonGebaeudeEditors> aEditors);
+    virtual model::TADCommonPosition* Position() const = 0;
+
+private:
+    // Binds the page's own editor of the tag again and hides the drawing's editor.
+    void GrafikEditExit(QWidget* aSender);
+
+    std::unique_ptr<TADCommonGebaeudeEditors> FEditors;
+    TADCommonGraphic* FGraphic = nullptr;
+    QLabel* FpnlHeader = nullptr;
+    QLabel* FlblGebaeudeHeader = nullptr;
+    QLabel* FlblDachHeader = nullptr;
+    QComboBox* FcmbGebaeude = nullptr;
+    std::map<int, app::TNumberEdit*> FEdits;
+    std::map<int, QLabel*> FCaptions;
+    std::map<int, QWidget*> FRows;
+};
+
+class TfrmADGebaeude : public TfrmADCommonGebaeude
+{
+public:
+    TfrmADGebaeude();
+
+protected:
+    model::TADCommonPosition* Position() const override;
+};
+
+class TfrmADNailGebaeude : public TfrmADCommonGebaeude
+{
+public:
+    TfrmADNailGebaeude();
+
+protected:
+    model::TADCommonPosition* Position() const override;
+};
+
+} // namespace modules::onrafter

@@ -1,0 +1,111 @@
+// The battens page of the on-rafter modules: section, spacing and strength class of the counter
+// battens and the roof battens of the current position, coupled to the module's drawing. One
+// implementation serves the screw module (TfrmADLattung) and the nail module (TfrmADNailLattung).
+#pragma once
+
+#include "app/editors/skarvel_editors.h"
+#include "app/frame/custom_form.h"
+#include "model/positions/onrafter/ad_position.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+
+namespace cad {
+class TUniversalCADObject;
+}
+
+namespace app {
+class TNumberEdit;
+}
+
+namespace modules::onrafter {
+
+class TADCommonGraphic;
+
+// The binding of the battens' editors (tags 501 to 503 and 601 to 604) to the current position's
+// records, which aPosition reads afresh on every use.
+class TADCommonLattungEditors : public app::TSkarvelEditors
+{
+public:
+    using TPositionProc = std::function<model::TADCommonPosition*()>;
+    // aMinRohdichte: the least density of the timber grades the strength-class lists offer (0: all).
+    TADCommonLattungEditors(TPositionProc aPosition, double aMinRohdichte);
+
+    // The strength classes of the timber catalogue in its order, the layer's selected silently
+    // (compared without regard to case; none when it is not in the list).
+    void InitFestigkeitsklasseKonterlattung(QComboBox* aComboBox, int aTag);
+    void InitFestigkeitsklasseDachlattung(QComboBox* aComboBox, int aTag);
+    // Whole millimetres within the limits of the tag, and the record's value.
+    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
+
+protected:
+    // A changed value is stored, marked changed and queued with 9 and 16; 21 follows in every case.
+    void CurrencyEditExit(QWidget* aSender) override;
+    // Another strength class is stored, marked changed and queued with 9.
+    void ComboBoxChange(QWidget* aSender) override;
+    // Escape in the drawing's editor: nothing stored, 21 queued.
+    void GrafikCurrencyEditCancel(QWidget* aSender) override;
+
+private:
+    double* Field(int aTag) const;
+    QString* Festigkeitsklasse(int aTag) const;
+    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
+
+    TPositionProc FPosition;
+    double FMinRohdichte;
+};
+
+class TfrmADCommonLattung : public app::TfrmCustom
+{
+public:
+    ~TfrmADCommonLattung() override;
+
+    TADCommonGraphic* Graphic() const { return FGraphic; }
+    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
+
+    void PrepareForm() override;
+    void Init() override;
+    void LoadResStrings() override;
+    void InitEditors() override;
+    // The number tags highlight their dimension.
+    void NotifyChange(int aLastChangedItem) override;
+    // A click on a dimension of a number tag opens the drawing's editor for it.
+    void CadSelected(cad::TUniversalCADObject* aConstruction);
+
+    app::TNumberEdit* Editor(int aTag) const;
+    QComboBox* Festigkeitsklasse(int aTag) const;
+
+protected:
+    explicit TfrmADCommonLattung(std::unique_ptr<TADCommonLattungEditors> aEditors);
+
+private:
+    void GrafikEditExit(QWidget* aSender);
+
+    std::unique_ptr<TADCommonLattungEditors> FEditors;
+    TADCommonGraphic* FGraphic = nullptr;
+    QLabel* FpnlHeader = nullptr;
+    QLabel* FlblKonterlattungHeader = nullptr;
+    QLabel* FlblDachlattungHeader = nullptr;
+    std::map<int, app::TNumberEdit*> FEdits;
+    std::map<int, QComboBox*> FCombos;
+    std::map<int, QLabel*> FCaptions;
+};
+
+class TfrmADLattung : public TfrmADCommonLattung
+{
+public:
+    TfrmADLattung();
+};
+
+// The nail module offers timber grades of a density of at least 350 only.
+class TfrmADNailLattung : public TfrmADCommonLattung
+{
+public:
+    TfrmADNailLattung();
+};
+
+} // namespace modules::onrafter
