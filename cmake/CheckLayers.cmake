@@ -92,6 +92,7 @@ inner_order(model catalogue project positions)
 # A module's drawings stand below its report writers, which draw with them, and both below its forms.
 inner_order(modules/onrafter graphics report forms)
 inner_order(modules/strengthening graphics report forms)
+inner_order(modules/facade graphics report forms)
 # ---------------------------------------------------------------------------------------------------
 
 # Turns a pattern of the table into a regular expression; "<name>" becomes a group of name_class.
