@@ -32,6 +32,27 @@ set(VYX_PCH_TESTS <gtest/gtest.h>)
 # takes about as long as five of its files save).
 set(VYX_PCH_MIN_SOURCES 6)
 
+# Unity builds. A target's files are compiled in batches: VYX_UNITY_BATCH_SIZE files are included
+# into one generated file, which the compiler reads, with the precompiled header, once. The headers,
+# the inline functions and the templates that the files of a batch share are then compiled once
+# instead of once per file, and loading a precompiled header (over 100 MB, and a large part of a
+# small file's compile time) is paid once per batch. Names of the anonymous namespace and static
+# functions therefore must differ between the files of a target. A build configured with
+# -DCMAKE_UNITY_BUILD=OFF compiles every file alone (and -DCMAKE_UNITY_BUILD=ON makes every target
+# of the build a unity build).
+set(VYX_UNITY_BATCH_SIZE 8)
+
+function(vyx_unity_build target)
+  set_property(TARGET ${target} PROPERTY UNITY_BUILD_BATCH_SIZE ${VYX_UNITY_BATCH_SIZE})
+  if(NOT DEFINED CMAKE_UNITY_BUILD)
+    set_property(TARGET ${target} PROPERTY UNITY_BUILD ON)
+  endif()
+  # GCC leaves out this warning for the classes of the file it compiles, not for those of the files
+  # a batch includes: a class of a .cpp file with a member of its anonymous namespace would warn.
+  # The build of single files keeps it.
+  target_compile_options(${target} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+endfunction()
+
 # The Qt modules that a target links, directly or through the project's libraries.
 function(vyx_qt_links out target)
   set(found)
@@ -133,6 +154,7 @@ function(vyx_library target)
   vyx_target_flags(${target})
   target_link_libraries(${target} PUBLIC ${ARG_LINK})
   vyx_precompile_headers(${target} precompiled)
+  vyx_unity_build(${target})
   set_property(GLOBAL APPEND PROPERTY VYX_LAYER_TARGETS ${target})
 endfunction()
 
@@ -160,6 +182,7 @@ function(vyx_tests name)
   # Test data is read from the source tree (testsupport/test_data.h).
   target_compile_definitions(${name} PRIVATE VYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vyx_test_printers(${name})
+  vyx_unity_build(${name})
   set(props LABELS ${ARG_LABEL})
   if(ARG_DISPLAY)
     # tools/with-xvfb.sh runs the test on the X server of DISPLAY (tools/test.sh starts one for the

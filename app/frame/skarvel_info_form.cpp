@@ -23,7 +23,7 @@ namespace app {
 
 namespace {
 
-constexpr auto kModalResultClose = objectstore::TModalResult(8);
+constexpr auto kSkarvelInfoFormModalResultClose = objectstore::TModalResult(8);
 constexpr QSize kLogoArea(249, 167);
 constexpr QSize kLogoSize(148, 150);
 
@@ -101,7 +101,7 @@ TfrmSkarvelInfo::TfrmSkarvelInfo(QWidget* aParent) : TfrmCustom(aParent)
     versionRow->addWidget(liVersion, 1, Qt::AlignBottom);
     lgMain()->addLayout(versionRow);
 
-    btnClose = AddDialogButtons(*this, true, {{"btnClose", kModalResultClose}}).first();
+    btnClose = AddDialogButtons(*this, true, {{"btnClose", kSkarvelInfoFormModalResultClose}}).first();
     btnClose->setFixedSize(75, 25);
     resize(684, 485);
 }

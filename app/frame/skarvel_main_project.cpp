@@ -27,7 +27,7 @@ namespace app {
 
 namespace {
 
-model::TSkarvelProject* Project()
+model::TSkarvelProject* CurrentProject()
 {
     return model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
 }
@@ -92,7 +92,7 @@ void TfrmSkarvelMain::ConnectProjectCommands()
 
 bool TfrmSkarvelMain::CanDiscardProject()
 {
-    const auto* project = Project();
+    const auto* project = CurrentProject();
     if (project == nullptr || !project->Changed())
         return true;
     switch (ShowMessage(this, model::GetLanguageText(kSaveChangesText), TMsgDlgType::mtConfirmation,
@@ -108,7 +108,7 @@ bool TfrmSkarvelMain::CanDiscardProject()
 
 void TfrmSkarvelMain::NewProject()
 {
-    auto* project = Project();
+    auto* project = CurrentProject();
     CloseModuleForms();
     project->Positions().Clear();
     project->SetCurrentPosition(nullptr);
@@ -128,7 +128,7 @@ bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
     // (a folder, no permission, a damaged file) says why.
     if (!QFileInfo::exists(aFile))
         return false;
-    auto* project = Project();
+    auto* project = CurrentProject();
     FRibbon->SetCurrentTab(FStartTab);
     // The module's forms go once the file has been read, before the project takes its positions,
     // so that no form shows positions that are gone; a file that cannot be read leaves them open.
@@ -171,7 +171,7 @@ QString TfrmSkarvelMain::AskFile(bool aSave)
 
 bool TfrmSkarvelMain::SaveProject(bool aSaveAs)
 {
-    auto* project = Project();
+    auto* project = CurrentProject();
     QString file = project->FileName();
     const bool asked = aSaveAs || file.isEmpty();
     if (asked) {

@@ -33,7 +33,7 @@ using cad::TPointList;
 using cad::TUniversalCADObject;
 
 namespace {
-constexpr TPoint3D cZAxis{0, 0, 1};
+constexpr TPoint3D cSkarvelGraphicZAxis{0, 0, 1};
 const QString cCompanionSuffix = QStringLiteral("_");
 // Fill the top, the bottom and the walls of a polyline.
 constexpr std::int32_t cFillAll = 7;
@@ -235,7 +235,8 @@ cad::TXLine_* TSkarvelGraphic::AddAxisLine(const TPoint3D& aPoint, const TPoint3
     if (construction == nullptr)
         return nullptr;
     Document()->SetCurrentColIndex(cColorGrey);
-    cad::TXLine_* line = construction->PrepareEntityList()->AddXLine(1, 1, 0, cZAxis, 0, aPoint, aDirection);
+    cad::TXLine_* line =
+        construction->PrepareEntityList()->AddXLine(1, 1, 0, cSkarvelGraphicZAxis, 0, aPoint, aDirection);
     line->EnableLightning(false);
     line->SetLineTypeID(1);
     line->SetLength(FScale * 5000);
@@ -370,7 +371,8 @@ void TSkarvelGraphic::AddHatchedEdge(int aColorIndex, const TPoint3D& aStart, co
 cad::TMText_* TSkarvelGraphic::AddLabel(int aColorIndex, const TPoint3D& aPosition, const QString& aText,
                                         int aAttachment)
 {
-    cad::TMText_* text = AddTextEntity(cZAxis, aColorIndex, aPosition, aText, 20 * FScaleDim, aAttachment, 0);
+    cad::TMText_* text =
+        AddTextEntity(cSkarvelGraphicZAxis, aColorIndex, aPosition, aText, 20 * FScaleDim, aAttachment, 0);
     if (text != nullptr)
         text->SetThickness(5);
     return text;

@@ -16,7 +16,7 @@ namespace app {
 using cad::TPoint3D;
 
 namespace {
-constexpr TPoint3D cZAxis{0, 0, 1};
+constexpr TPoint3D cSkarvelGraphicDimensionsZAxis{0, 0, 1};
 
 // Which axis a direction equals exactly: 0, 1, 2 for x, y, z with its sign; -1 for none.
 int AxisOf(const TPoint3D& d, double& aSign)
@@ -67,7 +67,8 @@ void TSkarvelGraphic::AddDimension(const TPoint3D& P1, const TPoint3D& P2, const
         B = B + aDirection.Scale(aExtraOffset);
     }
     const QString text = aCount >= 2 ? QString::asprintf("%d x %s", aCount, qUtf8Printable(aText)) : aText;
-    AddTextEntity(cZAxis, cColorBlack, A.Middle(B) + aDirection.Scale(9 * sd), text, 15 * sd, aAttachment, 0);
+    AddTextEntity(cSkarvelGraphicDimensionsZAxis, cColorBlack, A.Middle(B) + aDirection.Scale(9 * sd), text,
+                  15 * sd, aAttachment, 0);
     const bool arrows = aArrows && !A.Equals(B);
     const bool outside = arrows && 2 * 10 * sd + 0.1 * sd > A.Distance(B);
     TPoint3D lineA = A, lineB = B;
@@ -125,7 +126,9 @@ void TSkarvelGraphic::AddAngleDimension(const TPoint3D& A, const TPoint3D& B, co
     const TPoint3D V = A + aDirection.Scale(20 * sd);
     const TPoint3D E1 = V + (B - A).Normalize().Scale(50 * sd);
     const TPoint3D E2 = V + aDirection.Scale(50 * sd);
-    AddTextEntity(cZAxis, cColorBlack, V.Middle(E2) + cZAxis.Scale(9 * sd), aText, 15 * sd, aAttachment, 0);
+    AddTextEntity(cSkarvelGraphicDimensionsZAxis, cColorBlack,
+                  V.Middle(E2) + cSkarvelGraphicDimensionsZAxis.Scale(9 * sd), aText, 15 * sd, aAttachment,
+                  0);
     for (const TPoint3D& E : {E1, E2}) {
         const TPoint3D u = (E - V).Normalize();
         AddLineEntity(cColorBlack, E + u.Scale(sd), V - u.Scale(sd), 1);
@@ -149,7 +152,8 @@ void TSkarvelGraphic::AddAngleDimensionByPoints(const TPoint3D& aVertex, const T
     const double sd = FScaleDim;
     const TPoint3D middle = A.Middle(B);
     const TPoint3D away = (middle - aVertex).Normalize();
-    AddTextEntity(cZAxis, cColorBlack, middle + away.Scale(36 * sd), aText, 15 * sd, aAttachment, 0);
+    AddTextEntity(cSkarvelGraphicDimensionsZAxis, cColorBlack, middle + away.Scale(36 * sd), aText, 15 * sd,
+                  aAttachment, 0);
     for (const TPoint3D& arm : {A, B}) {
         const TPoint3D u = (arm - aVertex).Normalize();
         AddLineEntity(cColorBlack, arm + u.Scale(10 * sd), aVertex - u.Scale(10 * sd), 1);

@@ -17,8 +17,8 @@ namespace cad {
 
 namespace {
 
-constexpr double cPi = 3.14159265358979323846;
-constexpr double cDeg = cPi / 180;
+constexpr double cArrowPi = 3.14159265358979323846;
+constexpr double cDeg = cArrowPi / 180;
 
 bool SameWithin(const TPoint3D& a, const TPoint3D& b)
 {
@@ -296,9 +296,9 @@ void TRoundArrow_::RebuildNodes()
     const double s = FStartAngle * cDeg;
     double e = FEndAngle * cDeg;
     if (FEndAngle < FStartAngle)
-        e += 2 * cPi;
+        e += 2 * cArrowPi;
     const double sweep = e - s;
-    const float share = float(sweep / (2 * cPi) * FSegments);
+    const float share = float(sweep / (2 * cArrowPi) * FSegments);
     if (!std::isfinite(share) || share < 0.5f)
         return;
     const long n = std::lrintf(share); // halves to even
@@ -341,7 +341,7 @@ std::vector<TPoint3D> Ring(const TPoint3D& c, const TPoint3D& t, double r, int a
     v = v.Normalize();
     std::vector<TPoint3D> ring;
     for (int i = 0; i <= aSegments; ++i) {
-        const double a = 2 * cPi * i / aSegments;
+        const double a = 2 * cArrowPi * i / aSegments;
         ring.push_back(c + (u * std::cos(a) + v * std::sin(a)) * r);
     }
     return ring;

@@ -10,7 +10,7 @@ namespace cad {
 
 namespace {
 
-constexpr double cPi = std::numbers::pi;
+constexpr double cCadEntityUtilsPi = std::numbers::pi;
 
 // How the edges of a grid are judged: all inside, or one touching.
 enum class TEdgeTest
@@ -63,7 +63,7 @@ bool CylinderEdges(TEdgeTest aTest, double baseRadius, double topRadius, double 
         return judge.Result();
     std::vector<double> sinA(std::size_t(Slices) + 1), cosA(std::size_t(Slices) + 1);
     for (int i = 0; i < Slices; ++i) {
-        const double a = i * 2 * cPi / Slices;
+        const double a = i * 2 * cCadEntityUtilsPi / Slices;
         sinA[std::size_t(i)] = std::sin(a);
         cosA[std::size_t(i)] = std::cos(a);
     }
@@ -105,7 +105,8 @@ bool DiskEdges(TEdgeTest aTest, double innerRadius, double outerRadius, double s
     const int radialLines = full ? Slices : Slices + 1;
     std::vector<double> sinA(std::size_t(Slices) + 1), cosA(std::size_t(Slices) + 1);
     for (int i = 0; i <= Slices; ++i) {
-        const double a = startAngle * cPi / 180 + (sweepAngle * cPi / 180) * i / Slices;
+        const double a =
+            startAngle * cCadEntityUtilsPi / 180 + (sweepAngle * cCadEntityUtilsPi / 180) * i / Slices;
         sinA[std::size_t(i)] = std::sin(a);
         cosA[std::size_t(i)] = std::cos(a);
     }
@@ -230,14 +231,14 @@ bool TCADEntityUtils::IsTouchRect_Torus(double majorRadius, double minorRadius, 
         return false;
     if (EndAngle < startAngle)
         EndAngle += 360;
-    const double ringStep = (EndAngle - startAngle) * cPi / 180 / Rings;
-    const double sideStep = 2 * cPi / Sides;
+    const double ringStep = (EndAngle - startAngle) * cCadEntityUtilsPi / 180 / Rings;
+    const double sideStep = 2 * cCadEntityUtilsPi / Sides;
     auto vertex = [&](double a, double b) {
         const double d = majorRadius + minorRadius * std::cos(b);
         return TPoint3D{std::cos(a) * d, std::sin(a) * d, minorRadius * std::sin(b)};
     };
     TEdgeJudge judge(TEdgeTest::Touch, RectP1, RectP2, mapfn, aMatrix);
-    double a0 = startAngle * cPi / 180;
+    double a0 = startAngle * cCadEntityUtilsPi / 180;
     for (int k = 1; k <= Rings; ++k) {
         const double a1 = a0 + ringStep;
         for (int m = 1; m <= Sides + 1; ++m) {

@@ -19,7 +19,7 @@ namespace cad {
 
 namespace {
 
-constexpr float cPointTolerance = 1e-10f;
+constexpr float cLinePointTolerance = 1e-10f;
 
 void Vertex(GLFunctions& gl, const TPoint3D& p)
 {
@@ -207,7 +207,7 @@ bool TLine_::IsIntersection(const QPoint& P, int inx, const TFangContextInfo& FC
 
 void TLine_::SplitByLineType(TLTypeSplitter& aSplitter)
 {
-    if (Point3DSameWithin(FP1, FP2, cPointTolerance))
+    if (Point3DSameWithin(FP1, FP2, cLinePointTolerance))
         return;
     aSplitter.Run(FP1, FP2);
 }
@@ -292,7 +292,7 @@ void TRay_::SplitByLineType(TLTypeSplitter& aSplitter)
     DrawnEnds(S, E);
     const Matrix& m = GetOCS_WCS();
     const TPoint3D a = Point3DTransformProjective(S, m), b = Point3DTransformProjective(E, m);
-    if (!Point3DSameWithin(a, b, cPointTolerance))
+    if (!Point3DSameWithin(a, b, cLinePointTolerance))
         aSplitter.Run(a, b);
 }
 

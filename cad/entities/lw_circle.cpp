@@ -20,7 +20,7 @@ using detail::Raised;
 
 namespace {
 
-constexpr double cTwoPi = 2 * std::numbers::pi;
+constexpr double cLwCircleTwoPi = 2 * std::numbers::pi;
 
 TPointList ToWorld(const TPoint3DList& aPoints, const Matrix& m)
 {
@@ -205,7 +205,7 @@ void TLWCircle_::DrawBody(TRenderContextInfo& rci)
     // A texture wraps the walls: quads, one row per level.
     const double level = T / S;
     auto quads = [&](const TPointList& outline, double radius) {
-        const double dt = radius != 0 ? std::fabs(level) / (cTwoPi * radius) : 0;
+        const double dt = radius != 0 ? std::fabs(level) / (cLwCircleTwoPi * radius) : 0;
         gl.glPushMatrix();
         for (int k = 0; k < S; ++k) {
             for (std::size_t i = 0; i + 1 < outline.size(); ++i)

@@ -17,7 +17,7 @@
 namespace cad {
 
 namespace {
-void Vertex(GLFunctions& gl, const TPoint3D& p)
+void PolylineVertex(GLFunctions& gl, const TPoint3D& p)
 {
     gl.glVertex3d(p.x, p.y, p.z);
 }
@@ -142,8 +142,8 @@ void TPolyline_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDraw
                 gl.glPopMatrix();
                 for (const TPoint3D& p : FVirtualPoints) {
                     gl.glBegin(GL_LINE_STRIP);
-                    Vertex(gl, p);
-                    Vertex(gl, p.IncZ(FThickness));
+                    PolylineVertex(gl, p);
+                    PolylineVertex(gl, p.IncZ(FThickness));
                     gl.glEnd();
                 }
             }

@@ -74,7 +74,7 @@ void TText_::SetAlign_pt(const TPoint3D& Value)
 }
 
 namespace {
-template <class T> bool StoreChanged(T& aField, const T& aValue)
+template <class T> bool TextStoreChanged(T& aField, const T& aValue)
 {
     if (aField == aValue)
         return false;
@@ -85,37 +85,37 @@ template <class T> bool StoreChanged(T& aField, const T& aValue)
 
 void TText_::SetTextHeight(double Value)
 {
-    if (StoreChanged(FTextHeight, Value))
+    if (TextStoreChanged(FTextHeight, Value))
         NotifyChange(this);
 }
 
 void TText_::SetXScale(double Value)
 {
-    if (StoreChanged(FXScale, Value))
+    if (TextStoreChanged(FXScale, Value))
         NotifyChange(this);
 }
 
 void TText_::SetObliqueAngle(double Value)
 {
-    if (StoreChanged(FObliqueAngle, Value))
+    if (TextStoreChanged(FObliqueAngle, Value))
         NotifyChange(this);
 }
 
 void TText_::SetFlag71(std::uint8_t Value)
 {
-    if (StoreChanged(FFlag71, Value))
+    if (TextStoreChanged(FFlag71, Value))
         NotifyChange(this);
 }
 
 void TText_::SetHor_Align(std::uint8_t Value)
 {
-    if (StoreChanged(FHor_Align, Value))
+    if (TextStoreChanged(FHor_Align, Value))
         NotifyChange(this);
 }
 
 void TText_::SetFlag73(std::uint8_t Value)
 {
-    if (StoreChanged(FFlag73, Value))
+    if (TextStoreChanged(FFlag73, Value))
         NotifyChange(this);
 }
 

@@ -25,7 +25,7 @@ namespace cad {
 
 namespace {
 
-bool SameWithin(const TPoint3D& a, const TPoint3D& b)
+bool ViewportSameWithin(const TPoint3D& a, const TPoint3D& b)
 {
     return std::fabs(a.x - b.x) <= 1e-10 && std::fabs(a.y - b.y) <= 1e-10 && std::fabs(a.z - b.z) <= 1e-10;
 }
@@ -58,7 +58,7 @@ TPointList TViewport_::Corners() const
 Matrix TViewport_::GetViewMatrix() const
 {
     Matrix R;
-    if (!SameWithin(FViewDir, cZAxis) && FViewDir.VectorLength() > 0) {
+    if (!ViewportSameWithin(FViewDir, cZAxis) && FViewDir.VectorLength() > 0) {
         const TPoint3D X = cZAxis.Cross(FViewDir).Normalize();
         const TPoint3D Y = FViewDir.Cross(X).Normalize();
         const TPoint3D Z = FViewDir.Normalize();

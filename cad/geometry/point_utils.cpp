@@ -10,18 +10,18 @@
 namespace cad {
 
 namespace {
-constexpr double cTwoPi = 2 * std::numbers::pi;
+constexpr double cFullCircle = 2 * std::numbers::pi;
 }
 
 TPointList TPointUtils::GetArcPoints(const TPoint3D& aCenter, double aRadius, double aStartAngle,
                                      double aEndAngle, int aSegments)
 {
-    if (aEndAngle > cTwoPi && aStartAngle > cTwoPi) {
-        aEndAngle -= cTwoPi;
-        aStartAngle -= cTwoPi;
+    if (aEndAngle > cFullCircle && aStartAngle > cFullCircle) {
+        aEndAngle -= cFullCircle;
+        aStartAngle -= cFullCircle;
     }
     if (aEndAngle < aStartAngle)
-        aEndAngle += cTwoPi;
+        aEndAngle += cFullCircle;
     const double sweep = aEndAngle - aStartAngle;
     const int n = detail::ArcPointCount(sweep, aSegments, 1e-6, aSegments);
     return detail::ArcPoints(aCenter, aRadius, aStartAngle, sweep, n);
@@ -37,7 +37,7 @@ TPointList TPointUtils::GetCirclePoints(const TPoint3D& aCenter, double aRadius,
     TPointList result;
     if (aSegments < 1)
         return result;
-    const double step = cTwoPi / aSegments;
+    const double step = cFullCircle / aSegments;
     result.reserve(std::size_t(aSegments) + 1);
     for (int i = 0; i <= aSegments; ++i) {
         const double a = i * step;
@@ -57,7 +57,7 @@ TPointList TPointUtils::GetRegularPolygon(int aVertices, double aDiameter, doubl
     if (aVertices < 1)
         return result;
     const double r = aDiameter / 2;
-    const double step = cTwoPi / aVertices;
+    const double step = cFullCircle / aVertices;
     result.reserve(std::size_t(aVertices));
     for (int i = 0; i < aVertices; ++i) {
         const double a = aStartAngleRad + i * step;
@@ -81,9 +81,9 @@ TPointList GetEllipseArcPoints(const TPoint3D& aMajorAxis, double aRatio, double
     // Parameters are counted from the minor axis here and turned into place below.
     double a = aStartParam - std::numbers::pi / 2;
     double b = aEndParam - std::numbers::pi / 2;
-    if (a > cTwoPi && b > cTwoPi) {
-        a -= cTwoPi;
-        b -= cTwoPi;
+    if (a > cFullCircle && b > cFullCircle) {
+        a -= cFullCircle;
+        b -= cFullCircle;
     }
     const int n = detail::ArcPointCount(b - a, 32, 1e-5, 33);
     const double step = (b - a) / (n - 1);

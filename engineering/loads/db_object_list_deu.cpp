@@ -5,22 +5,22 @@ namespace engineering {
 
 namespace {
 
-using R = TDBObject_DEU;
+using RDeu = TDBObject_DEU;
 using E = TEditType;
 using K = TDBValueKind;
 
 const TDBColumn kColumns[] = {
-    {"Stadt", E::edtText, "", 150, K::vkText, R::idBezeichnung, 0.0},
-    {"Kreis", E::edtText, "", 150, K::vkText, R::idKreis, 0.0},
-    {"Bundesland", E::edtComboBox, "", 50, K::vkText, R::idBundesland, 0.0},
-    {"PLZ", E::edtText, "", 50, K::vkText, R::idPLZ, 0.0},
-    {"Norddeutsche Tieflandzone", E::edtChecker, "", 80, K::vkBoolean, R::idNorddeutscheTieflandZone, 0.0},
-    {"Windlastzone", E::edtText, "", 100, K::vkText, R::idWindlastZone, 0.0},
-    {"Schneelastzone", E::edtText, "", 80, K::vkText, R::idSchneelastZone, 0.0},
-    {"Breitengrad", E::edtText, "°", 100, K::vkDouble, R::idBreitengrad, -1.0},
-    {"Längengrad", E::edtText, "°", 100, K::vkDouble, R::idLaengengrad, -1.0},
-    {"Geländehöhe", E::edtText, "m", 100, K::vkDouble, R::idGelaendeHoehe, -1.0},
-    {"Sonderschneelast", E::edtText, "kN/m²", 100, K::vkDouble, R::idSonderSchneelast, 0.0},
+    {"Stadt", E::edtText, "", 150, K::vkText, RDeu::idBezeichnung, 0.0},
+    {"Kreis", E::edtText, "", 150, K::vkText, RDeu::idKreis, 0.0},
+    {"Bundesland", E::edtComboBox, "", 50, K::vkText, RDeu::idBundesland, 0.0},
+    {"PLZ", E::edtText, "", 50, K::vkText, RDeu::idPLZ, 0.0},
+    {"Norddeutsche Tieflandzone", E::edtChecker, "", 80, K::vkBoolean, RDeu::idNorddeutscheTieflandZone, 0.0},
+    {"Windlastzone", E::edtText, "", 100, K::vkText, RDeu::idWindlastZone, 0.0},
+    {"Schneelastzone", E::edtText, "", 80, K::vkText, RDeu::idSchneelastZone, 0.0},
+    {"Breitengrad", E::edtText, "°", 100, K::vkDouble, RDeu::idBreitengrad, -1.0},
+    {"Längengrad", E::edtText, "°", 100, K::vkDouble, RDeu::idLaengengrad, -1.0},
+    {"Geländehöhe", E::edtText, "m", 100, K::vkDouble, RDeu::idGelaendeHoehe, -1.0},
+    {"Sonderschneelast", E::edtText, "kN/m²", 100, K::vkDouble, RDeu::idSonderSchneelast, 0.0},
 };
 
 } // namespace

@@ -5,16 +5,16 @@ namespace engineering {
 
 namespace {
 
-using R = TDBObject_FRA;
+using RFra = TDBObject_FRA;
 using E = TEditType;
 using K = TDBValueKind;
 
 const TDBColumn kColumns[] = {
-    {"Stadt", E::edtText, "", 200, K::vkText, R::idBezeichnung, 0.0},
-    {"Postleitzahl", E::edtText, "", 100, K::vkText, R::idPLZ, 0.0},
-    {"Geländehöhe", E::edtDouble, "", 100, K::vkDouble, R::idGelaendehoehe, -1.0},
-    {"Schneelastzone", E::edtText, "", 100, K::vkText, R::idSLZ, 0.0},
-    {"Windlastzone", E::edtText, "", 100, K::vkText, R::idWLZ, 0.0},
+    {"Stadt", E::edtText, "", 200, K::vkText, RFra::idBezeichnung, 0.0},
+    {"Postleitzahl", E::edtText, "", 100, K::vkText, RFra::idPLZ, 0.0},
+    {"Geländehöhe", E::edtDouble, "", 100, K::vkDouble, RFra::idGelaendehoehe, -1.0},
+    {"Schneelastzone", E::edtText, "", 100, K::vkText, RFra::idSLZ, 0.0},
+    {"Windlastzone", E::edtText, "", 100, K::vkText, RFra::idWLZ, 0.0},
 };
 
 } // namespace

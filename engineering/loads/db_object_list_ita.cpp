@@ -5,18 +5,18 @@ namespace engineering {
 
 namespace {
 
-using R = TDBObject_ITA;
+using RIta = TDBObject_ITA;
 using E = TEditType;
 using K = TDBValueKind;
 
 const TDBColumn kColumns[] = {
     {"Stadt", E::edtText, "", 150, K::vkName, 0, 0.0},
-    {"Kürzel", E::edtText, "", 50, K::vkText, R::idKuerzel, 0.0},
-    {"PLZ", E::edtText, "", 80, K::vkText, R::idPLZ, 0.0},
-    {"Region", E::edtText, "", 100, K::vkText, R::idRegion, 0.0},
-    {"Provinz", E::edtText, "", 100, K::vkText, R::idProvinz, 0.0},
-    {"Schneelastzone", E::edtText, "", 100, K::vkText, R::idSLZ, 0.0},
-    {"Windlastzone", E::edtText, "", 100, K::vkText, R::idWLZ, 0.0},
+    {"Kürzel", E::edtText, "", 50, K::vkText, RIta::idKuerzel, 0.0},
+    {"PLZ", E::edtText, "", 80, K::vkText, RIta::idPLZ, 0.0},
+    {"Region", E::edtText, "", 100, K::vkText, RIta::idRegion, 0.0},
+    {"Provinz", E::edtText, "", 100, K::vkText, RIta::idProvinz, 0.0},
+    {"Schneelastzone", E::edtText, "", 100, K::vkText, RIta::idSLZ, 0.0},
+    {"Windlastzone", E::edtText, "", 100, K::vkText, RIta::idWLZ, 0.0},
 };
 
 } // namespace

@@ -15,7 +15,7 @@ namespace detail {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kRoofNaN = std::numeric_limits<double>::quiet_NaN();
 
 // One cell of a coefficient table: the suction value (the negative row of the standard's
 // table) and the pressure value (the positive row). A single value of the standard stands
@@ -315,12 +315,12 @@ void RoofWindLoads(TWindlast& aWindlast)
     RoofShape shape{};
     if (!roofShape(w.FGebaeude, w.FDesign == TTCD::tcdEC_UK, shape)) {
         w.FMessages.add(TLoadMessage::lmDachformOhneBeiwerte);
-        w.Fmin_c_pe.fill(kNaN);
-        w.Fmax_c_pe.fill(kNaN);
+        w.Fmin_c_pe.fill(kRoofNaN);
+        w.Fmax_c_pe.fill(kRoofNaN);
     } else if (!sectionCoefficients(shape, w.FNeigungTraufe, w)) {
         w.FMessages.add(TLoadMessage::lmDachneigungAusserhalb);
-        w.Fmin_c_pe.fill(kNaN);
-        w.Fmax_c_pe.fill(kNaN);
+        w.Fmin_c_pe.fill(kRoofNaN);
+        w.Fmax_c_pe.fill(kRoofNaN);
     }
     const double qp = w.FBoeengeschwindigkeitsdruck_q_p;
     for (int s = 0; s < 6; ++s) {

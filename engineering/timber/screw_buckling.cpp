@@ -14,7 +14,7 @@ bool IsUsableTensileCapacity(double F_tensk)
 ScrewBuckling ComputeScrewBuckling(double d_1, double f_yk, double d, double rho_k, double alpha, double E_S,
                                    double F_tensk)
 {
-    constexpr double pi = std::numbers::pi;
+    using std::numbers::pi;
     ScrewBuckling r;
     const double coreArea = pi * d_1 * d_1 / 4.0;
     const double tensileLimit = IsUsableTensileCapacity(F_tensk) ? F_tensk / coreArea : 0.0;

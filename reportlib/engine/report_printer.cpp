@@ -22,7 +22,7 @@ namespace detail {
 
 namespace {
 
-constexpr double cEpsilon = 1e-6;
+constexpr double cReportPrinterEpsilon = 1e-6;
 
 bool hasSubReports(const TBand& band)
 {
@@ -220,10 +220,10 @@ private:
         // band of components side by side is a row of a table and moves whole.
         const bool runningText = pieces.size() == 1;
         const bool splittable = band.Grows && breakable && !cutsRigidPiece(pieces) &&
-                                (runningText || content > pageRoom() + cEpsilon);
-        if (FY + content > FBottom + cEpsilon && FPageHasContent && !splittable)
+                                (runningText || content > pageRoom() + cReportPrinterEpsilon);
+        if (FY + content > FBottom + cReportPrinterEpsilon && FPageHasContent && !splittable)
             newPage();
-        if (FY + content > FBottom + cEpsilon && band.Grows && breakable) {
+        if (FY + content > FBottom + cReportPrinterEpsilon && band.Grows && breakable) {
             splitBand(band, x, pieces);
             return;
         }
@@ -239,7 +239,7 @@ private:
     bool cutsRigidPiece(const std::vector<TPiece>& pieces) const
     {
         return std::any_of(pieces.begin(), pieces.end(), [this](const TPiece& p) {
-            return !p.M.Breakable() && FY + p.Top + p.M.Box.height() > FBottom + cEpsilon;
+            return !p.M.Breakable() && FY + p.Top + p.M.Box.height() > FBottom + cReportPrinterEpsilon;
         });
     }
 
@@ -259,7 +259,7 @@ private:
                 const TMeasured& m = p.M;
                 if (!m.Breakable()) {
                     const double h = m.Box.height();
-                    if (p.Top + h <= avail + cEpsilon) {
+                    if (p.Top + h <= avail + cReportPrinterEpsilon) {
                         Emit(m, FArchive, page(), x, FY + p.Top - m.Box.top());
                         n.Done = true;
                         placed = true;
@@ -272,8 +272,9 @@ private:
                     continue;
                 }
                 size_t line = p.NextLine;
-                for (double room = 0; line < m.Text.Lines.size() &&
-                                      p.Top + room + m.Text.Lines[line].Height <= avail + cEpsilon;)
+                for (double room = 0;
+                     line < m.Text.Lines.size() &&
+                     p.Top + room + m.Text.Lines[line].Height <= avail + cReportPrinterEpsilon;)
                     room += m.Text.Lines[line++].Height;
                 line = keepParagraphLines(m.Text, p.NextLine, line);
                 double used = 0;
@@ -385,7 +386,8 @@ private:
         const double left = x + sub.Box.left();
         if ((sub.KeepTogether || sub.KeepWithNext) && !FMeasuring && FPageHasContent) {
             const double height = measure(sub, left) + following;
-            if (FY + height > FBottom + cEpsilon && height <= FBottom - FContentTop + cEpsilon)
+            if (FY + height > FBottom + cReportPrinterEpsilon &&
+                height <= FBottom - FContentTop + cReportPrinterEpsilon)
                 newPage();
         }
         sub.PrintTop = FY;

@@ -252,7 +252,7 @@ TEST(EntitySnap, CheckClosestVertexKeepsTheNearerCandidate)
 
 TEST(EntitySnap, NormalizeAngle)
 {
-    constexpr double pi = std::numbers::pi;
+    using std::numbers::pi;
     struct Case
     {
         double in, out;

@@ -22,7 +22,7 @@
 namespace cad {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class EntityIntersections : public ::testing::Test
 {

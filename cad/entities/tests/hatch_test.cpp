@@ -18,7 +18,7 @@ namespace {
 
 using test::RecordingContext;
 
-QPoint ScreenXY(const TPoint3D& P, pMatrix OCS)
+QPoint HatchScreenXY(const TPoint3D& P, pMatrix OCS)
 {
     const TPoint3D w = OCS != nullptr ? Point3DTransform(P, *OCS) : P;
     return QPoint(int(std::lround(w.x)), int(std::lround(-w.y)));
@@ -95,7 +95,7 @@ TEST_F(Hatches, EmptyHatchDrawsAndGeneratesNothing)
     h->Render(rc.rci, {});
     EXPECT_TRUE(rc.gl.callsNamed("glBegin").empty());
     TFangContextInfo fci;
-    fci.map_fn = ScreenXY;
+    fci.map_fn = HatchScreenXY;
     EXPECT_FALSE(h->IsTouchRect3D(fci, {-100, -100}, {100, 100}));
     EXPECT_TRUE(h->IsInsideRect3D(fci, {0, 0}, {1, 1}));
     EXPECT_EQ(h->HatchEntities().Count(), 0);

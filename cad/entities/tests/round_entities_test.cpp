@@ -31,7 +31,7 @@ using test::RecordingContext;
 using test::ScreenXY;
 using test::ScreenXYZ;
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class RoundEntities : public test::EntityTest
 {

@@ -9,7 +9,7 @@
 namespace cad {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 void expectPoints(const TPoint3DList& list, const TPointList& expected, double tol = 1e-9)
 {

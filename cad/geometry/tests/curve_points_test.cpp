@@ -11,7 +11,7 @@
 namespace cad {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 using testing::expectNear;
 

@@ -25,7 +25,7 @@ namespace objectstore {
 namespace {
 
 using testing::MessageCapture;
-const auto ids = testing::IDs;
+const auto linkIds = testing::IDs;
 
 template <class Link>
 Link* linkTo(Link* link, std::int32_t drawing, std::initializer_list<std::int32_t> constructions)
@@ -141,7 +141,7 @@ TEST(CadLinks, DefinitionListCreatesAndSearches)
     EXPECT_EQ(b->ID(), -3);
     EXPECT_EQ(a->Name(), QString());
     EXPECT_EQ(a->ZeichnungsID(), 7);
-    EXPECT_EQ(ids(a->ConstructionIDList()), std::vector<std::int32_t>{5});
+    EXPECT_EQ(linkIds(a->ConstructionIDList()), std::vector<std::int32_t>{5});
     b->ConstructionIDList()->NewItem(8);
     TPr_GraphicLink* c = addLink(list, -9, 9, {6, 8});
     EXPECT_EQ(list.CountOfAllCADConstructions(), 3);
@@ -263,15 +263,15 @@ TEST(CadLinks, FindAndReplaceOfConstructionAndPageIDs)
 
     // Every occurrence, in links of that drawing only; no change status unless asked for.
     EXPECT_TRUE(definitions.FindAndReplace_ConstructionIDs(7, -1, 20, false, false));
-    EXPECT_EQ(ids(link->ConstructionIDList()), (std::vector<std::int32_t>{20, 4, 20}));
-    EXPECT_EQ(ids(otherDrawing->ConstructionIDList()), std::vector<std::int32_t>{-1});
+    EXPECT_EQ(linkIds(link->ConstructionIDList()), (std::vector<std::int32_t>{20, 4, 20}));
+    EXPECT_EQ(linkIds(otherDrawing->ConstructionIDList()), std::vector<std::int32_t>{-1});
     EXPECT_FALSE(link->Status_Changed());
     EXPECT_FALSE(definitions.FindAndReplace_ConstructionIDs(7, -1, 21, false, false)); // none left
 
     // Only unsaved links: after the reset the value is no longer new.
     EXPECT_FALSE(values.FindAndReplace_ConstructionIDs(7, -1, 20, true, true));
     EXPECT_TRUE(values.FindAndReplace_ConstructionIDs(7, -1, 20, true, false));
-    EXPECT_EQ(ids(value->ConstructionIDList()), std::vector<std::int32_t>{20});
+    EXPECT_EQ(linkIds(value->ConstructionIDList()), std::vector<std::int32_t>{20});
     EXPECT_TRUE(value->Status_Changed());
 
     // The property page of the short links, whatever their drawing.

@@ -47,7 +47,7 @@ QStringList filesBelow(const QString& folder)
     return found;
 }
 
-class RegistryHelper : public testing::Test
+class RegistryHelper : public ::testing::Test
 {
 protected:
     void SetUp() override

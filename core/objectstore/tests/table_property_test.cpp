@@ -22,7 +22,7 @@ using testing::Bytes;
 using testing::MessageCapture;
 using testing::ReadValuePart;
 using testing::ValuePart;
-const auto ids = testing::IDs;
+const auto tableIds = testing::IDs;
 
 // A definition of three columns: text "Name" (id 1), long integer "Klasse"
 // (id 2), Boolean "Geprüft" (id 3).
@@ -77,8 +77,8 @@ TEST(TableDefinition, DefaultsWidthsAndSortIndexes)
     EXPECT_EQ(d.ColWidths()->Count(), 0);
     EXPECT_FALSE(d.Status_Changed());
     d.SetColWidth(1, 80);
-    EXPECT_EQ(ids(d.ColWidths()), (std::vector<std::int32_t>{64, 80, 64}));
-    EXPECT_EQ(ids(d.ColSortIndexes()), (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_EQ(tableIds(d.ColWidths()), (std::vector<std::int32_t>{64, 80, 64}));
+    EXPECT_EQ(tableIds(d.ColSortIndexes()), (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_TRUE(d.Status_Changed());
     EXPECT_EQ(d.GetColSortIndex(7), 0);
 
@@ -115,8 +115,8 @@ TEST(TableDefinition, ColumnsMoveSortAndDelete)
 
     d.MoveCol(2, 0);
     EXPECT_EQ(d.GetCol(0)->ID(), 3);
-    EXPECT_EQ(ids(d.ColWidths()), (std::vector<std::int32_t>{30, 10, 64}));
-    EXPECT_EQ(ids(d.ColSortIndexes()), (std::vector<std::int32_t>{-1, 0, 0}));
+    EXPECT_EQ(tableIds(d.ColWidths()), (std::vector<std::int32_t>{30, 10, 64}));
+    EXPECT_EQ(tableIds(d.ColSortIndexes()), (std::vector<std::int32_t>{-1, 0, 0}));
 
     // Sort orders 3, 1, 2 put the columns in the order 1, 2, 3 again.
     d.GetCol(0)->SetPropSortOrder(3);
@@ -125,21 +125,21 @@ TEST(TableDefinition, ColumnsMoveSortAndDelete)
     d.SortHeader();
     EXPECT_EQ(d.GetCol(0)->ID(), 1);
     EXPECT_EQ(d.GetCol(2)->ID(), 3);
-    EXPECT_EQ(ids(d.ColWidths()), (std::vector<std::int32_t>{10, 64, 30}));
-    EXPECT_EQ(ids(d.ColSortIndexes()), (std::vector<std::int32_t>{0, 0, -1}));
+    EXPECT_EQ(tableIds(d.ColWidths()), (std::vector<std::int32_t>{10, 64, 30}));
+    EXPECT_EQ(tableIds(d.ColSortIndexes()), (std::vector<std::int32_t>{0, 0, -1}));
 
     d.DeleteColByID(2);
     d.DeleteColByID(99);
     EXPECT_EQ(d.ColCount(), 2);
-    EXPECT_EQ(ids(d.ColWidths()), (std::vector<std::int32_t>{10, 30}));
-    EXPECT_EQ(ids(d.ColSortIndexes()), (std::vector<std::int32_t>{0, -1}));
+    EXPECT_EQ(tableIds(d.ColWidths()), (std::vector<std::int32_t>{10, 30}));
+    EXPECT_EQ(tableIds(d.ColSortIndexes()), (std::vector<std::int32_t>{0, -1}));
 
     TPr_Table copy(0, QString(), nullptr);
     ASSERT_TRUE(copy.Assign(&d));
     EXPECT_EQ(copy.ColCount(), 2);
     EXPECT_NE(copy.GetCol(0), d.GetCol(0));
     EXPECT_EQ(copy.GetCol(1)->Name(), QStringLiteral("Geprüft"));
-    EXPECT_EQ(ids(copy.ColSortIndexes()), (std::vector<std::int32_t>{0, -1}));
+    EXPECT_EQ(tableIds(copy.ColSortIndexes()), (std::vector<std::int32_t>{0, -1}));
     EXPECT_EQ(copy.Name(), QStringLiteral("Tabelle"));
     EXPECT_TRUE(capture.shown.empty());
 }
@@ -177,7 +177,7 @@ TEST(TableDefinition, ValuePartByVersion)
     EXPECT_EQ(ReadValuePart(read, v17, 17), 0);
     EXPECT_EQ(read.ColCount(), 1);
     EXPECT_EQ(read.GetCol(0)->PropertyKind(), pkBoolean);
-    EXPECT_EQ(ids(read.ColSortIndexes()), std::vector<std::int32_t>{1});
+    EXPECT_EQ(tableIds(read.ColSortIndexes()), std::vector<std::int32_t>{1});
     EXPECT_EQ(read.ViewHeight(), 300);
 
     // Version 12 has no sort list (one 0 per column); version 10 no view height.
@@ -191,7 +191,7 @@ TEST(TableDefinition, ValuePartByVersion)
         TPr_Table old(0, QString(), nullptr);
         EXPECT_EQ(ReadValuePart(old, value, version), 0) << version;
         EXPECT_EQ(old.ColCount(), 1);
-        EXPECT_EQ(ids(old.ColSortIndexes()), std::vector<std::int32_t>{0});
+        EXPECT_EQ(tableIds(old.ColSortIndexes()), std::vector<std::int32_t>{0});
         EXPECT_EQ(old.ViewHeight(), version == 10 ? -1 : 200);
     }
 }

@@ -18,7 +18,7 @@ namespace {
 
 using testing::MessageCapture;
 
-const QString cIndexText = QStringLiteral(
+const QString cListIndexText = QStringLiteral(
     "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %1, Maximal möglicher Wert: %2");
 
 QStringList names(const TUniversalList& list)
@@ -192,14 +192,14 @@ TEST(UniversalList, InsertDeleteAndIndexChecks)
     EXPECT_TRUE(list.Insert(list.Count(), appended));
     auto* refused = new TUniversalObject(-3, 0, 0, 0, 0, QStringLiteral("c"), &list);
     EXPECT_FALSE(list.Insert(list.Count() + 1, refused));
-    EXPECT_EQ(capture.texts(), QStringList{cIndexText.arg(3).arg(2)});
+    EXPECT_EQ(capture.texts(), QStringList{cListIndexText.arg(3).arg(2)});
     EXPECT_TRUE(list.Insert(0, refused));
     EXPECT_EQ(names(list), (QStringList{"c", "a", "b"}));
     EXPECT_FALSE(list.Insert(0, nullptr));
 
     capture.shown.clear();
     EXPECT_EQ(list.Get(3), nullptr);
-    EXPECT_EQ(capture.texts(), QStringList{cIndexText.arg(3).arg(2)});
+    EXPECT_EQ(capture.texts(), QStringList{cListIndexText.arg(3).arg(2)});
     list.Move(0, 2);
     EXPECT_EQ(names(list), (QStringList{"a", "b", "c"}));
     EXPECT_TRUE(list.Exchange(list.Get(0), list.Get(2)));

@@ -17,7 +17,7 @@ namespace {
 
 using testing::MessageCapture;
 
-QStringList names(const TUniversalList& list)
+QStringList objectNames(const TUniversalList& list)
 {
     QStringList out;
     for (int i = 0; i < list.Count(); ++i)
@@ -162,15 +162,15 @@ TEST(UniversalSort, SortsEveryLevelUnlessOneLevel)
     TUniversalList all;
     build(all);
     all.SortOrderSort(false, true);
-    EXPECT_EQ(names(all), (QStringList{"o1", "o2", "o3"}));
-    EXPECT_EQ(names(*all.Get(0)->ChildList()), (QStringList{"c1", "c2"}));
+    EXPECT_EQ(objectNames(all), (QStringList{"o1", "o2", "o3"}));
+    EXPECT_EQ(objectNames(*all.Get(0)->ChildList()), (QStringList{"c1", "c2"}));
     EXPECT_EQ(all.IndexOfObject(all.Get(2)), 2);
 
     TUniversalList one;
     build(one);
     one.SortOrderSort(true, false);
-    EXPECT_EQ(names(one), (QStringList{"o3", "o2", "o1"}));
-    EXPECT_EQ(names(*one.Get(0)->ChildList()), (QStringList{"c2", "c1"}));
+    EXPECT_EQ(objectNames(one), (QStringList{"o3", "o2", "o1"}));
+    EXPECT_EQ(objectNames(*one.Get(0)->ChildList()), (QStringList{"c2", "c1"}));
 }
 
 TEST(UniversalSort, AlphaSortSwapsEqualNamesWhenDescending)
@@ -182,7 +182,7 @@ TEST(UniversalSort, AlphaSortSwapsEqualNamesWhenDescending)
     EXPECT_EQ(list.Get(1), first);
     list.NewItem(-3, 0, 0, QStringLiteral("Dach"));
     list.AlphaSort(true, true);
-    EXPECT_EQ(names(list), (QStringList{"Dach", "Wand", "Wand"}));
+    EXPECT_EQ(objectNames(list), (QStringList{"Dach", "Wand", "Wand"}));
     list.CustomSort(
         [](const TUniversalObject* a, const TUniversalObject* b, int p) { return a->ID() * p > b->ID() * p; },
         true, -1);
@@ -205,7 +205,7 @@ TEST(UniversalSort, RefSortByReferenceValues)
     list.NewItem(-9, 0, 0, QStringLiteral("none")); // no references: before all others
     // By the text first, then false before true.
     list.RefSort(true);
-    EXPECT_EQ(names(list), (QStringList{"none", "1", "2", "3"}));
+    EXPECT_EQ(objectNames(list), (QStringList{"none", "1", "2", "3"}));
 }
 
 } // namespace

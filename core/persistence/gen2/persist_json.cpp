@@ -17,7 +17,7 @@ namespace persistence::gen2 {
 namespace {
 
 const QString cSortObjectKeys = QStringLiteral("SortObjectKeys");
-const QString cBase64Preamble = QStringLiteral("data:;base64,");
+const QString cJsonBase64Preamble = QStringLiteral("data:;base64,");
 
 bool validSaveOptions(const TPersistSaveOptions& options)
 {
@@ -42,7 +42,7 @@ QString numberText(const TPersistValue_Number& number)
 
 QString binaryText(const TPersistValue_Binary& binary)
 {
-    return cBase64Preamble + Base64Lines(binary.Value());
+    return cJsonBase64Preamble + Base64Lines(binary.Value());
 }
 
 void printTree(persistence::detail::TJsonTextLayout& layout, const TPersistValue& value)

@@ -214,7 +214,7 @@ TEST(WindPeakPressure, DirectInputLeavesValuesUntouched)
     }
 }
 
-struct UndeterminedCase
+struct CommonWindlastenUndeterminedCase
 {
     const char* name;
     TWindlast record;
@@ -253,25 +253,27 @@ TWindlast exposedBy(TWindlast w, double height)
     return w;
 }
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kCommonWindlastenNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kCommonWindlastenInf = std::numeric_limits<double>::infinity();
 
 // Pressures the rules do not cover are NaN with a message, never a silent 0.
-const UndeterminedCase kUndetermined[] = {
+const CommonWindlastenUndeterminedCase kCommonWindlastenUndetermined[] = {
     // A height that is not a number took z_min; a negative one the lowest band of the table.
-    {"CZ_height_NaN", site(tcdEC_CZ, TWindlastZone::wlz1, TGelaendekategorie::gk1, kNaN, 0.0),
+    {"CZ_height_NaN", site(tcdEC_CZ, TWindlastZone::wlz1, TGelaendekategorie::gk1, kCommonWindlastenNaN, 0.0),
      TLoadMessage::lmGebaeudehoeheAusserhalb},
     {"DE_negative_height", site(tcdEC_DE, TWindlastZone::wlz1, TGelaendekategorie::gk1, -5.0, 0.0),
      TLoadMessage::lmGebaeudehoeheAusserhalb},
     {"FR_negative_height", site(tcdEC_FR, TWindlastZone::wlz1, TGelaendekategorie::gk1, -0.1, 0.0),
      TLoadMessage::lmGebaeudehoeheAusserhalb},
-    {"CH_height_NaN", site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, kNaN, 0.0),
+    {"CH_height_NaN", site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, kCommonWindlastenNaN, 0.0),
      TLoadMessage::lmGebaeudehoeheAusserhalb},
     // An altitude that is not a number took the factor 1 (German annex) or gave NaN silently.
-    {"DE_altitude_NaN", site(tcdEC_DE, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kNaN),
+    {"DE_altitude_NaN",
+     site(tcdEC_DE, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kCommonWindlastenNaN),
      TLoadMessage::lmWindHoeheAusserhalb},
     {"UK_altitude_NaN",
-     withVbMap(site(tcdEC_UK, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kNaN), 22.0),
+     withVbMap(site(tcdEC_UK, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kCommonWindlastenNaN),
+               22.0),
      TLoadMessage::lmWindHoeheAusserhalb},
     {"EN_without_annex", site(tcdEC, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0),
      TLoadMessage::lmWindlastOhneRegel},
@@ -323,24 +325,25 @@ const UndeterminedCase kUndetermined[] = {
      byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 3100.0), 2000.0),
      TLoadMessage::lmWindHoeheAusserhalb},
     {"AT_place_limit_NaN",
-     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 1300.0), kNaN),
+     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 1300.0),
+             kCommonWindlastenNaN),
      TLoadMessage::lmWindHoeheAusserhalb},
     {"AT_place_altitude_NaN",
-     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kNaN), 500.0),
+     byPlace(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, kCommonWindlastenNaN), 500.0),
      TLoadMessage::lmWindHoeheAusserhalb},
     // Swiss exposed-site height that is not a number, or infinite.
     {"CH_exposed_NaN",
-     exposedBy(site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0), kNaN),
+     exposedBy(site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0), kCommonWindlastenNaN),
      TLoadMessage::lmExponierteLageUngueltig},
     {"CH_exposed_infinite",
-     exposedBy(site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0), kInf),
+     exposedBy(site(tcdEC_CH, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0), kCommonWindlastenInf),
      TLoadMessage::lmExponierteLageUngueltig},
     // Basic velocities so large that q_p overflows.
     {"UK_velocity_overflow",
      withVbMap(site(tcdEC_UK, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 100.0), 1e200),
      TLoadMessage::lmBasiswindFehlt},
     {"AT_velocity_infinite",
-     withVb0(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 400.0), kInf),
+     withVb0(site(tcdEC_AT, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 400.0), kCommonWindlastenInf),
      TLoadMessage::lmBasiswindFehlt},
     {"CZ_zone5_velocity_overflow",
      withVb0(site(tcdEC_CZ, TWindlastZone::wlz5, TGelaendekategorie::gk1, 10.0, 0.0), 1e200),
@@ -349,7 +352,7 @@ const UndeterminedCase kUndetermined[] = {
 
 TEST(WindPeakPressure, UndeterminedPressuresAreReported)
 {
-    for (const UndeterminedCase& c : kUndetermined) {
+    for (const CommonWindlastenUndeterminedCase& c : kCommonWindlastenUndetermined) {
         TWindlast w = c.record;
         w.FAbstandKueste = -1.0;                 // only the Italian case reads it: at sea
         w.FBoeengeschwindigkeitsdruck_q_p = 0.5; // a stale value must not survive
@@ -363,7 +366,7 @@ TEST(WindPeakPressure, EnteredPressureThatIsNoLoad)
 {
     // An entered q_p that is negative or not a number passed through to the roof loads.
     for (TTCD design : {tcdEC, tcdEC_DE, tcdEC_UK, tcdEC_CH}) {
-        for (double entered : {-0.2, kNaN, kInf}) {
+        for (double entered : {-0.2, kCommonWindlastenNaN, kCommonWindlastenInf}) {
             TWindlast w = site(design, TWindlastZone::wlz1, TGelaendekategorie::gk1, 10.0, 0.0);
             w.FDirektEingabe = true;
             w.FBoeengeschwindigkeitsdruck_q_p = entered;

@@ -78,7 +78,7 @@ private:
 };
 
 using D = TDBObject_DEU;
-using F = TDBObject_FRA;
+using Fra = TDBObject_FRA;
 using I = TDBObject_ITA;
 using A = TDBObject_AUT;
 
@@ -112,13 +112,13 @@ const std::vector<FixtureRow> kGermanRows = {
 };
 
 const std::vector<FixtureRow> kFrenchRows = {
-    {"", {{F::idBezeichnung, "Brest"}, {F::idPLZ, "29200"}, {F::idSLZ, "A1"}, {F::idWLZ, "3"}}},
+    {"", {{Fra::idBezeichnung, "Brest"}, {Fra::idPLZ, "29200"}, {Fra::idSLZ, "A1"}, {Fra::idWLZ, "3"}}},
     {"",
-     {{F::idBezeichnung, "Chamonix-Mont-Blanc"},
-      {F::idPLZ, "74400"},
-      {F::idGelaendehoehe, 1035.0},
-      {F::idSLZ, "E"},
-      {F::idWLZ, "2"}}},
+     {{Fra::idBezeichnung, "Chamonix-Mont-Blanc"},
+      {Fra::idPLZ, "74400"},
+      {Fra::idGelaendehoehe, 1035.0},
+      {Fra::idSLZ, "E"},
+      {Fra::idWLZ, "2"}}},
 };
 
 // The Italian place name is the object's name.

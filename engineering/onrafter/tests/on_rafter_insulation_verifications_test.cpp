@@ -12,7 +12,7 @@ namespace engineering {
 namespace {
 
 using V = OnRafterInsulationVerifications;
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double onRafterInsulationVerificationsInf = std::numeric_limits<double>::infinity();
 
 // Counter batten C24 60 x 80 mm (E = 11000 N/mm²) on 160 mm of insulation with
 // E_HI = 2 N/mm² over a rafter 80 mm wide:
@@ -163,8 +163,8 @@ TEST(OnRafterInsulation, ZeroInputsFailWithMessage)
         EXPECT_EQ(r.FMessages.items()[0].id, c.id) << c.symbol;
         EXPECT_EQ(r.FMessages.items()[0].symbol, QString::fromUtf8(c.symbol));
         for (double u : r.FAuslastung)
-            EXPECT_EQ(u, inf) << c.symbol;
-        EXPECT_EQ(r.FMaxAuslastung, inf);
+            EXPECT_EQ(u, onRafterInsulationVerificationsInf) << c.symbol;
+        EXPECT_EQ(r.FMaxAuslastung, onRafterInsulationVerificationsInf);
         // Never an infinite load or length.
         for (double v : {r.FF_b, r.FF_s[2], r.FD_s[2], r.Fl_char})
             EXPECT_FALSE(std::isinf(v)) << c.symbol;
@@ -341,7 +341,7 @@ TEST(OnRafterCounterBatten, MissingValuesFail)
     r.Fl_char = 0;
     V::CalcNachweisSpannungKlAufdach(r);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::InvalidDivisor));
-    EXPECT_EQ(r.FAuslastung[0], inf);
+    EXPECT_EQ(r.FAuslastung[0], onRafterInsulationVerificationsInf);
 
     // A missing bending strength; the compression strength is not needed without an
     // axial force.
@@ -352,7 +352,7 @@ TEST(OnRafterCounterBatten, MissingValuesFail)
     r.Ff_mk = 0;
     V::CalcNachweisSpannungKlAufdach(r);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::NoResistance));
-    EXPECT_EQ(r.FAuslastung[2], inf);
+    EXPECT_EQ(r.FAuslastung[2], onRafterInsulationVerificationsInf);
 
     // k_mod of LC6 missing matters only in the accidental situation.
     r = exampleStressRecord();
@@ -391,7 +391,7 @@ TEST(OnRafterShearTimberCompression, GrossSectionPerColumn)
     r.Ff_c0k = 0;
     V::CalcNachweisPressungSchubholzAufdach(r);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::NoResistance));
-    EXPECT_EQ(r.FAuslastung[0], inf);
+    EXPECT_EQ(r.FAuslastung[0], onRafterInsulationVerificationsInf);
 }
 
 TOnRafterLCSection exampleLCSection()
@@ -470,10 +470,10 @@ TEST(OnRafterLoadSection, ZeroInputsFail)
     V::CalcProofHeatInsulation(section);
     V::CalcProofCounterbattens(section);
     EXPECT_TRUE(section.FHeatInsulation.FMessages.contains(DesignMessageId::NoResistance));
-    EXPECT_EQ(section.FHeatInsulation.Feta[0], inf);
+    EXPECT_EQ(section.FHeatInsulation.Feta[0], onRafterInsulationVerificationsInf);
     EXPECT_TRUE(section.FCounterBattens.FMessages.contains(DesignMessageId::InvalidDivisor));
-    EXPECT_EQ(section.FCounterBattens.FBiegungDruck.Feta[0], inf);
-    EXPECT_EQ(section.FCounterBattens.FSchub.Feta[0], inf);
+    EXPECT_EQ(section.FCounterBattens.FBiegungDruck.Feta[0], onRafterInsulationVerificationsInf);
+    EXPECT_EQ(section.FCounterBattens.FSchub.Feta[0], onRafterInsulationVerificationsInf);
     EXPECT_FALSE(std::isinf(section.FCounterBattens.FBiegungDruck.FM_d[0]));
 }
 

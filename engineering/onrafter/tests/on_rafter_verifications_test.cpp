@@ -12,8 +12,8 @@
 namespace engineering {
 namespace {
 
-using V = OnRafterVerifications;
-constexpr double inf = std::numeric_limits<double>::infinity();
+using Verify = OnRafterVerifications;
+constexpr double onRafterVerificationsInf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Head pull-through of a screw with d_h = 15 mm, f_head,k = 10 N/mm² in a glulam counter
@@ -39,7 +39,7 @@ TNachweisKopfdurchzugAufdach headPullThroughRecord()
 TEST(OnRafterSpacing, HeadPullThroughColumnsAndAreas)
 {
     TNachweisKopfdurchzugAufdach r = headPullThroughRecord();
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_EQ(r.Fn_ef, 1.0);
     EXPECT_NEAR(r.FF_axalphaRk, 2.25, 1e-12);
     EXPECT_EQ(r.Fgamma_M[0], 1.3);
@@ -56,19 +56,19 @@ TEST(OnRafterSpacing, HeadPullThroughColumnsAndAreas)
     // Accidental: column 3 governs with 2.475 / 5 = 0.495, section 6 keeps 1.557692
     // (2.475 / 0.1 = 24.75); section 3 without force is infinite.
     r.FAussergewoehnlich = true;
-    V::CalcNachweisKopfdurchzugAufdach(r);
-    const double accidental[6] = {0.495, 0.495, inf, 0.495, 0.495, 1.557692};
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
+    const double accidental[6] = {0.495, 0.495, onRafterVerificationsInf, 0.495, 0.495, 1.557692};
     for (int s : {0, 1, 3, 4, 5})
         EXPECT_NEAR(r.Fe[s], accidental[s], 1e-6) << s;
-    EXPECT_EQ(r.Fe[2], inf);
+    EXPECT_EQ(r.Fe[2], onRafterVerificationsInf);
 
     // The hip area counts for a hipped roof only: 1.557692 / 3.0 = 0.519231 in section 6.
     r = headPullThroughRecord();
     r.Fmax_f_zW[1][5] = 3.0;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_NEAR(r.Fe[5], 1.557692, 1e-6);
     r.FGebaeude = gdWalm;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_NEAR(r.Fe[5], 0.519231, 1e-6);
 }
 
@@ -82,7 +82,7 @@ TEST(OnRafterSpacing, NailHeadWithdrawalAndTension)
     nail.Frho_k = 0; // not used
     nail.Fmax_f_z[0].fill(0.2);
     nail.Fmax_f_z[1].fill(0.2);
-    V::CalcNachweisKopfdurchzugAufdachNails(nail);
+    Verify::CalcNachweisKopfdurchzugAufdachNails(nail);
     EXPECT_NEAR(nail.FF_axalphaRk, 0.9, 1e-12);
     EXPECT_NEAR(nail.Fe[0], 2.076923, 1e-6);
 
@@ -94,12 +94,12 @@ TEST(OnRafterSpacing, NailHeadWithdrawalAndTension)
     kl.FF_axalphaRk = 4.0;
     kl.Fmax_f_z[0].fill(2.0);
     kl.Fmax_f_z[1].fill(2.0);
-    V::CalcNachweisHerausziehenKlAufdach(kl);
+    Verify::CalcNachweisHerausziehenKlAufdach(kl);
     EXPECT_NEAR(kl.FF_axalphaRd[0], 2.769231, 1e-6);
     EXPECT_NEAR(kl.Fe[3], 1.384615, 1e-6);
     kl.FNachweisGefuehrt = false;
     kl.Fmax_f_z[0].fill(1e9);
-    V::CalcNachweisHerausziehenKlAufdach(kl);
+    Verify::CalcNachweisHerausziehenKlAufdach(kl);
     for (double e : kl.Fe)
         EXPECT_EQ(e, 0.0);
     EXPECT_TRUE(kl.FMessages.isEmpty());
@@ -110,7 +110,7 @@ TEST(OnRafterSpacing, NailHeadWithdrawalAndTension)
     sp.Fk_mod = {1.0, 1.0, 1.0};
     sp.FF_axalphaRk = 6.0;
     sp.Fmax_f_z[0].fill(2.0);
-    V::CalcNachweisHerausziehenSparrenAufdach(sp);
+    Verify::CalcNachweisHerausziehenSparrenAufdach(sp);
     EXPECT_NEAR(sp.Fe[0], 2.0, 1e-12);
 
     // Tension of the steel, Italian annex: gamma_M of steel 1.5, no k_mod;
@@ -122,7 +122,7 @@ TEST(OnRafterSpacing, NailHeadWithdrawalAndTension)
     t.Fmax_f_z[0].fill(2.0);
     t.Fmax_f_z[1].fill(2.0);
     t.Fmax_f_z[2].fill(2.0);
-    V::CalcNachweisZugfestigkeitAufdach(t);
+    Verify::CalcNachweisZugfestigkeitAufdach(t);
     EXPECT_EQ(t.FF_tRk, 10.0);
     EXPECT_NEAR(t.FF_tRd[0], 6.666667, 1e-6);
     EXPECT_EQ(t.FF_tRd[2], 10.0);
@@ -134,7 +134,7 @@ TEST(OnRafterSpacing, ZeroResistanceAndNotANumberFail)
     // A missing head parameter reads as 0: no resistance, spacing 0 and a message.
     TNachweisKopfdurchzugAufdach r = headPullThroughRecord();
     r.Ff_headk = 0;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::NoResistance));
     for (double e : r.Fe)
         EXPECT_EQ(e, 0.0);
@@ -142,10 +142,10 @@ TEST(OnRafterSpacing, ZeroResistanceAndNotANumberFail)
     // k_mod of column 3 missing matters only in the accidental situation.
     r = headPullThroughRecord();
     r.Fk_mod[2] = 0;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_TRUE(r.FMessages.isEmpty());
     r.FAussergewoehnlich = true;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::NoResistance));
     EXPECT_EQ(r.Fe[0], 0.0);
 
@@ -153,14 +153,14 @@ TEST(OnRafterSpacing, ZeroResistanceAndNotANumberFail)
     // which carries no load, it raises no message.
     r = headPullThroughRecord();
     r.Fmax_f_z[1][1] = nan;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_EQ(r.Fe[1], 0.0);
     EXPECT_NEAR(r.Fe[0], 1.557692, 1e-6);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::UtilisationNotANumber));
     r = headPullThroughRecord();
     r.FGebaeude = gdSattel;
     r.Fmax_f_z[0][4] = nan;
-    V::CalcNachweisKopfdurchzugAufdach(r);
+    Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_EQ(r.Fe[4], 0.0);
     EXPECT_TRUE(r.FMessages.isEmpty());
 }
@@ -183,14 +183,14 @@ TEST(OnRafterShearTimber, DuopitchIgnoresSectionsFiveAndSix)
 {
     TNachweisKopfdurchzugShAufdach r = shearTimberRecord();
     r.FGebaeude = gdSattel;
-    V::CalcNachweisKopfdurchzugShAufdach(r);
+    Verify::CalcNachweisKopfdurchzugShAufdach(r);
     EXPECT_NEAR(r.FAuslastung[0], 64.1975, 1e-4);
     EXPECT_NEAR(r.FAuslastung[4], 150.0, 1e-9);
     EXPECT_NEAR(r.FMaxAuslastung, 64.1975, 1e-4);
     EXPECT_TRUE(r.FIsAuslastungOK);
 
     r.FGebaeude = gdPult;
-    V::CalcNachweisKopfdurchzugShAufdach(r);
+    Verify::CalcNachweisKopfdurchzugShAufdach(r);
     EXPECT_NEAR(r.FMaxAuslastung, 150.0, 1e-9);
     EXPECT_FALSE(r.FIsAuslastungOK);
 
@@ -199,7 +199,7 @@ TEST(OnRafterShearTimber, DuopitchIgnoresSectionsFiveAndSix)
     r.FGebaeude = gdSattel;
     r.FAussergewoehnlich = true;
     r.Fmax_f_z[2].fill(2.475);
-    V::CalcNachweisKopfdurchzugShAufdach(r);
+    Verify::CalcNachweisKopfdurchzugShAufdach(r);
     EXPECT_NEAR(r.FMaxAuslastung, 100.0, 1e-9);
     EXPECT_TRUE(r.FIsAuslastungOK);
 }
@@ -213,7 +213,7 @@ TEST(OnRafterShearTimber, TensionAndMissingResistance)
     t.FMaxMoeglicheAuslastung = 100;
     t.FGebaeude = gdWalm;
     t.Fmax_f_zW[0].fill(7.6923076923076925);
-    V::CalcNachweisZugfestigkeitShAufdach(t);
+    Verify::CalcNachweisZugfestigkeitShAufdach(t);
     EXPECT_EQ(t.FF_tRk, 20.0);
     EXPECT_NEAR(t.FMaxAuslastung, 50.0, 1e-9);
     EXPECT_TRUE(t.FIsAuslastungOK);
@@ -223,8 +223,8 @@ TEST(OnRafterShearTimber, TensionAndMissingResistance)
     w.Fk_mod = {0.6, 0.9, 1.1};
     w.FF_axalphaRk = 0;
     w.FMaxMoeglicheAuslastung = 100;
-    V::CalcNachweisHerausziehenShAufdach(w);
-    EXPECT_EQ(w.FMaxAuslastung, inf);
+    Verify::CalcNachweisHerausziehenShAufdach(w);
+    EXPECT_EQ(w.FMaxAuslastung, onRafterVerificationsInf);
     EXPECT_TRUE(w.FMessages.contains(DesignMessageId::NoResistance));
     EXPECT_FALSE(w.FIsAuslastungOK);
 }
@@ -242,7 +242,7 @@ TEST(OnRafterProof, PulloutRafterWithInsulationFactors)
     p.Fsigma_10 = 0.10;
     p.Fk_mod = 0.9;
     p.FF_d = {0, 1.2019230769230769, 2.403846153846154, 0, 0, 0};
-    V::CalcOnRafterPulloutRafter(p);
+    Verify::CalcOnRafterPulloutRafter(p);
     EXPECT_NEAR(p.Fk_1, 200.0 / 240.0, 1e-15);
     EXPECT_NEAR(p.Fk_2, 0.10 / 0.12, 1e-15);
     EXPECT_NEAR(p.FF_axalphaRkk12, 3.472222, 1e-6);
@@ -254,21 +254,21 @@ TEST(OnRafterProof, PulloutRafterWithInsulationFactors)
     // 160 mm and 0.12 N/mm² reduce nothing.
     p.Ft_HI = 160;
     p.Fsigma_10 = 0.12;
-    V::CalcOnRafterPulloutRafter(p);
+    Verify::CalcOnRafterPulloutRafter(p);
     EXPECT_EQ(p.Fk_1, 1.0);
     EXPECT_EQ(p.Fk_2, 1.0);
     EXPECT_EQ(p.FF_axalphaRkk12, 5.0);
 
     // No insulation thickness: a failing proof with a message, never an unreduced one.
     p.Ft_HI = 0;
-    V::CalcOnRafterPulloutRafter(p);
+    Verify::CalcOnRafterPulloutRafter(p);
     EXPECT_TRUE(p.FMessages.contains(DesignMessageId::InvalidDivisor));
     for (double e : p.Fe)
         EXPECT_EQ(e, 0.0);
 
     // Not carried out: 0 in every section, no message.
     p.FNachweisGefuehrt = false;
-    V::CalcOnRafterPulloutRafter(p);
+    Verify::CalcOnRafterPulloutRafter(p);
     EXPECT_EQ(p.Fe[0], 0.0);
     EXPECT_TRUE(p.FMessages.isEmpty());
 }
@@ -286,17 +286,17 @@ TEST(OnRafterProof, SpacingProofsOfEveryMode)
     kl.Fk_ax = 0.5;
     kl.Fk_mod = 0.9;
     kl.FF_d.fill(1.0);
-    V::CalcOnRafterPulloutCounterbatten(kl);
+    Verify::CalcOnRafterPulloutCounterbatten(kl);
     EXPECT_NEAR(kl.FF_axalphaRk, 7.04, 1e-12);
     EXPECT_NEAR(kl.Fe[0], 4.873846, 1e-6); // 0.9 * 7.04 / 1.3
     kl.FAussergewoehnlich = true;
     kl.FPulloutType = ptNew;
-    V::CalcOnRafterPulloutCounterbatten(kl);
+    Verify::CalcOnRafterPulloutCounterbatten(kl);
     EXPECT_NEAR(kl.FF_axalphaRk, 3.52, 1e-12);
     EXPECT_NEAR(kl.Fe[0], 3.168, 1e-12);            // 0.9 * 3.52 / 1.0
     kl.FPulloutType = static_cast<TPulloutType>(2); // unknown rule: F_Rk as it was
     kl.FF_axalphaRk = 1.0;
-    V::CalcOnRafterPulloutCounterbatten(kl);
+    Verify::CalcOnRafterPulloutCounterbatten(kl);
     EXPECT_EQ(kl.FF_axalphaRk, 1.0);
 
     // Head pull-through: 0.9 * 2.25 / 1.3 / 0.5 = 3.115385 m.
@@ -307,7 +307,7 @@ TEST(OnRafterProof, SpacingProofsOfEveryMode)
     h.Frho_k = 350;
     h.Fk_mod = 0.9;
     h.FF_d.fill(0.5);
-    V::CalcOnRafterHeadPullThrough(h);
+    Verify::CalcOnRafterHeadPullThrough(h);
     EXPECT_NEAR(h.Fe[5], 3.115385, 1e-6);
 
     // Tension with the factor of steel for the Italian annex: 12 / 1.5 = 8 kN, / 4 = 2 m.
@@ -317,14 +317,14 @@ TEST(OnRafterProof, SpacingProofsOfEveryMode)
     t.FMaterial = tcmStahl;
     t.Ff_tensk = 12;
     t.FF_d.fill(4.0);
-    V::CalcOnRafterTensileStrength(t);
+    Verify::CalcOnRafterTensileStrength(t);
     EXPECT_EQ(t.FF_tRd, 8.0);
     EXPECT_EQ(t.Fe[0], 2.0);
 
     // A missing tensile capacity fails even in sections without force.
     t.Ff_tensk = 0;
     t.FF_d[0] = 0;
-    V::CalcOnRafterTensileStrength(t);
+    Verify::CalcOnRafterTensileStrength(t);
     EXPECT_EQ(t.Fe[0], 0.0);
     EXPECT_TRUE(t.FMessages.contains(DesignMessageId::NoResistance));
 }
@@ -342,7 +342,7 @@ TEST(OnRafterProof, ShearTimberProofsPerSection)
     h.Fk_mod = 0.9;
     h.FF_d.fill(2.7120998318071561);
     h.Feta.fill(7.0);
-    V::CalcOnRafterHeadPullThroughSchubholz(h, s6_3);
+    Verify::CalcOnRafterHeadPullThroughSchubholz(h, s6_3);
     EXPECT_NEAR(h.Fn_ef, 3.482202, 1e-6);
     EXPECT_NEAR(h.FF_axalphaRd, 5.424200, 1e-6);
     EXPECT_NEAR(h.Feta[2], 50.0, 1e-9);
@@ -350,7 +350,7 @@ TEST(OnRafterProof, ShearTimberProofsPerSection)
         EXPECT_EQ(h.Feta[s], 7.0) << s;
 
     // s6_All is refused: nothing changes, a message says why.
-    V::CalcOnRafterHeadPullThroughSchubholz(h, s6_All);
+    Verify::CalcOnRafterHeadPullThroughSchubholz(h, s6_All);
     EXPECT_TRUE(h.FMessages.contains(DesignMessageId::InvalidArgument));
     EXPECT_EQ(h.Feta[0], 7.0);
 
@@ -360,11 +360,11 @@ TEST(OnRafterProof, ShearTimberProofsPerSection)
     kl.Fn = 2;
     kl.Fk_mod = 0.9;
     kl.FF_d.fill(1.0);
-    V::CalcOnRafterPulloutCounterbattenSchubholz(kl, s6_1);
-    EXPECT_EQ(kl.Feta[0], inf);
+    Verify::CalcOnRafterPulloutCounterbattenSchubholz(kl, s6_1);
+    EXPECT_EQ(kl.Feta[0], onRafterVerificationsInf);
     EXPECT_TRUE(kl.FMessages.contains(DesignMessageId::NoResistance));
     kl.FNachweisGefuehrt = false;
-    V::CalcOnRafterPulloutCounterbattenSchubholz(kl, s6_1);
+    Verify::CalcOnRafterPulloutCounterbattenSchubholz(kl, s6_1);
     EXPECT_EQ(kl.Feta[0], 0.0);
 
     // Rafter withdrawal, rule I with n_ef = 2^0.9 = 1.866066: 7.04 * 1.866066 = 13.137103 kN;
@@ -379,8 +379,8 @@ TEST(OnRafterProof, ShearTimberProofsPerSection)
     sp.Frho_k = 350;
     sp.Fk_mod = 0.9;
     sp.FF_d = {4.5474585, 0, 0, 0, 0, 0};
-    V::CalcOnRafterPulloutRafterSchubholz(sp, s6_1);
-    V::CalcOnRafterPulloutRafterSchubholz(sp, s6_2);
+    Verify::CalcOnRafterPulloutRafterSchubholz(sp, s6_1);
+    Verify::CalcOnRafterPulloutRafterSchubholz(sp, s6_2);
     EXPECT_NEAR(sp.Feta[0], 50.0, 1e-5);
     EXPECT_EQ(sp.Feta[1], 0.0);
 
@@ -390,7 +390,7 @@ TEST(OnRafterProof, ShearTimberProofsPerSection)
     t.Fn = 2;
     t.Ff_tensk = 10;
     t.FF_d.fill(7.177177);
-    V::CalcOnRafterTensileStrengthSchubholz(t, s6_6);
+    Verify::CalcOnRafterTensileStrengthSchubholz(t, s6_6);
     EXPECT_NEAR(t.Feta[5], 50.0, 1e-5);
 }
 

@@ -9,7 +9,7 @@
 namespace engineering {
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double designTypesInf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(TimberReference, DateRuleDropsOnlyTheLastDate)
@@ -82,9 +82,9 @@ TEST(TimberUtilisation, ResistanceThatCannotCarryGivesInfinity)
 {
     EXPECT_DOUBLE_EQ(Auslastung(5, 10), 50);
     EXPECT_DOUBLE_EQ(Auslastung(-5, 10), -50);
-    for (double r : {0.0, -0.0, -3.0, nan, inf})
-        EXPECT_EQ(Auslastung(1, r), inf) << r;
-    EXPECT_EQ(Auslastung(0, 0), inf); // zero over zero never passes
+    for (double r : {0.0, -0.0, -3.0, nan, designTypesInf})
+        EXPECT_EQ(Auslastung(1, r), designTypesInf) << r;
+    EXPECT_EQ(Auslastung(0, 0), designTypesInf); // zero over zero never passes
     EXPECT_TRUE(std::isnan(Auslastung(nan, 10)));
 }
 

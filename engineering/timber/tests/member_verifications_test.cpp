@@ -11,7 +11,7 @@ namespace engineering {
 namespace {
 
 using C = TCommonTimberCalculation;
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double memberVerificationsInf = std::numeric_limits<double>::infinity();
 
 TEST(TimberMember, Bending)
 {
@@ -47,7 +47,7 @@ TEST(TimberMember, Bending)
     n.Fb = 0;
     C::CalcNachweisBiegung(n);
     EXPECT_FALSE(n.FIsAuslastungOK);
-    EXPECT_EQ(n.FAuslastung[0], inf);
+    EXPECT_EQ(n.FAuslastung[0], memberVerificationsInf);
     EXPECT_EQ(n.Fsigma_md[0], 0.0);
     EXPECT_TRUE(n.FMessages.contains(DesignMessageId::InvalidDivisor));
 }

@@ -7,7 +7,7 @@
 namespace model {
 
 namespace {
-const QString cC24 = QStringLiteral("C24");
+const QString cAvPositionC24 = QStringLiteral("C24");
 }
 
 VYX_PERSIST_DESCRIBE(TAVTraeger)
@@ -19,7 +19,7 @@ void TAVTraeger::InitDefaultValues()
 {
     FHoehe = 240;
     FBreite = 140;
-    FFestigkeitsklasse = cC24;
+    FFestigkeitsklasse = cAvPositionC24;
 }
 
 void TAVTraeger::CorrectValues(TRangeCorrection& c, const TAVTraeger& d)

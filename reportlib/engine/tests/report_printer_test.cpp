@@ -21,7 +21,7 @@ using testing::findTexts;
 // Liberation Sans (for Arial): ascender 1854, descender 434 and line gap 67 of 2048 units per em,
 // so a line of 10 pt takes 2355 / 2048 * 10 pt = 11.499 pt = 4.0567 mm.
 constexpr double cLine10 = 2355.0 / 2048 * 10 / 72 * 25.4;
-constexpr double cMm = 0.01;
+constexpr double cReportPrinterMm = 0.01;
 
 TSubReport* subReport(TReport& report, const QString& name)
 {
@@ -112,14 +112,14 @@ TEST_F(ReportPrinter, StretchingMemoCrossesThePageBreak)
     for (int n = 1; n <= 22; ++n) {
         const testing::TFoundText note = findText(archive, QStringLiteral("Note %1:").arg(n));
         EXPECT_EQ(note.Page, 0) << n;
-        EXPECT_NEAR(note.Run.Rect.top(), 40 + (n - 1) * cLine10, cMm * n) << n;
+        EXPECT_NEAR(note.Run.Rect.top(), 40 + (n - 1) * cLine10, cReportPrinterMm * n) << n;
         EXPECT_EQ(note.Run.Rect.left(), 15);
     }
     // The rest goes on at the top of the next page, 3 mm lower: the sub-report's overflow offset.
     for (int n = 23; n <= 25; ++n) {
         const testing::TFoundText note = findText(archive, QStringLiteral("Note %1:").arg(n));
         EXPECT_EQ(note.Page, 1) << n;
-        EXPECT_NEAR(note.Run.Rect.top(), 33 + (n - 23) * cLine10, cMm * 3) << n;
+        EXPECT_NEAR(note.Run.Rect.top(), 33 + (n - 23) * cLine10, cReportPrinterMm * 3) << n;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(ReportPrinter, KeepTogetherMovesTheSubReportWhole)
     const TReportArchive loose = print();
     const testing::TFoundText looseHeading = findText(loose, QStringLiteral("A block kept together"));
     EXPECT_EQ(looseHeading.Page, 1);
-    EXPECT_NEAR(looseHeading.Run.Rect.top(), 33 + 3 * cLine10 + 1, cMm * 3);
+    EXPECT_NEAR(looseHeading.Run.Rect.top(), 33 + 3 * cLine10 + 1, cReportPrinterMm * 3);
     EXPECT_EQ(findText(loose, QStringLiteral("Block line 1")).Page, 1);
     EXPECT_EQ(findText(loose, QStringLiteral("Block line 19")).Page, 2);
 }
@@ -150,7 +150,7 @@ TEST_F(ReportPrinter, OutOfSpaceFlagBreaksThePage)
     const TReportArchive fits = print();
     const testing::TFoundText tail = findText(fits, QStringLiteral("The end"));
     EXPECT_EQ(tail.Page, 2);
-    EXPECT_NEAR(tail.Run.Rect.top(), tailTop, cMm * 19);
+    EXPECT_NEAR(tail.Run.Rect.top(), tailTop, cReportPrinterMm * 19);
 
     FHandlers.MinSpace = 12.8;
     EXPECT_EQ(findText(print(), QStringLiteral("The end")).Page, 2);

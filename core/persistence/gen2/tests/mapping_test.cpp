@@ -18,12 +18,12 @@ namespace {
 
 const TPersistInstanceOptions cNested(pidFields, pinIncludedNestedInstances, picCreateIfNil,
                                       pitNeverSaveType);
-const TPersistSaveOptions cCompact{pscUncompressed, psoCompact};
+const TPersistSaveOptions cMappingCompact{pscUncompressed, psoCompact};
 
 QString toText(const TObjectRef& object, const TPersistInstanceOptions& options = cNested,
                TPersistDiagnostics* diagnostics = nullptr)
 {
-    return TPersist_Json().Object_SaveToJsonString(object, options, cCompact, diagnostics);
+    return TPersist_Json().Object_SaveToJsonString(object, options, cMappingCompact, diagnostics);
 }
 
 bool fromText(const QString& text, const TObjectRef& object, const TPersistInstanceOptions& options = cNested,
@@ -238,7 +238,7 @@ TEST(Gen2Mapping, NameConversionAndPersistNames)
     // FExcluded is of class type and not included; FForced carries Persist.
     EXPECT_EQ(root->Keys(), QStringList({"id", "fOther", "fForced"}));
     EXPECT_NE(root->Get_Null(QStringLiteral("fForced")), nullptr);
-    EXPECT_EQ(_TPersist_Json_Abstract::PersistObject_SaveToJsonString(root, cCompact),
+    EXPECT_EQ(_TPersist_Json_Abstract::PersistObject_SaveToJsonString(root, cMappingCompact),
               QStringLiteral("{\"id\":4,\"fOther\":0,\"fForced\":null}"));
 }
 

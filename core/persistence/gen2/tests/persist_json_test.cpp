@@ -15,7 +15,7 @@
 namespace persistence::gen2 {
 namespace {
 
-const TPersistSaveOptions cCompact{pscUncompressed, psoCompact};
+const TPersistSaveOptions cJsonCompact{pscUncompressed, psoCompact};
 const TPersistSaveOptions cPretty{pscUncompressed, psoPrettyPrint};
 
 TEST(Gen2Printers, SortedKeysOnlyWhenAsked)
@@ -80,11 +80,11 @@ TEST(Gen2Printers, DocumentsConvertBothWays)
     EXPECT_EQ(root->Get_Array(QStringLiteral("a"))->Count(), 3);
     TJSONObject back;
     TPersist_Json::PersistObjectToJsonObject(root, &back);
-    EXPECT_EQ(TPersist_Json::Json_SaveToString(&back, cCompact),
+    EXPECT_EQ(TPersist_Json::Json_SaveToString(&back, cJsonCompact),
               QStringLiteral(
                   "{\"bin\":\"data:;base64,AAEC\",\"n\":9007199254740993,\"f\":2.5,\"a\":[true,null,{}]}"));
     EXPECT_EQ(TPersist_Json::Json_SaveToString(&back, TPersistSaveOptions::FromWord(0x0200)), QString());
-    EXPECT_EQ(TPersist_Json::Json_SaveToString(nullptr, cCompact), QString());
+    EXPECT_EQ(TPersist_Json::Json_SaveToString(nullptr, cJsonCompact), QString());
 }
 
 TEST(Gen2Envelope, StreamsAndFiles)
