@@ -9,7 +9,7 @@ using RDeu = TDBObject_DEU;
 using E = TEditType;
 using K = TDBValueKind;
 
-const TDBColumn kColumns[] = {
+const TDBColumn kDeuColumns[] = {
     {"Stadt", E::edtText, "", 150, K::vkText, RDeu::idBezeichnung, 0.0},
     {"Kreis", E::edtText, "", 150, K::vkText, RDeu::idKreis, 0.0},
     {"Bundesland", E::edtComboBox, "", 50, K::vkText, RDeu::idBundesland, 0.0},
@@ -25,7 +25,7 @@ const TDBColumn kColumns[] = {
 
 } // namespace
 
-TDBObjectList_Deu::TDBObjectList_Deu() : TDBObjectListOf(TDatenbankTyp::dtDeutschland, kColumns, 3) {}
+TDBObjectList_Deu::TDBObjectList_Deu() : TDBObjectListOf(TDatenbankTyp::dtDeutschland, kDeuColumns, 3) {}
 
 QString TDBObjectList_Deu::GetBezeichnung() const
 {

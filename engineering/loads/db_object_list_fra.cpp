@@ -9,7 +9,7 @@ using RFra = TDBObject_FRA;
 using E = TEditType;
 using K = TDBValueKind;
 
-const TDBColumn kColumns[] = {
+const TDBColumn kFraColumns[] = {
     {"Stadt", E::edtText, "", 200, K::vkText, RFra::idBezeichnung, 0.0},
     {"Postleitzahl", E::edtText, "", 100, K::vkText, RFra::idPLZ, 0.0},
     {"Geländehöhe", E::edtDouble, "", 100, K::vkDouble, RFra::idGelaendehoehe, -1.0},
@@ -19,7 +19,7 @@ const TDBColumn kColumns[] = {
 
 } // namespace
 
-TDBObjectList_FRA::TDBObjectList_FRA() : TDBObjectListOf(TDatenbankTyp::dtFrankreich, kColumns, 1) {}
+TDBObjectList_FRA::TDBObjectList_FRA() : TDBObjectListOf(TDatenbankTyp::dtFrankreich, kFraColumns, 1) {}
 
 QString TDBObjectList_FRA::GetBezeichnung() const
 {

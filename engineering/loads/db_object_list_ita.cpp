@@ -9,7 +9,7 @@ using RIta = TDBObject_ITA;
 using E = TEditType;
 using K = TDBValueKind;
 
-const TDBColumn kColumns[] = {
+const TDBColumn kItaColumns[] = {
     {"Stadt", E::edtText, "", 150, K::vkName, 0, 0.0},
     {"Kürzel", E::edtText, "", 50, K::vkText, RIta::idKuerzel, 0.0},
     {"PLZ", E::edtText, "", 80, K::vkText, RIta::idPLZ, 0.0},
@@ -21,7 +21,7 @@ const TDBColumn kColumns[] = {
 
 } // namespace
 
-TDBObjectList_ITA::TDBObjectList_ITA() : TDBObjectListOf(TDatenbankTyp::dtItalien, kColumns, 2) {}
+TDBObjectList_ITA::TDBObjectList_ITA() : TDBObjectListOf(TDatenbankTyp::dtItalien, kItaColumns, 2) {}
 
 QString TDBObjectList_ITA::GetBezeichnung() const
 {

@@ -19,7 +19,7 @@ using engineering::gdWalm;
 
 namespace {
 
-double radians(double degrees)
+double roofRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
@@ -52,8 +52,8 @@ Inputs inputsOf(const model::TADCommonGebaeude& g, double s)
             g.FUeberstandTraufe * s,
             g.FUeberstandGiebelWalm * s,
             g.FUeberstandFirst * s,
-            std::tan(radians(TADRoofGeometry::NeigungTraufe(g))),
-            std::tan(radians(TADRoofGeometry::NeigungWalm(g)))};
+            std::tan(roofRadians(TADRoofGeometry::NeigungTraufe(g))),
+            std::tan(roofRadians(TADRoofGeometry::NeigungWalm(g)))};
 }
 
 // The hip's run in plan: from the hip eaves to the ridge end, where the hip face reaches ridge height.
@@ -95,7 +95,7 @@ TPointList box(double x0, double x1, double z0, double z1, double l, TADGraphicV
                  {x0, -l / 2, z1}, {x1, -l / 2, z1}, {x1, l / 2, z1}, {x0, l / 2, z1}};
     if (aView != gv2DVorn) {
         // The legacy rotation turns row vectors by minus its angle: built from -15° it lifts +y.
-        const double a = radians(-TADRoofGeometry::cDetailNeigung);
+        const double a = roofRadians(-TADRoofGeometry::cDetailNeigung);
         const cad::Matrix m = cad::TMatrixUtilsLegacy::XRotateMatrix(std::cos(a), std::sin(a));
         for (TPoint3D& p : r)
             p = p.Transform(m);

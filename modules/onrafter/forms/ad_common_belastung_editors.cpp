@@ -142,7 +142,7 @@ int countOf(int aTag, TTCD aDesign)
     }
 }
 
-void queue(int aCode)
+void queueLoadChange(int aCode)
 {
     if (auto* project = app::TSkarvelEditors::Project())
         project->QueueNotifyChange(aCode, true);
@@ -254,7 +254,7 @@ VYX_FILL(InitWindexposition, tagWindexposition, TWindExposition, model::WindExpo
 void TADCommonBelastungEditors::StoreChanged()
 {
     SetChanged();
-    queue(model::ccRecalculate);
+    queueLoadChange(model::ccRecalculate);
 }
 
 void TADCommonBelastungEditors::CurrencyEditExit(QWidget* aSender)
@@ -267,7 +267,7 @@ void TADCommonBelastungEditors::CurrencyEditExit(QWidget* aSender)
         b->*(f->field) = edit->Value();
         StoreChanged();
     }
-    queue(model::ccClearHighlight);
+    queueLoadChange(model::ccClearHighlight);
 }
 
 void TADCommonBelastungEditors::CheckBoxClick(QWidget* aSender)

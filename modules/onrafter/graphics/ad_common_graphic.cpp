@@ -28,7 +28,7 @@ constexpr double cExtentPerScaleDimDetail = 1250;
 constexpr double cCameraDistanceGebaeude = 50;
 constexpr double cCameraDistanceDetail = 1000;
 // The light above the origin, in model units.
-constexpr double cLightHeight = 5000;
+constexpr double cAdCommonGraphicLightHeight = 5000;
 // Cut lines: the segment length of the jagged lines (0: the base's 15) and their amplitude.
 constexpr int cSegmentDefault = 0;
 constexpr double cAmplitude = 20;
@@ -163,7 +163,7 @@ void TADCommonGraphic::BuildScene()
         CalcGebaeude(p);
         CalcDachAussen(p);
         CalcDachInnen(p);
-        AddLights(0, 0, cLightHeight);
+        AddLights(0, 0, cAdCommonGraphicLightHeight);
         DrawRaender(p);
         DrawDimensions(p);
         DrawGebaeude(p);
@@ -177,7 +177,7 @@ void TADCommonGraphic::BuildScene()
         CalcSchalung(p);
         CalcDaemmstoff(p);
         CalcKonterlattung(p);
-        AddLights(0, 0, cLightHeight);
+        AddLights(0, 0, cAdCommonGraphicLightHeight);
         DrawRaender(p);
         DrawFasteners(p);
         if (FGraphicInput == giSystem || FGraphicInput == giAbstaende)

@@ -21,10 +21,10 @@ namespace tag = model::ad;
 
 namespace {
 
-constexpr TPoint3D cPlusX{1, 0, 0};
-constexpr TPoint3D cMinusX{-1, 0, 0};
-constexpr TPoint3D cPlusY{0, 1, 0};
-constexpr TPoint3D cMinusY{0, -1, 0};
+constexpr TPoint3D cAdCommonGraphicDimensionsPlusX{1, 0, 0};
+constexpr TPoint3D cAdCommonGraphicDimensionsMinusX{-1, 0, 0};
+constexpr TPoint3D cAdCommonGraphicDimensionsPlusY{0, 1, 0};
+constexpr TPoint3D cAdCommonGraphicDimensionsMinusY{0, -1, 0};
 constexpr TPoint3D cPlusZ{0, 0, 1};
 constexpr TPoint3D cMinusZ{0, 0, -1};
 
@@ -100,11 +100,12 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             if (in3D || side)
                 dim(tag::tagBreite, G(0), G(1), cMinusZ, breite, 2);
             if (in3D)
-                dim(tag::tagHoehe, {DA(7).x, G(2).y, DA(7).z}, G(2), cPlusX, hoehe, 4, DA(6).x);
+                dim(tag::tagHoehe, {DA(7).x, G(2).y, DA(7).z}, G(2), cAdCommonGraphicDimensionsPlusX, hoehe,
+                    4, DA(6).x);
             else if (front)
-                dim(tag::tagHoehe, DA(7), G(3), cPlusY, hoehe, 4);
+                dim(tag::tagHoehe, DA(7), G(3), cAdCommonGraphicDimensionsPlusY, hoehe, 4);
             else
-                dim(tag::tagHoehe, DA(4), G(0), cMinusX, hoehe, 6, G(0).x);
+                dim(tag::tagHoehe, DA(4), G(0), cAdCommonGraphicDimensionsMinusX, hoehe, 6, G(0).x);
             if (in3D || side)
                 dim(tag::tagUeberstandTraufe, DA(5).Middle(DA(6)), DI(1).Middle(DI(2)), cPlusZ, traufe, 8);
             if (in3D || front) {
@@ -116,8 +117,8 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
                 dim(tag::tagUeberstandFirst, DA(4).Middle(DA(7)), DI(0).Middle(DI(3)), cPlusZ,
                     Metres(g.FUeberstandFirst), 8);
                 angle(cNeigungTraufe, tag::tagNeigungTraufe,
-                      DA(7).Middle(DA(6)) + Unit(DA(7) - DA(6)).Scale(50 * sd), DA(6), cPlusY, cPlusX,
-                      neigungTraufe);
+                      DA(7).Middle(DA(6)) + Unit(DA(7) - DA(6)).Scale(50 * sd), DA(6),
+                      cAdCommonGraphicDimensionsPlusY, cAdCommonGraphicDimensionsPlusX, neigungTraufe);
             }
             break;
         case gdSattel:
@@ -130,12 +131,13 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             const TPoint3D ridgeEnd = DA(11);
             const TPoint3D aboveWall{ridgeEnd.x, G(2).y, ridgeEnd.z};
             if (in3D || side) {
-                dim(tag::tagHoehe, aboveWall, G(2), cPlusX, hoehe, 4, DA(2).x);
+                dim(tag::tagHoehe, aboveWall, G(2), cAdCommonGraphicDimensionsPlusX, hoehe, 4, DA(2).x);
                 // The hip's ridge ends inside the hip eaves: a line joins it to the dimension.
                 if (walm && in3D)
                     AddLineEntity(cColorBlack, ridgeEnd, aboveWall, 1);
             } else {
-                dim(tag::tagHoehe, ridgeEnd, G(3).Middle(G(2)), cPlusY, hoehe, 4, walm ? DA(2).y : 0);
+                dim(tag::tagHoehe, ridgeEnd, G(3).Middle(G(2)), cAdCommonGraphicDimensionsPlusY, hoehe, 4,
+                    walm ? DA(2).y : 0);
             }
             if (in3D || side)
                 dim(tag::tagUeberstandTraufe, DA(7).Middle(DA(8)),
@@ -150,9 +152,10 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             }
             if (in3D || side)
                 angle(cNeigungTraufe, tag::tagNeigungTraufe, DA(10).Middle(DA(11)), DA(7).Middle(DA(8)),
-                      cPlusY, cPlusX, neigungTraufe);
+                      cAdCommonGraphicDimensionsPlusY, cAdCommonGraphicDimensionsPlusX, neigungTraufe);
             if (walm && (in3D || front))
-                angle(cNeigungWalm, tag::tagNeigungWalm, DA(10), DA(6).Middle(DA(7)), cPlusX, cMinusY,
+                angle(cNeigungWalm, tag::tagNeigungWalm, DA(10), DA(6).Middle(DA(7)),
+                      cAdCommonGraphicDimensionsPlusX, cAdCommonGraphicDimensionsMinusY,
                       Degrees(g.FNeigungWalm));
             break;
         }
@@ -208,10 +211,12 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
         if ((in3D || front) && std::isfinite(edge) && edge > 0) {
             const double aE = edge * k;
             const QString text = Millimetres(edge);
-            dim(dimRandabstand, KL(7) + u.Scale(cStep1 * k), KL(7) + cPlusX.Scale(aE) + u.Scale(cStep1 * k),
-                cPlusZ, text, 9, 0, false);
-            dim(dimRandabstand, KL(6) + u.Scale(cStep1 * k), KL(6) + cMinusX.Scale(aE) + u.Scale(cStep1 * k),
-                cPlusZ, text, 7, 0, false);
+            dim(dimRandabstand, KL(7) + u.Scale(cStep1 * k),
+                KL(7) + cAdCommonGraphicDimensionsPlusX.Scale(aE) + u.Scale(cStep1 * k), cPlusZ, text, 9, 0,
+                false);
+            dim(dimRandabstand, KL(6) + u.Scale(cStep1 * k),
+                KL(6) + cAdCommonGraphicDimensionsMinusX.Scale(aE) + u.Scale(cStep1 * k), cPlusZ, text, 7, 0,
+                false);
         }
         if (in3D || side) {
             const TPoint3D M = KL(7).Middle(KL(6));
