@@ -20,7 +20,7 @@ using engineering::TLC2Double;
 
 namespace {
 
-constexpr double cDegToRad = std::numbers::pi / 180.0;
+constexpr double cAlInputsDegToRad = std::numbers::pi / 180.0;
 
 // The design force of one direction per load case.
 TLC2Double designForce(const ALInputs& in, int axis)
@@ -129,7 +129,7 @@ model::al::TBemessungslasten CalcDesignLoadsAL(const ALInputs& in)
         for (int lc = 0; lc < 2; ++lc) {
             r.FV_d[lc] = std::sqrt(r.FV_dx[lc] * r.FV_dx[lc] + r.FV_dz[lc] * r.FV_dz[lc]);
             const bool zero = IsZeroLoad(r.FV_dx[lc]) && IsZeroLoad(r.FV_dz[lc]);
-            r.Falpha[lc] = zero ? 0.0 : std::atan2(r.FV_dz[lc], r.FV_dx[lc]) / cDegToRad;
+            r.Falpha[lc] = zero ? 0.0 : std::atan2(r.FV_dz[lc], r.FV_dx[lc]) / cAlInputsDegToRad;
             if (IsZeroLoad(r.FV_d[lc])) {
                 alphaT[lc] = alphaSl[lc] = 90;
             } else if (in.horizontal) {
@@ -142,7 +142,7 @@ model::al::TBemessungslasten CalcDesignLoadsAL(const ALInputs& in)
     } else if (in.alignment == engineering::saGeneigt) {
         // The inclination in radians is held in single precision, as these forces have always been
         // computed.
-        const double w = double(float(in.angle * cDegToRad));
+        const double w = double(float(in.angle * cAlInputsDegToRad));
         r.FV_d = designForce(in, in.horizontal ? 0 : 2);
         for (int lc = 0; lc < 2; ++lc) {
             r.FF_d[lc] = r.FN_d[lc] / std::sin(w) + r.FV_d[lc] / std::cos(w);

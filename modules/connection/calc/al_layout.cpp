@@ -14,10 +14,10 @@ using model::al::TALAbstaende;
 
 namespace {
 
-constexpr double cDegToRad = std::numbers::pi / 180.0;
+constexpr double cAlLayoutDegToRad = std::numbers::pi / 180.0;
 // The tip of an inclined fastener stays at least this far inside the beam, and the last fastener at
 // the joint plane this far from the beam's side (mm).
-constexpr double cTipClearance = 5.0;
+constexpr double cAlLayoutTipClearance = 5.0;
 
 // The reaches of beam and plate from the joint axis towards the start side (left, respectively upper)
 // and the end side of a direction.
@@ -123,7 +123,7 @@ private:
             for (bool beam : {true, false})
                 if (!(act(r, i, beam) >= min(r, i, beam)))
                     return false;
-        return !FIncl.active || (FTip >= cTipClearance && *FMontageEnd >= 0);
+        return !FIncl.active || (FTip >= cAlLayoutTipClearance && *FMontageEnd >= 0);
     }
 
     // The outermost fasteners at the smallest distances from the overlap's ends at which both
@@ -142,7 +142,7 @@ private:
     // Inclined fasteners from the start side at the smallest spacing; the rest goes to the end side.
     void relayoutInclined(TALAbstaende& r)
     {
-        const double f = std::max({2 * FIncl.c_T + cTipClearance - FExcessBeamStart,
+        const double f = std::max({2 * FIncl.c_T + cAlLayoutTipClearance - FExcessBeamStart,
                                    FIncl.c_T + min(r, 0, true) - FExcessBeamStart, FIncl.headClearance,
                                    min(r, 0, false) - FIncl.c_Sl - FExcessPlateStart});
         if (FCount > 1) {
@@ -212,11 +212,11 @@ void ArrangeFastenersAL(const ALInputs& in, const ALFastenerGeometry& f, TALAbst
 
     Inclination incl;
     if (in.inclined()) {
-        const double w = in.angle * cDegToRad;
+        const double w = in.angle * cAlLayoutDegToRad;
         incl.active = true;
         incl.c_T = std::cos(w) * f.l_adT / 2;
         incl.c_Sl = std::cos(w) * f.l_adSl / 2;
-        incl.headClearance = f.d / 2 / std::sin(w) + cTipClearance;
+        incl.headClearance = f.d / 2 / std::sin(w) + cAlLayoutTipClearance;
     }
     double* montageStart = in.horizontal ? &r.Montagemass_ml : &r.Montagemass_mo;
     double* montageEnd = in.horizontal ? &r.Montagemass_mr : &r.Montagemass_mu;
@@ -243,8 +243,8 @@ void CheckSpacingsAL(const ALInputs& in, const ALFastenerGeometry& f, const TALA
         return;
 
     // The last fastener of the row along the grain, at the joint plane, with its clearance.
-    const double w = in.angle * cDegToRad;
-    const double reach = std::cos(w) * f.l_adT / 2 + (f.d / 2) / std::sin(w) + cTipClearance;
+    const double w = in.angle * cAlLayoutDegToRad;
+    const double reach = std::cos(w) * f.l_adT / 2 + (f.d / 2) / std::sin(w) + cAlLayoutTipClearance;
     if (in.horizontal) {
         const double u = reach + r.Abstand_a_E90Tl + (f.n0 - 1) * r.Abstand_a_S90T - in.b_T / 2;
         if (LessThan(in.b_T / 2, u) || LessThan(in.SlAR, u))

@@ -7,7 +7,7 @@
 namespace modules::connection {
 
 namespace {
-constexpr double cMaxAuslastung = 100.0;
+constexpr double cAlUtilisationMaxAuslastung = 100.0;
 }
 
 double SquaredInteraction(double eta_t, double eta_v)
@@ -25,7 +25,7 @@ void SetUtilisation(engineering::TNachweis& aProof, const engineering::TLC2Doubl
 {
     aProof.FAuslastung = aUtilisation;
     aProof.FMaxAuslastung = MaxUtilisation(aUtilisation[0], aUtilisation[1]);
-    aProof.FMaxMoeglicheAuslastung = cMaxAuslastung;
+    aProof.FMaxMoeglicheAuslastung = cAlUtilisationMaxAuslastung;
     aProof.FIsAuslastungOK =
         engineering::IsAuslastungOK(aProof.FMaxAuslastung, aProof.FMaxMoeglicheAuslastung, aProof.FMessages);
 }

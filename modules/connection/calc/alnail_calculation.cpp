@@ -42,9 +42,9 @@ struct ALNailData
 
 namespace {
 
-constexpr double cDegToRad = std::numbers::pi / 180.0;
-constexpr double cMaxAuslastung = 100.0;
-constexpr double cTipClearance = 5.0;
+constexpr double cAlnailCalculationDegToRad = std::numbers::pi / 180.0;
+constexpr double cAlnailCalculationMaxAuslastung = 100.0;
+constexpr double cAlnailCalculationTipClearance = 5.0;
 // EN 1995-1-1, 8.3.1.2 (2): timber denser than this, and nails thicker than this, need pre-drilling.
 constexpr double cMaxDensityNotPredrilled = 500.0;
 constexpr double cMaxDiameterNotPredrilled = 6.0;
@@ -55,7 +55,7 @@ ALNailData nailData(const ALInputs& in, const model::TNail& aNail, const model::
     nd.v = calc::CatalogueAdapter::nail(aNail);
     nd.a = calc::CatalogueAdapter::article(aArticle);
     nd.smooth = nd.v.thread == TNailThreadType::Smooth;
-    nd.l_Sl = in.h_Sl / std::sin(in.axisAngle() * cDegToRad);
+    nd.l_Sl = in.h_Sl / std::sin(in.axisAngle() * cAlnailCalculationDegToRad);
     nd.l_T = nd.a.length - nd.l_Sl;
     nd.l_efT = nd.l_T - 1.5 * nd.v.d;
     nd.l_efTC = nd.a.threadTip <= 0 ? nd.l_efT : std::min(nd.l_efT, nd.a.threadTip);
@@ -100,7 +100,8 @@ void CheckNailAndMembersALNail(const ALInputs& in, const ALNailData& nd, TALNail
         m.NewMessage(msgEinbindetiefeSeitenlaschen, TMessageType::Error);
 
     // The tip stays 5 mm inside the beam; nails from both sides share its depth.
-    double l_max = in.h_T / std::sin(in.axisAngle() * cDegToRad) - cTipClearance;
+    double l_max =
+        in.h_T / std::sin(in.axisAngle() * cAlnailCalculationDegToRad) - cAlnailCalculationTipClearance;
     if (in.twoPlates)
         l_max /= 2;
     if (nd.l_T > l_max)
@@ -190,7 +191,7 @@ void axialProof(model::alnail::TAxialNailProof& p, const TLC2Double& V, const AL
     p.Fk_mod = in.designLoads.Fk_mod;
     p.FDesign = in.design;
     p.FMaterial = aMaterial;
-    p.FMaxMoeglicheAuslastung = cMaxAuslastung;
+    p.FMaxMoeglicheAuslastung = cAlnailCalculationMaxAuslastung;
     p.Calc();
 }
 
@@ -280,7 +281,7 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
     q.FMaterial1 = calc::TSkarvelCalculation::GetShearMaterial(
         in.steel ? engineering::Steel : engineering::Timber, in.plate.tcm);
     q.FMaterial2 = in.beam.tcm;
-    s.FMaxMoeglicheAuslastung = cMaxAuslastung;
+    s.FMaxMoeglicheAuslastung = cAlnailCalculationMaxAuslastung;
     engineering::TCalculationAbscheren::Calc_F_vRd(q);
     engineering::TCalculationAbscheren::Calc_Auslastung(s);
 
@@ -321,9 +322,9 @@ void CalcUtilisationALNail(const ALInputs& in, TALNailResult& r)
         in.inclined() ? p.FTension.FMaxAuslastung
                       : GoverningUtilisation({ALProofShare::of(p.FTension), ALProofShare::of(p.FShear),
                                               ALProofShare::of(p.FInteraction)});
-    r.MaxUtilizationFastenersOK = r.MaxUtilizationFasteners <= cMaxAuslastung;
+    r.MaxUtilizationFastenersOK = r.MaxUtilizationFasteners <= cAlnailCalculationMaxAuslastung;
     r.MaxUtilization = r.MaxUtilizationFasteners;
-    r.MaxUtilizationOK = r.MaxUtilization <= cMaxAuslastung;
+    r.MaxUtilizationOK = r.MaxUtilization <= cAlnailCalculationMaxAuslastung;
 }
 
 bool allowedModel(const model::TALCommonFastener& f, model::TNailType aType)

@@ -24,7 +24,7 @@ namespace {
 
 using model::av::TAVResult;
 
-constexpr std::int32_t msgNoResistance =
+constexpr std::int32_t avCalculationMsgNoResistance =
     engineering::ResultMessageNumber(engineering::DesignMessageId::NoResistance);
 
 // The default position (beam 240 x 140, end support 120 x 120 with 50 overhang, G_k 15 kN with
@@ -238,7 +238,7 @@ TEST(AVCalculation, CountSearchEndsAtItsBoundAndOnDegenerateScrews)
         EXPECT_LE(r.AnzahlSchrauben, calc::cMaxFastenerCount);
         EXPECT_FALSE(r.IsPlausible);
         EXPECT_FALSE(r.MaxAuslastungOK);
-        EXPECT_TRUE(r.FMessageList.HasMessage(msgNoResistance));
+        EXPECT_TRUE(r.FMessageList.HasMessage(avCalculationMsgNoResistance));
     }
 }
 

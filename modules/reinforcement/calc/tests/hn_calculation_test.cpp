@@ -20,7 +20,7 @@ namespace {
 
 using model::hn::THNResult;
 
-constexpr std::int32_t msgNoResistance =
+constexpr std::int32_t hnCalculationMsgNoResistance =
     engineering::ResultMessageNumber(engineering::DesignMessageId::NoResistance);
 
 // The default position (main beam 400 x 200, secondary beam 360 x 180 square to it, both GL24h,
@@ -215,7 +215,7 @@ TEST(HNCalculation, ResistanceOfZeroMissingClassRemovedFixesEmptyAndFilledListsD
         catalogue.fullThread->SetWithdrawal(0);
         HNFixture f(catalogue.catalogue());
         const THNResult& r = f.run(240, 2);
-        EXPECT_TRUE(r.FMessageList.HasMessage(msgNoResistance));
+        EXPECT_TRUE(r.FMessageList.HasMessage(hnCalculationMsgNoResistance));
         EXPECT_FALSE(r.MaxAuslastungOK);
         EXPECT_FALSE(r.IsPlausible);
     }
