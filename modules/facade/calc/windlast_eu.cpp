@@ -10,7 +10,7 @@ using engineering::TLengthUnit_Large;
 
 namespace {
 
-TBuildingLength metres(double aValue)
+TBuildingLength windlastEuMetres(double aValue)
 {
     return TBuildingLength(aValue, TLengthUnit_Large::lu_m);
 }
@@ -43,8 +43,8 @@ constexpr std::array<Nodes, 5> kCpe10{{
 } // namespace
 
 TCustomWindlast::TCustomWindlast()
-    : FLaengeGebaeudeb(metres(0)), FLaengeGebaeuded(metres(0)), FHoeheGebaeude(metres(0)),
-      FBezugshoehe(metres(0))
+    : FLaengeGebaeudeb(windlastEuMetres(0)), FLaengeGebaeuded(windlastEuMetres(0)),
+      FHoeheGebaeude(windlastEuMetres(0)), FBezugshoehe(windlastEuMetres(0))
 {}
 
 void TCustomWindlast::Assign(const TCustomWindlast& aSource)
@@ -58,7 +58,7 @@ void TCustomWindlast::Assign(const TCustomWindlast& aSource)
 
 TBuildingLength TCustomWindlast::GetRandbereich() const
 {
-    return metres(0);
+    return windlastEuMetres(0);
 }
 
 double TCustomWindlast::InterpolateCpe(double r, double aValue5, double aValue1, double aValue025)

@@ -21,8 +21,8 @@ using engineering::gdWalm;
 
 namespace {
 
-constexpr TPoint3D cPlusX{1, 0, 0};
-constexpr TPoint3D cMinusX{-1, 0, 0};
+constexpr TPoint3D cFdGraphicLayersPlusX{1, 0, 0};
+constexpr TPoint3D cFdGraphicLayersMinusX{-1, 0, 0};
 constexpr TPoint3D cPlusY{0, 1, 0};
 constexpr TPoint3D cMinusY{0, -1, 0};
 constexpr TPoint3D cPlusZ{0, 0, 1};
@@ -143,9 +143,9 @@ void TFDGraphic::DrawGebaeude(const model::TFDPosition& aPosition)
     case gdFlach:
     case gdPult:
         face(cMinusY, 0, 4, 5, 1, wall(g.FBreiteSeite1));
-        face(cPlusX, 1, 5, 6, 2, wall(g.FLangeSeite1));
+        face(cFdGraphicLayersPlusX, 1, 5, 6, 2, wall(g.FLangeSeite1));
         face(cPlusY, 2, 3, 7, 6, wall(g.FBreiteSeite2));
-        face(cMinusX, 0, 4, 7, 3, wall(g.FLangeSeite2));
+        face(cFdGraphicLayersMinusX, 0, 4, 7, 3, wall(g.FLangeSeite2));
         face(cMinusZ, 0, 3, 2, 1, building);
         face(cPlusZ, 4, 7, 6, 5, building);
         break;
@@ -153,10 +153,10 @@ void TFDGraphic::DrawGebaeude(const model::TFDPosition& aPosition)
         // The gable triangles belong to their end walls.
         face(cMinusY, 0, 4, 5, 1, wall(g.FBreiteSeite1));
         face(cMinusY, 4, 4, 8, 5, wall(g.FBreiteSeite1));
-        face(cPlusX, 1, 5, 6, 2, wall(g.FLangeSeite1));
+        face(cFdGraphicLayersPlusX, 1, 5, 6, 2, wall(g.FLangeSeite1));
         face(cPlusY, 2, 3, 7, 6, wall(g.FBreiteSeite2));
         face(cPlusY, 6, 6, 9, 7, wall(g.FBreiteSeite2));
-        face(cMinusX, 0, 4, 7, 3, wall(g.FLangeSeite2));
+        face(cFdGraphicLayersMinusX, 0, 4, 7, 3, wall(g.FLangeSeite2));
         face(cMinusZ, 0, 3, 2, 1, building);
         face(cPlusZ, 5, 8, 9, 6, building);
         face(cPlusZ, 4, 7, 9, 8, building);
@@ -164,9 +164,9 @@ void TFDGraphic::DrawGebaeude(const model::TFDPosition& aPosition)
     case gdWalm:
         // The hip triangles are roof faces.
         face(cMinusY, 0, 4, 5, 1, wall(g.FBreiteSeite1));
-        face(cPlusX, 1, 5, 6, 2, wall(g.FLangeSeite1));
+        face(cFdGraphicLayersPlusX, 1, 5, 6, 2, wall(g.FLangeSeite1));
         face(cPlusY, 2, 3, 7, 6, wall(g.FBreiteSeite2));
-        face(cMinusX, 0, 4, 7, 3, wall(g.FLangeSeite2));
+        face(cFdGraphicLayersMinusX, 0, 4, 7, 3, wall(g.FLangeSeite2));
         face(cMinusZ, 0, 3, 2, 1, building);
         face(cPlusZ, 4, 4, 8, 5, building);
         face(cPlusZ, 5, 8, 9, 6, building);
@@ -182,9 +182,9 @@ void TFDGraphic::DrawPfosten()
     if (GraphicView() == gv2DSeite) {
         // The -x face of the left post, its grain along the post.
         const TPointList& P = FplPfostenLinks;
-        const QString brush =
-            AlignTexture(Direction(PointAt(P, 2), PointAt(P, 1)), cMinusX, QStringLiteral("HolzHorizontal2"));
-        AddStripSolids(cColorEdge, FPfostenLinksCut.R, FPfostenLinksCut.L, cMinusX, brush);
+        const QString brush = AlignTexture(Direction(PointAt(P, 2), PointAt(P, 1)), cFdGraphicLayersMinusX,
+                                           QStringLiteral("HolzHorizontal2"));
+        AddStripSolids(cColorEdge, FPfostenLinksCut.R, FPfostenLinksCut.L, cFdGraphicLayersMinusX, brush);
         return;
     }
     const QString end = QStringLiteral("HolzHorizontal");
@@ -198,12 +198,14 @@ void TFDGraphic::DrawPfosten()
         AddStripSolids(cColorEdge, cut->VO, cut->VU, Direction(p(0), p(3)), end);
         AddStripSolids(cColorEdge, cut->HO, cut->HU, Direction(p(3), p(0)), end);
         // The sides, the grain along the post.
-        QString brush = AlignTexture(Direction(p(2), p(1)), cPlusX, QStringLiteral("HolzHorizontal2"));
+        QString brush =
+            AlignTexture(Direction(p(2), p(1)), cFdGraphicLayersPlusX, QStringLiteral("HolzHorizontal2"));
         FplTmp = {p(1), p(2), p(6), p(5)};
-        AddClosedPolyline(cPlusX, FplTmp, 0, brush);
-        brush = AlignTexture(Direction(p(3), p(0)), cMinusX, QStringLiteral("HolzHorizontal3"));
+        AddClosedPolyline(cFdGraphicLayersPlusX, FplTmp, 0, brush);
+        brush =
+            AlignTexture(Direction(p(3), p(0)), cFdGraphicLayersMinusX, QStringLiteral("HolzHorizontal3"));
         FplTmp = {p(0), p(3), p(7), p(4)};
-        AddClosedPolyline(cMinusX, FplTmp, 0, brush);
+        AddClosedPolyline(cFdGraphicLayersMinusX, FplTmp, 0, brush);
         // Back and front face, each between the jagged ends.
         const auto between = [this](const TPointList& aLower, const TPointList& aUpper) {
             FplTmp = aLower;
@@ -220,7 +222,7 @@ void TFDGraphic::DrawLayerSection(const TPointList& aBox, const TFDCutLines& aCu
                                   const TPoint3D (&aBandNormals)[4])
 {
     if (GraphicView() == gv2DSeite) {
-        AddStripSolids(cColorEdge, aCut.R, aCut.L, cMinusX, aBrush);
+        AddStripSolids(cColorEdge, aCut.R, aCut.L, cFdGraphicLayersMinusX, aBrush);
         return;
     }
     // The four jagged edges, then the face through their O lines.
@@ -262,9 +264,10 @@ void TFDGraphic::DrawKonterlattung()
     if (GraphicView() == gv2DSeite) {
         // The -x face of the left batten, its grain along the batten.
         const TPointList& K = FplKonterlatteLinks;
-        const QString brush = AlignTexture(Direction(PointAt(K, 2), PointAt(K, 1)), cMinusX,
+        const QString brush = AlignTexture(Direction(PointAt(K, 2), PointAt(K, 1)), cFdGraphicLayersMinusX,
                                            QStringLiteral("LattungVertikal2"));
-        AddStripSolids(cColorEdge, FKonterlatteLinksCut.R, FKonterlatteLinksCut.L, cMinusX, brush);
+        AddStripSolids(cColorEdge, FKonterlatteLinksCut.R, FKonterlatteLinksCut.L, cFdGraphicLayersMinusX,
+                       brush);
         return;
     }
     const QString ends = QStringLiteral("LattungVertikal");
@@ -276,12 +279,14 @@ void TFDGraphic::DrawKonterlattung()
         AddQuadSolid(cPlusY, k(3), k(7), k(6), k(2), ends);
         AddQuadSolid(cPlusZ, k(4), k(7), k(6), k(5), front);
         // The sides, the grain along the batten; no face on the insulation.
-        QString brush = AlignTexture(Direction(k(2), k(1)), cPlusX, QStringLiteral("LattungVertikal2"));
+        QString brush =
+            AlignTexture(Direction(k(2), k(1)), cFdGraphicLayersPlusX, QStringLiteral("LattungVertikal2"));
         FplTmp = {k(1), k(2), k(6), k(5)};
-        AddClosedPolyline(cPlusX, FplTmp, 0, brush);
-        brush = AlignTexture(Direction(k(3), k(0)), cMinusX, QStringLiteral("LattungVertikal3"));
+        AddClosedPolyline(cFdGraphicLayersPlusX, FplTmp, 0, brush);
+        brush =
+            AlignTexture(Direction(k(3), k(0)), cFdGraphicLayersMinusX, QStringLiteral("LattungVertikal3"));
         FplTmp = {k(0), k(3), k(7), k(4)};
-        AddClosedPolyline(cMinusX, FplTmp, 0, brush);
+        AddClosedPolyline(cFdGraphicLayersMinusX, FplTmp, 0, brush);
     }
 }
 
