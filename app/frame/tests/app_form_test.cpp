@@ -120,10 +120,9 @@ TEST_F(AppForm, HoldingZoomInRepeatsUntilReleased)
     const qint64 elapsed = held.elapsed();
     const int repeats = count(14);
     // One code for every 20 ms held: about 50 in the second, the last period not yet complete. Ticks
-    // due after the last timer event before the release are lost, so a loaded machine gives less;
-    // a period of 30 ms or more would give 33 at most.
+    // due after the last timer event before the release are lost, so a loaded machine gives a few less.
     EXPECT_LE(repeats, elapsed / 20);
-    EXPECT_GE(repeats, 34);
+    EXPECT_GE(repeats, 40);
     EXPECT_EQ(count(14), codes.size());
     EXPECT_FALSE(form->ZoomRepeating());
     QTest::qWait(100);
