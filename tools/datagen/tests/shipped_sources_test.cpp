@@ -11,7 +11,7 @@
 namespace datagen {
 namespace {
 
-const QString kDataDir = QStringLiteral(VYX_SOURCE_DATA_DIR);
+const QString kShippedSourcesDataDir = QStringLiteral(VYX_SOURCE_DATA_DIR);
 
 class ShippedSources : public testing::Test
 {
@@ -20,7 +20,7 @@ protected:
     {
         sData = new TDataSet;
         QStringList errors;
-        sRead = ReadSources(kDataDir, *sData, errors);
+        sRead = ReadSources(kShippedSourcesDataDir, *sData, errors);
         sErrors = errors.join(u'\n');
     }
     static void TearDownTestSuite()
