@@ -115,7 +115,7 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody)
         QString error;
         if (!SaveAttachment(*project, file, error)) {
             ShowMessage(aParent,
-                        model::GetLanguageText(kProjectNotSaved).arg(QDir::toNativeSeparators(file), error),
+                        model::GetLanguageText(kProjectNotSaved, {QDir::toNativeSeparators(file), error}),
                         TMsgDlgType::mtError);
             return false;
         }

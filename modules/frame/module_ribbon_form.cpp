@@ -303,7 +303,7 @@ void TfrmModuleRibbon::pmDocumentsPopup()
 void TfrmModuleRibbon::OpenDocument(const QString& aFile)
 {
     if (!app::OpenFolderDocument(model::GetPdfFolder(), aFile, QStringLiteral("pdf")))
-        app::ShowMessage(DialogParent(), model::GetLanguageText(kDocumentMissing).arg(aFile),
+        app::ShowMessage(DialogParent(), model::GetLanguageText(kDocumentMissing, {aFile}),
                          objectstore::TMsgDlgType::mtWarning);
 }
 

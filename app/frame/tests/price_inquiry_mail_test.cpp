@@ -60,6 +60,16 @@ protected:
     }
 
     static QString attachment() { return PriceInquiryAttachmentFile(); }
+    // Mode 0600: the owner reads and writes, nobody else anything.
+    static bool userAlone()
+    {
+        const QFileDevice::Permissions permissions = QFile::permissions(attachment());
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+        return (permissions & others) == 0 && permissions.testFlag(QFileDevice::ReadOwner) &&
+               permissions.testFlag(QFileDevice::WriteOwner);
+    }
     // The value after an option of the recorded xdg-email call.
     QString argument(const QString& aOption) const
     {
@@ -105,7 +115,7 @@ TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsIt
     EXPECT_EQ(QFileInfo(attachment()).fileName(), "Project.vyx");
     EXPECT_EQ(QFileInfo(attachment()).absolutePath() + '/',
               QDir::cleanPath(testing::TestHome()) + "/data/Vyx/");
-    EXPECT_EQ(QFile::permissions(attachment()) & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(userAlone());
     EXPECT_GT(QFileInfo(attachment()).size(), 0);
     EXPECT_EQ(project()->FileName(), "/somewhere/Dach.vyx");
     EXPECT_TRUE(project()->Changed());
@@ -114,7 +124,7 @@ TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsIt
     QFile::setPermissions(attachment(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     ASSERT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("text")));
-    EXPECT_EQ(QFile::permissions(attachment()) & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(userAlone());
 }
 
 TEST_F(PriceInquiry, AFailedSaveIsReportedAndOpensNoMail)
