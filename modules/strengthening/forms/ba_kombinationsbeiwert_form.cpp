@@ -23,6 +23,10 @@ namespace {
 
 // The row index of a table row, on its text item; group rows carry none.
 constexpr int cIndexRole = Qt::UserRole + 1;
+// The height of a table row in pixels; group rows are a little higher, on a pale blue that the
+// selection's full accent colour stands out from.
+constexpr int cRowHeight = 20;
+const QColor cGroupBackground(232, 240, 250);
 
 bool IsGroupRow(const QModelIndex& aIndex)
 {
@@ -190,16 +194,18 @@ void TfrmBAKombinationsbeiwert::FillGrid()
             group = new QStandardItem(model::GetLanguageText(groupTextId));
             group->setFlags(Qt::ItemIsEnabled);
             group->setFont(header);
-            group->setForeground(QColor(Qt::white));
-            group->setBackground(PageHeaderColor());
+            group->setForeground(PageHeaderColor());
+            group->setBackground(cGroupBackground);
+            group->setSizeHint(QSize(-1, cRowHeight + 4));
             auto* groupRest = new QStandardItem;
             groupRest->setFlags(Qt::ItemIsEnabled);
-            groupRest->setBackground(PageHeaderColor());
+            groupRest->setBackground(cGroupBackground);
             FModel->appendRow({group, groupRest});
         }
         auto* text = new QStandardItem(model::GetLanguageText(row.textId));
         text->setData(i, cIndexRole);
         text->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        text->setSizeHint(QSize(-1, cRowHeight));
         auto* psi2 = new QStandardItem(locale.toString(row.psi_2, 'f', 1));
         psi2->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         psi2->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
