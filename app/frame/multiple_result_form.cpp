@@ -27,7 +27,7 @@ TfrmAppMultipleResult::TfrmAppMultipleResult(QWidget* aParent)
     lgMain()->addLayout(FContent, 1);
 
     const QList<QPushButton*> buttons =
-        AddDialogButtons(*this, false, {{"btnOk", objectstore::mrOk}, {"btnCancel", objectstore::mrCancel}});
+        AddDialogButtons(*this, true, {{"btnOk", objectstore::mrOk}, {"btnCancel", objectstore::mrCancel}});
     btnOk = buttons[0];
     btnCancel = buttons[1];
     connect(chkFilter, &QCheckBox::clicked, this, [this] { chkFilterClick(); });

@@ -52,8 +52,11 @@ int GridViewHeight(const QTableView& aView, int aMaxRows)
     if (!aView.horizontalHeader()->isHidden())
         height += aView.horizontalHeader()->sizeHint().height();
     const int rows = std::min(aView.model()->rowCount(), aMaxRows);
+    // The rows as their contents need them at the present column widths: a view not laid out yet
+    // still gives its rows their default height.
+    const auto& view = static_cast<const QAbstractItemView&>(aView);
     for (int row = 0; row < rows; ++row)
-        height += aView.rowHeight(row);
+        height += view.sizeHintForRow(row) + (aView.showGrid() ? 1 : 0);
     return height;
 }
 
@@ -389,6 +392,11 @@ void TfrmADCommonAbstaende::UpdateVisibilities()
                                         results.Position->Gebaeude().FGebaeude == engineering::gdWalm);
     grdSchubSog->setColumnHidden(5, !sixAreas);
     grdSchubSog->setColumnHidden(6, !sixAreas);
+}
+
+void TfrmADCommonAbstaende::FormShow()
+{
+    FitGridHeights();
 }
 
 void TfrmADCommonAbstaende::FormResize()

@@ -61,6 +61,8 @@ public:
     void NotifyChange(int aLastChangedItem) override;
     // The areas 5 and 6 only for a mono-pitch and a hip roof.
     void UpdateVisibilities() override;
+    // The grids' heights follow the page's width (word-wrapped rows).
+    void FormShow() override;
     void FormResize() override;
     // A click on an edge-distance or spacing dimension (1001 to 1003) clears the view's highlight.
     void CadSelected(cad::TUniversalCADObject* aConstruction);
