@@ -162,8 +162,9 @@ function(vyx_tests name)
   vyx_test_printers(${name})
   set(props LABELS ${ARG_LABEL})
   if(ARG_DISPLAY)
-    # tools/with-xvfb.sh runs the test on the X server of DISPLAY (tools/test.sh starts one for the
-    # whole run), or else on one of its own that chooses a free display.
+    # tools/with-xvfb.sh runs the test on the X server CTest gives it from the resource "displays"
+    # (tools/test.sh offers a pool of servers, one test on each at a time), else on the one of
+    # DISPLAY, or else on one of its own that chooses a free display.
     find_program(XVFB Xvfb REQUIRED)
     set(launcher ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh)
     # Set before the discovery, which reads it: the program lists its tests under xvfb too.
@@ -172,6 +173,7 @@ function(vyx_tests name)
       DISCOVERY_MODE PRE_TEST
       # A modal dialog nobody answers would otherwise hold the test until ctest's default timeout.
       PROPERTIES ${props} ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1" TIMEOUT 300
+                 RESOURCE_GROUPS "displays:1"
       TEST_PREFIX "${ARG_LABEL}."
       DISCOVERY_TIMEOUT 60)
   else()

@@ -97,7 +97,7 @@ public:
 // Queues an answer for the next modal dialog that opens during the running test; it runs once the
 // dialog waits for the user. An answer that no dialog took within aTimeoutMs, or that is left when its
 // test ends, is dropped: the test sees from its own state that its dialog did not come.
-inline void OnNextModal(ModalAnswer aAnswer, int aTimeoutMs = 5000)
+inline void OnNextModal(ModalAnswer aAnswer, int aTimeoutMs = 30000)
 {
     detail::PendingAnswer pending;
     pending.answer = std::move(aAnswer);

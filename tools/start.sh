@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (Release) and starts it.
+# Installs what is missing, builds the program (optimised, without tests) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh

@@ -25,15 +25,21 @@ cpu_now
 started_cpu=$cpu
 # Line tables only (-g1): backtraces keep their functions and lines, and the build takes about a
 # quarter less time than with full debug information.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# Tests and benchmarks on by name: the start check of the continuous integration turns them off in
+# this folder after the tests (tools/check-start.sh build).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DVYX_BUILD_TESTS=ON -DVYX_BUILD_BENCHMARKS=ON
 cmake --build build
 built=$SECONDS
 cpu_now
 built_cpu=$cpu
-# One X server for the whole run (DISPLAY unset: tools/with-xvfb.sh starts it); every test that
-# needs a display runs on it.
+# X servers for the whole run (DISPLAY unset: tools/with-xvfb.sh starts them): one for listing the
+# tests, and a pool of one per parallel test, offered to CTest as the resource "displays". A test
+# that needs a display has a server to itself while it runs: windows of tests running beside it
+# cannot take its focus or close its popups.
 status=0
-(cd build && env -u DISPLAY ../tools/with-xvfb.sh ctest --output-on-failure -j "$(nproc)") || status=$?
+(cd build && env -u DISPLAY ../tools/with-xvfb.sh --pool "$(nproc)" \
+    sh -c 'ctest --resource-spec-file "$VYX_DISPLAY_SPEC" --output-on-failure -j "$(nproc)"') || status=$?
 tested=$SECONDS
 cpu_now
 tested_cpu=$cpu

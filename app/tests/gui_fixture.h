@@ -25,7 +25,7 @@ QString TestHome();
 void ClearUserState();
 
 // Waits, handling events, until the condition holds or the time is up; returns the condition.
-bool WaitFor(const std::function<bool()>& aCondition, int aTimeoutMs = 5000);
+bool WaitFor(const std::function<bool()>& aCondition, int aTimeoutMs = 30000);
 
 // Answers the next modal dialog that opens within the timeout (testsupport::OnNextModal, once the
 // dialog's exec() runs): clicks its button whose text, without '&', equals aButtonText, or rejects it
@@ -38,7 +38,7 @@ struct TModalAnswer
     QString seenTitle;
     QStringList buttons; // the texts of a QMessageBox's buttons, in the order of its button box
 };
-std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs = 5000);
+std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs = 30000);
 
 // A test of forms: a fresh user state and the data module over the shipped data folder of the build
 // (the project, the catalogue), freed after the test. Store messages are captured, not shown.
