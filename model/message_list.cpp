@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..153; 0 where a number is not used.
-constexpr std::array<std::int32_t, 154> kMessageTextIds = [] {
-    std::array<std::int32_t, 154> ids{};
+// Text id per message number 1..154; 0 where a number is not used.
+constexpr std::array<std::int32_t, 155> kMessageTextIds = [] {
+    std::array<std::int32_t, 155> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -186,6 +186,8 @@ constexpr std::array<std::int32_t, 154> kMessageTextIds = [] {
         // Hints of the design library's verifications (engineering::DesignMessageId 6 and 7).
         {152, 20001249},
         {153, 20001250},
+        // The facade calculation: a building whose eaves lie below the ground or whose hips overlap.
+        {154, 20001273},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

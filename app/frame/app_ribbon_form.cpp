@@ -10,7 +10,7 @@ TfrmAppRibbon::TfrmAppRibbon(QWidget* aParent) : TfrmCustom(aParent), FPrintPrev
     FPrintPreview->setObjectName(QStringLiteral("btnDruckvorschau"));
     resize(849, 259);
     connect(FPrintPreview, &QAction::triggered, this, [this] {
-        if (FPrintPreviewTarget != nullptr && FPrintPreviewTarget->isEnabled())
+        if (FPrintPreviewAllowed && FPrintPreviewTarget != nullptr && FPrintPreviewTarget->isEnabled())
             FPrintPreviewTarget->trigger();
     });
 }
@@ -28,10 +28,22 @@ void TfrmAppRibbon::BindPrintPreview(QAction* aTarget)
         FPrintPreview->setText(FPrintPreviewTarget->text());
         FPrintPreview->setIcon(FPrintPreviewTarget->icon());
         FPrintPreview->setToolTip(FPrintPreviewTarget->toolTip());
-        FPrintPreview->setEnabled(FPrintPreviewTarget->isEnabled());
+        UpdatePrintPreview();
     };
     follow();
     connect(aTarget, &QAction::changed, this, follow);
+}
+
+void TfrmAppRibbon::SetPrintPreviewAllowed(bool aAllowed)
+{
+    FPrintPreviewAllowed = aAllowed;
+    UpdatePrintPreview();
+}
+
+void TfrmAppRibbon::UpdatePrintPreview()
+{
+    const bool target = FPrintPreviewTarget == nullptr || FPrintPreviewTarget->isEnabled();
+    FPrintPreview->setEnabled(FPrintPreviewAllowed && target);
 }
 
 } // namespace app

@@ -25,14 +25,22 @@ public:
     // and follows its text, icon and enabled state.
     QAction* btnDruckvorschau() const { return FPrintPreview; }
     void BindPrintPreview(QAction* aTarget);
+    // Whether the module allows a print preview now (it has a result worth printing). The button
+    // is enabled only while both this and the main window's action allow it, again after every
+    // change of that action, and a trigger honours the same. True until the module says otherwise.
+    void SetPrintPreviewAllowed(bool aAllowed);
+    bool PrintPreviewAllowed() const { return FPrintPreviewAllowed; }
 
     // The action that opens the module's first input page (building page or members page).
     virtual QAction* FirstPageAction() const = 0;
 
 private:
+    void UpdatePrintPreview();
+
     TRibbonTab FTabSource;
     QAction* FPrintPreview;
     QPointer<QAction> FPrintPreviewTarget;
+    bool FPrintPreviewAllowed = true;
 };
 
 } // namespace app

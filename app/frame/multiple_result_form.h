@@ -5,31 +5,15 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
+#include "app/frame/multiple_result_grid_view.h"
 
 #include <QVariant>
 
 class QCheckBox;
 class QPushButton;
-class QStandardItem;
-class QStandardItemModel;
-class QTreeView;
+class QVBoxLayout;
 
 namespace app {
-
-class TMultipleResultProxy;
-
-// One result as the grid shows it; a null utilisation or count stands for a missing one.
-struct TMultipleResultRow
-{
-    QString Screw;
-    QString Diameter;
-    QString Length;
-    QString Messages;
-    QVariant ProofTimber; // percent
-    QVariant ProofScrews; // percent
-    QVariant Count;
-    QVariant Result; // the module's result object
-};
 
 class TfrmAppMultipleResult : public TfrmCustom
 {
@@ -52,28 +36,27 @@ public:
     // The module focuses the row of the result chosen now (FocusResult).
     virtual void FocusCurrentResult() = 0;
 
+    // The operations of the grid grdResults (TMultipleResultGrid).
     void AddResult(const TMultipleResultRow& aRow);
-    // Focuses the row whose result equals aResult; false when there is none.
     bool FocusResult(const QVariant& aResult);
-    // The result of the focused row; null when a group or nothing is focused.
     QVariant FocusedResult() const;
-
-    // The texts of the shown rows (fastener rows, then their diameter rows and their results), one
-    // string per row with the shown columns separated by '|': the grid as the user sees it.
     QStringList VisibleRows() const;
     void SortByColumn(int aColumn, Qt::SortOrder aOrder);
 
-    QTreeView* grdResults;
+    TMultipleResultGrid* grdResults;
     QCheckBox* chkFilter;
     QPushButton* btnOk;
     QPushButton* btnCancel;
 
+protected:
+    // The column of the grid and the filter box, above the buttons; a dialog with more grids
+    // places them in it.
+    QVBoxLayout* ContentLayout() const { return FContent; }
+
 private:
     void chkFilterClick();
-    QStandardItem* GroupItem(QStandardItem* aParent, const QString& aText);
 
-    QStandardItemModel* FModel;
-    TMultipleResultProxy* FProxy;
+    QVBoxLayout* FContent;
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/frame/modal_form.h"
 #include "model/get_resources.h"
+#include "modules/calc/combination_factors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,24 +63,7 @@ void TfrmSkarvelOptions::Execute(QWidget* aParent)
 
 double TfrmSkarvelOptions::GetKombinationsbeiwert_psi_2(int aEinwirkung)
 {
-    // EN 1990:2002 + A1:2005, Table A1.1, column psi2.
-    switch (aEinwirkung) {
-    case 0: // category A, domestic and residential areas
-    case 1: // category B, office areas
-    case 6: // category G, traffic area, 30 kN < vehicle weight <= 160 kN
-        return 0.3;
-    case 2: // category C, congregation areas
-    case 3: // category D, shopping areas
-    case 5: // category F, traffic area, vehicle weight <= 30 kN
-        return 0.6;
-    case 4: // category E, storage areas
-        return 0.8;
-    case 8: // snow loads in Finland, Iceland, Norway and Sweden
-    case 9: // snow loads at other CEN member states, sites above 1000 m a.s.l.
-        return 0.2;
-    default: // category H roofs, snow at sites up to 1000 m, wind, temperature
-        return 0.0;
-    }
+    return modules::calc::Kombinationsbeiwert_psi_2(aEinwirkung);
 }
 
 } // namespace app

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,6 +24,9 @@ class TScrewArticle;
 } // namespace model
 
 namespace cad {
+class TCAD_View;
+class TMouseInteraction;
+enum TGLCameraStyle : std::uint8_t;
 class TArc_;
 class TLight_;
 class TLWPolyline_;
@@ -33,6 +39,19 @@ namespace app {
 
 class TCoordinateAxes;
 class TNumberEdit;
+
+// The jagged cut lines of one part of a build-up drawing, each a pair: a line and the same line moved
+// across the part (TSkarvelGraphic::GetBreakLinePoints). Which edge each pair runs along is the
+// drawing's own convention; O lines bound the face that AddLayerBands closes.
+struct TCutLines
+{
+    cad::TPointList VO, VU, RO, RU, HO, HU, LO, LU, R, L;
+};
+
+// A length in metres as the spacing plans print it: two decimals, ties rounded away from zero as in
+// a hand calculation (2.625 gives 2.63, not the binary value's 2.62), the decimal separator of the
+// program's format settings, then " m " (an m and a blank).
+QString FormatPlanLength(double aMetres);
 
 class TSkarvelGraphic : public TCustomGraphic
 {
@@ -86,6 +105,57 @@ protected:
     // the construction on.
     void DoConstructionSelected(cad::TUniversalCADObject* aConstruction) override;
 
+    // The unit vectors of the drawing axes.
+    static constexpr cad::TPoint3D cPlusX{1, 0, 0};
+    static constexpr cad::TPoint3D cMinusX{-1, 0, 0};
+    static constexpr cad::TPoint3D cPlusY{0, 1, 0};
+    static constexpr cad::TPoint3D cMinusY{0, -1, 0};
+    static constexpr cad::TPoint3D cPlusZ{0, 0, 1};
+    static constexpr cad::TPoint3D cMinusZ{0, 0, -1};
+    // Dimension texts in the number format of objectstore::StoreLocale: building values in metres
+    // with two decimals, members in millimetres and angles in degrees without ("40 °").
+    static QString MetresText(double aValue);
+    static QString MillimetresText(double aValue);
+    static QString DegreesText(double aValue);
+
+    // ---- view set-up and scale
+    // Holds the paint lock of a view while its set-up runs: BeginUpdate now, EndUpdate when the scope
+    // ends, also when a step throws.
+    class TViewUpdate
+    {
+    public:
+        explicit TViewUpdate(cad::TCAD_View& aView);
+        ~TViewUpdate();
+        TViewUpdate(const TViewUpdate&) = delete;
+        TViewUpdate& operator=(const TViewUpdate&) = delete;
+
+    private:
+        cad::TCAD_View& FView;
+    };
+    // The mouse bindings of the document's view.
+    cad::TMouseInteraction& MouseInteraction();
+    // Projection and distance of the view's camera; nothing without a view or camera.
+    void SetCameraStyle(cad::TGLCameraStyle aStyle);
+    void SetCameraDistance(double aDistance);
+    // The three views of the module drawings (perspective 3D, front, side); each module's view
+    // enumeration lists them in this order.
+    enum class TViewKind : std::uint8_t
+    {
+        Perspective,
+        Front,
+        Side
+    };
+    // The largest extent that a view shows of a body: all three in perspective, aFront and aBoth in
+    // the front view, aSide and aBoth in the side view. ScaleDim follows it.
+    static double LargestSeen(TViewKind aView, double aFront, double aSide, double aBoth);
+
+    // Point i of a list; the origin beyond its end, so that a short list draws degenerate faces at
+    // the origin and never fails.
+    static cad::TPoint3D PointAt(const cad::TPointList& aList, std::size_t aIndex)
+    {
+        return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
+    }
+
     // ---- constructions and points
     cad::TUniversalCADObject* AddConstruction(const QString& aName, int aSortOrder, bool aShellFang);
     static TQuad MakeQuad(const cad::TPoint3D& p1, const cad::TPoint3D& p2, const cad::TPoint3D& p3,
@@ -124,6 +194,44 @@ protected:
     // belongs to the shared material: the last alignment before a frame holds for all its faces.
     QString AlignTexture(const cad::TPoint3D& aDirection, const cad::TPoint3D& aAxis,
                          const QString& aMaterialName);
+
+    // ---- build-up faces; a box has eight corners, 0-3 on one face in the order (x min, y min),
+    // (x max, y min), (x max, y max), (x min, y max), corner k + 4 beside k across the part
+    // The normal of a face along the difference of two corners; a degenerate part (a zero
+    // thickness) faces +z, so that its object coordinates stay defined.
+    static cad::TPoint3D FaceDirection(const cad::TPoint3D& aTo, const cad::TPoint3D& aFrom);
+    // Makes the group of a face layer current, emptied; a face whose material the library lacks is
+    // drawn plain grey.
+    void BeginFaceLayer(const QString& aName);
+    // The two long sides (+x through corners 1, 2 and -x through 0, 3) with the grain along y.
+    void AddMemberSides(const cad::TPointList& aBox, const QString& aMaterialPlusX,
+                        const QString& aMaterialMinusX);
+    // A timber member cut off at both ends along y: the jagged ends (VO/VU at corners 0, 1, HO/HU at
+    // 3, 2), the sides, and the faces through corner 0 and corner 4 between the jagged ends.
+    void AddCutMember(const cad::TPointList& aBox, const TCutLines& aCut, const QString& aMaterialEnds,
+                      const QString& aMaterialFaces, const QString& aMaterialPlusX,
+                      const QString& aMaterialMinusX);
+    // The section of a member seen from -x: the strip between the cut lines R and L, its grain along
+    // the member.
+    void AddSideSection(const cad::TPointList& aBox, const TCutLines& aCut, const QString& aMaterial);
+    // A layer cut on all four edges: the jagged bands VO/VU, RO/RU, HO/HU, LO/LU with their normals,
+    // then the face through the O lines, facing from corner 0 to corner 4.
+    void AddLayerBands(const cad::TPointList& aBox, const TCutLines& aCut, const QString& aMaterial,
+                       const std::array<cad::TPoint3D, 4>& aBandNormals);
+    // The band normals of the boarding (its lower, right, upper and left edge) and of the insulation
+    // that lies on it: the same directions, taken over other corners.
+    static std::array<cad::TPoint3D, 4> BoardingBandNormals(const cad::TPointList& aBox);
+    static std::array<cad::TPoint3D, 4> InsulationBandNormals(const cad::TPointList& aBox);
+
+    // ---- the schematic fastener rows of the build-up drawings: on each counter batten, from the
+    // middle of its edge through corners 4 and 5, a suction, a shear, a suction and a shear fastener
+    // at 250, 750, 1500 and 2000 mm (times Scale) along the batten, whatever the spacings of the
+    // design.
+    static cad::TPoint3D FastenerRowStart(const cad::TPointList& aBatten);
+    std::array<cad::TPoint3D, 4> FastenerRow(const cad::TPoint3D& aStart, const cad::TPoint3D& aReihe) const;
+    // The axis of a shear fastener at aAngle degrees to the member's surface: (0, 0, -1) turned about
+    // x by aAngle - 90, that is (0, cos aAngle, -sin aAngle); at 90 it is (0, 0, -1).
+    static cad::TPoint3D ShearFastenerAxis(double aAngle);
 
     // ---- dimensions, sizes in multiples of ScaleDim
     // The distance P1-P2 dimensioned on the side of aDirection; aLevel aligns both ends on an axis

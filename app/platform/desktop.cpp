@@ -43,13 +43,28 @@ bool OpenLink(const QUrl& url)
     return DesktopHooks().openUrl(url);
 }
 
-bool OpenFolderDocument(const QString& folder, const QString& fileName, const QString& suffix)
+namespace {
+
+bool IsPlainName(const QString& fileName, const QString& suffix)
 {
     const QFileInfo name(fileName);
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
-        fileName.startsWith(QLatin1Char('.')) || name.suffix().compare(suffix, Qt::CaseInsensitive) != 0)
+    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) &&
+           !fileName.contains(QLatin1Char('\\')) && !fileName.startsWith(QLatin1Char('.')) &&
+           name.suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool OpenFolderDocument(const QString& folder, const QString& fileName, const QString& suffix)
+{
+    if (!IsPlainName(fileName, suffix))
         return false;
     return OpenDocument(QDir(folder).filePath(fileName));
+}
+
+bool IsFolderDocument(const QString& folder, const QString& fileName, const QString& suffix)
+{
+    return IsPlainName(fileName, suffix) && QFileInfo(QDir(folder).filePath(fileName)).isFile();
 }
 
 bool StartProgram(const QString& program, const QStringList& arguments)
@@ -88,8 +103,10 @@ QUrl MailtoUrl(const TMail& mail)
     return QUrl(text, QUrl::StrictMode);
 }
 
-bool SendMail(const TMail& mail)
+bool SendMail(const TMail& mail, bool* aByLink)
 {
+    if (aByLink != nullptr)
+        *aByLink = false;
     for (const QString& address : mail.to) {
         if (address.trimmed().startsWith(QLatin1Char('-')))
             return false;
@@ -97,6 +114,8 @@ bool SendMail(const TMail& mail)
     const QString xdgEmail = DesktopHooks().findExecutable(QStringLiteral("xdg-email"));
     if (!xdgEmail.isEmpty() && DesktopHooks().startDetached(xdgEmail, XdgEmailArguments(mail)))
         return true;
+    if (aByLink != nullptr)
+        *aByLink = true;
     return DesktopHooks().openUrl(MailtoUrl(mail));
 }
 

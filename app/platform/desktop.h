@@ -36,6 +36,9 @@ bool OpenLink(const QUrl& url);
 // name must be a plain file name with the given suffix ("pdf"), no folder part, and the file must
 // exist in the folder. Anything else opens nothing and returns false.
 bool OpenFolderDocument(const QString& folder, const QString& fileName, const QString& suffix);
+// Whether OpenFolderDocument would hand that file to the desktop: a plain name with the suffix that
+// exists in the folder. Menus show an entry that fails this disabled.
+bool IsFolderDocument(const QString& folder, const QString& fileName, const QString& suffix);
 
 // Starts a program that runs on its own; the program does not wait for it.
 bool StartProgram(const QString& program, const QStringList& arguments);
@@ -51,8 +54,9 @@ struct TMail
 // Opens a new mail in the user's mail program: through xdg-email with an argument list, or, when
 // xdg-email is missing or does not start, through a mailto: link, which carries no attachments.
 // False when an address could be taken for an option (it starts with '-') or nothing could be
-// started.
-bool SendMail(const TMail& mail);
+// started. aByLink, when given, says whether the mail went by the mailto: link (so without its
+// attachments).
+bool SendMail(const TMail& mail, bool* aByLink = nullptr);
 
 // The argument list of xdg-email for a mail (addresses last).
 QStringList XdgEmailArguments(const TMail& mail);

@@ -77,6 +77,9 @@ enum TCalcMessage : std::int32_t
     msgNurDeutscheNorm = 142,
     // Shear screws at 90° to the wall carry no dead load: the screw-in angle must be below 90°.
     msgEinschraubwinkelSchub = 143,
+    // (144 to 153 are the design library's.)
+    // The facade building cannot stand: its eaves lie below the ground or its hip faces overlap.
+    msgGebaeudeNichtPlausibel = 154,
 };
 
 } // namespace modules::calc

@@ -1,5 +1,5 @@
 // What the graphic tests share: a graphic in an 800 x 600 panel on screen with an orthogonal top
-// view, and the conversion of drawing points to view pixels.
+// view, the conversion of drawing points to view pixels, and a drawing's picture against its golden.
 #pragma once
 
 #include "app/graphics/custom_graphic.h"
@@ -8,7 +8,10 @@
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
 #include "cad/view/cad_view.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
 
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace app::testing {
 
@@ -44,6 +48,18 @@ inline void SettleView(TCustomGraphic& aGraphic)
     view.ClientAreaGL()->Buffer().PrepareMatrices();
     aGraphic.ZoomAll();
     view.ClientAreaGL()->Buffer().PrepareMatrices();
+}
+
+// The graphic's picture, settled and drawn 480 x 360 at aZoom, against the golden PNG at aGolden
+// (a path below the source tree); empty when it matches, else what differs.
+inline std::string MismatchWithGolden(TCustomGraphic& aGraphic, const std::string& aGolden,
+                                      double aZoom = 0.9)
+{
+    SettleView(aGraphic);
+    QImage picture(480, 360, QImage::Format_ARGB32);
+    if (!aGraphic.DrawToBitmap(picture, aZoom))
+        return "no picture";
+    return testsupport::compareWithGolden(picture, testsupport::TestDataPath(aGolden.c_str()));
 }
 
 } // namespace app::testing

@@ -40,9 +40,9 @@ using TCalcResult = calc::TCalcResultOf<model::TScrew, model::TScrewArticle,
                                         model::fd::TFDResultSchubSchrauben, model::fd::TFDResultSogSchrauben>;
 using TCalcResultList = calc::TCalcResultListOf<TCalcResult>;
 
-// The checks of the position that do not depend on the pair: the design code, the walls, the load input
-// and the site, the posts and the shear angle, the loads the library could not determine, strength
-// classes missing from the catalogue.
+// The checks of the position that do not depend on the pair: the design code, the building's
+// plausibility (CheckGebaeude), the walls, the load input and the site, the posts and the shear angle,
+// the loads the library could not determine, strength classes missing from the catalogue.
 void AddPositionMessages(const model::TFDPosition& aPosition, engineering::TTCD aDesign,
                          const calc::Catalogue& aCatalogue, model::TMessageList& aList);
 

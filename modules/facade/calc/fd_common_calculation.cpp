@@ -7,6 +7,7 @@
 #include "model/positions/facade/fd_position.h"
 #include "modules/calc/calc_messages.h"
 #include "modules/calc/site_checks.h"
+#include "modules/facade/calc/fd_check_gebaeude.h"
 #include "modules/facade/calc/windlast_eu.h"
 
 #include <cmath>
@@ -57,6 +58,9 @@ void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calc::
     const model::TFDGebaeude& g = p.Gebaeude();
     if (!g.FLangeSeite1 && !g.FLangeSeite2 && !g.FBreiteSeite1 && !g.FBreiteSeite2)
         aList.NewMessage(msgKeineGebaeudeseite, TMessageType::Error);
+    // The building page refuses such a building; a project file may still hold one.
+    if (!CheckGebaeude(g).Plausible())
+        aList.NewMessage(msgGebaeudeNichtPlausibel, TMessageType::Error);
     AddSiteMessages(p.Belastung(), g.FHoehe, aDesign, aList);
     // A post spacing of 0 is too small too: the dead load of the counter batten is divided by it.
     if (!(p.Pfosten().FAbstand > 0) || p.Pfosten().FAbstand < p.Pfosten().FBreite)

@@ -1,20 +1,17 @@
 // The facade drawing: views, scale, the order of the scene and its geometry.
 #include "modules/facade/graphics/fd_graphic.h"
 
+#include "modules/facade/graphics/fd_building_outline.h"
+
 #include "app/frame/dm_branding.h"
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/cad_zoom.h"
 #include "cad/document/mouse_interaction.h"
-#include "cad/view/cad_camera.h"
+#include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
 #include "model/dm_skarvel.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace modules::facade {
 
@@ -43,14 +40,6 @@ constexpr double cAmplitude = 20;
 constexpr int cSegment = 15;
 constexpr double cAmplitudeFlaeche = 10;
 constexpr int cSegmentFlaeche = 25;
-
-constexpr TPoint3D cPlusX{1, 0, 0};
-constexpr TPoint3D cMinusX{-1, 0, 0};
-
-double Radians(double aDegrees)
-{
-    return aDegrees * std::numbers::pi / 180;
-}
 
 // The eight corners of an axis-parallel box: the back face (z0) in the order (x0, y0), (x1, y0),
 // (x1, y1), (x0, y1), then the same corners on the front face (z1).
@@ -111,19 +100,9 @@ void TFDGraphic::SetupView()
     cad::TCAD_View* view = View();
     if (view == nullptr)
         return;
-    view->BeginUpdate();
-    struct EndUpdate
-    {
-        cad::TCAD_View* view;
-        ~EndUpdate() { view->EndUpdate(); }
-    } endUpdate{view};
-    cad::TMouseInteraction& mouse = Document()->Zoom()->MouseInteraction();
+    const TViewUpdate update(*view);
+    cad::TMouseInteraction& mouse = MouseInteraction();
     mouse.EnablePan(Qt::LeftButton);
-    cad::TCADCamera* camera = view->ClientAreaCamera();
-    const auto project = [camera](cad::TGLCameraStyle aStyle) {
-        if (camera != nullptr)
-            camera->SetCameraStyle(aStyle);
-    };
     // The build-up lies in the wall plane x-y with z out of the wall: unturned, the front view looks
     // at the wall from outside.
     const bool overview = FGraphicInput == giGebaeude;
@@ -134,7 +113,7 @@ void TFDGraphic::SetupView()
             mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
         else
             mouse.EnableRotateXY(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        project(cad::csPerspective);
+        SetCameraStyle(cad::csPerspective);
         if (overview) {
             view->RotateAxis(cad::rotX, 80);
             view->RotateAxis(cad::rotZ, 45);
@@ -145,7 +124,7 @@ void TFDGraphic::SetupView()
         break;
     case gv2DVorn:
         mouse.DisableRotate();
-        project(cad::csOrthogonal);
+        SetCameraStyle(cad::csOrthogonal);
         if (overview) {
             view->RotateAxis(cad::rotX, 90);
             view->RotateAxis(cad::rotZ, 90);
@@ -153,7 +132,7 @@ void TFDGraphic::SetupView()
         break;
     case gv2DSeite:
         mouse.DisableRotate();
-        project(cad::csOrthogonal);
+        SetCameraStyle(cad::csOrthogonal);
         if (overview)
             view->RotateAxis(cad::rotX, 90);
         else
@@ -164,52 +143,23 @@ void TFDGraphic::SetupView()
 
 void TFDGraphic::SetScale(const model::TFDPosition& aPosition)
 {
-    double scale = 0;
-    double extent = 0;
-    double cameraDistance = 0;
+    const TViewKind view = TViewKind(FGraphicView);
     if (FGraphicInput == giGebaeude) {
         const model::TFDGebaeude& g = aPosition.Gebaeude();
-        scale = cScaleGebaeude;
-        cameraDistance = cCameraDistanceGebaeude;
-        switch (FGraphicView) {
-        case gv3D:
-            extent = std::max({g.FLaenge, g.FBreite, g.FHoehe});
-            break;
-        case gv2DVorn:
-            extent = std::max(g.FLaenge, g.FHoehe);
-            break;
-        case gv2DSeite:
-            extent = std::max(g.FBreite, g.FHoehe);
-            break;
-        }
-        extent /= cExtentPerScaleDimGebaeude;
-    } else {
-        // Every other input, giBelastung included (which no page sets), is scaled like the build-up
-        // of the members page, so that also a first build with it has a scale. The reference
-        // lengths: the drawn post length, three post spacings and the depth D of the build-up, mm.
-        const double l = cLaengePfosten;
-        const double w = 3 * aPosition.Pfosten().FAbstand;
-        const double d = aPosition.Pfosten().FHoehe + aPosition.Schalung().FDicke +
-                         aPosition.Daemmstoff().FDicke + aPosition.Konterlattung().FHoehe;
-        scale = cScaleAufbau;
-        cameraDistance = cCameraDistanceAufbau;
-        switch (FGraphicView) {
-        case gv3D:
-            extent = std::max({l, w, d});
-            break;
-        case gv2DVorn:
-            extent = std::max(l, w);
-            break;
-        case gv2DSeite:
-            extent = std::max(l, d);
-            break;
-        }
-        extent /= cExtentPerScaleDimAufbau;
+        SetScale(cScaleGebaeude);
+        SetScaleDim(LargestSeen(view, g.FLaenge, g.FBreite, g.FHoehe) / cExtentPerScaleDimGebaeude);
+        SetCameraDistance(cCameraDistanceGebaeude);
+        return;
     }
-    SetScale(scale);
-    SetScaleDim(extent);
-    if (cad::TCAD_View* view = View(); view != nullptr && view->ClientAreaCamera() != nullptr)
-        view->ClientAreaCamera()->SetCameraZDistance(float(cameraDistance));
+    // Every other input, giBelastung included (which no page sets), is scaled like the build-up of
+    // the members page, so that also a first build with it has a scale. The reference lengths: three
+    // post spacings, the depth D of the build-up and the drawn post length, mm.
+    const double w = 3 * aPosition.Pfosten().FAbstand;
+    const double d = aPosition.Pfosten().FHoehe + aPosition.Schalung().FDicke +
+                     aPosition.Daemmstoff().FDicke + aPosition.Konterlattung().FHoehe;
+    SetScale(cScaleAufbau);
+    SetScaleDim(LargestSeen(view, w, d, cLaengePfosten) / cExtentPerScaleDimAufbau);
+    SetCameraDistance(cCameraDistanceAufbau);
 }
 
 // ---- scene
@@ -254,48 +204,7 @@ void TFDGraphic::BuildScene()
 
 void TFDGraphic::CalcGebaeude(const model::TFDPosition& aPosition)
 {
-    const model::TFDGebaeude& g = aPosition.Gebaeude();
-    const double L = g.FLaenge * Scale();
-    const double B = g.FBreite * Scale();
-    const double H = g.FHoehe * Scale();
-    const double tanTraufe = std::tan(Radians(g.FNeigungTraufe));
-    FplGebaeude = {{-B / 2, -L / 2, 0}, {B / 2, -L / 2, 0}, {B / 2, L / 2, 0}, {-B / 2, L / 2, 0}};
-    // The eaves corners 4-7 at the heights of the building's left (-x) and right (+x) walls.
-    const auto eaves = [this, B, L](double aLeft, double aRight) {
-        FplGebaeude.insert(FplGebaeude.end(), {{-B / 2, -L / 2, aLeft},
-                                               {B / 2, -L / 2, aRight},
-                                               {B / 2, L / 2, aRight},
-                                               {-B / 2, L / 2, aLeft}});
-    };
-    switch (g.FGebaeude) {
-    case engineering::gdFlach:
-        eaves(H, H);
-        break;
-    case engineering::gdPult: {
-        // The roof falls from the high side at -x to the eaves at +x.
-        const double a = B * tanTraufe;
-        eaves(H, H - a);
-        break;
-    }
-    case engineering::gdSattel: {
-        // f: the height of the roof above the eaves.
-        const double f = B / 2 * tanTraufe;
-        eaves(H - f, H - f);
-        FplGebaeude.insert(FplGebaeude.end(), {{0, -L / 2, H}, {0, L / 2, H}});
-        break;
-    }
-    case engineering::gdWalm: {
-        // e: the height of the roof above the eaves; w: the plan run of a hip end. A hip slope whose
-        // tangent is 0 would put the ridge ends at infinity: the hip ends then reach the middle.
-        const double e = B / 2 * tanTraufe;
-        double w = e / std::tan(Radians(g.FNeigungWalm));
-        if (!std::isfinite(w))
-            w = L / 2;
-        eaves(H - e, H - e);
-        FplGebaeude.insert(FplGebaeude.end(), {{0, -L / 2 + w, H}, {0, L / 2 - w, H}});
-        break;
-    }
-    }
+    FplGebaeude = FDBuildingOutline(aPosition.Gebaeude(), Scale());
 }
 
 // ---- geometry of the build-up

@@ -36,6 +36,15 @@ enum TFDGraphicView : std::uint8_t
     gv2DSeite
 };
 
+// The ids of the dimensions of the spacing page, which show results, beside the editor tags of the
+// input quantities (model::fd::TFDControlTag) that the other dimensions carry.
+enum TFDResultDimension : std::int32_t
+{
+    dimRandabstand = 1001,
+    dimAbstandSchub = 1002,
+    dimAbstandSog = 1003
+};
+
 // The jagged cut lines of one part of the build-up, each a pair: a line and the same line moved
 // across the part (TSkarvelGraphic::GetBreakLinePoints).
 // - 3D and front view, posts: VO/VU along the lower end (-y) on the back and the front face, HO/HU
@@ -45,10 +54,7 @@ enum TFDGraphicView : std::uint8_t
 //   lines, its O lines those moved out by the insulation's thickness, onto its front face.
 // - Side view (left post, boarding, insulation, left counter batten): R and L, the jagged lower and
 //   upper edge of the part's -x face.
-struct TFDCutLines
-{
-    cad::TPointList VO, VU, RO, RU, HO, HU, LO, LU, R, L;
-};
+using TFDCutLines = app::TCutLines;
 
 class TFDGraphic : public app::TSkarvelGraphic
 {
@@ -78,6 +84,9 @@ protected:
     void SetupView() override;
     // Scale, geometry, lights and layers of the input, from the current position.
     void BuildScene() override;
+    // The name of the quantity a dimension shows, in the current language; 103 follows the roof
+    // form as it is now. Empty for anything else.
+    QString GetHintText(cad::TUniversalCADObject* aConstruction) override;
 
     // Scale, ScaleDim and the camera distance of the input and view. The overview draws in metres,
     // the build-up in millimetres at 0.4; ScaleDim follows the largest extent seen in the view.
@@ -108,15 +117,6 @@ protected:
     void DrawDaemmstoff();
     void DrawKonterlattung();
 
-    // Point i of a list; the origin beyond its end, so that a short list draws degenerate faces at
-    // the origin and never fails.
-    static cad::TPoint3D PointAt(const cad::TPointList& aList, std::size_t aIndex)
-    {
-        return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
-    }
-
-    // The scratch list of the faces.
-    cad::TPointList FplTmp;
     // Building outline, m.
     cad::TPointList FplGebaeude;
     // Boxes of the build-up, eight corners each: 0-3 on the back face (towards the wall) at
@@ -129,14 +129,6 @@ protected:
     TFDCutLines FSchalungCut, FDaemmstoffCut, FKonterlatteLinksCut;
 
 private:
-    // Makes the group of a face layer current, emptied; a face whose material the library lacks is
-    // drawn plain grey.
-    void BeginFaceLayer(const QString& aName);
-    // The boarding's and the insulation's faces: the four cut bands with their normals and the face
-    // through the O lines.
-    void DrawLayerSection(const cad::TPointList& aBox, const TFDCutLines& aCut, const QString& aBrush,
-                          const cad::TPoint3D (&aBandNormals)[4]);
-
     TFDGraphicInput FGraphicInput = giGebaeude;
     TFDGraphicView FGraphicView = gv3D;
 };

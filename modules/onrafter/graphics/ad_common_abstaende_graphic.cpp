@@ -2,10 +2,9 @@
 #include "modules/onrafter/graphics/ad_common_abstaende_graphic.h"
 
 #include "cad/document/cad_document.h"
-#include "cad/document/cad_zoom.h"
 #include "cad/document/mouse_interaction.h"
 #include "cad/entities/line.h"
-#include "cad/view/cad_camera.h"
+#include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
 #include "model/get_resources.h"
@@ -13,7 +12,6 @@
 #include "modules/onrafter/calc/ad_roof_geometry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -129,36 +127,12 @@ struct Side
     TPoint3D direction;
     int attachment;
 };
-constexpr Side cMinusY{{0, -1, 0}, 6};
-constexpr Side cMinusX{{-1, 0, 0}, 8};
-constexpr Side cPlusY{{0, 1, 0}, 4};
-constexpr Side cPlusX{{1, 0, 0}, 2};
+constexpr Side cSideMinusY{{0, -1, 0}, 6};
+constexpr Side cSideMinusX{{-1, 0, 0}, 8};
+constexpr Side cSidePlusY{{0, 1, 0}, 4};
+constexpr Side cSidePlusX{{1, 0, 0}, 2};
 
 } // namespace
-
-QString FormatPlanLength(double aMetres)
-{
-    // The shortest decimal that reads back as the value is the number a hand calculation has; it
-    // is rounded half away from zero at the third decimal.
-    char buffer[400];
-    const std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, std::abs(aMetres), std::chars_format::fixed);
-    if (r.ec != std::errc() || !std::isfinite(aMetres))
-        return QString::number(aMetres) + QStringLiteral(" m ");
-    const std::string digits(buffer, r.ptr);
-    const std::size_t point = digits.find('.');
-    const std::string whole = digits.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
-    fraction.resize(std::max<std::size_t>(fraction.size(), 3), '0');
-    long long cents = std::stoll(whole) * 100 + (fraction[0] - '0') * 10 + (fraction[1] - '0');
-    if (fraction[2] >= '5')
-        ++cents;
-    QString text = QString::number(cents / 100) + objectstore::StoreLocale().decimalPoint() +
-                   QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')) + QStringLiteral(" m ");
-    if (aMetres < 0 && cents != 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
-}
 
 TADCommonAbstaendeGraphic::TADCommonAbstaendeGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent) {}
 
@@ -174,17 +148,10 @@ void TADCommonAbstaendeGraphic::SetupView()
     cad::TCAD_View* view = View();
     if (view == nullptr)
         return;
-    view->BeginUpdate();
-    struct EndUpdate
-    {
-        cad::TCAD_View* view;
-        ~EndUpdate() { view->EndUpdate(); }
-    } endUpdate{view};
-    cad::TMouseInteraction& mouse = Document()->Zoom()->MouseInteraction();
-    mouse.DisablePan();
-    mouse.DisableRotate();
-    if (cad::TCADCamera* camera = view->ClientAreaCamera(); camera != nullptr)
-        camera->SetCameraStyle(cad::csOrthogonal);
+    const TViewUpdate update(*view);
+    MouseInteraction().DisablePan();
+    MouseInteraction().DisableRotate();
+    SetCameraStyle(cad::csOrthogonal);
     view->RotateAxis(cad::rotZ, 90);
 }
 
@@ -338,33 +305,33 @@ void TADCommonAbstaendeGraphic::BuildDimensions(const model::TADCommonPosition& 
         AddDimension(P1, P2, aSide.direction, FormatPlanLength(aMetres), aSide.attachment, 0.0, 0.0, 1, true);
     };
     if (g.FGebaeude == gdWalm) {
-        dim(da(6), db(9), cMinusY, m.stripL / cT);
-        dim(xy(db(16), da(6)), xy(db(17), da(7)), cMinusY, m.stripL / cT);
-        dim(da(7), db(8), cMinusY, m.stripL / cT);
-        dim(da(6), db(4), cMinusX, m.endL);
-        dim(db(4), db(5), cMinusX, bL - 2 * m.endL);
-        dim(db(5), da(9), cMinusX, m.endL);
-        dim(da(9), db(32), cPlusY, m.endB);
-        dim(db(32), db(33), cPlusY, W - 2 * m.endB);
-        dim(db(33), da(8), cPlusY, m.endB);
-        dim(da(7), xy(da(7), db(31)), cPlusX, m.stripB / cW);
-        dim(da(8), xy(da(8), db(34)), cPlusX, m.stripB / cW);
+        dim(da(6), db(9), cSideMinusY, m.stripL / cT);
+        dim(xy(db(16), da(6)), xy(db(17), da(7)), cSideMinusY, m.stripL / cT);
+        dim(da(7), db(8), cSideMinusY, m.stripL / cT);
+        dim(da(6), db(4), cSideMinusX, m.endL);
+        dim(db(4), db(5), cSideMinusX, bL - 2 * m.endL);
+        dim(db(5), da(9), cSideMinusX, m.endL);
+        dim(da(9), db(32), cSidePlusY, m.endB);
+        dim(db(32), db(33), cSidePlusY, W - 2 * m.endB);
+        dim(db(33), da(8), cSidePlusY, m.endB);
+        dim(da(7), xy(da(7), db(31)), cSidePlusX, m.stripB / cW);
+        dim(da(8), xy(da(8), db(34)), cSidePlusX, m.stripB / cW);
         return;
     }
     // Mono-pitch (outline corners 4 to 7) and gable (6 to 9): the -x corner at -y, +x at -y, +x at
     // +y and -x at +y.
     const std::size_t o = g.FGebaeude == gdPult ? 4 : 6;
     const std::size_t c0 = o, c1 = o + 1, c2 = o + 2, c3 = o + 3;
-    dim(da(c0), db(12), cMinusY, m.stripL / cT);
-    dim(da(c1), db(8), cMinusY, m.stripL / cT);
-    dim(da(c0), db(4), cMinusX, m.endL);
-    dim(db(4), db(5), cMinusX, bL - 2 * m.endL);
-    dim(db(5), da(c3), cMinusX, m.endL);
-    dim(da(c3), db(21), cPlusY, m.endB / cT);
-    dim(db(21), db(17), cPlusY, (W - 2 * m.endB) / cT);
-    dim(db(17), da(c2), cPlusY, m.endB / cT);
-    dim(da(c1), xy(da(c1), db(11)), cPlusX, m.stripB);
-    dim(xy(da(c2), db(19)), da(c2), cPlusX, m.stripB);
+    dim(da(c0), db(12), cSideMinusY, m.stripL / cT);
+    dim(da(c1), db(8), cSideMinusY, m.stripL / cT);
+    dim(da(c0), db(4), cSideMinusX, m.endL);
+    dim(db(4), db(5), cSideMinusX, bL - 2 * m.endL);
+    dim(db(5), da(c3), cSideMinusX, m.endL);
+    dim(da(c3), db(21), cSidePlusY, m.endB / cT);
+    dim(db(21), db(17), cSidePlusY, (W - 2 * m.endB) / cT);
+    dim(db(17), da(c2), cSidePlusY, m.endB / cT);
+    dim(da(c1), xy(da(c1), db(11)), cSidePlusX, m.stripB);
+    dim(xy(da(c2), db(19)), da(c2), cSidePlusX, m.stripB);
 }
 
 } // namespace modules::onrafter

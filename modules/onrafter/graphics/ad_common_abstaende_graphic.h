@@ -79,9 +79,7 @@ private:
     std::uint8_t FAnnotation = cLabels;
 };
 
-// A length in metres as the plan prints it: two decimals, ties rounded away from zero as in a hand
-// calculation (2.625 gives 2.63, not the binary value's 2.62), the decimal separator of the
-// program's format settings, then " m ".
-QString FormatPlanLength(double aMetres);
+// The plans print lengths in metres like every spacing plan of the program.
+using app::FormatPlanLength;
 
 } // namespace modules::onrafter

@@ -4,13 +4,10 @@
 #include "app/frame/dm_branding.h"
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/cad_zoom.h"
 #include "cad/document/mouse_interaction.h"
-#include "cad/view/cad_camera.h"
+#include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
 #include "model/positions/onrafter/ad_position.h"
-
-#include <algorithm>
 
 namespace modules::onrafter {
 
@@ -60,38 +57,28 @@ void TADCommonGraphic::SetupView()
     cad::TCAD_View* view = View();
     if (view == nullptr)
         return;
-    view->BeginUpdate();
-    struct EndUpdate
-    {
-        cad::TCAD_View* view;
-        ~EndUpdate() { view->EndUpdate(); }
-    } endUpdate{view};
-    cad::TMouseInteraction& mouse = Document()->Zoom()->MouseInteraction();
+    const TViewUpdate update(*view);
+    cad::TMouseInteraction& mouse = MouseInteraction();
     mouse.EnablePan(Qt::LeftButton);
-    cad::TCADCamera* camera = view->ClientAreaCamera();
-    const auto project = [camera](cad::TGLCameraStyle aStyle) {
-        if (camera != nullptr)
-            camera->SetCameraStyle(aStyle);
-    };
     const bool overview = FGraphicInput == giGebaeude;
     switch (FGraphicView) {
     case gv3D:
         // About x half a turn either way, about z ten turns.
         mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        project(cad::csPerspective);
+        SetCameraStyle(cad::csPerspective);
         view->RotateAxis(cad::rotX, overview ? 80 : 75);
         view->RotateAxis(cad::rotZ, overview ? 45 : -35);
         break;
     case gv2DVorn:
         mouse.DisableRotate();
-        project(cad::csOrthogonal);
+        SetCameraStyle(cad::csOrthogonal);
         view->RotateAxis(cad::rotX, 90);
         if (overview)
             view->RotateAxis(cad::rotZ, 90);
         break;
     case gv2DSeite:
         mouse.DisableRotate();
-        project(cad::csOrthogonal);
+        SetCameraStyle(cad::csOrthogonal);
         view->RotateAxis(cad::rotX, 90);
         if (!overview)
             view->RotateAxis(cad::rotZ, -90);
@@ -101,51 +88,23 @@ void TADCommonGraphic::SetupView()
 
 void TADCommonGraphic::CalcScale(const model::TADCommonPosition& aPosition)
 {
-    double scale = 0;
-    double extent = 0;
-    double cameraDistance = 0;
+    const TViewKind view = TViewKind(FGraphicView);
     if (FGraphicInput == giGebaeude) {
         const model::TADCommonGebaeude& g = aPosition.Gebaeude();
-        scale = cScaleGebaeude;
-        cameraDistance = cCameraDistanceGebaeude;
-        switch (FGraphicView) {
-        case gv3D:
-            extent = std::max({g.FLaenge, g.FBreite, g.FHoehe});
-            break;
-        case gv2DVorn:
-            extent = std::max(g.FLaenge, g.FHoehe);
-            break;
-        case gv2DSeite:
-            extent = std::max(g.FBreite, g.FHoehe);
-            break;
-        }
-        extent /= cExtentPerScaleDimGebaeude;
-    } else {
-        // The detail's length along the rafters, the width of three rafter spacings and the height
-        // of the build-up to the top of the counter battens, mm.
-        const double l = G::cDetailLaenge;
-        const double w = 3 * aPosition.Sparren().FAbstand;
-        const double c = aPosition.Sparren().FHoehe + aPosition.Schalung().GetDicke() +
-                         aPosition.Daemmstoff().FDicke + aPosition.Konterlattung().FHoehe;
-        scale = cScaleDetail;
-        cameraDistance = cCameraDistanceDetail;
-        switch (FGraphicView) {
-        case gv3D:
-            extent = std::max({l, w, c});
-            break;
-        case gv2DVorn:
-            extent = std::max(w, c);
-            break;
-        case gv2DSeite:
-            extent = std::max(l, c);
-            break;
-        }
-        extent /= cExtentPerScaleDimDetail;
+        SetScale(cScaleGebaeude);
+        SetScaleDim(LargestSeen(view, g.FLaenge, g.FBreite, g.FHoehe) / cExtentPerScaleDimGebaeude);
+        SetCameraDistance(cCameraDistanceGebaeude);
+        return;
     }
-    SetScale(scale);
-    SetScaleDim(extent);
-    if (cad::TCAD_View* view = View(); view != nullptr && view->ClientAreaCamera() != nullptr)
-        view->ClientAreaCamera()->SetCameraZDistance(float(cameraDistance));
+    // The detail's width of three rafter spacings, its length along the rafters and the height of
+    // the build-up to the top of the counter battens, mm.
+    const double w = 3 * aPosition.Sparren().FAbstand;
+    const double l = G::cDetailLaenge;
+    const double c = aPosition.Sparren().FHoehe + aPosition.Schalung().GetDicke() +
+                     aPosition.Daemmstoff().FDicke + aPosition.Konterlattung().FHoehe;
+    SetScale(cScaleDetail);
+    SetScaleDim(LargestSeen(view, w, l, c) / cExtentPerScaleDimDetail);
+    SetCameraDistance(cCameraDistanceDetail);
 }
 
 // ---- scene

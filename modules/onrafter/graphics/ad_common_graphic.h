@@ -52,10 +52,7 @@ enum TADResultDimension : std::int32_t
 //   insulation's thickness.
 // - Front view (boarding, insulation) and side view (left rafter, boarding, insulation, left counter
 //   batten): R and L, the two opposite cut edges of the part's section.
-struct TADCutLines
-{
-    cad::TPointList VO, VU, RO, RU, HO, HU, LO, LU, R, L;
-};
+using TADCutLines = app::TCutLines;
 
 class TADCommonGraphic : public app::TSkarvelGraphic
 {
@@ -125,10 +122,9 @@ protected:
     };
     // aShearAngle in degrees between the shear fasteners and the batten.
     TADFastenerDirections FastenerDirections(int aShearAngle) const;
-    // The starts of the rows of the left, middle and right batten.
+    // The starts of the rows of the left, middle and right batten (the base's FastenerRow places
+    // the fasteners of each: suction, shear, suction, shear).
     std::array<cad::TPoint3D, 3> FastenerRowStarts() const;
-    // The places of one row from its start: suction, shear, suction, shear.
-    std::array<cad::TPoint3D, 4> FastenerRow(const cad::TPoint3D& aStart, const cad::TPoint3D& aReihe) const;
     // "Gebaeude" and "Dach": walls and roof slab of the overview.
     void DrawGebaeude(const model::TADCommonPosition& aPosition);
     void DrawDach(const model::TADCommonPosition& aPosition);
@@ -137,13 +133,6 @@ protected:
     void DrawSchalung();
     void DrawDaemmstoff();
     void DrawKonterlattung();
-
-    // Point i of a list; the origin beyond its end, so that a short list draws degenerate faces at
-    // the origin and never fails.
-    static cad::TPoint3D PointAt(const cad::TPointList& aList, std::size_t aIndex)
-    {
-        return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
-    }
 
     // Height of the roof build-up, m.
     double FHoeheDach = 0;
@@ -155,17 +144,12 @@ protected:
     cad::TPointList FplKonterlatteLinks, FplKonterlatteMitte, FplKonterlatteRechts;
     TADCutLines FSparrenLinksCut, FSparrenMitteCut, FSparrenRechtsCut;
     TADCutLines FSchalungCut, FDaemmstoffCut, FKonterlatteLinksCut;
-    // The scratch list of the faces.
-    cad::TPointList FplTmp;
 
 private:
-    // Makes the group of a face layer current, emptied; a face whose material the library lacks is
-    // drawn plain grey.
-    void BeginFaceLayer(const QString& aName);
-    // The boarding's and the insulation's faces: one procedure over each one's box, cut lines,
-    // brush and the normals of its four 3D strips.
+    // The boarding's and the insulation's faces: the section in the front and side views, the
+    // jagged strips and the top in 3D.
     void DrawLayerSection(const cad::TPointList& aBox, const TADCutLines& aCut, const QString& aBrush,
-                          const cad::TPoint3D (&aStripNormals)[4]);
+                          const std::array<cad::TPoint3D, 4>& aStripNormals);
 
     TADGraphicInput FGraphicInput = giGebaeude;
     TADGraphicView FGraphicView = gv3D;

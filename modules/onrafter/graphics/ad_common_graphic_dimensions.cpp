@@ -1,14 +1,12 @@
 // The dimensions of the on-rafter build-up drawing, one construction per input quantity tagged like
 // its editor, their hints, and the places of the schematic fastener rows.
 #include "cad/document/universal_cad_list.h"
-#include "core/objectstore/store_locale.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace modules::onrafter {
 
@@ -21,17 +19,9 @@ namespace tag = model::ad;
 
 namespace {
 
-constexpr TPoint3D cAdCommonGraphicDimensionsPlusX{1, 0, 0};
-constexpr TPoint3D cAdCommonGraphicDimensionsMinusX{-1, 0, 0};
-constexpr TPoint3D cAdCommonGraphicDimensionsPlusY{0, 1, 0};
-constexpr TPoint3D cAdCommonGraphicDimensionsMinusY{0, -1, 0};
-constexpr TPoint3D cPlusZ{0, 0, 1};
-constexpr TPoint3D cMinusZ{0, 0, -1};
-
-// The distances of the fasteners of a row from its start and from each other, mm: suction at 250,
-// shear at 750, suction at 1500, shear at 2000.
+// The places of the schematic fasteners along a row from its start, mm (TSkarvelGraphic::FastenerRow):
+// suction at 250, shear at 750, suction at 1500, shear at 2000.
 constexpr double cStep1 = 250;
-constexpr double cStep2 = 500;
 constexpr double cStep3 = 750;
 constexpr double cStep4 = 2000;
 constexpr double cStepSuction2 = 1500;
@@ -39,23 +29,6 @@ constexpr double cStepSuction2 = 1500;
 // The slope dimensions' constructions carry names of their own.
 const QString cNeigungTraufe = QStringLiteral("Neigung Traufe");
 const QString cNeigungWalm = QStringLiteral("Neigung Walm");
-
-// Building values in m with two decimals, members in mm and slopes in degrees without, in the
-// decimal separator of the current locale.
-QString Metres(double aValue)
-{
-    return objectstore::FormatFixed(aValue, 2);
-}
-
-QString Millimetres(double aValue)
-{
-    return objectstore::FormatFixed(aValue, 0);
-}
-
-QString Degrees(double aValue)
-{
-    return objectstore::FormatFixed(aValue, 0) + QStringLiteral(" °");
-}
 
 TPoint3D Unit(const TPoint3D& aVector)
 {
@@ -90,9 +63,11 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
         const auto G = at(FplGebaeude);
         const auto DA = at(FplDachAussen);
         const auto DI = at(FplDachInnen);
-        const QString laenge = Metres(g.FLaenge), breite = Metres(g.FBreite), hoehe = Metres(g.FHoehe);
-        const QString traufe = Metres(g.FUeberstandTraufe), giebelWalm = Metres(g.FUeberstandGiebelWalm);
-        const QString neigungTraufe = Degrees(g.FNeigungTraufe);
+        const QString laenge = MetresText(g.FLaenge), breite = MetresText(g.FBreite),
+                      hoehe = MetresText(g.FHoehe);
+        const QString traufe = MetresText(g.FUeberstandTraufe),
+                      giebelWalm = MetresText(g.FUeberstandGiebelWalm);
+        const QString neigungTraufe = DegreesText(g.FNeigungTraufe);
         switch (g.FGebaeude) {
         case gdPult:
             if (in3D || front)
@@ -100,12 +75,11 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             if (in3D || side)
                 dim(tag::tagBreite, G(0), G(1), cMinusZ, breite, 2);
             if (in3D)
-                dim(tag::tagHoehe, {DA(7).x, G(2).y, DA(7).z}, G(2), cAdCommonGraphicDimensionsPlusX, hoehe,
-                    4, DA(6).x);
+                dim(tag::tagHoehe, {DA(7).x, G(2).y, DA(7).z}, G(2), cPlusX, hoehe, 4, DA(6).x);
             else if (front)
-                dim(tag::tagHoehe, DA(7), G(3), cAdCommonGraphicDimensionsPlusY, hoehe, 4);
+                dim(tag::tagHoehe, DA(7), G(3), cPlusY, hoehe, 4);
             else
-                dim(tag::tagHoehe, DA(4), G(0), cAdCommonGraphicDimensionsMinusX, hoehe, 6, G(0).x);
+                dim(tag::tagHoehe, DA(4), G(0), cMinusX, hoehe, 6, G(0).x);
             if (in3D || side)
                 dim(tag::tagUeberstandTraufe, DA(5).Middle(DA(6)), DI(1).Middle(DI(2)), cPlusZ, traufe, 8);
             if (in3D || front) {
@@ -115,10 +89,10 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             }
             if (in3D || side) {
                 dim(tag::tagUeberstandFirst, DA(4).Middle(DA(7)), DI(0).Middle(DI(3)), cPlusZ,
-                    Metres(g.FUeberstandFirst), 8);
+                    MetresText(g.FUeberstandFirst), 8);
                 angle(cNeigungTraufe, tag::tagNeigungTraufe,
-                      DA(7).Middle(DA(6)) + Unit(DA(7) - DA(6)).Scale(50 * sd), DA(6),
-                      cAdCommonGraphicDimensionsPlusY, cAdCommonGraphicDimensionsPlusX, neigungTraufe);
+                      DA(7).Middle(DA(6)) + Unit(DA(7) - DA(6)).Scale(50 * sd), DA(6), cPlusY, cPlusX,
+                      neigungTraufe);
             }
             break;
         case gdSattel:
@@ -131,13 +105,12 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             const TPoint3D ridgeEnd = DA(11);
             const TPoint3D aboveWall{ridgeEnd.x, G(2).y, ridgeEnd.z};
             if (in3D || side) {
-                dim(tag::tagHoehe, aboveWall, G(2), cAdCommonGraphicDimensionsPlusX, hoehe, 4, DA(2).x);
+                dim(tag::tagHoehe, aboveWall, G(2), cPlusX, hoehe, 4, DA(2).x);
                 // The hip's ridge ends inside the hip eaves: a line joins it to the dimension.
                 if (walm && in3D)
                     AddLineEntity(cColorBlack, ridgeEnd, aboveWall, 1);
             } else {
-                dim(tag::tagHoehe, ridgeEnd, G(3).Middle(G(2)), cAdCommonGraphicDimensionsPlusY, hoehe, 4,
-                    walm ? DA(2).y : 0);
+                dim(tag::tagHoehe, ridgeEnd, G(3).Middle(G(2)), cPlusY, hoehe, 4, walm ? DA(2).y : 0);
             }
             if (in3D || side)
                 dim(tag::tagUeberstandTraufe, DA(7).Middle(DA(8)),
@@ -152,11 +125,10 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             }
             if (in3D || side)
                 angle(cNeigungTraufe, tag::tagNeigungTraufe, DA(10).Middle(DA(11)), DA(7).Middle(DA(8)),
-                      cAdCommonGraphicDimensionsPlusY, cAdCommonGraphicDimensionsPlusX, neigungTraufe);
+                      cPlusY, cPlusX, neigungTraufe);
             if (walm && (in3D || front))
-                angle(cNeigungWalm, tag::tagNeigungWalm, DA(10), DA(6).Middle(DA(7)),
-                      cAdCommonGraphicDimensionsPlusX, cAdCommonGraphicDimensionsMinusY,
-                      Degrees(g.FNeigungWalm));
+                angle(cNeigungWalm, tag::tagNeigungWalm, DA(10), DA(6).Middle(DA(7)), cPlusX, cMinusY,
+                      DegreesText(g.FNeigungWalm));
             break;
         }
         default:
@@ -171,11 +143,12 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
         const auto KL = at(FplKonterlatteLinks);
         const auto KR = at(FplKonterlatteRechts);
         if (in3D || front) {
-            dim(tag::tagSparrenBreite, SL(0), SL(1), cMinusZ, Millimetres(aPosition.Sparren().FBreite), 2);
+            dim(tag::tagSparrenBreite, SL(0), SL(1), cMinusZ, MillimetresText(aPosition.Sparren().FBreite),
+                2);
             dim(tag::tagSparrenAbstand, SM(0).Middle(SM(1)), SR(0).Middle(SR(1)), cMinusZ,
-                Millimetres(aPosition.Sparren().FAbstand), 2);
+                MillimetresText(aPosition.Sparren().FAbstand), 2);
             dim(tag::tagKonterlattungBreite, KL(7), KL(6), cPlusZ,
-                Millimetres(aPosition.Konterlattung().FBreite), 8);
+                MillimetresText(aPosition.Konterlattung().FBreite), 8);
         }
         if (in3D || side) {
             // The heights stacked at the front end of the right rafter (of the left one in the side
@@ -188,14 +161,14 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             const double tS = aPosition.Schalung().GetDicke() * k;
             const double tD = aPosition.Daemmstoff().FDicke * k;
             dim(tag::tagSparrenHoehe, S(0).Middle(S(1)), Q, towardsFront,
-                Millimetres(aPosition.Sparren().FHoehe), 4);
+                MillimetresText(aPosition.Sparren().FHoehe), 4);
             if (aPosition.Schalung().FVorhanden)
                 dim(tag::tagSchalungDicke, Q, Q + n.Scale(tS), towardsFront,
-                    Millimetres(aPosition.Schalung().FDicke), 4);
+                    MillimetresText(aPosition.Schalung().FDicke), 4);
             dim(tag::tagDaemmstoffDicke, Q + n.Scale(tS), Q + n.Scale(tS + tD), towardsFront,
-                Millimetres(aPosition.Daemmstoff().FDicke), 4);
+                MillimetresText(aPosition.Daemmstoff().FDicke), 4);
             dim(tag::tagKonterlattungHoehe, K(0).Middle(K(1)), K(4).Middle(K(5)), towardsFront,
-                Millimetres(aPosition.Konterlattung().FHoehe), 4);
+                MillimetresText(aPosition.Konterlattung().FHoehe), 4);
         }
         break;
     }
@@ -210,13 +183,11 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
         const double edge = aPosition.Result().Abstand_a_E90_Kl;
         if ((in3D || front) && std::isfinite(edge) && edge > 0) {
             const double aE = edge * k;
-            const QString text = Millimetres(edge);
-            dim(dimRandabstand, KL(7) + u.Scale(cStep1 * k),
-                KL(7) + cAdCommonGraphicDimensionsPlusX.Scale(aE) + u.Scale(cStep1 * k), cPlusZ, text, 9, 0,
-                false);
-            dim(dimRandabstand, KL(6) + u.Scale(cStep1 * k),
-                KL(6) + cAdCommonGraphicDimensionsMinusX.Scale(aE) + u.Scale(cStep1 * k), cPlusZ, text, 7, 0,
-                false);
+            const QString text = MillimetresText(edge);
+            dim(dimRandabstand, KL(7) + u.Scale(cStep1 * k), KL(7) + cPlusX.Scale(aE) + u.Scale(cStep1 * k),
+                cPlusZ, text, 9, 0, false);
+            dim(dimRandabstand, KL(6) + u.Scale(cStep1 * k), KL(6) + cMinusX.Scale(aE) + u.Scale(cStep1 * k),
+                cPlusZ, text, 7, 0, false);
         }
         if (in3D || side) {
             const TPoint3D M = KL(7).Middle(KL(6));
@@ -316,27 +287,15 @@ TADCommonGraphic::TADFastenerDirections TADCommonGraphic::FastenerDirections(int
 {
     // The detail is tilted in 3D and in the side view; the shear direction turns with it.
     const double tilt = GraphicView() == gv2DVorn ? 0 : TADRoofGeometry::cDetailNeigung;
-    const double g = (aShearAngle - 90 - tilt) * std::numbers::pi / 180;
-    // (0, 0, -1) turned about x by g.
-    const TPoint3D schub{0, -std::sin(g), -std::cos(g)};
     const TPointList& K = FplKonterlatteLinks;
-    return {Unit(PointAt(K, 0) - PointAt(K, 4)), schub, Unit(PointAt(K, 3) - PointAt(K, 0))};
+    return {Unit(PointAt(K, 0) - PointAt(K, 4)), ShearFastenerAxis(aShearAngle - tilt),
+            Unit(PointAt(K, 3) - PointAt(K, 0))};
 }
 
 std::array<TPoint3D, 3> TADCommonGraphic::FastenerRowStarts() const
 {
-    const auto start = [](const TPointList& aBox) { return PointAt(aBox, 4).Middle(PointAt(aBox, 5)); };
-    return {start(FplKonterlatteLinks), start(FplKonterlatteMitte), start(FplKonterlatteRechts)};
-}
-
-std::array<TPoint3D, 4> TADCommonGraphic::FastenerRow(const TPoint3D& aStart, const TPoint3D& aReihe) const
-{
-    const double k = Scale();
-    const TPoint3D p1 = aStart + aReihe.Scale(cStep1 * k);
-    const TPoint3D p2 = p1 + aReihe.Scale(cStep2 * k);
-    const TPoint3D p3 = p2 + aReihe.Scale(cStep3 * k);
-    const TPoint3D p4 = p3 + aReihe.Scale(cStep2 * k);
-    return {p1, p2, p3, p4};
+    return {FastenerRowStart(FplKonterlatteLinks), FastenerRowStart(FplKonterlatteMitte),
+            FastenerRowStart(FplKonterlatteRechts)};
 }
 
 } // namespace modules::onrafter

@@ -22,20 +22,6 @@ using engineering::gdWalm;
 
 namespace {
 
-constexpr TPoint3D cPlusX{1, 0, 0};
-constexpr TPoint3D cMinusX{-1, 0, 0};
-constexpr TPoint3D cPlusY{0, 1, 0};
-constexpr TPoint3D cMinusY{0, -1, 0};
-constexpr TPoint3D cPlusZ{0, 0, 1};
-constexpr TPoint3D cMinusZ{0, 0, -1};
-
-// Faces point along the difference of two corners; a degenerate part (a zero thickness) faces up.
-TPoint3D Direction(const TPoint3D& aTo, const TPoint3D& aFrom)
-{
-    const TPoint3D d = (aTo - aFrom).NormalizeOrOrigin();
-    return d.Norm() > 0 ? d : cPlusZ;
-}
-
 using TEdges = std::vector<std::pair<int, int>>;
 
 // The ground outline, wall tops and corners of a building with four walls of their own height.
@@ -132,13 +118,6 @@ void TADCommonGraphic::DrawRaender(const model::TADCommonPosition& aPosition)
 
 // ---- faces
 
-void TADCommonGraphic::BeginFaceLayer(const QString& aName)
-{
-    GetOrCreateGroup(aName, 0, false);
-    // The colour of a face whose material the library lacks.
-    Document()->SetCurrentColIndex(cColorGrey);
-}
-
 // ---- overview
 
 void TADCommonGraphic::DrawGebaeude(const model::TADCommonPosition& aPosition)
@@ -225,45 +204,20 @@ void TADCommonGraphic::DrawDach(const model::TADCommonPosition& aPosition)
 void TADCommonGraphic::DrawSparren()
 {
     BeginFaceLayer(QStringLiteral("Sparren"));
-    const QString end = QStringLiteral("HolzHorizontal");
-    const QString length = QStringLiteral("HolzVertikal");
     if (GraphicView() == gv2DSeite) {
         // The section of the left rafter, its grain along the rafter.
-        const TPointList& X = FplSparrenLinks;
-        const QString brush =
-            AlignTexture(Direction(PointAt(X, 2), PointAt(X, 1)), cMinusX, QStringLiteral("HolzHorizontal2"));
-        AddStripSolids(cColorEdge, FSparrenLinksCut.R, FSparrenLinksCut.L, cMinusX, brush);
+        AddSideSection(FplSparrenLinks, FSparrenLinksCut, QStringLiteral("HolzHorizontal2"));
         return;
     }
     for (const auto& [box, cut] :
          {std::pair{&FplSparrenLinks, &FSparrenLinksCut}, std::pair{&FplSparrenMitte, &FSparrenMitteCut},
-          std::pair{&FplSparrenRechts, &FSparrenRechtsCut}}) {
-        const TPointList& X = *box;
-        const auto x = [&X](std::size_t i) { return PointAt(X, i); };
-        // The jagged cut ends.
-        AddStripSolids(cColorEdge, cut->VO, cut->VU, Direction(x(0), x(3)), end);
-        AddStripSolids(cColorEdge, cut->HO, cut->HU, Direction(x(3), x(0)), end);
-        // The sides, the grain along the rafter.
-        QString brush = AlignTexture(Direction(x(2), x(1)), cPlusX, QStringLiteral("HolzHorizontal2"));
-        FplTmp = {x(1), x(2), x(6), x(5)};
-        AddClosedPolyline(cPlusX, FplTmp, 0, brush);
-        brush = AlignTexture(Direction(x(3), x(0)), cMinusX, QStringLiteral("HolzHorizontal3"));
-        FplTmp = {x(0), x(3), x(7), x(4)};
-        AddClosedPolyline(cMinusX, FplTmp, 0, brush);
-        // Underside and top, each between the jagged ends.
-        const auto between = [this](const TPointList& aFront, const TPointList& aBack) {
-            FplTmp = aFront;
-            FplTmp.insert(FplTmp.end(), aBack.rbegin(), aBack.rend());
-        };
-        between(cut->VO, cut->HO);
-        AddClosedPolyline(Direction(x(4), x(0)), FplTmp, 0, length);
-        between(cut->VU, cut->HU);
-        AddClosedPolyline(Direction(x(0), x(4)), FplTmp, 0, length);
-    }
+          std::pair{&FplSparrenRechts, &FSparrenRechtsCut}})
+        AddCutMember(*box, *cut, QStringLiteral("HolzHorizontal"), QStringLiteral("HolzVertikal"),
+                     QStringLiteral("HolzHorizontal2"), QStringLiteral("HolzHorizontal3"));
 }
 
 void TADCommonGraphic::DrawLayerSection(const TPointList& aBox, const TADCutLines& aCut,
-                                        const QString& aBrush, const TPoint3D (&aStripNormals)[4])
+                                        const QString& aBrush, const std::array<TPoint3D, 4>& aStripNormals)
 {
     switch (GraphicView()) {
     case gv2DVorn:
@@ -272,39 +226,24 @@ void TADCommonGraphic::DrawLayerSection(const TPointList& aBox, const TADCutLine
     case gv2DSeite:
         AddStripSolids(cColorEdge, aCut.R, aCut.L, cMinusX, aBrush);
         break;
-    case gv3D: {
+    case gv3D:
         // The four jagged sides, then the top through their lower lines; no face underneath.
-        const std::pair<const TPointList*, const TPointList*> sides[] = {
-            {&aCut.VO, &aCut.VU}, {&aCut.RO, &aCut.RU}, {&aCut.HO, &aCut.HU}, {&aCut.LO, &aCut.LU}};
-        for (std::size_t i = 0; i < 4; ++i)
-            AddStripSolids(cColorEdge, *sides[i].first, *sides[i].second, aStripNormals[i], aBrush);
-        FplTmp.clear();
-        for (const TPointList* line : {&aCut.VO, &aCut.RO, &aCut.HO, &aCut.LO})
-            FplTmp.insert(FplTmp.end(), line->begin(), line->end());
-        AddClosedPolyline(Direction(PointAt(aBox, 4), PointAt(aBox, 0)), FplTmp, 0, aBrush);
+        AddLayerBands(aBox, aCut, aBrush, aStripNormals);
         break;
-    }
     }
 }
 
 void TADCommonGraphic::DrawSchalung()
 {
     BeginFaceLayer(QStringLiteral("Schalung"));
-    const TPointList& S = FplSchalung;
-    const auto s = [&S](std::size_t i) { return PointAt(S, i); };
-    const TPoint3D normals[4] = {Direction(s(0), s(3)), Direction(s(1), s(0)), Direction(s(3), s(0)),
-                                 Direction(s(0), s(1))};
-    DrawLayerSection(S, FSchalungCut, QStringLiteral("Schalung"), normals);
+    DrawLayerSection(FplSchalung, FSchalungCut, QStringLiteral("Schalung"), BoardingBandNormals(FplSchalung));
 }
 
 void TADCommonGraphic::DrawDaemmstoff()
 {
     BeginFaceLayer(QStringLiteral("Daemmstoff"));
-    const TPointList& D = FplDaemmstoff;
-    const auto d = [&D](std::size_t i) { return PointAt(D, i); };
-    const TPoint3D normals[4] = {Direction(d(0), d(3)), Direction(d(1), d(0)), Direction(d(2), d(1)),
-                                 Direction(d(3), d(2))};
-    DrawLayerSection(D, FDaemmstoffCut, QStringLiteral("Daemmstoff"), normals);
+    DrawLayerSection(FplDaemmstoff, FDaemmstoffCut, QStringLiteral("Daemmstoff"),
+                     InsulationBandNormals(FplDaemmstoff));
 }
 
 void TADCommonGraphic::DrawKonterlattung()
@@ -312,10 +251,7 @@ void TADCommonGraphic::DrawKonterlattung()
     BeginFaceLayer(QStringLiteral("Konterlattung"));
     if (GraphicView() == gv2DSeite) {
         // The section of the left batten, its grain along the batten.
-        const TPointList& K = FplKonterlatteLinks;
-        const QString brush = AlignTexture(Direction(PointAt(K, 2), PointAt(K, 1)), cMinusX,
-                                           QStringLiteral("LattungVertikal2"));
-        AddStripSolids(cColorEdge, FKonterlatteLinksCut.R, FKonterlatteLinksCut.L, cMinusX, brush);
+        AddSideSection(FplKonterlatteLinks, FKonterlatteLinksCut, QStringLiteral("LattungVertikal2"));
         return;
     }
     const QString ends = QStringLiteral("LattungVertikal");
@@ -327,12 +263,7 @@ void TADCommonGraphic::DrawKonterlattung()
         AddQuadSolid(cPlusY, k(3), k(2), k(6), k(7), ends);
         AddQuadSolid(cPlusZ, k(4), k(5), k(6), k(7), top);
         // The sides, the grain along the batten; no face underneath, on the insulation.
-        QString brush = AlignTexture(Direction(k(2), k(1)), cPlusX, QStringLiteral("LattungVertikal2"));
-        FplTmp = {k(1), k(2), k(6), k(5)};
-        AddClosedPolyline(cPlusX, FplTmp, 0, brush);
-        brush = AlignTexture(Direction(k(3), k(0)), cMinusX, QStringLiteral("LattungVertikal3"));
-        FplTmp = {k(0), k(3), k(7), k(4)};
-        AddClosedPolyline(cMinusX, FplTmp, 0, brush);
+        AddMemberSides(K, QStringLiteral("LattungVertikal2"), QStringLiteral("LattungVertikal3"));
     }
 }
 

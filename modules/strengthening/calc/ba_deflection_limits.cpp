@@ -1,15 +1,9 @@
 // psi_2 by row and the default deflection limits by design code.
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 
-#include <array>
-
 namespace modules::strengthening {
 
 namespace {
-
-// EN 1990 Table A1.1, psi_2 of the rows in the order of the loads record.
-constexpr std::array<double, cKombinationsbeiwertRows> cPsi2 = {0.3, 0.3, 0.6, 0.6, 0.8, 0.6, 0.3,
-                                                                0.0, 0.2, 0.2, 0.0, 0.0, 0.0};
 
 struct Divisors
 {
@@ -43,7 +37,7 @@ Divisors divisors(engineering::TTCD aDesign)
 
 double GetKombinationsbeiwert_psi_2(std::int32_t aIndex)
 {
-    return aIndex >= 0 && aIndex < cKombinationsbeiwertRows ? cPsi2[std::size_t(aIndex)] : 0.0;
+    return calc::Kombinationsbeiwert_psi_2(aIndex);
 }
 
 double TCommonDeflection::GetInitValue_winst(engineering::TTCD aDesign)

@@ -4,15 +4,14 @@
 #pragma once
 
 #include "engineering/timber/design_types.h"
+#include "modules/calc/combination_factors.h"
 
 #include <cstdint>
 
 namespace modules::strengthening {
 
-// The rows the loads record stores as FKombinationsbeiwert, 0 to 12: categories A to H of imposed
-// loads (EN 1991-1-1), snow (EN 1991-1-3: Nordic countries, sites above and below 1000 m), wind and
-// temperature.
-inline constexpr std::int32_t cKombinationsbeiwertRows = 13;
+// The rows the loads record stores as FKombinationsbeiwert, 0 to 12 (calc::KombinationsbeiwertRow).
+using calc::cKombinationsbeiwertRows;
 
 // psi_2 of the row; 0 for an index outside 0 to 12.
 double GetKombinationsbeiwert_psi_2(std::int32_t aIndex);

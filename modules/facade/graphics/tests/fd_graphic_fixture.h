@@ -3,7 +3,9 @@
 #pragma once
 
 #include "app/tests/drawing_fixture.h"
+#include "app/tests/scene_readers.h"
 #include "cad/document/cad_document.h"
+#include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
@@ -31,6 +33,7 @@ public:
     using TFDGraphic::FplPfostenRechts;
     using TFDGraphic::FplSchalung;
     using TFDGraphic::FSchalungCut;
+    using TFDGraphic::GetHintText;
     using TFDGraphic::TFDGraphic;
 };
 
@@ -81,8 +84,32 @@ protected:
         return app::testing::FindGroup(*graphic->Document(), aName);
     }
 
+    // Countersunk screws as the chosen results: suction d 8, head 16, 300 mm long; shear d 6, head
+    // 12, 240 mm long. Either kind may be left unchosen.
+    void chooseScrews(bool aSog = true, bool aSchub = true)
+    {
+        for (auto [screw, d] : {std::pair{&sogScrew, 8.0}, std::pair{&schubScrew, 6.0}}) {
+            screw->record.SetHeadType(engineering::TFastenerHeadType::Countersunk);
+            screw->record.SetDiameterOuterThread(d);
+            screw->record.SetDiameterHead(2 * d);
+        }
+        sogArticle.record.SetLength(300);
+        schubArticle.record.SetLength(240);
+        position->ClearResults();
+        if (aSog)
+            position->SetCurrentResultSog(
+                position->ResultListSog().NewResult(&sogScrew.record, &sogArticle.record));
+        if (aSchub)
+            position->SetCurrentResultSchub(
+                position->ResultListSchub().NewResult(&schubScrew.record, &schubArticle.record));
+    }
+
     model::TFDPosition* position = nullptr;
     std::unique_ptr<TTestFDGraphic> graphic;
+    app::testing::TTestRecord<model::TScrew> sogScrew{1};
+    app::testing::TTestRecord<model::TScrew> schubScrew{2};
+    app::testing::TTestRecord<model::TScrewArticle> sogArticle{3};
+    app::testing::TTestRecord<model::TScrewArticle> schubArticle{4};
 };
 
 } // namespace modules::facade::testing

@@ -1,11 +1,9 @@
 // Pictures of the facade drawing against goldens looked at by eye: the building of each roof form
-// in 3D, and the wall build-up in the three views. The break lines are seeded.
+// in 3D, the wall build-up with its screws and dimensions in the three views, and the spacings page's
+// build-up in 3D. The break lines are seeded.
 #include "app/graphics/tests/graphic_fixture.h"
+#include "core/objectstore/store_locale.h"
 #include "modules/facade/graphics/tests/fd_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::facade::testing {
 namespace {
@@ -29,7 +27,13 @@ TEST_F(FDGraphicTest, PicturesMatchTheirGoldens)
         {"buildup_3d", giSystem, gv3D, gdSattel},
         {"buildup_front", giSystem, gv2DVorn, gdSattel},
         {"buildup_side", giSystem, gv2DSeite, gdSattel},
+        {"spacings_3d", giAbstaende, gv3D, gdSattel},
     };
+    // Screws of both kinds chosen, an edge distance calculated; texts with a decimal point.
+    chooseScrews();
+    position->Result().Abstand_a_E90_Kl = 70;
+    const QLocale savedLocale = objectstore::StoreLocale();
+    objectstore::SetStoreLocale(QLocale::c());
     // The end walls designed, the long walls not: the 3D view shows one of each.
     for (const Row& row : rows) {
         position->Gebaeude().FGebaeude = row.roof;
@@ -38,14 +42,11 @@ TEST_F(FDGraphicTest, PicturesMatchTheirGoldens)
         position->Gebaeude().FLangeSeite2 = false;
         graphic->SetJitterSeed(3);
         show(row.input, row.view);
-        app::testing::SettleView(*graphic);
-        QImage picture(480, 360, QImage::Format_ARGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 0.9)) << row.golden;
-        const std::string path = std::string("modules/facade/graphics/tests/golden/") + row.golden + ".png";
-        const std::string mismatch =
-            testsupport::compareWithGolden(picture, testsupport::TestDataPath(path.c_str()));
+        const std::string mismatch = app::testing::MismatchWithGolden(
+            *graphic, std::string("modules/facade/graphics/tests/golden/") + row.golden + ".png");
         EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
     }
+    objectstore::SetStoreLocale(savedLocale);
 }
 
 } // namespace

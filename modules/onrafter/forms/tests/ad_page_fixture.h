@@ -12,14 +12,31 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace modules::onrafter::testing {
 
+// Gives aWidget the focus with its window active as far as Qt knows, whatever window the window
+// system has activated: focus events then reach it also while other programs' windows take the
+// screen's focus.
+inline void FocusWidget(QWidget* aWidget)
+{
+    QApplication::setActiveWindow(aWidget->window());
+    aWidget->setFocus(Qt::MouseFocusReason);
+}
+
+// The drawing of a page that has none.
+struct NoGraphic
+{
+    explicit NoGraphic(QWidget*) {}
+};
+
 // The page of a module with that module's position and drawing, the change queue recorded and
 // handed to the page and the drawing as the module form does it. The module form's calculation is
-// stood in for: 9 queues 10, which queues 11.
+// stood in for: 9 queues 10, which queues 11. onCode, when set, sees each code as it is handled.
 template <class TPage, class TGraphic, class TPosition> class PageTest : public app::testing::DrawingTest
 {
 protected:
@@ -35,11 +52,15 @@ protected:
         project.SetCurrentPosition(position);
         graphic = std::make_unique<TGraphic>(Panel());
         page = app::TfrmCustom::Create<TPage>();
-        page->SetGraphic(graphic.get());
+        if constexpr (!std::is_same_v<TGraphic, NoGraphic>) {
+            page->SetGraphic(graphic.get());
+            graphic->SetOnCadSelected([this](cad::TUniversalCADObject* c) { page->CadSelected(c); });
+        }
         page->Init();
-        graphic->SetOnCadSelected([this](cad::TUniversalCADObject* c) { page->CadSelected(c); });
         project.SetOnChange([this, &project](std::int32_t aCode, bool) {
             codes.push_back(aCode);
+            if (onCode)
+                onCode(aCode);
             page->NotifyChange(aCode);
             if (aCode == model::ccRecalculate)
                 project.QueueNotifyChange(model::ccChooseResult, false);
@@ -49,8 +70,8 @@ protected:
         // Beside the drawing's panel, which shows at the screen's corner.
         page->setGeometry(820, 40, 300, 500);
         page->show();
-        page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        QApplication::setActiveWindow(page.get());
     }
 
     void TearDown() override
@@ -61,20 +82,21 @@ protected:
         DrawingTest::TearDown();
     }
 
-    // Clicks into the page's editor, types and leaves it with Enter; records from the typing on.
-    void type(int aTag, const QString& aText)
+    // Enters the page's editor (which selects its text), types and leaves it with Enter; records
+    // from the typing on.
+    void type(int aTag, const QString& aText) { typeInto(page->Editor(aTag), aText); }
+
+    void typeInto(app::TNumberEdit* aEdit, const QString& aText)
     {
-        app::TNumberEdit* edit = page->Editor(aTag);
-        // The page active again after a message box, and out of the editor that the last Enter
-        // moved to, which a rebinding may have reset.
-        page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        // Out of the editor that the last Enter moved to, which a rebinding may have reset, and the
+        // page active again after a message box.
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
-        QTest::mouseClick(edit, Qt::LeftButton);
+        FocusWidget(aEdit);
+        ASSERT_TRUE(aEdit->hasFocus());
         codes.clear();
-        QTest::keyClicks(edit, aText);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(aEdit, aText);
+        QTest::keyClick(aEdit, Qt::Key_Return);
     }
 
     void chooseRoof(engineering::TGebaeude aRoof)
@@ -87,6 +109,7 @@ protected:
     std::unique_ptr<TGraphic> graphic;
     std::unique_ptr<TPage> page;
     std::vector<std::int32_t> codes;
+    std::function<void(std::int32_t)> onCode;
 };
 
 using Codes = std::vector<std::int32_t>;

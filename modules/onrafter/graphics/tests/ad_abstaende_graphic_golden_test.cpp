@@ -4,10 +4,6 @@
 #include "core/objectstore/store_locale.h"
 #include "model/get_resources.h"
 #include "modules/onrafter/graphics/tests/ad_abstaende_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::onrafter::testing {
 namespace {
@@ -41,12 +37,8 @@ TEST_F(ADAbstaendeGraphicTest, PicturesMatchTheirGoldens)
             building().InitDefaultValues(false);
         }
         show(row.input);
-        app::testing::SettleView(*plan);
-        QImage picture(480, 360, QImage::Format_ARGB32);
-        ASSERT_TRUE(plan->DrawToBitmap(picture, 1.0)) << row.golden;
-        const std::string path = std::string("modules/onrafter/graphics/tests/golden/") + row.golden + ".png";
-        const std::string mismatch =
-            testsupport::compareWithGolden(picture, testsupport::TestDataPath(path.c_str()));
+        const std::string mismatch = app::testing::MismatchWithGolden(
+            *plan, std::string("modules/onrafter/graphics/tests/golden/") + row.golden + ".png", 1.0);
         EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
     }
     objectstore::SetStoreLocale(previous);

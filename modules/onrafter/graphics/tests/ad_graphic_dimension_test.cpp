@@ -18,92 +18,18 @@
 namespace modules::onrafter::testing {
 namespace {
 
+using app::testing::Constructions;
+using app::testing::EntitiesIn;
 using app::testing::EntitiesOf;
+using app::testing::Measured;
+using app::testing::Named;
+using app::testing::Names;
+using app::testing::Near;
+using app::testing::ScopedLanguage;
+using app::testing::TextsIn;
 using cad::TPoint3D;
 using cad::TUniversalCADObject;
 using namespace engineering;
-
-// The dimension constructions of the group, without its standard construction.
-std::vector<TUniversalCADObject*> Constructions(const TUniversalCADObject* aGroup)
-{
-    std::vector<TUniversalCADObject*> result;
-    if (aGroup == nullptr || aGroup->ChildList() == nullptr)
-        return result;
-    for (const auto& c : *aGroup->ChildList())
-        if (!c->Status_StandardObject())
-            result.push_back(c.get());
-    return result;
-}
-
-QStringList Names(const TUniversalCADObject* aGroup)
-{
-    QStringList names;
-    for (const TUniversalCADObject* c : Constructions(aGroup))
-        names << c->Name();
-    return names;
-}
-
-TUniversalCADObject* Named(const TUniversalCADObject* aGroup, const QString& aName)
-{
-    for (TUniversalCADObject* c : Constructions(aGroup))
-        if (c->Name() == aName)
-            return c;
-    return nullptr;
-}
-
-template <class TEntity> std::vector<const TEntity*> EntitiesIn(const TUniversalCADObject* aConstruction)
-{
-    std::vector<const TEntity*> result;
-    if (aConstruction != nullptr && aConstruction->Entities() != nullptr)
-        for (const auto& e : *aConstruction->Entities())
-            if (const auto* entity = dynamic_cast<const TEntity*>(e.get()))
-                result.push_back(entity);
-    return result;
-}
-
-// The texts of a construction without their font prefix.
-QStringList TextsIn(const TUniversalCADObject* aConstruction)
-{
-    QStringList texts;
-    for (const cad::TMText_* text : EntitiesIn<cad::TMText_>(aConstruction))
-        texts << text->TextStr().section(QLatin1Char(';'), 1);
-    return texts;
-}
-
-// A dimension draws its extension lines first: from P1 and from P2.
-std::pair<TPoint3D, TPoint3D> Measured(const TUniversalCADObject* aConstruction)
-{
-    const auto lines = EntitiesIn<cad::TLine_>(aConstruction);
-    if (lines.size() < 2)
-        return {};
-    return {lines[0]->P1(), lines[1]->P1()};
-}
-
-::testing::AssertionResult Near(const TPoint3D& a, const TPoint3D& b)
-{
-    if (a.Distance(b) <= 1e-9)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                         << ", " << b.y << ", " << b.z << ")";
-}
-
-// The language of the texts for a scope.
-class ScopedLanguage
-{
-public:
-    explicit ScopedLanguage(std::int32_t aLanguage)
-    {
-        model::GetLanguageText(0);
-        saved = model::GlobalResources->LanguageID();
-        model::GlobalResources->SetLanguageID(aLanguage);
-    }
-    ~ScopedLanguage() { model::GlobalResources->SetLanguageID(saved); }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-
-private:
-    std::int32_t saved = 0;
-};
 
 TEST_F(ADGraphicTest, EachInputRoofAndViewDimensionsItsQuantities)
 {

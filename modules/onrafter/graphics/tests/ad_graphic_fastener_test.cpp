@@ -13,46 +13,12 @@ namespace modules::onrafter::testing {
 namespace {
 
 using app::testing::EntitiesOf;
+using app::testing::FastenersOf;
+using app::testing::Near;
+using Fastener = app::testing::TDrawnFastener;
 using app::testing::GroupNames;
 using cad::TPoint3D;
 using engineering::TFastenerHeadType;
-
-// A drawn fastener: where its head meets the batten, its direction and the radius of its head.
-struct Fastener
-{
-    TPoint3D at, direction;
-    double headRadius;
-};
-
-// Every fastener is three bodies, the head first (a cone or a short cylinder at the surface).
-std::vector<Fastener> FastenersOf(const cad::TUniversalCADObject* aGroup)
-{
-    std::vector<Fastener> result;
-    const auto entities = EntitiesOf(aGroup);
-    for (std::size_t i = 0; i < entities.size(); i += 3) {
-        const auto* head = dynamic_cast<const cad::TQuadricPoint_*>(entities[i]);
-        if (head == nullptr) {
-            ADD_FAILURE() << "entity " << i << " is no head";
-            break;
-        }
-        const TPoint3D axis = head->Extrusion();
-        double radius = 0;
-        if (const auto* cone = dynamic_cast<const cad::TArrow_*>(head))
-            radius = cone->RadiusSpitze();
-        else if (const auto* cylinder = dynamic_cast<const cad::TCircle_*>(head))
-            radius = cylinder->Radius();
-        result.push_back({head->P1().FromOcsToWcs(axis), axis, radius});
-    }
-    return result;
-}
-
-::testing::AssertionResult Near(const TPoint3D& a, const TPoint3D& b, double aTolerance)
-{
-    if (a.Distance(b) <= aTolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                         << ", " << b.y << ", " << b.z << ")";
-}
 
 const double cDegree = std::numbers::pi / 180;
 // Along the battens from the front end: tilted by 15° in 3D and in the side view.

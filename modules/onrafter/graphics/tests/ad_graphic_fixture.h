@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/tests/drawing_fixture.h"
+#include "app/tests/scene_readers.h"
 #include "cad/document/cad_document.h"
-#include "core/objectstore/universal_object.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
@@ -38,13 +38,7 @@ public:
 using TTestADGraphic = TTestGraphic<TADGraphic>;
 using TTestADNailGraphic = TTestGraphic<TADNailGraphic>;
 
-// A catalogue record on an object of its own.
-template <class TRecord> struct TTestRecord
-{
-    TTestRecord(std::int32_t aId) : object(aId, 0, 0, 0, 0, QString(), nullptr) { record.Init(&object); }
-    objectstore::TUniversalObject object;
-    TRecord record;
-};
+using app::testing::TTestRecord;
 
 // The position starts with the defaults of its module: the gable building 15 m long, 10 m wide,
 // 9 m high, overhangs 0.1 m, slope 40°; rafters 200 x 100 mm at 650 mm, no boarding (24 mm when

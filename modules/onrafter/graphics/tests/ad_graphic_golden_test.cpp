@@ -3,10 +3,6 @@
 // dimensions and with the screws, and the nail detail in 3D. The cut lines are seeded.
 #include "app/graphics/tests/graphic_fixture.h"
 #include "modules/onrafter/graphics/tests/ad_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::onrafter::testing {
 namespace {
@@ -16,12 +12,8 @@ using namespace engineering;
 // The picture of the graphic against the golden of that name.
 std::string MismatchWithGolden(app::TCustomGraphic& aGraphic, const char* aGolden)
 {
-    app::testing::SettleView(aGraphic);
-    QImage picture(480, 360, QImage::Format_ARGB32);
-    if (!aGraphic.DrawToBitmap(picture, 0.9))
-        return "no picture";
-    const std::string path = std::string("modules/onrafter/graphics/tests/golden/") + aGolden + ".png";
-    return testsupport::compareWithGolden(picture, testsupport::TestDataPath(path.c_str()));
+    return app::testing::MismatchWithGolden(aGraphic, std::string("modules/onrafter/graphics/tests/golden/") +
+                                                          aGolden + ".png");
 }
 
 TEST_F(ADGraphicTest, PicturesMatchTheirGoldens)

@@ -1,0 +1,149 @@
+// Test support of the module drawings: readers of the constructions, texts and fasteners a graphic
+// built into its document, a point comparison, the language of a scope, and catalogue records made
+// up for a test.
+#pragma once
+
+#include "app/tests/drawing_fixture.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/arrow.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/circle.h"
+#include "cad/entities/line.h"
+#include "cad/entities/text.h"
+#include "core/objectstore/universal_object.h"
+#include "model/get_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace app::testing {
+
+// The constructions of the group, without its standard construction.
+inline std::vector<cad::TUniversalCADObject*> Constructions(const cad::TUniversalCADObject* aGroup)
+{
+    std::vector<cad::TUniversalCADObject*> result;
+    if (aGroup == nullptr || aGroup->ChildList() == nullptr)
+        return result;
+    for (const auto& c : *aGroup->ChildList())
+        if (!c->Status_StandardObject())
+            result.push_back(c.get());
+    return result;
+}
+
+inline QStringList Names(const cad::TUniversalCADObject* aGroup)
+{
+    QStringList names;
+    for (const cad::TUniversalCADObject* c : Constructions(aGroup))
+        names << c->Name();
+    return names;
+}
+
+// The first construction of that name; null when there is none.
+inline cad::TUniversalCADObject* Named(const cad::TUniversalCADObject* aGroup, const QString& aName)
+{
+    for (cad::TUniversalCADObject* c : Constructions(aGroup))
+        if (c->Name() == aName)
+            return c;
+    return nullptr;
+}
+
+// The entities of one construction of that kind, in order.
+template <class TEntity> std::vector<const TEntity*> EntitiesIn(const cad::TUniversalCADObject* aConstruction)
+{
+    std::vector<const TEntity*> result;
+    if (aConstruction != nullptr && aConstruction->Entities() != nullptr)
+        for (const auto& e : *aConstruction->Entities())
+            if (const auto* entity = dynamic_cast<const TEntity*>(e.get()))
+                result.push_back(entity);
+    return result;
+}
+
+// The texts of a construction without their font prefix.
+inline QStringList TextsIn(const cad::TUniversalCADObject* aConstruction)
+{
+    QStringList texts;
+    for (const cad::TMText_* text : EntitiesIn<cad::TMText_>(aConstruction))
+        texts << text->TextStr().section(QLatin1Char(';'), 1);
+    return texts;
+}
+
+// A dimension draws its extension lines first: from P1 and from P2.
+inline std::pair<cad::TPoint3D, cad::TPoint3D> Measured(const cad::TUniversalCADObject* aConstruction)
+{
+    const auto lines = EntitiesIn<cad::TLine_>(aConstruction);
+    if (lines.size() < 2)
+        return {};
+    return {lines[0]->P1(), lines[1]->P1()};
+}
+
+inline ::testing::AssertionResult Near(const cad::TPoint3D& a, const cad::TPoint3D& b,
+                                       double aTolerance = 1e-9)
+{
+    if (a.Distance(b) <= aTolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
+}
+
+// A drawn fastener: where its head meets the member, its direction and the radius of its head.
+struct TDrawnFastener
+{
+    cad::TPoint3D at, direction;
+    double headRadius;
+};
+
+// Every fastener is three bodies, the head first (a cone or a short cylinder at the surface).
+inline std::vector<TDrawnFastener> FastenersOf(const cad::TUniversalCADObject* aGroup)
+{
+    std::vector<TDrawnFastener> result;
+    const auto entities = EntitiesOf(aGroup);
+    for (std::size_t i = 0; i < entities.size(); i += 3) {
+        const auto* head = dynamic_cast<const cad::TQuadricPoint_*>(entities[i]);
+        if (head == nullptr) {
+            ADD_FAILURE() << "entity " << i << " is no head";
+            break;
+        }
+        const cad::TPoint3D axis = head->Extrusion();
+        double radius = 0;
+        if (const auto* cone = dynamic_cast<const cad::TArrow_*>(head))
+            radius = cone->RadiusSpitze();
+        else if (const auto* cylinder = dynamic_cast<const cad::TCircle_*>(head))
+            radius = cylinder->Radius();
+        result.push_back({head->P1().FromOcsToWcs(axis), axis, radius});
+    }
+    return result;
+}
+
+// The language of the texts for a scope.
+class ScopedLanguage
+{
+public:
+    explicit ScopedLanguage(std::int32_t aLanguage)
+    {
+        model::GetLanguageText(0);
+        saved = model::GlobalResources->LanguageID();
+        model::GlobalResources->SetLanguageID(aLanguage);
+    }
+    ~ScopedLanguage() { model::GlobalResources->SetLanguageID(saved); }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+private:
+    std::int32_t saved = 0;
+};
+
+// A catalogue record on an object of its own.
+template <class TRecord> struct TTestRecord
+{
+    TTestRecord(std::int32_t aId) : object(aId, 0, 0, 0, 0, QString(), nullptr) { record.Init(&object); }
+    objectstore::TUniversalObject object;
+    TRecord record;
+};
+
+} // namespace app::testing

@@ -1,0 +1,333 @@
+// The members page of the beam strengthening module.
+#include "modules/strengthening/forms/ba_bauteile_form.h"
+
+#include "app/widgets/number_edit.h"
+#include "cad/document/universal_cad_list.h"
+#include "model/catalogue/timber_list.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/control_tags.h"
+#include "model/positions/strengthening/ba_position.h"
+#include "model/project/skarvel_project.h"
+#include "model/skarvel_common_types_to_str.h"
+#include "modules/strengthening/forms/ba_page_parts.h"
+#include "modules/strengthening/graphics/ba_graphic.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace modules::strengthening {
+
+using namespace model::ba;
+
+namespace {
+
+// The number fields of the page: whole millimetres but for the span (m, two decimals).
+struct TNumberTag
+{
+    int tag;
+    int decimals;
+    double min, max;
+};
+
+constexpr TNumberTag cNumberTags[] = {
+    {tagBestandstraegerHoehe, 0, 10, 2500},
+    {tagBestandstraegerBreite, 0, 10, 2500},
+    {tagVerstaerkungstraegerHoehe, 0, 10, 2500},
+    {tagVerstaerkungstraegerBreite, 0, 10, 2500},
+    {tagAuflagerLaenge, 0, 50, 2500},
+    {tagStuetzweite, 2, 1, 10},
+};
+
+const TNumberTag* NumberTag(int aTag)
+{
+    for (const TNumberTag& n : cNumberTags)
+        if (n.tag == aTag)
+            return &n;
+    return nullptr;
+}
+
+// The tags whose quantity the drawing dimensions; the support length has no dimension.
+bool IsDrawn(int aTag)
+{
+    return aTag == tagBestandstraegerHoehe || aTag == tagBestandstraegerBreite ||
+           aTag == tagVerstaerkungstraegerHoehe || aTag == tagVerstaerkungstraegerBreite ||
+           aTag == tagStuetzweite;
+}
+
+double* Field(int aTag)
+{
+    model::TBAPosition* position = CurrentBAPosition();
+    if (position == nullptr)
+        return nullptr;
+    switch (aTag) {
+    case tagBestandstraegerHoehe:
+        return &position->Bestandstraeger().FHoehe;
+    case tagBestandstraegerBreite:
+        return &position->Bestandstraeger().FBreite;
+    case tagVerstaerkungstraegerHoehe:
+        return &position->Verstaerkungstraeger().FHoehe;
+    case tagVerstaerkungstraegerBreite:
+        return &position->Verstaerkungstraeger().FBreite;
+    case tagAuflagerLaenge:
+        return &position->Auflager().FLaenge;
+    case tagStuetzweite:
+        return &position->Auflager().FStuetzweite;
+    default:
+        return nullptr;
+    }
+}
+
+QString* Festigkeitsklasse(int aTag)
+{
+    model::TBAPosition* position = CurrentBAPosition();
+    if (position == nullptr)
+        return nullptr;
+    switch (aTag) {
+    case tagBestandstraegerFestigkeitsklasse:
+        return &position->Bestandstraeger().FFestigkeitsklasse;
+    case tagVerstaerkungstraegerFestigkeitsklasse:
+        return &position->Verstaerkungstraeger().FFestigkeitsklasse;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+// ---- editors
+
+void TBABauteileEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
+{
+    app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
+    const int tag = app::ControlTag(aCurrencyEdit);
+    const TNumberTag* n = NumberTag(tag);
+    if (n == nullptr)
+        return;
+    if (n->decimals > 0)
+        SetupCurrencyEditFloat(aCurrencyEdit, n->decimals, n->min, n->max, QStringLiteral("m"), true, true);
+    else
+        SetupCurrencyEditInteger(aCurrencyEdit, int(n->min), int(n->max), QStringLiteral("mm"), true, true);
+    if (const double* field = Field(tag))
+        aCurrencyEdit->SetValue(*field);
+}
+
+void TBABauteileEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
+{
+    InitCxComboBox(aComboBox, aTag);
+    const QSignalBlocker blocker(aComboBox);
+    aComboBox->clear();
+    if (model::dmSkarvel != nullptr && model::dmSkarvel->TimberList() != nullptr)
+        for (const model::TTimber* timber : *model::dmSkarvel->TimberList())
+            aComboBox->addItem(timber->Festigkeitsklasse());
+    const QString* stored = Festigkeitsklasse(aTag);
+    SilentSetItemIndex_Combo(aComboBox,
+                             stored != nullptr ? aComboBox->findText(*stored, Qt::MatchExactly) : -1, true);
+}
+
+void TBABauteileEditors::InitFestigkeitsklasseBestandstraeger(QComboBox* aComboBox, int aTag)
+{
+    InitFestigkeitsklasse(aComboBox, aTag);
+}
+
+void TBABauteileEditors::InitFestigkeitsklasseVerstaerkungstraeger(QComboBox* aComboBox, int aTag)
+{
+    InitFestigkeitsklasse(aComboBox, aTag);
+}
+
+void TBABauteileEditors::InitAnordnungVerstaerkungstraeger(QComboBox* aComboBox, int aTag)
+{
+    InitCxComboBox(aComboBox, aTag);
+    const QSignalBlocker blocker(aComboBox);
+    aComboBox->clear();
+    for (const engineering::TAnordnung a : {engineering::antOben, engineering::antUnten})
+        aComboBox->addItem(model::AnordnungToStr(a), int(a));
+    const model::TBAPosition* position = CurrentBAPosition();
+    SilentSetItemIndex_Combo(
+        aComboBox,
+        position != nullptr ? aComboBox->findData(int(position->Verstaerkungstraeger().FAnordnung)) : -1);
+}
+
+void TBABauteileEditors::CurrencyEditExit(QWidget* aSender)
+{
+    app::TSkarvelEditors::CurrencyEditExit(aSender);
+    const int tag = app::ControlTag(aSender);
+    auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
+    double* field = Field(tag);
+    const TNumberTag* n = NumberTag(tag);
+    if (edit != nullptr && field != nullptr && n != nullptr) {
+        const double value = n->decimals == 0 ? std::round(edit->Value()) : edit->Value();
+        if (value != *field) {
+            *field = value;
+            edit->SetValue(value);
+            SetChanged();
+            QueueUserChange(model::ccRecalculate);
+            QueueUserChange(model::ccZoomAll);
+        }
+    }
+    QueueUserChange(model::ccClearHighlight);
+}
+
+void TBABauteileEditors::ComboBoxChange(QWidget* aSender)
+{
+    app::TSkarvelEditors::ComboBoxChange(aSender);
+    auto* combo = qobject_cast<QComboBox*>(aSender);
+    if (combo == nullptr || combo->currentIndex() < 0)
+        return;
+    const int tag = app::ControlTag(aSender);
+    if (tag == tagVerstaerkungstraegerAnordnung) {
+        model::TBAPosition* position = CurrentBAPosition();
+        const auto anordnung = engineering::TAnordnung(combo->currentData().toInt());
+        if (position == nullptr || anordnung == position->Verstaerkungstraeger().FAnordnung)
+            return;
+        position->Verstaerkungstraeger().FAnordnung = anordnung;
+        SetChanged();
+        QueueUserChange(model::ccRecalculate);
+        QueueUserChange(model::ccZoomAll);
+        return;
+    }
+    QString* stored = Festigkeitsklasse(tag);
+    if (stored == nullptr || combo->currentText() == *stored)
+        return;
+    *stored = combo->currentText();
+    SetChanged();
+    QueueUserChange(model::ccRecalculate);
+}
+
+void TBABauteileEditors::GrafikCurrencyEditCancel(QWidget* aSender)
+{
+    QueueUserChange(model::ccClearHighlight);
+    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
+}
+
+// ---- page
+
+TfrmBABauteile::TfrmBABauteile() : FEditors(std::make_unique<TBABauteileEditors>())
+{
+    setObjectName(QStringLiteral("frmBABauteile"));
+    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
+}
+
+TfrmBABauteile::~TfrmBABauteile() = default;
+
+void TfrmBABauteile::PrepareForm()
+{
+    FpnlHeader = AddPageHeader(*this);
+    auto* body = new QWidget(this);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(8, 8, 8, 8);
+    lgMain()->addWidget(body);
+    const auto number = [&](int aTag, const char* aName) {
+        auto* edit = new app::TNumberEdit(body);
+        edit->setObjectName(QLatin1String(aName));
+        FEdits[aTag] = edit;
+        FCaptions[aTag] = AddPageRow(body, rows, edit);
+    };
+    const auto list = [&](int aTag, const char* aName) {
+        auto* combo = new QComboBox(body);
+        combo->setObjectName(QLatin1String(aName));
+        FCombos[aTag] = combo;
+        FCaptions[aTag] = AddPageRow(body, rows, combo);
+    };
+    FlblBestandstraegerHeader = AddPageHeading(body, rows);
+    number(tagBestandstraegerHoehe, "edHoeheBestandstraeger");
+    number(tagBestandstraegerBreite, "edBreiteBestandstraeger");
+    list(tagBestandstraegerFestigkeitsklasse, "cmbFestigkeitsklasseBestandstraeger");
+    rows->addSpacing(8);
+    FlblVerstaerkungstraegerHeader = AddPageHeading(body, rows);
+    list(tagVerstaerkungstraegerAnordnung, "cmbAnordnungVerstaerkungstraeger");
+    number(tagVerstaerkungstraegerHoehe, "edHoeheVerstaerkungstraeger");
+    number(tagVerstaerkungstraegerBreite, "edBreiteVerstaerkungstraeger");
+    list(tagVerstaerkungstraegerFestigkeitsklasse, "cmbFestigkeitklasseVerstaerkungstraeger");
+    rows->addSpacing(8);
+    FlblAuflagerHeader = AddPageHeading(body, rows);
+    number(tagAuflagerLaenge, "edLaengeAuflager");
+    number(tagStuetzweite, "edStuetzweite");
+    rows->addStretch(1);
+}
+
+void TfrmBABauteile::Init()
+{
+    app::TfrmCustom::Init();
+    LoadResStrings();
+    InitEditors();
+}
+
+void TfrmBABauteile::LoadResStrings()
+{
+    FpnlHeader->setText(QStringLiteral("  %1").arg(model::GetLanguageText(20000014)));
+    FlblBestandstraegerHeader->setText(model::GetLanguageText(20000314));
+    FlblVerstaerkungstraegerHeader->setText(model::GetLanguageText(20000315));
+    FlblAuflagerHeader->setText(model::GetLanguageText(20000020));
+    const std::pair<int, int> captions[] = {
+        {tagBestandstraegerHoehe, 20000016},
+        {tagBestandstraegerBreite, 20000018},
+        {tagBestandstraegerFestigkeitsklasse, 20000019},
+        {tagVerstaerkungstraegerAnordnung, 20000061},
+        {tagVerstaerkungstraegerHoehe, 20000016},
+        {tagVerstaerkungstraegerBreite, 20000018},
+        {tagVerstaerkungstraegerFestigkeitsklasse, 20000019},
+        {tagAuflagerLaenge, 20000022},
+        {tagStuetzweite, 20000316},
+    };
+    for (const auto& [tag, id] : captions)
+        FCaptions.at(tag)->setText(model::GetLanguageText(id));
+}
+
+void TfrmBABauteile::InitEditors()
+{
+    FEditors->InitCxCurrencyEdit(FEdits.at(tagBestandstraegerHoehe), tagBestandstraegerHoehe);
+    FEditors->InitCxCurrencyEdit(FEdits.at(tagBestandstraegerBreite), tagBestandstraegerBreite);
+    FEditors->InitFestigkeitsklasseBestandstraeger(FCombos.at(tagBestandstraegerFestigkeitsklasse),
+                                                   tagBestandstraegerFestigkeitsklasse);
+    // The arrangement texts are the language's.
+    FEditors->InitAnordnungVerstaerkungstraeger(FCombos.at(tagVerstaerkungstraegerAnordnung),
+                                                tagVerstaerkungstraegerAnordnung);
+    FEditors->InitCxCurrencyEdit(FEdits.at(tagVerstaerkungstraegerHoehe), tagVerstaerkungstraegerHoehe);
+    FEditors->InitCxCurrencyEdit(FEdits.at(tagVerstaerkungstraegerBreite), tagVerstaerkungstraegerBreite);
+    FEditors->InitFestigkeitsklasseVerstaerkungstraeger(FCombos.at(tagVerstaerkungstraegerFestigkeitsklasse),
+                                                        tagVerstaerkungstraegerFestigkeitsklasse);
+    FEditors->InitCxCurrencyEdit(FEdits.at(tagAuflagerLaenge), tagAuflagerLaenge);
+    FEditors->InitCxCurrencyEdit(FEdits.at(tagStuetzweite), tagStuetzweite);
+}
+
+void TfrmBABauteile::NotifyChange(int aLastChangedItem)
+{
+    if (IsDrawn(aLastChangedItem) && FGraphic != nullptr)
+        FGraphic->HighLight(aLastChangedItem);
+}
+
+void TfrmBABauteile::CadSelected(cad::TUniversalCADObject* aConstruction)
+{
+    if (aConstruction == nullptr || FGraphic == nullptr || !IsDrawn(aConstruction->SortOrder()))
+        return;
+    FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), aConstruction->SortOrder());
+    FGraphic->ShowEdit();
+}
+
+void TfrmBABauteile::GrafikEditExit(QWidget* aSender)
+{
+    const int tag = app::ControlTag(aSender);
+    if (auto it = FEdits.find(tag); it != FEdits.end() && IsDrawn(tag))
+        FEditors->InitCxCurrencyEdit(it->second, tag);
+    if (FGraphic != nullptr)
+        FGraphic->HideEdit();
+}
+
+app::TNumberEdit* TfrmBABauteile::Editor(int aTag) const
+{
+    const auto it = FEdits.find(aTag);
+    return it != FEdits.end() ? it->second : nullptr;
+}
+
+QComboBox* TfrmBABauteile::ComboBox(int aTag) const
+{
+    const auto it = FCombos.find(aTag);
+    return it != FCombos.end() ? it->second : nullptr;
+}
+
+} // namespace modules::strengthening

@@ -1,0 +1,94 @@
+// The members page of the beam strengthening module: height, width and strength class of the existing
+// beam and of the reinforcing beam with its arrangement, and the support length and span of the
+// current position, coupled to the module's drawing.
+#pragma once
+
+#include "app/editors/skarvel_editors.h"
+#include "app/frame/custom_form.h"
+
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+
+namespace cad {
+class TUniversalCADObject;
+}
+
+namespace app {
+class TNumberEdit;
+}
+
+namespace modules::strengthening {
+
+class TBAGraphic;
+
+// The binding of the members' editors (tags 101 to 302 of model::ba::TBAControlTag) to the records of
+// the current position, read afresh on every use.
+class TBABauteileEditors : public app::TSkarvelEditors
+{
+public:
+    // Whole millimetres from 10 to 2500 for the beams, from 50 to 2500 for the support length; the
+    // span in m with two decimals from 1.00 to 10.00; and the record's value.
+    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
+    // The strength classes of the timber catalogue in its order, the stored one selected silently
+    // (exactly that text, as the calculation looks it up; none when the catalogue lacks it).
+    void InitFestigkeitsklasseBestandstraeger(QComboBox* aComboBox, int aTag);
+    void InitFestigkeitsklasseVerstaerkungstraeger(QComboBox* aComboBox, int aTag);
+    // "top" and "bottom", the stored arrangement selected silently.
+    void InitAnordnungVerstaerkungstraeger(QComboBox* aComboBox, int aTag);
+
+protected:
+    // A changed value is stored (millimetres rounded to whole ones), marked changed and queued with
+    // 9 and 16; 21 follows in every case.
+    void CurrencyEditExit(QWidget* aSender) override;
+    // Another strength class is stored, marked changed and queued with 9; another arrangement also
+    // with 16.
+    void ComboBoxChange(QWidget* aSender) override;
+    // Escape in the drawing's editor: nothing stored, 21 queued.
+    void GrafikCurrencyEditCancel(QWidget* aSender) override;
+
+private:
+    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
+};
+
+class TfrmBABauteile : public app::TfrmCustom
+{
+public:
+    TfrmBABauteile();
+    ~TfrmBABauteile() override;
+
+    // The module's drawing, not owned; set by the module form before Init.
+    TBAGraphic* Graphic() const { return FGraphic; }
+    void SetGraphic(TBAGraphic* aGraphic) { FGraphic = aGraphic; }
+
+    void PrepareForm() override;
+    void InitEditors() override;
+    void Init() override;
+    // The tags of the drawn dimensions highlight them.
+    void NotifyChange(int aLastChangedItem) override;
+    void LoadResStrings() override;
+    // A click on a drawn dimension (101, 102, 202, 203, 302) opens the drawing's editor for it.
+    void CadSelected(cad::TUniversalCADObject* aConstruction);
+
+    // The page's number editors (101, 102, 202, 203, 301, 302) and lists (103, 201, 204) by tag.
+    app::TNumberEdit* Editor(int aTag) const;
+    QComboBox* ComboBox(int aTag) const;
+
+private:
+    // Binds the page's own editor of the tag again and hides the drawing's editor.
+    void GrafikEditExit(QWidget* aSender);
+
+    std::unique_ptr<TBABauteileEditors> FEditors;
+    TBAGraphic* FGraphic = nullptr;
+    QLabel* FpnlHeader = nullptr;
+    QLabel* FlblBestandstraegerHeader = nullptr;
+    QLabel* FlblVerstaerkungstraegerHeader = nullptr;
+    QLabel* FlblAuflagerHeader = nullptr;
+    std::map<int, app::TNumberEdit*> FEdits;
+    std::map<int, QComboBox*> FCombos;
+    std::map<int, QLabel*> FCaptions;
+};
+
+} // namespace modules::strengthening
