@@ -21,7 +21,7 @@ namespace app {
 
 namespace {
 
-model::TSkarvelProject* Project()
+model::TSkarvelProject* ModulesProject()
 {
     return model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
 }
@@ -45,7 +45,7 @@ void TfrmSkarvelMain::ShowModuleChooser()
 
 bool TfrmSkarvelMain::OpenModuleForm()
 {
-    auto* project = Project();
+    auto* project = ModulesProject();
     const model::TSkarvelPosition* position = project != nullptr ? project->CurrentPosition() : nullptr;
     if (position == nullptr)
         return false;
@@ -127,7 +127,7 @@ void TfrmSkarvelMain::ProjectChanged(int aLastChangedItem)
 void TfrmSkarvelMain::UpdateCaption()
 {
     QString caption = TdmBranding::GetProgramName();
-    const auto* project = Project();
+    const auto* project = ModulesProject();
     if (project != nullptr && project->CurrentPosition() != nullptr && FFormApp != nullptr) {
         caption += QStringLiteral(" - ") + FFormApp->GetAppName();
         caption += QStringLiteral(" - ") + (project->FileName().isEmpty()
@@ -161,7 +161,7 @@ QAction* TfrmSkarvelMain::DesignAction(engineering::TTCD aDesign) const
 
 void TfrmSkarvelMain::UpdateDesignButton()
 {
-    auto* project = Project();
+    auto* project = ModulesProject();
     QAction* current = project != nullptr ? DesignAction(project->ProgramOptions().Design()) : nullptr;
     if (current == nullptr)
         return;
@@ -171,7 +171,7 @@ void TfrmSkarvelMain::UpdateDesignButton()
 
 void TfrmSkarvelMain::SetDesign(engineering::TTCD aDesign, bool aForce, bool aUserChoice)
 {
-    auto* project = Project();
+    auto* project = ModulesProject();
     if (project == nullptr)
         return;
     actDesignEC->setVisible(false);

@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-const QColor kAccent(38, 125, 212);
+const QColor kRotaryMenuAccent(38, 125, 212);
 const QColor kLight(129, 178, 234);
 
 } // namespace
@@ -138,15 +138,15 @@ void TRotaryMenu::paintEvent(QPaintEvent*)
     outline.addRegion(mask());
     QPainterPath disc;
     disc.addEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(kAccent, 2));
+    painter.setPen(QPen(kRotaryMenuAccent, 2));
     painter.setBrush(QColor(255, 255, 255));
     painter.drawPath(disc.intersected(outline.simplified()));
     const int r = ItemRadius();
     for (int i = 0; i < Count(); ++i) {
         const QPoint c = ItemCenter(i);
         const QRect circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
-        painter.setPen(QPen(kAccent, 1.5));
-        painter.setBrush(i == FPressed ? kAccent : (i == FHover ? kLight.lighter(115) : kLight));
+        painter.setPen(QPen(kRotaryMenuAccent, 1.5));
+        painter.setBrush(i == FPressed ? kRotaryMenuAccent : (i == FHover ? kLight.lighter(115) : kLight));
         painter.drawEllipse(circle);
         const QPixmap& picture = FItems[i].Picture;
         if (!picture.isNull()) {

@@ -33,7 +33,7 @@ using engineering::TNKL;
 
 namespace {
 
-struct TNumberTag
+struct TBelastungNumberTag
 {
     int tag;
     int decimals;
@@ -44,7 +44,7 @@ struct TNumberTag
 
 // The number fields. The partial factors start at 1.00, as a project file is corrected when it loads:
 // a factor below 1 would lower the design load.
-constexpr TNumberTag cNumberTags[] = {
+constexpr TBelastungNumberTag cBelastungNumberTags[] = {
     {tagStaendigeLast, 2, 0, 2000, "kN/m", ""},
     {tagTSBWStaendigeLast, 2, 1, 5, "", ""},
     {tagVeraenderlicheLast, 2, 0, 2000, "kN/m", ""},
@@ -55,9 +55,9 @@ constexpr TNumberTag cNumberTags[] = {
     {tagDurchbiegung_wfin, 0, 100, 1000, "", "l /"},
 };
 
-const TNumberTag* NumberTag(int aTag)
+const TBelastungNumberTag* BelastungNumberTag(int aTag)
 {
-    for (const TNumberTag& n : cNumberTags)
+    for (const TBelastungNumberTag& n : cBelastungNumberTags)
         if (n.tag == aTag)
             return &n;
     return nullptr;
@@ -69,7 +69,7 @@ model::TBABelastung* Belastung()
     return position != nullptr ? &position->Belastung() : nullptr;
 }
 
-double* Field(int aTag)
+double* BelastungField(int aTag)
 {
     model::TBABelastung* b = Belastung();
     if (b == nullptr)
@@ -117,7 +117,7 @@ int DivisorTag(int aFlagTag)
     return aFlagTag - tagIsUserDurchbiegung_winst + tagDurchbiegung_winst;
 }
 
-bool IsDrawn(int aTag)
+bool IsBelastungDrawn(int aTag)
 {
     return aTag == tagStaendigeLast || aTag == tagVeraenderlicheLast;
 }
@@ -130,7 +130,7 @@ void TBABelastungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, in
 {
     app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
     const int tag = app::ControlTag(aCurrencyEdit);
-    const TNumberTag* n = NumberTag(tag);
+    const TBelastungNumberTag* n = BelastungNumberTag(tag);
     if (n == nullptr)
         return;
     SetupCurrencyEditFloat(aCurrencyEdit, n->decimals, n->min, n->max, QLatin1String(n->unit), true, true,
@@ -138,7 +138,7 @@ void TBABelastungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, in
     if (tag == tagUeberhoehung) {
         if (const model::TBABelastung* b = Belastung())
             aCurrencyEdit->SetValue(b->FUeberhoehung);
-    } else if (const double* field = Field(tag)) {
+    } else if (const double* field = BelastungField(tag)) {
         aCurrencyEdit->SetValue(*field);
     }
 }
@@ -180,7 +180,7 @@ void TBABelastungEditors::CurrencyEditExit(QWidget* aSender)
     app::TSkarvelEditors::CurrencyEditExit(aSender);
     const int tag = app::ControlTag(aSender);
     auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
-    const TNumberTag* n = NumberTag(tag);
+    const TBelastungNumberTag* n = BelastungNumberTag(tag);
     model::TBABelastung* b = Belastung();
     if (edit != nullptr && n != nullptr && b != nullptr) {
         bool changed = false;
@@ -189,7 +189,7 @@ void TBABelastungEditors::CurrencyEditExit(QWidget* aSender)
             changed = value != b->FUeberhoehung;
             b->FUeberhoehung = value;
             edit->SetValue(value);
-        } else if (double* field = Field(tag)) {
+        } else if (double* field = BelastungField(tag)) {
             const double value = n->decimals == 0 ? std::round(edit->Value()) : edit->Value();
             changed = value != *field;
             *field = value;
@@ -431,7 +431,7 @@ void TfrmBABelastung::btnKombinationsbeiwertClick()
 
 void TfrmBABelastung::CadSelected(cad::TUniversalCADObject* aConstruction)
 {
-    if (aConstruction == nullptr || FGraphic == nullptr || !IsDrawn(aConstruction->SortOrder()))
+    if (aConstruction == nullptr || FGraphic == nullptr || !IsBelastungDrawn(aConstruction->SortOrder()))
         return;
     FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), aConstruction->SortOrder());
     FGraphic->ShowEdit();
@@ -440,7 +440,7 @@ void TfrmBABelastung::CadSelected(cad::TUniversalCADObject* aConstruction)
 void TfrmBABelastung::GrafikEditExit(QWidget* aSender)
 {
     const int tag = app::ControlTag(aSender);
-    if (IsDrawn(tag))
+    if (IsBelastungDrawn(tag))
         FEditors->InitCxCurrencyEdit(FEdits.at(tag), tag);
     if (FGraphic != nullptr)
         FGraphic->HideEdit();

@@ -45,7 +45,7 @@ model::TBASchrauben* Schrauben()
     return position != nullptr ? &position->Schrauben() : nullptr;
 }
 
-bool* UserFlag(int aTag)
+bool* SchraubenUserFlag(int aTag)
 {
     model::TBASchrauben* s = Schrauben();
     if (s == nullptr)
@@ -105,7 +105,7 @@ QPixmap ScrewListPicture(const QString& aImagePng, const QSize& aSize)
 void TBASchraubenEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
 {
     app::TSkarvelEditors::InitCxCheckBoxProxy(aCheckBox, aTag);
-    if (const bool* flag = UserFlag(app::ControlTag(aCheckBox)))
+    if (const bool* flag = SchraubenUserFlag(app::ControlTag(aCheckBox)))
         SilentCheck_Box(aCheckBox, *flag);
 }
 
@@ -179,7 +179,7 @@ void TBASchraubenEditors::CheckBoxClick(QWidget* aSender)
 {
     app::TSkarvelEditors::CheckBoxClick(aSender);
     auto* check = qobject_cast<QCheckBox*>(aSender);
-    bool* flag = UserFlag(app::ControlTag(aSender));
+    bool* flag = SchraubenUserFlag(app::ControlTag(aSender));
     if (check == nullptr || flag == nullptr || check->isChecked() == *flag)
         return;
     *flag = check->isChecked();
