@@ -258,7 +258,7 @@ bool TMultipleResultGrid::FocusResult(const QVariant& aResult)
     if (!index.isValid())
         return false;
     setCurrentIndex(index);
-    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    scrollTo(index);
     return true;
 }
 

@@ -291,8 +291,9 @@ void TFDEditors::InitFestigkeitsklasseList(QComboBox* aComboBox, int aTag)
                 aComboBox->addItem(timber->Festigkeitsklasse());
     }
     const QString* stored = Festigkeitsklasse(app::ControlTag(aComboBox));
-    SilentSetItemIndex_Combo(aComboBox,
-                             stored != nullptr ? aComboBox->findText(*stored, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+    SilentSetItemIndex_Combo(
+        aComboBox,
+        stored != nullptr ? aComboBox->findText(*stored, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
 }
 
 void TFDEditors::ComboBoxChange(QWidget* aSender)
