@@ -39,7 +39,7 @@ built_cpu=$cpu
 # cannot take its focus or close its popups.
 status=0
 (cd build && env -u DISPLAY ../tools/with-xvfb.sh --pool "$(nproc)" \
-    sh -c 'ctest --resource-spec-file "$VYX_DISPLAY_SPEC" --output-on-failure -j "$(nproc)"') || status=$?
+    sh -c 'ctest --resource-spec-file "$VYX_DISPLAY_RESOURCES" --output-on-failure -j "$(nproc)"') || status=$?
 tested=$SECONDS
 cpu_now
 tested_cpu=$cpu

@@ -4,7 +4,7 @@
 #   with-xvfb.sh command...             on the server that DISPLAY names, or else on one of its own
 #                                       (Xvfb, 1280x1024, 24 bits) that ends with the command
 #   with-xvfb.sh --pool N command...    as above, and with N more servers of its own that end with
-#                                       the command; VYX_DISPLAY_SPEC names a CTest resource file
+#                                       the command; VYX_DISPLAY_RESOURCES names a CTest resource file
 #                                       that offers them as the resource "displays", one slot each
 #
 # Under CTest with resource allocation (tools/test.sh), a test that needs a display is given one
@@ -102,6 +102,6 @@ if [ "$pool" -gt 0 ]; then
         done
         printf ']}]}\n'
     } >"$dir/resources.json"
-    export VYX_DISPLAY_SPEC="$dir/resources.json"
+    export VYX_DISPLAY_RESOURCES="$dir/resources.json"
 fi
 "$@"

@@ -175,7 +175,7 @@ TEST_F(GLTest, PerspectiveCube)
     const QImage image = render(s.buffer, 200, 200);
     EXPECT_NE(Rgb(image, 100, 100), 0xFFFFFFu); // the cube covers the centre
     EXPECT_EQ(Rgb(image, 2, 2), 0xFFFFFFu);
-    EXPECT_TRUE(MatchesGolden(image, "gl/tests/golden/cube_seen_in_perspective.png"));
+    EXPECT_TRUE(MatchesGolden(image, "gl/tests/golden/cube_in_central_projection.png"));
 }
 
 // The colours of the pixels as a set of grey levels of a black-on-white picture.
