@@ -31,12 +31,15 @@ set(VYX_PCH_TESTS <gtest/gtest.h>)
 # A target of fewer files gains less than its precompiled header costs (a test program's header
 # takes about as long as five of its files save).
 set(VYX_PCH_MIN_SOURCES 6)
+# In a unity build the headers are parsed once per batch anyway, so the header saves little: about
+# 0 to 2.5 s of processor time per batch of eight files, measured on the test programs and the app
+# and cad libraries, against about 24 s to write it. Only a target of twelve batches or more would
+# win, so unity-built targets get none below that.
+set(VYX_PCH_MIN_UNITY_SOURCES 96)
 
 # Unity builds. A target's files are compiled in batches: VYX_UNITY_BATCH_SIZE files are included
-# into one generated file, which the compiler reads, with the precompiled header, once. The headers,
-# the inline functions and the templates that the files of a batch share are then compiled once
-# instead of once per file, and loading a precompiled header (over 100 MB, and a large part of a
-# small file's compile time) is paid once per batch. Names of the anonymous namespace and static
+# into one generated file, which the compiler reads once. The headers, the inline functions and the
+# templates that the files of a batch share are then compiled once instead of once per file. Names of the anonymous namespace and static
 # functions therefore must differ between the files of a target. A build configured with
 # -DCMAKE_UNITY_BUILD=OFF compiles every file alone (and -DCMAKE_UNITY_BUILD=ON makes every target
 # of the build a unity build).
@@ -91,7 +94,11 @@ function(vyx_precompile_headers target out)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
-  if(count LESS VYX_PCH_MIN_SOURCES)
+  set(minimum ${VYX_PCH_MIN_SOURCES})
+  if(NOT DEFINED CMAKE_UNITY_BUILD OR CMAKE_UNITY_BUILD)
+    set(minimum ${VYX_PCH_MIN_UNITY_SOURCES})
+  endif()
+  if(count LESS minimum)
     return()
   endif()
   vyx_qt_links(qt ${target})
