@@ -69,7 +69,7 @@ QImage RibbonTabLogo(const QSize& aSize)
 void DrawRibbonLogo(QPainter& aPainter, const QRect& aTabArea, int aPixelsPerInch)
 {
     const QRect rect = RibbonLogoRect(aTabArea, aPixelsPerInch);
-    if (rect.isEmpty())
+    if (rect.isEmpty() || rect.x() < aTabArea.x())
         return;
     aPainter.drawImage(rect, RibbonTabLogo(rect.size()));
 }

@@ -20,7 +20,8 @@ QRect RibbonLogoRect(const QRect& aTabArea, int aPixelsPerInch);
 // The logo drawn at a size (transparent background).
 QImage RibbonTabLogo(const QSize& aSize);
 
-// Draws the logo into its rectangle in aTabArea; nothing when the rectangle is empty.
+// Draws the logo into its rectangle in aTabArea; nothing when the rectangle is empty or does not
+// fit into the area's width.
 void DrawRibbonLogo(QPainter& aPainter, const QRect& aTabArea, int aPixelsPerInch);
 
 } // namespace app

@@ -221,8 +221,15 @@ protected:
         QPainter painter(this);
         painter.setPen(kLine);
         painter.drawLine(0, height() - 1, width(), height() - 1);
-        if (FCornerPainter)
-            FCornerPainter(painter, rect());
+        if (FCornerPainter) {
+            // Only the room right of the groups: a tab whose groups fill the page shows no logo
+            // over its buttons.
+            int free = 0;
+            for (const QWidget* group : FGroups)
+                if (group->isVisible())
+                    free = std::max(free, group->geometry().x() + group->geometry().width());
+            FCornerPainter(painter, QRect(free, 0, std::max(0, width() - free), height()));
+        }
     }
 
 private:

@@ -48,6 +48,17 @@ TEST(RibbonLogo, IsDrawnInsideItsRectangleOnly)
         }
     }
     EXPECT_GT(inked, logo.width() * logo.height() / 20);
+
+    // An area narrower than the logo and its margin (the groups of the tab fill the rest): nothing.
+    QImage narrow(600, 100, QImage::Format_ARGB32_Premultiplied);
+    narrow.fill(Qt::white);
+    {
+        QPainter painter(&narrow);
+        DrawRibbonLogo(painter, QRect(470, 0, 130, 100), 96);
+    }
+    for (int y = 0; y < narrow.height(); ++y)
+        for (int x = 0; x < narrow.width(); ++x)
+            ASSERT_EQ(narrow.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
 
 } // namespace

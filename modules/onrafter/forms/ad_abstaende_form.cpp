@@ -55,8 +55,11 @@ int GridViewHeight(const QTableView& aView, int aMaxRows)
     // The rows as their contents need them at the present column widths: a view not laid out yet
     // still gives its rows their default height.
     const auto& view = static_cast<const QAbstractItemView&>(aView);
+    // A row is never lower than the vertical header's least section size, which a one-line row
+    // of the style's font falls below.
+    const int least = aView.verticalHeader()->minimumSectionSize();
     for (int row = 0; row < rows; ++row)
-        height += view.sizeHintForRow(row) + (aView.showGrid() ? 1 : 0);
+        height += std::max(view.sizeHintForRow(row), least) + (aView.showGrid() ? 1 : 0);
     return height;
 }
 

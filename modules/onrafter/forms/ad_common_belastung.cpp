@@ -155,7 +155,8 @@ QWidget* TfrmADCommonBelastung::AddInput(int aTag, QWidget* aInput, int aCaption
         row = new QWidget(this);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        if (aCaptionId != 0 || qobject_cast<QCheckBox*>(aInput) == nullptr) {
+        // A check box shows its caption as its own text, over the row's whole width.
+        if (qobject_cast<QCheckBox*>(aInput) == nullptr) {
             auto* caption = new QLabel(row);
             caption->setFixedWidth(kCaptionWidth);
             layout->addWidget(caption);

@@ -1,9 +1,11 @@
 // The result panel of the on-rafter modules.
 #include "modules/onrafter/forms/ad_result_form.h"
 
+#include "app/frame/app_form.h"
 #include "app/frame/dm_branding.h"
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/vyx_skin.h"
+#include "app/platform/screen.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/get_resources.h"
@@ -125,8 +127,8 @@ void TfrmADCommonResult::PrepareForm()
     lblResultAnzahlSog = NewLabel(this, "lblResultAnzahlSog");
 
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 6, 12, 6);
-    row->setSpacing(24);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
     AddColumn(row, {lblHolzHeader, lblHolzAuslastung, imgHolz}, Qt::AlignHCenter);
     AddColumn(row, {lblSchraubenHeader, lblSchraubenAuslastung, imgSchrauben}, Qt::AlignHCenter);
     row->addStretch(1);
@@ -162,6 +164,12 @@ void TfrmADCommonResult::Init()
         font.setItalic(styles & app::fsItalic);
         font.setUnderline(styles & app::fsUnderline);
         font.setStrikeOut(styles & app::fsStrikeOut);
+        // The fastener lines name count, product and size in the panel's fixed width: in the
+        // narrower Arial face, the message list's size.
+        if (label == lblResultAnzahlSchub || label == lblResultAnzahlSog) {
+            font.setFamily(QStringLiteral("Arial"));
+            font.setPointSize(app::ScaleToPixelsPerInch(app::kMessageFontPointSize, app::PixelsPerInch()));
+        }
         label->setFont(font);
     }
     QPalette palette = this->palette();
