@@ -30,8 +30,8 @@ void TNumberFieldEditorsBase::CommitNumber(QWidget* aSender, app::TNumberEdit* a
         if (!Accept(aSender)) {
             *aField = old;
             aEdit->SetValue(old);
-        } else if (aValue != aEdit->Value()) {
-            aEdit->SetValue(aValue);
+        } else {
+            ShowStored(aEdit, aValue);
         }
         // Also a value put back is recalculated: the message boxes were the user's answer.
         SetChanged();
@@ -40,6 +40,12 @@ void TNumberFieldEditorsBase::CommitNumber(QWidget* aSender, app::TNumberEdit* a
             QueueUserChange(model::ccZoomAll);
     }
     QueueUserChange(model::ccClearHighlight);
+}
+
+void TNumberFieldEditorsBase::ShowStored(app::TNumberEdit* aEdit, double aValue)
+{
+    if (aValue != aEdit->Value())
+        aEdit->SetValue(aValue);
 }
 
 bool TNumberFieldEditorsBase::Accept(QWidget* /*aSender*/)
@@ -58,7 +64,8 @@ QString* TNumberFieldEditorsBase::Festigkeitsklasse(int /*aTag*/) const
     return nullptr;
 }
 
-void TNumberFieldEditorsBase::InitFestigkeitsklasseList(QComboBox* aComboBox, int aTag)
+void TNumberFieldEditorsBase::InitFestigkeitsklasseList(QComboBox* aComboBox, int aTag,
+                                                        Qt::CaseSensitivity aCase, double aMinRohdichte)
 {
     InitCxComboBox(aComboBox, aTag);
     {
@@ -66,12 +73,13 @@ void TNumberFieldEditorsBase::InitFestigkeitsklasseList(QComboBox* aComboBox, in
         aComboBox->clear();
         if (model::dmSkarvel != nullptr && model::dmSkarvel->TimberList() != nullptr)
             for (const model::TTimber* timber : *model::dmSkarvel->TimberList())
-                aComboBox->addItem(timber->Festigkeitsklasse());
+                if (aMinRohdichte <= 0 || timber->Rohdichte() >= aMinRohdichte)
+                    aComboBox->addItem(timber->Festigkeitsklasse());
     }
     const QString* stored = Festigkeitsklasse(app::ControlTag(aComboBox));
-    SilentSetItemIndex_Combo(
-        aComboBox,
-        stored != nullptr ? aComboBox->findText(*stored, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+    const Qt::MatchFlags match = aCase == Qt::CaseSensitive ? Qt::MatchExactly | Qt::MatchCaseSensitive
+                                                            : Qt::MatchFlags(Qt::MatchFixedString);
+    SilentSetItemIndex_Combo(aComboBox, stored != nullptr ? aComboBox->findText(*stored, match) : -1);
 }
 
 void TNumberFieldEditorsBase::ComboBoxChange(QWidget* aSender)

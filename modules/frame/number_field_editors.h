@@ -43,9 +43,11 @@ protected:
     virtual bool Accept(QWidget* aSender);
     // The strength class a list tag edits in the current position; null for other tags.
     virtual QString* Festigkeitsklasse(int aTag) const;
-    // Binds the list and fills it with the classes of the timber catalogue in its order; the stored
-    // class (exact text) is selected silently, none when the catalogue lacks it.
-    void InitFestigkeitsklasseList(QComboBox* aComboBox, int aTag);
+    // Binds the list and fills it with the classes of the timber catalogue in its order, those of a
+    // density of at least aMinRohdichte when it is above 0; the stored class (its text, compared with
+    // aCase) is selected silently, none when the list lacks it.
+    void InitFestigkeitsklasseList(QComboBox* aComboBox, int aTag,
+                                   Qt::CaseSensitivity aCase = Qt::CaseSensitive, double aMinRohdichte = 0);
 
     // The format and limits of a number edit, and the stored value when there is one.
     void SetUpNumberEdit(app::TNumberEdit* aEdit, int aDecimals, double aMin, double aMax, const char* aUnit,
@@ -55,6 +57,9 @@ protected:
     // changed and 9 queued, 16 too for a geometric field; 21 in every case.
     void CommitNumber(QWidget* aSender, app::TNumberEdit* aEdit, double aValue, double* aField,
                       bool aGeometric);
+    // Shows an accepted stored value in the edit: only when it differs from the typed one, unless a
+    // page always shows it anew.
+    virtual void ShowStored(app::TNumberEdit* aEdit, double aValue);
 };
 
 // The editors of a page over positions of the class TPosition: number fields from a table,

@@ -63,6 +63,17 @@ QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
     return label;
 }
 
+QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth)
+{
+    auto* line = new QHBoxLayout;
+    auto* caption = new QLabel(aParent);
+    aInput->setFixedWidth(aInputWidth);
+    line->addWidget(caption, 1);
+    line->addWidget(aInput);
+    aLayout->addLayout(line);
+    return caption;
+}
+
 TPageLayout::TPageLayout(app::TfrmCustom& aForm, const THeaderLook& aLook)
     : FForm(aForm), FHeader(AddPageHeader(aForm, aLook))
 {

@@ -44,6 +44,9 @@ struct THeaderLook
 QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook = {});
 // A bold heading in the accent blue, added to the layout.
 QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout);
+// A row of a caption that takes the free width and an input of a fixed width, added to the layout;
+// returns the caption.
+QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth = 110);
 
 // The look of a page: the header panel, accent-blue headings and one row per input with its caption,
 // built into the form's root layout. Groups (BeginGroup/EndGroup, which nest) are widgets a page
