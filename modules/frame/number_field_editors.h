@@ -71,12 +71,20 @@ public:
 
     explicit TNumberFieldEditors(std::vector<TField> aFields) : FFields(std::move(aFields)) {}
 
+    // The table in its order.
+    const std::vector<TField>& NumberFields() const { return FFields; }
     const TField* NumberField(int aTag) const
     {
         for (const TField& f : FFields)
             if (f.tag == aTag)
                 return &f;
         return nullptr;
+    }
+    // Whether the number tag changes the drawn geometry.
+    bool IsGeometric(int aTag) const
+    {
+        const TField* f = NumberField(aTag);
+        return f != nullptr && f->geometric;
     }
     // The field of a number tag in the current position; null without such a position.
     double* Field(int aTag) const
