@@ -158,10 +158,8 @@ TfrmADCommonBauteile::~TfrmADCommonBauteile() = default;
 void TfrmADCommonBauteile::PrepareForm()
 {
     FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QWidget* body = rows->parentWidget();
     const auto row = [&](int aTag, QWidget* aEditor) {
         auto* widget = new QWidget(body);
         auto* line = new QHBoxLayout(widget);

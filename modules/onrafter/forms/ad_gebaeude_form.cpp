@@ -123,10 +123,8 @@ TfrmADCommonGebaeude::~TfrmADCommonGebaeude() = default;
 void TfrmADCommonGebaeude::PrepareForm()
 {
     FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QWidget* body = rows->parentWidget();
     const auto headerLabel = [&] { return AddPageHeading(body, rows); };
     FlblGebaeudeHeader = headerLabel();
     FcmbGebaeude = new QComboBox(body);

@@ -84,10 +84,8 @@ TfrmADCommonLattung::~TfrmADCommonLattung() = default;
 void TfrmADCommonLattung::PrepareForm()
 {
     FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QWidget* body = rows->parentWidget();
     const auto number = [&](int aTag) {
         auto* edit = new app::TNumberEdit(body);
         FEdits[aTag] = edit;

@@ -254,21 +254,13 @@ TfrmBABelastung::~TfrmBABelastung() = default;
 void TfrmBABelastung::PrepareForm()
 {
     FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QWidget* body = rows->parentWidget();
     const auto number = [&](int aTag, const char* aName) {
-        auto* edit = new app::TNumberEdit(body);
-        edit->setObjectName(QLatin1String(aName));
-        FEdits[aTag] = edit;
-        FCaptions[aTag] = AddPageRow(body, rows, edit);
+        FEdits[aTag] = frame::AddNamedPageRow<app::TNumberEdit>(rows, aName, FCaptions[aTag]);
     };
     const auto list = [&](int aTag, const char* aName) {
-        auto* combo = new QComboBox(body);
-        combo->setObjectName(QLatin1String(aName));
-        FCombos[aTag] = combo;
-        FCaptions[aTag] = AddPageRow(body, rows, combo, 150);
+        FCombos[aTag] = frame::AddNamedPageRow<QComboBox>(rows, aName, FCaptions[aTag], 150);
     };
     // A deflection limit: its flag as the caption, its divisor beside it.
     const auto limit = [&](int aFlagTag, const char* aCheckName, const char* aEditName,
