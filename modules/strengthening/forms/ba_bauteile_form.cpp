@@ -138,15 +138,10 @@ TfrmBABauteile::~TfrmBABauteile() = default;
 
 void TfrmBABauteile::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QVBoxLayout* rows = AddHeaderAndBody();
     QWidget* body = rows->parentWidget();
-    const auto number = [&](int aTag, const char* aName) {
-        FEdits[aTag] = frame::AddNamedPageRow<app::TNumberEdit>(rows, aName, FCaptions[aTag]);
-    };
-    const auto list = [&](int aTag, const char* aName) {
-        FCombos[aTag] = frame::AddNamedPageRow<QComboBox>(rows, aName, FCaptions[aTag]);
-    };
+    const auto number = [&](int aTag, const char* aName) { AddNumberRow(rows, aTag, aName); };
+    const auto list = [&](int aTag, const char* aName) { AddListRow(rows, aTag, aName); };
     FlblBestandstraegerHeader = AddPageHeading(body, rows);
     number(tagBestandstraegerHoehe, "edHoeheBestandstraeger");
     number(tagBestandstraegerBreite, "edBreiteBestandstraeger");
@@ -230,18 +225,6 @@ void TfrmBABauteile::GrafikEditExit(QWidget* aSender)
         FEditors->InitCxCurrencyEdit(it->second, tag);
     if (FGraphic != nullptr)
         FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmBABauteile::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
-}
-
-QComboBox* TfrmBABauteile::ComboBox(int aTag) const
-{
-    const auto it = FCombos.find(aTag);
-    return it != FCombos.end() ? it->second : nullptr;
 }
 
 } // namespace modules::strengthening

@@ -253,15 +253,10 @@ TfrmBABelastung::~TfrmBABelastung() = default;
 
 void TfrmBABelastung::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QVBoxLayout* rows = AddHeaderAndBody();
     QWidget* body = rows->parentWidget();
-    const auto number = [&](int aTag, const char* aName) {
-        FEdits[aTag] = frame::AddNamedPageRow<app::TNumberEdit>(rows, aName, FCaptions[aTag]);
-    };
-    const auto list = [&](int aTag, const char* aName) {
-        FCombos[aTag] = frame::AddNamedPageRow<QComboBox>(rows, aName, FCaptions[aTag], 150);
-    };
+    const auto number = [&](int aTag, const char* aName) { AddNumberRow(rows, aTag, aName); };
+    const auto list = [&](int aTag, const char* aName) { AddListRow(rows, aTag, aName, 150); };
     // A deflection limit: its flag as the caption, its divisor beside it.
     const auto limit = [&](int aFlagTag, const char* aCheckName, const char* aEditName,
                            const char* aCaption) {
@@ -430,18 +425,6 @@ void TfrmBABelastung::GrafikEditExit(QWidget* aSender)
         FEditors->InitCxCurrencyEdit(FEdits.at(tag), tag);
     if (FGraphic != nullptr)
         FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmBABelastung::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
-}
-
-QComboBox* TfrmBABelastung::ComboBox(int aTag) const
-{
-    const auto it = FCombos.find(aTag);
-    return it != FCombos.end() ? it->second : nullptr;
 }
 
 QCheckBox* TfrmBABelastung::CheckBox(int aTag) const
