@@ -112,9 +112,8 @@ void TADCommonGebaeudeEditors::ComboBoxChange(QWidget* aSender)
 // ---- page
 
 TfrmADCommonGebaeude::TfrmADCommonGebaeude(std::unique_ptr<TADCommonGebaeudeEditors> aEditors)
-    : FEditors(std::move(aEditors))
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
 {
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
     FEditors->OnGebaeudeChanged = [this](QObject* aSender) { return GebaeudeChanged(aSender); };
 }
 
@@ -122,8 +121,7 @@ TfrmADCommonGebaeude::~TfrmADCommonGebaeude() = default;
 
 void TfrmADCommonGebaeude::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    QVBoxLayout* rows = frame::AddPageBody(*this);
+    QVBoxLayout* rows = AddHeaderAndBody();
     QWidget* body = rows->parentWidget();
     const auto headerLabel = [&] { return AddPageHeading(body, rows); };
     FlblGebaeudeHeader = headerLabel();
@@ -231,15 +229,6 @@ void TfrmADCommonGebaeude::CadSelected(cad::TUniversalCADObject* aConstruction)
     FGraphic->ShowEdit();
 }
 
-void TfrmADCommonGebaeude::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
-}
-
 bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
 {
     const model::TADCommonPosition* position = Position();
@@ -258,12 +247,6 @@ bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
     if (check.TraufeUnterGelaende)
         refuse(20000384);
     return check.Plausible();
-}
-
-app::TNumberEdit* TfrmADCommonGebaeude::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QWidget* TfrmADCommonGebaeude::Row(int aTag) const
