@@ -29,8 +29,13 @@ class TFrameGraphic : public TCustomGraphic
 public:
     using TCustomGraphic::TCustomGraphic;
 
+    bool perspective = false;
+
 protected:
-    void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
+    void SetupView() override
+    {
+        View()->ClientAreaCamera()->SetCameraStyle(perspective ? cad::csPerspective : cad::csOrthogonal);
+    }
     void BuildScene() override
     {
         GetOrCreateGroup(QStringLiteral("Frame"), 1, false);
@@ -101,6 +106,29 @@ TEST_F(ReportPictureStep, RendersTheDrawingAtThreeTimesTheTemplateSizeToPrintAtT
     EXPECT_NEAR(image.width() * 1000.0 / image.dotsPerMeterX(), 84, 0.5);
     EXPECT_NEAR(image.height() * 1000.0 / image.dotsPerMeterY(), 58, 0.5);
     // The frame is drawn: dark pixels on the white ground.
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(ReportPictureStep, APerspectiveDrawingOnAHiddenParentIsDrawnAfterManyViews)
+{
+    // Every zoom to all of a view that is never drawn multiplies its scene scale; the picture
+    // must not inherit that.
+    graphic->perspective = true;
+    for (int i = 0; i < 4; ++i)
+        graphic->Rebuild_ResetView_ZoomAll();
+    ASSERT_GT(graphic->View()->ClientAreaCamera()->SceneScale(), 1000);
+    const float before = graphic->View()->ClientAreaCamera()->SceneScale();
+    ASSERT_EQ(add(QStringLiteral("SubReport_GraphicH100"), QStringLiteral("sr_GraphicH100_Graphic")),
+              TReportPictureResult::rpAdded);
+    // The view keeps its own camera.
+    EXPECT_EQ(graphic->View()->ClientAreaCamera()->SceneScale(), before);
+    const auto picture = PictureOf(ChildNamed(Child(tree()->Get(0), 0), "StaticValues"), 0);
+    ASSERT_TRUE(picture.has_value());
+    const QImage image = QImage::fromData(picture->Image());
     int dark = 0;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2)
