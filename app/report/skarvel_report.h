@@ -69,7 +69,8 @@ public:
     // The heading and one row per non-empty text of the project information, then a spacer;
     // nothing when all seven texts are empty.
     void AddProjectInfo();
-    // The product block of a fastener; aCount is the number of fasteners of the whole design.
+    // The product block of a fastener; aCount is the number of fasteners of the whole design (a
+    // negative count, one the design could not compute, prints as such).
     void AddProductInfoScrew(const model::TScrew& aScrew, const model::TScrewArticle& aArticle, int aCount);
     void AddProductInfoNail(const model::TNail& aNail, const model::TNailArticle& aArticle, int aCount);
 
