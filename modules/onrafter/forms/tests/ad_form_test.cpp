@@ -1,0 +1,265 @@
+// The main forms of the on-rafter modules over a new position designed by the real calculation:
+// opening, the replaced loads page of a new design code, the dispatch of a code to the pages, the
+// mouse wheel, the language switch and the nail module's refreshes after every code.
+#include "app/tests/scene_readers.h"
+#include "app/widgets/rotary_menu.h"
+#include "cad/view/cad_camera.h"
+#include "cad/view/cad_view.h"
+#include "model/get_resources.h"
+#include "model/message_list.h"
+#include "modules/onrafter/calc/load_normalisation.h"
+#include "modules/onrafter/forms/ad_abstaende_form.h"
+#include "modules/onrafter/forms/ad_bauteile_form.h"
+#include "modules/onrafter/forms/ad_common_belastung.h"
+#include "modules/onrafter/forms/ad_fastener_form.h"
+#include "modules/onrafter/forms/ad_gebaeude_form.h"
+#include "modules/onrafter/forms/ad_lattung_form.h"
+#include "modules/onrafter/forms/ad_result_form.h"
+#include "modules/onrafter/forms/tests/ad_module_fixture.h"
+#include "modules/onrafter/graphics/ad_common_graphic.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace modules::onrafter::testing {
+namespace {
+
+using engineering::TGelaendekategorie;
+using engineering::TSchneelastZone;
+using engineering::TWindlastZone;
+
+// The texts of the messages of the lists, each list by number, in list order.
+QStringList MessageTexts(const std::vector<const model::TMessageList*>& aLists)
+{
+    QStringList texts;
+    for (const model::TMessageList* list : aLists) {
+        std::vector<const model::TScrewMessage*> messages;
+        for (const model::TScrewMessage& message : *list)
+            messages.push_back(&message);
+        std::stable_sort(messages.begin(), messages.end(),
+                         [](const auto* a, const auto* b) { return a->MessageID() < b->MessageID(); });
+        for (const model::TScrewMessage* message : messages)
+            texts << model::TMessageList::GetMessageText(message);
+    }
+    return texts;
+}
+
+template <class TPosition> std::vector<const model::TMessageList*> CurrentLists(const TPosition& aPosition)
+{
+    return {&aPosition.CurrentResultSchub()->FMessageList, &aPosition.CurrentResultSog()->FMessageList,
+            &aPosition.Result().FMessageList};
+}
+
+float SceneScale(const TADCommonGraphic& aGraphic)
+{
+    return aGraphic.View()->ClientAreaCamera()->SceneScale();
+}
+
+TEST_F(ADModule, OpeningANewPositionShowsTheBuildingPageWithTheChosenPair)
+{
+    model::TISBelastung defaults;
+    defaults.InitDefaultValues();
+    NormaliseBelastung(defaults, engineering::tcdEC_DE);
+    open();
+
+    // Init queued 10, which queued 11; the ribbon's first page queued 5.
+    EXPECT_EQ(codes, (Codes{model::ccChooseResult, model::ccShowResult, model::ccShowBuilding}));
+    EXPECT_EQ(form->ShownPage(), form->FormGebaeude());
+    EXPECT_TRUE(form->FormGebaeude()->isVisible());
+    EXPECT_EQ(form->Graphic()->GraphicInput(), giGebaeude);
+    EXPECT_EQ(form->GetAppName(), "Aufdachdämmung");
+
+    ASSERT_NE(position->CurrentResultSchub(), nullptr);
+    ASSERT_NE(position->CurrentResultSog(), nullptr);
+    EXPECT_TRUE(position->Result().IsPlausible);
+    EXPECT_TRUE(form->FormResult()->lblResultAnzahlSchub->text().startsWith(
+        QStringLiteral("%1 x ").arg(position->CurrentResultSchub()->AnzahlSchraubenGesamt)));
+    EXPECT_TRUE(form->FormResult()->lblResultAnzahlSog->text().startsWith(
+        QStringLiteral("%1 x ").arg(position->CurrentResultSog()->AnzahlSchraubenGesamt)));
+    EXPECT_NE(form->FormResult()->lblHolzAuslastung->text(), "-");
+    EXPECT_EQ(grid(), MessageTexts(CurrentLists(*position)));
+
+    // The inputs of the load record as the defaults and the German page's lists left them.
+    const model::TISBelastung& loads = position->Belastung();
+    EXPECT_EQ(loads.FLasteingabe, defaults.FLasteingabe);
+    EXPECT_EQ(loads.FWindlastzone, defaults.FWindlastzone);
+    EXPECT_EQ(loads.FSchneelastzone, defaults.FSchneelastzone);
+    EXPECT_EQ(loads.FGelaendekategorie, defaults.FGelaendekategorie);
+    EXPECT_EQ(loads.FUmgebung, defaults.FUmgebung);
+    EXPECT_EQ(loads.FPlz, defaults.FPlz);
+    EXPECT_EQ(form->FormBelastung()->Design(), engineering::tcdEC_DE);
+}
+
+TEST_F(ADModule, ANewDesignCodeReplacesTheShownLoadsPageAndNormalisesTheLoads)
+{
+    model::TISBelastung& loads = position->Belastung();
+    loads.FLasteingabe = engineering::lePLZ;
+    loads.FWindlastzone = TWindlastZone::wlz7;          // beyond the 6th Swiss zone
+    loads.FGelaendekategorie = TGelaendekategorie::gk5; // beyond the 4th Swiss category
+    loads.FSchneelastzone = TSchneelastZone::slz2;      // kept
+    open();
+    ribbon->actBelastung->trigger();
+    ASSERT_EQ(form->ShownPage(), form->FormBelastung());
+    QPointer<TfrmADCommonBelastung> german = form->FormBelastung();
+
+    // As the main window's design-code command does it.
+    codes.clear();
+    project().ProgramOptions().SetDesign(engineering::tcdEC_CH);
+    queue(model::ccDesignChanged);
+    queue(model::ccRecalculate);
+
+    TfrmADCommonBelastung* swiss = form->FormBelastung();
+    ASSERT_NE(swiss, german.data());
+    EXPECT_EQ(swiss->Design(), engineering::tcdEC_CH);
+    EXPECT_EQ(codes, (Codes{model::ccDesignChanged, model::ccShowLoads, model::ccRecalculate,
+                            model::ccChooseResult, model::ccShowResult}));
+    EXPECT_EQ(form->ShownPage(), swiss);
+    EXPECT_TRUE(german->Released());
+    EXPECT_EQ(loads.FLasteingabe, engineering::leZonen);
+    EXPECT_EQ(loads.FWindlastzone, TWindlastZone::wlz1);
+    EXPECT_EQ(loads.FGelaendekategorie, TGelaendekategorie::gk1);
+    EXPECT_EQ(loads.FSchneelastzone, TSchneelastZone::slz2);
+    // The released page goes once its events are handled.
+    EXPECT_TRUE(QTest::qWaitFor([&german] { return german.isNull(); }, 5000));
+
+    // On the building page the new loads page is made but not shown: no 3.
+    ribbon->actGebaeude->trigger();
+    codes.clear();
+    project().ProgramOptions().SetDesign(engineering::tcdEC_AT);
+    queue(model::ccDesignChanged);
+    EXPECT_EQ(codes, (Codes{model::ccDesignChanged}));
+    EXPECT_EQ(form->FormBelastung()->Design(), engineering::tcdEC_AT);
+    EXPECT_EQ(form->ShownPage(), form->FormGebaeude());
+}
+
+// The main form whose pages log the codes they receive.
+QStringList& PageLog()
+{
+    static QStringList log;
+    return log;
+}
+
+template <class TPage> class Logging : public TPage
+{
+public:
+    explicit Logging(QString aName) : FName(std::move(aName)) {}
+    void NotifyChange(int aLastChangedItem) override
+    {
+        PageLog() << QStringLiteral("%1 %2").arg(FName).arg(aLastChangedItem);
+        TPage::NotifyChange(aLastChangedItem);
+    }
+
+private:
+    QString FName;
+};
+
+class LoggingAD : public TfrmAD
+{
+protected:
+    TADFormParts CreateParts() const override
+    {
+        TADFormParts parts = TfrmAD::CreateParts();
+        parts.Gebaeude = app::TfrmCustom::Create<Logging<TfrmADGebaeude>>(QStringLiteral("building"));
+        parts.Bauteile = app::TfrmCustom::Create<Logging<TfrmADBauteile>>(QStringLiteral("members"));
+        parts.Lattung = app::TfrmCustom::Create<Logging<TfrmADLattung>>(QStringLiteral("battens"));
+        parts.Fastener = app::TfrmCustom::Create<Logging<TfrmADFastener>>(QStringLiteral("fasteners"));
+        parts.Abstaende = app::TfrmCustom::Create<Logging<TfrmADAbstaende>>(QStringLiteral("spacings"));
+        return parts;
+    }
+};
+
+using ADModuleLogged = ModuleTest<LoggingAD, TfrmADRibbon, model::TADPosition>;
+
+TEST_F(ADModuleLogged, ACodeWithoutActionStillReachesThePagesInOrder)
+{
+    open();
+    const QStringList messages = grid();
+    const QString panel = form->FormResult()->lblResultAnzahlSchub->text();
+    PageLog().clear();
+    queue(12);
+    // The loads page between the battens and the fastener page is the design code's own class.
+    EXPECT_EQ(PageLog(),
+              (QStringList{"building 12", "members 12", "battens 12", "fasteners 12", "spacings 12"}));
+    EXPECT_EQ(grid(), messages);
+    EXPECT_EQ(form->FormResult()->lblResultAnzahlSchub->text(), panel);
+    PageLog().clear();
+}
+
+TEST_F(ADModule, TheWheelZoomsOneStepOverTheDrawingAndLeavesTheMessageGrid)
+{
+    open();
+    QTest::qWait(50);
+    const TADCommonGraphic& graphic = *form->Graphic();
+    const QPoint drawing = form->pnlGraphic()->mapToGlobal(form->pnlGraphic()->rect().center());
+    const QPoint messages = form->grdMessages()->mapToGlobal(form->grdMessages()->rect().center());
+
+    float before = SceneScale(graphic);
+    bool handled = false;
+    form->DoFormMouseWheel(Qt::NoModifier, 120, messages, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(SceneScale(graphic), before);
+
+    // One step of 1.1 per event, whatever the delta; towards the user (below 1) out by 0.9.
+    struct Row
+    {
+        int delta;
+        double factor;
+    };
+    for (const Row& row : {Row{120, 1.1}, Row{480, 1.1}, Row{-120, 0.9}, Row{0, 0.9}}) {
+        SCOPED_TRACE(row.delta);
+        before = SceneScale(graphic);
+        handled = false;
+        form->DoFormMouseWheel(Qt::NoModifier, row.delta, drawing, handled);
+        EXPECT_TRUE(handled);
+        EXPECT_NEAR(SceneScale(graphic) / before, row.factor, 1e-5);
+    }
+}
+
+TEST_F(ADModule, ALanguageSwitchShowsMenuPagesGridsAndMessagesInTheNewLanguage)
+{
+    open();
+    ribbon->actAbstaende->trigger();
+    app::testing::ScopedLanguage english(model::kLanguageEnglishUK);
+    form->LoadResStrings();
+    ribbon->LoadResStrings();
+
+    EXPECT_EQ(form->mdGraphic()->ItemHint(2), "3D-View");
+    EXPECT_EQ(form->FormBelastung()->lblHeader->text(), "  Load");
+    EXPECT_EQ(form->FormAbstaende()->pnlHeader->text(), "  Distances");
+    EXPECT_EQ(form->FormAbstaende()->grdAllgemein->model()->index(0, 0).data().toString(),
+              "Edge distance of suction screws to end grain of counter laths");
+    EXPECT_EQ(form->FormResult()->lblHolzHeader->text(), "Members");
+    EXPECT_EQ(ribbon->actGebaeude->text(), "Building");
+    EXPECT_EQ(grid(), MessageTexts(CurrentLists(*position)));
+    EXPECT_EQ(form->GetAppName(), "On-rafter insulation");
+}
+
+TEST_F(ADNailModule, EveryCodeRefillsTheMessagesAndTheResultPanel)
+{
+    open();
+    ASSERT_NE(position->CurrentResultSchub(), nullptr);
+    const QStringList messages = grid();
+    const QString schub = form->FormResult()->lblResultAnzahlSchub->text();
+    EXPECT_TRUE(
+        schub.startsWith(QStringLiteral("%1 x ").arg(position->CurrentResultSchub()->AnzahlNailsGesamt)));
+    EXPECT_EQ(form->ShownPage(), form->FormGebaeude());
+
+    for (int code = model::ccZoomIn; code <= model::ccViewFront; ++code) {
+        SCOPED_TRACE(code);
+        form->ShowMessages({});
+        form->FormResult()->lblResultAnzahlSchub->clear();
+        queue(code);
+        EXPECT_EQ(grid(), messages);
+        EXPECT_EQ(form->FormResult()->lblResultAnzahlSchub->text(), schub);
+    }
+    // The fastener page shows the nail view.
+    ribbon->actSchrauben->trigger();
+    EXPECT_EQ(form->ShownPage(), form->FormFastener());
+    EXPECT_EQ(form->Graphic()->GraphicInput(), giNails);
+}
+
+} // namespace
+} // namespace modules::onrafter::testing
