@@ -92,5 +92,18 @@ TEST_F(ADNailEndToEnd, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
          QStringLiteral("All proofs fulfilled!")});
 }
 
+TEST_F(ADEndToEnd, WithoutAResultThePreviewShowsTheWritersFailedStep)
+{
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    open();
+    position->ClearResults();
+    app::TfrmSkarvelPrintPreview preview;
+    EXPECT_FALSE(app::RefreshPrintPreview(*form, preview, nullptr));
+    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
+        << preview.lblMessage()->text().toStdString();
+    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+    model::GlobalResources.reset();
+}
+
 } // namespace
 } // namespace modules::onrafter
