@@ -94,6 +94,14 @@ QString* TALBauteileEditors::Festigkeitsklasse(int aTag) const
     return nullptr;
 }
 
+void TALBauteileEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
+{
+    InitFestigkeitsklasseList(aComboBox, aTag);
+    const QString* stored = Festigkeitsklasse(app::ControlTag(aComboBox));
+    if (aComboBox->currentIndex() < 0 && stored != nullptr && !stored->isEmpty())
+        SilentSetItemIndex_Combo(aComboBox, aComboBox->findText(*stored, Qt::MatchFixedString), true);
+}
+
 void TALBauteileEditors::InitAnordnung(QComboBox* aComboBox, int aTag)
 {
     InitCxComboBox(aComboBox, aTag);
@@ -192,7 +200,7 @@ void TfrmALBauteile::BindRow(int aTag, QWidget* aInput)
     switch (aTag) {
     case tagTraegerFestigkeitsklasse:
     case tagSeitenlaschenFestigkeitsklasse:
-        BauteileEditors().InitFestigkeitsklasseList(combo, aTag);
+        BauteileEditors().InitFestigkeitsklasse(combo, aTag);
         break;
     case tagSeitenlaschenAnordnung:
         BauteileEditors().InitAnordnung(combo, aTag);

@@ -21,8 +21,10 @@ public:
     // silently.
     void InitAnordnung(QComboBox* aComboBox, int aTag);
     void InitMaterialSeitenlaschen(QComboBox* aComboBox, int aTag);
-    // The strength classes of the beam (105) and the plates (209).
-    using TALEditors::InitFestigkeitsklasseList;
+    // The strength classes of the beam (105) and the plates (209): the catalogue's classes, the stored
+    // one selected silently whatever its letter case (none when the catalogue lacks it; the record
+    // keeps its text until another is chosen).
+    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
 
 protected:
     double StoredValue(const TField& aField, double aTyped) const override;

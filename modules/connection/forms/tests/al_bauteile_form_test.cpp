@@ -80,7 +80,8 @@ TEST_F(ALBauteile, TheArrangementAndTheMaterialChooseTheRows)
     // The hidden distances keep their values.
     EXPECT_EQ(position->Seitenlaschen().FAbstandLinks, 300);
 
-    position->Seitenlaschen().FFestigkeitsklasse = QStringLiteral("C30");
+    // A stored class is found whatever its letter case.
+    position->Seitenlaschen().FFestigkeitsklasse = QStringLiteral("c30");
     page->InitEditors();
     choose(*page, tagSeitenlaschenMaterial, int(engineering::Steel));
     EXPECT_EQ(codes, (Codes{tagSeitenlaschenMaterial, 9, 10, 11}));
@@ -88,6 +89,7 @@ TEST_F(ALBauteile, TheArrangementAndTheMaterialChooseTheRows)
     choose(*page, tagSeitenlaschenMaterial, int(engineering::Timber));
     EXPECT_TRUE(rowShown(tagSeitenlaschenFestigkeitsklasse));
     EXPECT_EQ(page->Combo(tagSeitenlaschenFestigkeitsklasse)->currentText(), QStringLiteral("C30"));
+    EXPECT_EQ(position->Seitenlaschen().FFestigkeitsklasse, QStringLiteral("c30"));
 }
 
 TEST_F(ALBauteile, OnlyTheDimensionsOfThePageOpenTheDrawingsEditor)
