@@ -67,7 +67,7 @@ void FillBauteileList(QComboBox* aComboBox, const std::pair<int, int> (&aItems)[
     app::TCustomEditors::SilentSetItemIndex_Combo(aComboBox, aComboBox->findData(aStored), true);
 }
 
-bool IsVertical(model::TAnordnungSeitenlaschen aAnordnung)
+bool BauteileVertical(model::TAnordnungSeitenlaschen aAnordnung)
 {
     return aAnordnung == model::ans1Vertikal || aAnordnung == model::ans2Vertikal;
 }
@@ -221,7 +221,7 @@ void TfrmALBauteile::UpdateVisibilities()
     if (position == nullptr)
         return;
     const model::TALCommonSeitenlaschen& plates = position->Seitenlaschen();
-    const bool vertical = IsVertical(plates.FAnordnung);
+    const bool vertical = BauteileVertical(plates.FAnordnung);
     ShowRow(Row(tagSeitenlaschenAbstandOben), vertical);
     ShowRow(Row(tagSeitenlaschenAbstandUnten), vertical);
     ShowRow(Row(tagSeitenlaschenAbstandLinks), !vertical);

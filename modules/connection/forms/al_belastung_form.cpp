@@ -58,7 +58,7 @@ bool BelastungHorizontal(const model::TALPosition& aPosition)
     return a == model::ans1Horizontal || a == model::ans2Horizontal;
 }
 
-bool IsGermanDesign()
+bool BelastungGermanDesign()
 {
     const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
     return project != nullptr && project->ProgramOptions().Design() == engineering::tcdEC_DE;
@@ -96,7 +96,7 @@ void TALBelastungEditors::InitKLED(QComboBox* aComboBox, int aTag)
                                                {model::GetLanguageText(20000033), engineering::Mittel},
                                                {model::GetLanguageText(20000034), engineering::Kurz},
                                                {model::GetLanguageText(20000035), engineering::SehrKurz}};
-    if (IsGermanDesign())
+    if (BelastungGermanDesign())
         items.emplace_back(model::GetLanguageText(20000036), engineering::KurzSehrKurz);
     const model::TALPosition* position = CurrentALPosition();
     FillBelastungList(aComboBox, items, position != nullptr ? position->Belastung().FKLED : -1);
@@ -274,7 +274,7 @@ void TfrmALBelastung::NotifyChange(int aLastChangedItem)
     if (position != nullptr) {
         model::TALCommonBelastung& loads = position->Belastung();
         if (aLastChangedItem == model::ccDesignChanged) {
-            if (!IsGermanDesign() && loads.FKLED == engineering::KurzSehrKurz)
+            if (!BelastungGermanDesign() && loads.FKLED == engineering::KurzSehrKurz)
                 loads.FKLED = engineering::SehrKurz;
             InitEditors();
             frame::QueueUserChange(model::ccRecalculate);
