@@ -1,0 +1,131 @@
+// The main form of the general connection with screws.
+#include "modules/connection/forms/al_app_form.h"
+
+#include "app/graphics/skarvel_graphic.h"
+#include "cad/view/cad_camera.h"
+#include "cad/view/cad_view.h"
+#include "model/dm_skarvel.h"
+#include "model/positions/connection/al_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/calc/catalogue.h"
+#include "modules/connection/calc/al_calculation.h"
+#include "modules/connection/forms/al_bauteile_form.h"
+#include "modules/connection/forms/al_belastung_form.h"
+#include "modules/connection/forms/al_fastener_form.h"
+#include "modules/frame/module_calculation.h"
+#include "modules/frame/module_report.h"
+
+namespace modules::connection {
+
+namespace {
+
+// The drawing of the module until it has its own: the frame's graphic base with an empty scene. It
+// takes the page and the view it is told and draws nothing of them; the pages' highlights and the
+// in-place editor work on it all the same.
+class TALBlankGraphic final : public app::TSkarvelGraphic
+{
+public:
+    using app::TSkarvelGraphic::TSkarvelGraphic;
+
+    void SetGraphicInput(frame::TInputPage aPage) { FInput = aPage; }
+    void ChangeView(model::TChangeCode aViewCode)
+    {
+        FView = aViewCode;
+        Rebuild_ResetView_ZoomAll();
+    }
+
+protected:
+    void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
+    void BuildScene() override {}
+
+private:
+    frame::TInputPage FInput = frame::ipBauteile;
+    model::TChangeCode FView = model::ccView3D;
+};
+
+} // namespace
+
+frame::TModuleValues ALModuleValues()
+{
+    frame::TModuleValues values;
+    values.AppNameTextId = 20000730;
+    values.TopViewFirst = false;
+    values.ResultPanel.MembersColumn = false;
+    values.ResultPanel.BoldResults = true;
+    values.ResultPanel.SchraubenHeaderTextId = 20000052;
+    return values;
+}
+
+TfrmAL::TfrmAL() : frame::TfrmModuleApp(ALModuleValues())
+{
+    setObjectName(QStringLiteral("frmAL"));
+}
+
+TfrmAL::~TfrmAL() = default;
+
+TfrmALBauteile* TfrmAL::FormBauteile() const
+{
+    return static_cast<TfrmALBauteile*>(Page(frame::ipBauteile));
+}
+
+TfrmALBelastung* TfrmAL::FormBelastung() const
+{
+    return static_cast<TfrmALBelastung*>(Page(frame::ipBelastung));
+}
+
+TfrmALFastener* TfrmAL::FormFastener() const
+{
+    return static_cast<TfrmALFastener*>(Page(frame::ipSchrauben));
+}
+
+std::unique_ptr<frame::TModuleGraphic> TfrmAL::CreateGraphic(QWidget* aParent)
+{
+    auto graphic = std::make_unique<TALBlankGraphic>(aParent);
+    FDrawing = graphic.get();
+    return frame::MakeGraphic(std::move(graphic),
+                              std::array{frame::ipBauteile, frame::ipBelastung, frame::ipSchrauben},
+                              std::array{model::ccView3D, model::ccViewSide, model::ccViewFront});
+}
+
+std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPage)
+{
+    std::unique_ptr<TfrmALPage> page;
+    switch (aPage) {
+    case frame::ipBauteile:
+        page = TfrmCustom::Create<TfrmALBauteile>();
+        break;
+    case frame::ipBelastung:
+        page = TfrmCustom::Create<TfrmALBelastung>();
+        break;
+    default:
+        page = TfrmCustom::Create<TfrmALFastener>();
+        break;
+    }
+    page->SetGraphic(FDrawing);
+    return page;
+}
+
+std::unique_ptr<frame::TModuleCalculation> TfrmAL::CreateCalculation()
+{
+    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    auto* position =
+        project != nullptr ? dynamic_cast<model::TALPosition*>(project->CurrentPosition()) : nullptr;
+    if (position == nullptr) {
+        FStandInPosition = std::make_unique<model::TALPosition>();
+        FStandInPosition->InitDefaultValues();
+        position = FStandInPosition.get();
+    }
+    const engineering::TTCD design =
+        project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
+    return frame::MakeCalculation(std::make_unique<TALCalculation>(
+        model::dmSkarvel != nullptr ? calc::Catalogue::of(*model::dmSkarvel) : calc::Catalogue{}, *position,
+        design));
+}
+
+std::unique_ptr<frame::TModuleReport> TfrmAL::CreateReport(QWidget*, QWidget*)
+{
+    // The module has no report writer yet; the frame's report content stays empty without one.
+    return nullptr;
+}
+
+} // namespace modules::connection

@@ -1,0 +1,142 @@
+// The main form and the ribbon of the general connection with screws on the module frame: the
+// registration, the title, the pages behind codes 2 to 4, the result panel, the multiple design and
+// the price inquiry with the screws of the whole connection, and the print preview and price
+// inquiry allowed only for a plausible result.
+#include "app/frame/module_registry.h"
+#include "app/frame/multiple_result_grid.h"
+#include "app/frame/price_inquiry_mail.h"
+#include "model/get_resources.h"
+#include "modules/connection/forms/al_ribbon_form.h"
+#include "modules/connection/forms/tests/al_form_fixture.h"
+#include "modules/connection/register_module.h"
+#include "modules/frame/module_choice.h"
+#include "modules/frame/module_multiple_result_form.h"
+#include "modules/frame/module_result_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStackedLayout>
+
+namespace modules::connection::testing {
+namespace {
+
+// The ribbon with its price inquiry text open to the test.
+class ExposedALRibbon : public TfrmALRibbon
+{
+public:
+    using TfrmALRibbon::PriceInquiryText;
+};
+
+class ALApp : public ALFormTest
+{
+protected:
+    void TearDown() override
+    {
+        ribbon.reset();
+        ALFormTest::TearDown();
+    }
+
+    void openRibbon()
+    {
+        ribbon = app::TfrmCustom::Create<ExposedALRibbon>();
+        project().SetOnChange([this](std::int32_t aCode, bool) {
+            codes.push_back(aCode);
+            if (form != nullptr)
+                form->NotifyChange(aCode);
+            if (ribbon != nullptr)
+                ribbon->NotifyChange(aCode);
+        });
+    }
+
+    QString panelText(const char* aName) const
+    {
+        return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
+    }
+
+    std::unique_ptr<ExposedALRibbon> ribbon;
+};
+
+TEST_F(ALApp, RegistersTheModuleWithItsFormsAndTitle)
+{
+    app::TModuleRegistry::Instance().Unregister(model::TSkarvelApplication::AL);
+    RegisterModule();
+    const app::TModuleDescriptor* module =
+        app::TModuleRegistry::Instance().Find(model::TSkarvelApplication::AL);
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(dynamic_cast<TfrmALRibbon*>(module->CreateRibbonForm().get()), nullptr);
+    // The form the main window creates; the fixture's one goes first, so that one form works on the
+    // position at a time.
+    form.reset();
+    const std::unique_ptr<app::TfrmApp> main = module->CreateMainForm();
+    ASSERT_NE(dynamic_cast<TfrmAL*>(main.get()), nullptr);
+    EXPECT_EQ(main->GetAppName(), model::GetLanguageText(20000730));
+    app::TModuleRegistry::Instance().Unregister(model::TSkarvelApplication::AL);
+}
+
+TEST_F(ALApp, CodesTwoToFourShowTheMembersLoadsAndFastenerPages)
+{
+    const struct
+    {
+        model::TChangeCode code;
+        QWidget* page;
+    } cases[] = {{model::ccShowLoads, form->FormBelastung()},
+                 {model::ccShowFasteners, form->FormFastener()},
+                 {model::ccShowMembers, form->FormBauteile()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        project().QueueNotifyChange(c.code, true);
+        EXPECT_TRUE(c.page->isVisible());
+    }
+    // Opening chose a result, which the fastener page shows.
+    EXPECT_GT(form->FormFastener()->SpacingGrid()->rowCount(), 0);
+}
+
+TEST_F(ALApp, PanelGridAndInquiryCountTheScrewsOfTheWholeConnection)
+{
+    openRibbon();
+    model::al::TALResult* r = position->CurrentResult();
+    ASSERT_NE(r, nullptr);
+    r->IsPlausible = true;
+    // Three screws per plate on two plates.
+    r->AnzahlSchrauben = 3;
+    r->AnzahlSchraubenGesamt = 6;
+    project().QueueNotifyChange(model::ccShowResult, true);
+    EXPECT_TRUE(panelText("lblResultTyp").startsWith(QStringLiteral("6 x ")))
+        << panelText("lblResultTyp").toStdString();
+    EXPECT_TRUE(form->FormResult()->findChild<QLabel*>(QStringLiteral("lblResultTyp"))->font().bold());
+    // No members column.
+    EXPECT_EQ(form->FormResult()->findChild<QLabel*>(QStringLiteral("lblHolzHeader")), nullptr);
+
+    const std::unique_ptr<frame::TModuleChoice> choice = frame::ALChoice();
+    EXPECT_TRUE(ribbon->PriceInquiryText(choice->Result(choice->CurrentIndex()))
+                    .contains(app::PriceInquiryCountLine(6)));
+    auto grid =
+        app::TfrmCustom::Create<frame::TfrmModuleMultipleResult>(*choice, ribbon->Values().ShowTimber);
+    grid->Init();
+    EXPECT_TRUE(grid->grdResults->isColumnHidden(app::gcProofTimber));
+    const int row = choice->CurrentIndex();
+    ASSERT_GE(row, 0);
+    // The rows of a screw are its name, its diameter and its lengths; the count ends a length's row.
+    bool counted = false;
+    for (const QString& text : grid->VisibleRows())
+        counted = counted || text.endsWith(QStringLiteral("|6"));
+    EXPECT_TRUE(counted) << grid->VisibleRows().join('\n').toStdString();
+}
+
+TEST_F(ALApp, PrintPreviewAndPriceInquiryOnlyForAPlausibleResult)
+{
+    openRibbon();
+    model::al::TALResult* r = position->CurrentResult();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(ribbon->actMehrfachbemessung->text(), model::GetLanguageText(20001205));
+    for (const bool plausible : {false, true, false}) {
+        SCOPED_TRACE(plausible);
+        r->IsPlausible = plausible;
+        project().QueueNotifyChange(model::ccShowResult, true);
+        EXPECT_EQ(ribbon->PrintPreviewAllowed(), plausible);
+        EXPECT_EQ(ribbon->actPreisanfrage->isEnabled(), plausible);
+    }
+}
+
+} // namespace
+} // namespace modules::connection::testing

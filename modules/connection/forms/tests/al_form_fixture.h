@@ -1,0 +1,133 @@
+// What the tests of the general connection forms share: the real main form TfrmAL over a fresh
+// general connection position with screws and the shipped catalogue (German design code), the
+// project's change queue recorded and handed to the form as the main window does.
+#pragma once
+
+#include "app/graphics/skarvel_graphic.h"
+#include "app/tests/gui_fixture.h"
+#include "app/widgets/number_edit.h"
+#include "model/dm_skarvel.h"
+#include "model/positions/connection/al_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/connection/forms/al_app_form.h"
+#include "modules/connection/forms/al_bauteile_form.h"
+#include "modules/connection/forms/al_belastung_form.h"
+#include "modules/connection/forms/al_fastener_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace modules::connection::testing {
+
+using Codes = std::vector<std::int32_t>;
+
+class ALFormTest : public app::testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
+        position = project.Positions().NewALPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        project.SetChanged(false);
+        project.SetOnChange([this](std::int32_t aCode, bool) {
+            codes.push_back(aCode);
+            if (form != nullptr)
+                form->NotifyChange(aCode);
+        });
+        open();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        model::dmSkarvel->Project()->SetOnChange(nullptr);
+        FrameTest::TearDown();
+    }
+
+    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
+
+    // Creates, initialises and shows the main form as the main window does; the codes its Init
+    // queues run at once.
+    void open()
+    {
+        form = app::TfrmCustom::Create<TfrmAL>();
+        form->resize(1024, 707);
+        form->Init();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
+        codes.clear();
+    }
+
+    // Shows a page (code 2, 3 or 4) and gives the form the focus.
+    void showPage(model::TChangeCode aCode)
+    {
+        project().QueueNotifyChange(aCode, true);
+        activate();
+        codes.clear();
+    }
+
+    void activate()
+    {
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 5000));
+    }
+
+    // Clicks into the page's number edit, types and leaves it with Enter; records from the typing on.
+    void type(TfrmALPage& aPage, int aTag, const QString& aText)
+    {
+        app::TNumberEdit* edit = aPage.Editor(aTag);
+        ASSERT_NE(edit, nullptr) << aTag;
+        ASSERT_TRUE(edit->isVisible()) << aTag;
+        activate();
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000)) << aTag;
+        codes.clear();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, aText);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Chooses the list item that carries aValue as a user would; records from the choice on.
+    void choose(TfrmALPage& aPage, int aTag, const QVariant& aValue)
+    {
+        QComboBox* combo = aPage.Combo(aTag);
+        ASSERT_NE(combo, nullptr) << aTag;
+        const int index = combo->findData(aValue);
+        ASSERT_GE(index, 0) << aTag;
+        codes.clear();
+        combo->setCurrentIndex(index);
+    }
+
+    void click(TfrmALPage& aPage, int aTag)
+    {
+        QCheckBox* box = aPage.Check(aTag);
+        ASSERT_NE(box, nullptr) << aTag;
+        ASSERT_TRUE(box->isEnabled()) << aTag;
+        codes.clear();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+
+    bool contains(std::int32_t aCode) const
+    {
+        return std::find(codes.begin(), codes.end(), aCode) != codes.end();
+    }
+
+    model::TALPosition* position = nullptr;
+    std::unique_ptr<TfrmAL> form;
+    Codes codes;
+};
+
+} // namespace modules::connection::testing
