@@ -46,6 +46,8 @@ public:
 
     // The pipe data the builders fill (created on demand); null without a binding.
     TPipeDataContainer* PipeData() const;
+    // The binding the writer fills; module writers hand it to the picture step.
+    model::TPrintDLL* PrintDLL() const { return FPrintDLL; }
 
     objectstore::TUniversalObject* AddH1(const QString& aText);
     objectstore::TUniversalObject* AddH2(const QString& aText);
