@@ -9,6 +9,7 @@
 #include "modules/frame/module_page_form.h"
 #include "modules/frame/module_report.h"
 #include "modules/reinforcement/calc/ak_calculation.h"
+#include "modules/reinforcement/forms/ak_pages.h"
 #include "modules/reinforcement/forms/ak_ribbon_form.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
 
@@ -40,9 +41,22 @@ std::unique_ptr<frame::TModuleGraphic> TfrmAK::CreateGraphic(QWidget* aParent)
                               std::array{gv3D, gv2DSeite, gv2DVorn});
 }
 
-std::unique_ptr<frame::TfrmModulePage> TfrmAK::CreatePage(frame::TInputPage)
+std::unique_ptr<frame::TfrmModulePage> TfrmAK::CreatePage(frame::TInputPage aPage)
 {
-    return app::TfrmCustom::Create<frame::TfrmModulePage>();
+    std::unique_ptr<TfrmAKPage> page;
+    switch (aPage) {
+    case frame::ipBauteile:
+        page = app::TfrmCustom::Create<TfrmAKBauteile>();
+        break;
+    case frame::ipBelastung:
+        page = app::TfrmCustom::Create<TfrmAKBelastung>();
+        break;
+    default:
+        page = app::TfrmCustom::Create<TfrmAKSchrauben>();
+        break;
+    }
+    page->SetGraphic(FAKGraphic);
+    return page;
 }
 
 std::unique_ptr<frame::TModuleCalculation> TfrmAK::CreateCalculation()
