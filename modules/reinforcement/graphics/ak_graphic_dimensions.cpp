@@ -4,6 +4,7 @@
 #include "modules/reinforcement/graphics/ak_graphic.h"
 
 #include "cad/document/universal_cad_list.h"
+#include "core/objectstore/store_locale.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/ak_position.h"
 
@@ -28,6 +29,12 @@ constexpr double cAKMaxLoadDistance = 200;
 // A load arrow of factor 1 is this long (mm), its label stands 2/3 of it above the arrow's start.
 constexpr double cAKArrowLength = 70;
 constexpr double cAKArrowBelowSupport = 25;
+
+// A load with two decimals in the program's number format.
+QString AKKn(double aValue)
+{
+    return objectstore::StoreLocale().toString(aValue, 'f', 2);
+}
 
 } // namespace
 
@@ -132,13 +139,11 @@ void TAKGraphic::DrawLoads(const model::TAKPosition& aPosition)
     const double labelUp = -(2.0 / 3.0 * cAKArrowLength + cAKArrowBelowSupport);
     const double arrowUp = -(cAKArrowBelowSupport + cAKArrowLength);
     AddConstruction(QStringLiteral("Staendige Last"), model::ak::tagStaendigeLast, true);
-    AddLabel(cColorBlack, at(30, labelUp), QString::asprintf("%.2f", aPosition.Belastung().FStaendigeLast),
-             6);
+    AddLabel(cColorBlack, at(30, labelUp), AKKn(aPosition.Belastung().FStaendigeLast), 6);
     AddLoadArrow(cColorBlack, at(20, arrowUp), cPlusZ, 1.0);
 
     AddConstruction(QStringLiteral("Veraenderliche Last"), model::ak::tagVeraenderlicheLast, true);
-    AddLabel(cColorGrey, at(-30, labelUp),
-             QString::asprintf("%.2f", aPosition.Belastung().FVeraenderlicheLast), 4);
+    AddLabel(cColorGrey, at(-30, labelUp), AKKn(aPosition.Belastung().FVeraenderlicheLast), 4);
     AddLoadArrow(cColorGrey, at(-20, arrowUp), cPlusZ, 1.0);
 }
 

@@ -3,6 +3,7 @@
 // a result. Defaults: h 240, h_ef 180, b 140, a 50, b_A 120, l_A 120, overhang 50; Scale 0.5.
 #include "modules/reinforcement/graphics/tests/ak_graphic_fixture.h"
 
+#include "core/objectstore/store_locale.h"
 #include "model/positions/control_tags.h"
 
 namespace modules::reinforcement {
@@ -83,7 +84,7 @@ TEST_F(AKGraphicTest, LoadDistanceIsDrawnAtMost200Long)
     EXPECT_EQ(Names(group("Loads")),
               (QStringList{"Last Achse Z", "Abstand Einwirkung", "Staendige Last", "Veraenderliche Last"}));
     EXPECT_EQ(app::testing::TextsIn(app::testing::Named(group("Loads"), "Staendige Last")),
-              QStringList{"5.00"});
+              QStringList{objectstore::StoreLocale().toString(5.0, 'f', 2)});
     Show(giBauteile, gv3D);
     EXPECT_TRUE(Names(group("Loads")).isEmpty());
 }
