@@ -12,6 +12,7 @@
 #include "modules/reinforcement/forms/ak_pages.h"
 #include "modules/reinforcement/forms/ak_ribbon_form.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
+#include "modules/reinforcement/report/ak_report.h"
 
 #include <stdexcept>
 
@@ -70,9 +71,9 @@ std::unique_ptr<frame::TModuleCalculation> TfrmAK::CreateCalculation()
         calc::Catalogue::of(*model::dmSkarvel), *position, project->ProgramOptions().Design()));
 }
 
-std::unique_ptr<frame::TModuleReport> TfrmAK::CreateReport(QWidget*, QWidget*)
+std::unique_ptr<frame::TModuleReport> TfrmAK::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)
 {
-    return nullptr;
+    return std::make_unique<TAKReport>(aDrawParent1, aDrawParent2);
 }
 
 std::unique_ptr<frame::TfrmModuleResult> TfrmAK::CreateResultPanel()
