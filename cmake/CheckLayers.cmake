@@ -94,6 +94,7 @@ inner_order(modules/onrafter graphics report forms)
 inner_order(modules/strengthening graphics report forms)
 inner_order(modules/facade graphics report forms)
 inner_order(modules/connection graphics report forms)
+inner_order(modules/reinforcement graphics report forms)
 # ---------------------------------------------------------------------------------------------------
 
 # Turns a pattern of the table into a regular expression; "<name>" becomes a group of name_class.

@@ -165,6 +165,9 @@ protected:
     // aMoved is the same line shifted by p2 - p1.
     void GetBreakLinePoints(const TQuad& aQuad, const cad::TPoint3D& aJitterDirection, double aAmplitude,
                             cad::TPointList& aPoints, cad::TPointList& aMoved, int aSegmentLength = 0);
+    // The generator of the break lines (seeded by SetJitterSeed), for other jagged lines of a drawing
+    // that must repeat with it.
+    QRandomGenerator* JitterGenerator() { return &FJitter; }
 
     // ---- lines
     cad::TLine_* AddEdgeLine(const cad::TPoint3D& aStart, const cad::TPoint3D& aEnd, int aLineWeight);

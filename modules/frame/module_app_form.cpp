@@ -66,7 +66,7 @@ void TfrmModuleApp::PrepareForm()
         FPages[page] = CreatePage(TInputPage(page));
         FPages[page]->Init();
     }
-    FFormResult = TfrmCustom::Create<TfrmModuleResult>(FValues.ResultPanel);
+    FFormResult = CreateResultPanel();
     FFormResult->setParent(pnlResult());
     pnlResult()->layout()->addWidget(FFormResult.get());
     FFormResult->Init();
@@ -76,6 +76,11 @@ void TfrmModuleApp::PrepareForm()
     FReport = CreateReport(FDrawParent1, FDrawParent2);
     if (FValues.TopViewFirst)
         mdGraphic()->SetItemPicture(0, app::ViewMenuPicture(QStringLiteral("2DOben.png"), 64));
+}
+
+std::unique_ptr<TfrmModuleResult> TfrmModuleApp::CreateResultPanel()
+{
+    return TfrmCustom::Create<TfrmModuleResult>(FValues.ResultPanel);
 }
 
 void TfrmModuleApp::Init()

@@ -79,6 +79,9 @@ protected:
     // The calculation of the project's current position.
     virtual std::unique_ptr<TModuleCalculation> CreateCalculation() = 0;
     virtual std::unique_ptr<TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) = 0;
+    // The result panel without a parent; the frame's panel with the module's values unless the
+    // module has a class of its own.
+    virtual std::unique_ptr<TfrmModuleResult> CreateResultPanel();
 
 private:
     void ShowPage(TInputPage aPage);

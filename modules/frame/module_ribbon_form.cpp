@@ -149,6 +149,11 @@ std::unique_ptr<TModuleChoice> TfrmModuleRibbon::CreateChoice() const
     return FValues.Choice != nullptr ? FValues.Choice() : nullptr;
 }
 
+std::unique_ptr<TfrmModuleMultipleResult> TfrmModuleRibbon::CreateMultipleResult(TModuleChoice& aChoice) const
+{
+    return app::TfrmCustom::Create<TfrmModuleMultipleResult>(aChoice, FValues.ShowTimber);
+}
+
 void TfrmModuleRibbon::PrepareForm()
 {
     TfrmAppRibbon::PrepareForm();
@@ -203,7 +208,7 @@ void TfrmModuleRibbon::actMehrfachbemessungExecute()
     objectstore::TModalResult answer = objectstore::mrCancel;
     {
         // Freed at the end of the block, also when a step inside throws.
-        auto dialog = app::TfrmCustom::Create<TfrmModuleMultipleResult>(*choice, FValues.ShowTimber);
+        const std::unique_ptr<TfrmModuleMultipleResult> dialog = CreateMultipleResult(*choice);
         dialog->Init();
         answer = app::ShowModalForm(*dialog, DialogParent());
     }

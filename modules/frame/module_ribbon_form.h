@@ -95,6 +95,9 @@ protected:
     // The choice over the project's current position (the values' Choice); null when it is not
     // this module's.
     virtual std::unique_ptr<TModuleChoice> CreateChoice() const;
+    // The multiple-design dialog over a choice, created through TfrmCustom::Create; the frame's dialog
+    // unless the module has a class of its own.
+    virtual std::unique_ptr<TfrmModuleMultipleResult> CreateMultipleResult(TModuleChoice& aChoice) const;
     // The lines of the price inquiry for a result: the opening, the fastener's lines, the count and
     // the closing.
     virtual QStringList PriceInquiryText(const TResultView& aResult) const;

@@ -214,6 +214,9 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
     engineering::TNachweisDruckRechtwinkligLC2& druck = nw.FAuflagerdruck;
     druck.FDesign = FDesign;
     druck.FMaterial = t.tcm;
+    // The notch sits at the beam end: the contact length is extended towards the end by at most the
+    // overhang.
+    druck.FAuflager = engineering::aufEnd;
     druck.Fa_l.FWert = in.a;
     druck.Fl_A.FWert = in.l_A;
     druck.Fl_1.FWert = belastung.FAbstandEinwirkung;

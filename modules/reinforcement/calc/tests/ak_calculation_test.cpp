@@ -95,6 +95,24 @@ TEST_F(AKShipped, DesignForcesAndShearByHandOnC24)
     EXPECT_EQ(f.position.Schrauben().FLaenge, chosen->Article->GUID());
 }
 
+TEST(AKCalculation, SupportContactLengthIsExtendedAtMostByTheOverhang)
+{
+    // Overhang a = 10, support length 100, load 200 away: l_l = min(30, a, l, l_1 / 2) = 10 at the
+    // beam end, l_r = min(30, l, l_1 / 2) = 30; l = 10 + 100 + 30 = 140 mm.
+    const calc::testing::FixtureCatalogue catalogue;
+    AKFixture f(catalogue.catalogue());
+    f.position.Auflager().FUeberstand = 10;
+    f.position.Auflager().FLaenge = 100;
+    f.position.Belastung().FAbstandEinwirkung = 200;
+    const engineering::TNachweisDruckRechtwinkligLC2& druck = f.run(200, 1).FNachweise.FAuflagerdruck;
+    EXPECT_EQ(druck.Fl_l.FWert, 10);
+    EXPECT_EQ(druck.Fl_r.FWert, 30);
+    EXPECT_EQ(druck.Fl.FWert, 140);
+    // The printed line names the overhang.
+    EXPECT_TRUE(druck.Fl_l.FErgebnis.contains(QStringLiteral(";\\;a\\;")))
+        << druck.Fl_l.FErgebnis.toStdString();
+}
+
 TEST(AKCalculation, SpacingRulesByBeamHeight)
 {
     const calc::testing::FixtureCatalogue catalogue;

@@ -1,0 +1,50 @@
+// Pictures of the notch drawing against their goldens: the default position with a two-screw result
+// in every view for every input, the jitter seeded.
+#include "app/graphics/tests/graphic_fixture.h"
+#include "modules/reinforcement/graphics/tests/ak_graphic_fixture.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
+
+#include <QImage>
+
+namespace modules::reinforcement {
+namespace {
+
+using namespace testing;
+
+class AKGraphicPicture : public AKGraphicTest
+{
+protected:
+    // The picture of the input in the view, as the report draws it, against golden/<name>.png.
+    void ExpectPicture(TAKGraphicInput aInput, TAKGraphicView aView, const QString& aName)
+    {
+        graphic->SetJitterSeed(17);
+        Show(aInput, aView);
+        app::testing::SettleView(*graphic);
+        QImage picture(600, 400, QImage::Format_RGB32);
+        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
+        const std::string mismatch = testsupport::compareWithGolden(
+            picture, testsupport::TestDataPath("modules/reinforcement/graphics/tests/golden/") + aName +
+                         QStringLiteral(".png"));
+        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+    }
+};
+
+TEST_F(AKGraphicPicture, DefaultPositionInEveryViewForEveryInput)
+{
+    // Two screws from below, 30 from the sides and 80 apart, 60 behind the notch face; a variable
+    // load of 3 kN 150 before the support.
+    position->Belastung().FVeraenderlicheLast = 3;
+    position->Belastung().FAbstandEinwirkung = 150;
+    SetResult(2, 60, 30, 80);
+    const std::pair<TAKGraphicInput, const char*> inputs[] = {
+        {giBauteile, "members"}, {giBelastung, "loads"}, {giSchrauben, "screws"}};
+    const std::pair<TAKGraphicView, const char*> views[] = {
+        {gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}};
+    for (const auto& [input, inputName] : inputs)
+        for (const auto& [view, viewName] : views)
+            ExpectPicture(input, view, QStringLiteral("default_%1_%2").arg(inputName, viewName));
+}
+
+} // namespace
+} // namespace modules::reinforcement

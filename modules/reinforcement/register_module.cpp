@@ -1,0 +1,16 @@
+// The registration of the reinforcement modules: the notch reinforcement.
+#include "modules/reinforcement/register_module.h"
+
+#include "app/frame/module_registry.h"
+#include "modules/reinforcement/forms/ak_form.h"
+#include "modules/reinforcement/forms/ak_ribbon_form.h"
+
+namespace modules::reinforcement {
+
+void RegisterModule()
+{
+    app::TModuleRegistry::Instance().Register(
+        app::MakeModuleDescriptor<TfrmAKRibbon, TfrmAK>(model::TSkarvelApplication::AK));
+}
+
+} // namespace modules::reinforcement

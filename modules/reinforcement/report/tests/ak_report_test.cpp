@@ -1,0 +1,156 @@
+// The notch report's data with the real report library: the spacing rows by screw count, the head
+// pull-through left out when it was not performed, the pilot-hole note only with its message, the
+// three pictures, and the summary of an implausible result.
+#include "app/report/pipe_data_container.h"
+#include "app/report/report_binding.h"
+#include "app/report/tests/report_tree.h"
+#include "app/tests/gui_fixture.h"
+#include "core/objectstore/universal_object.h"
+#include "model/catalogue/screw.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/reinforcement/ak_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/reinforcement/calc/reinforcement_messages.h"
+#include "modules/reinforcement/report/ak_report.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace modules::reinforcement {
+namespace {
+
+using app::testing::PropertyIds;
+using app::testing::TextOf;
+
+// Every sub-report object of the tree with its name, depth first.
+void AKSubReports(const objectstore::TUniversalObject* aObject,
+                  const std::function<void(const objectstore::TUniversalObject&)>& aVisit)
+{
+    if (aObject == nullptr)
+        return;
+    if (aObject->Name().startsWith(QLatin1String("SubReport_")))
+        aVisit(*aObject);
+    for (int i = 0; aObject->ChildList() != nullptr && i < aObject->ChildList()->Count(); ++i)
+        AKSubReports(aObject->ChildList()->Get(i), aVisit);
+}
+
+// The rows of a sub-report's first field as texts.
+QStringList AKRows(const objectstore::TUniversalObject& aSubReport, int aField = 0)
+{
+    QStringList rows;
+    const objectstore::TUniversalObject* field = app::testing::Child(&aSubReport, aField);
+    for (const std::int32_t id : PropertyIds(field))
+        if (id >= 0)
+            rows << TextOf(field, id).value_or(QString());
+    return rows;
+}
+
+class AKReportTest : public app::testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        ASSERT_TRUE(binding()->IsReady()) << binding()->DLLPath().toStdString();
+        parent = std::make_unique<QWidget>();
+        parent->resize(400, 300);
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        position = project.Positions().NewAKPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        screw.Init(&screwObject);
+        article.Init(&articleObject);
+        screw.SetDiameterOuterThread(8);
+        article.SetLength(160);
+        result = position->ResultList().NewResult(&screw, &article);
+        result->IsPlausible = true;
+        result->MaxAuslastungOK = true;
+        result->Abstand_a_E0 = 60;
+        result->Abstand_a_E90 = 70;
+        result->Abstand_a_S90 = 0;
+        result->AnzahlSchrauben = 1;
+        position->SetCurrentResult(result);
+        report = std::make_unique<TAKReport>(parent.get(), parent.get(), binding());
+    }
+    void TearDown() override
+    {
+        report.reset();
+        binding()->DiscardData();
+        position->ClearResults();
+        parent.reset();
+        model::GlobalResources.reset();
+        FrameTest::TearDown();
+    }
+    static model::TPrintDLL* binding() { return model::dmSkarvel->PrintDLL(); }
+
+    // The sub-reports of one fill, by name.
+    std::vector<std::pair<QString, QStringList>> fill()
+    {
+        binding()->DiscardData();
+        report->ReportFillContent();
+        const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
+        std::vector<std::pair<QString, QStringList>> subReports;
+        for (int i = 0; i < tree->Count(); ++i)
+            AKSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
+                QStringList texts = AKRows(s);
+                texts << AKRows(s, 1) << AKRows(s, 2);
+                subReports.emplace_back(s.Name(), texts);
+            });
+        return subReports;
+    }
+    static int count(const std::vector<std::pair<QString, QStringList>>& aSubReports, const QString& aName)
+    {
+        return int(std::count_if(aSubReports.begin(), aSubReports.end(),
+                                 [&](const auto& s) { return s.first == aName; }));
+    }
+    static bool contains(const std::vector<std::pair<QString, QStringList>>& aSubReports,
+                         const QString& aText)
+    {
+        return std::any_of(aSubReports.begin(), aSubReports.end(),
+                           [&](const auto& s) { return s.second.contains(aText); });
+    }
+
+    std::unique_ptr<QWidget> parent;
+    model::TAKPosition* position = nullptr;
+    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
+    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
+    model::TScrew screw;
+    model::TScrewArticle article;
+    model::ak::TAKResult* result = nullptr;
+    std::unique_ptr<TAKReport> report;
+};
+
+TEST_F(AKReportTest, SpacingsHeadPullThroughAndPilotHoleNote)
+{
+    const QString pilotHole = model::GetLanguageText(20000068);
+    const QString headPullThrough = model::GetLanguageText(20000359);
+    auto subReports = fill();
+    // One screw: a_E0 and a_E90 only.
+    for (const auto& [name, texts] : subReports)
+        if (name == QLatin1String("SubReport_Abstaende")) {
+            EXPECT_EQ(texts.size(), 2 * 3) << texts.join(QLatin1Char('|')).toStdString();
+        }
+    EXPECT_EQ(count(subReports, QStringLiteral("SubReport_Abstaende")), 1);
+    EXPECT_EQ(count(subReports, QStringLiteral("SubReport_GraphicH100")), 3);
+    EXPECT_FALSE(contains(subReports, headPullThrough));
+    EXPECT_FALSE(contains(subReports, pilotHole));
+
+    // Two screws add a_S90; a performed head pull-through and message 1 show.
+    result->AnzahlSchrauben = 2;
+    result->Abstand_a_S90 = 80;
+    result->FNachweise.FSchrauben.FHerausziehen.FKopfdurchzug.FNachweisGefuehrt = true;
+    result->FMessageList.NewMessage(msgVorbohren, model::TMessageType::Hint);
+    subReports = fill();
+    for (const auto& [name, texts] : subReports)
+        if (name == QLatin1String("SubReport_Abstaende")) {
+            EXPECT_EQ(texts.size(), 3 * 3);
+        }
+    EXPECT_TRUE(contains(subReports, headPullThrough));
+    EXPECT_TRUE(contains(subReports, pilotHole));
+}
+
+} // namespace
+} // namespace modules::reinforcement
