@@ -7,7 +7,7 @@
 #include "cad/document/universal_cad_list.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
-#include "modules/frame/page_header.h"
+#include "modules/frame/page_layout.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -139,12 +139,6 @@ protected:
     }
 };
 
-void QueueSpacingChange(std::int32_t aCode)
-{
-    if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
-        project->QueueNotifyChange(aCode, true);
-}
-
 } // namespace
 
 double ValidateSpacing(const QString& aText, double aLower, double aUpper)
@@ -178,7 +172,7 @@ TfrmSchubSogAbstaende::~TfrmSchubSogAbstaende()
 void TfrmSchubSogAbstaende::PrepareForm()
 {
     setObjectName(QStringLiteral("frmAbstaende"));
-    pnlHeader = AddPageHeader(*this);
+    pnlHeader = AddPageHeader(*this, HeaderLook());
     auto* body = new QWidget(this);
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(8, 8, 8, 8);
@@ -358,7 +352,7 @@ void TfrmSchubSogAbstaende::SpacingChanged(QStandardItem* aItem)
             *field = aItem->data(kSpacingValueRole).toDouble();
     // The module form recomputes the current pair; the project is not marked changed, the
     // spacings are results of this design.
-    QueueSpacingChange(model::ccRecomputeCurrentResult);
+    QueueUserChange(model::ccRecomputeCurrentResult);
 }
 
 void TfrmSchubSogAbstaende::NotifyChange(int aLastChangedItem)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
+#include "modules/frame/page_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -100,6 +101,8 @@ protected:
     // module's page; RedrawPlan rebuilds it.
     virtual void CreatePlan(QWidget* aParent) = 0;
     virtual void RedrawPlan() = 0;
+    // The look of the header panel: the on-rafter pages' by default.
+    virtual THeaderLook HeaderLook() const { return {1.0, false, 0}; }
 
 private:
     void SpacingChanged(QStandardItem* aItem);

@@ -10,7 +10,7 @@
 #include "model/positions/control_tags.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
-#include "modules/frame/page_header.h"
+#include "modules/frame/page_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,15 +58,9 @@ int FastenerRowOf(int aTag)
     return -1;
 }
 
-void QueueFastenerChange(std::int32_t aCode)
-{
-    if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
-        project->QueueNotifyChange(aCode, true);
-}
-
 void QueueFastenerChoice()
 {
-    QueueFastenerChange(model::ccChooseResult);
+    QueueUserChange(model::ccChooseResult);
 }
 
 } // namespace
@@ -265,8 +259,8 @@ void TSchubSogFastenerEditors::CurrencyEditExit(QWidget* aSender)
         return;
     winkel = value;
     SetChanged();
-    QueueFastenerChange(model::ccRecalculate);
-    QueueFastenerChange(model::ccZoomAll);
+    QueueUserChange(model::ccRecalculate);
+    QueueUserChange(model::ccZoomAll);
 }
 
 std::vector<TFastenerType> SuitableISScrewTypes()
@@ -300,7 +294,7 @@ TfrmSchubSogFastener::~TfrmSchubSogFastener() = default;
 
 void TfrmSchubSogFastener::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
+    FpnlHeader = AddPageHeader(*this, HeaderLook());
     if (!FWhite)
         setAutoFillBackground(false);
     auto* body = new QWidget(this);

@@ -7,6 +7,7 @@
 
 #include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
+#include "modules/frame/page_layout.h"
 
 #include <QString>
 
@@ -133,6 +134,8 @@ protected:
     virtual TTexts Texts() const = 0;
     // The angle can be edited (screws) or is fixed (nails).
     virtual bool WinkelEditable() const = 0;
+    // The look of the header panel: the on-rafter pages' by default.
+    virtual THeaderLook HeaderLook() const { return {1.0, false, 0}; }
 
 private:
     void ReleaseLaenge(int aRow);

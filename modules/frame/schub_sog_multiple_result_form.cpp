@@ -1,11 +1,11 @@
 // The multiple-design dialog of the modules with a pair of shear and suction fasteners.
 #include "modules/frame/schub_sog_multiple_result_form.h"
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/vyx_skin.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/page_layout.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -165,8 +165,7 @@ void TfrmSchubSogMultipleResult::FocusedRowChanged(TSchubSogGrid aGrid, const QM
     if (result.isNull())
         return;
     if (PickResult(aGrid, result))
-        if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
-            project->QueueNotifyChange(model::ccShowResult, true);
+        QueueUserChange(model::ccShowResult);
 }
 
 } // namespace modules::frame

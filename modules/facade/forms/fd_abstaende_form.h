@@ -29,6 +29,8 @@ protected:
     void CreatePlan(QWidget* aParent) override;
     // Without dimensions on this page.
     void RedrawPlan() override;
+    // The header of the facade pages.
+    frame::THeaderLook HeaderLook() const override { return {}; }
 
 private:
     std::unique_ptr<TFDAbstaendeGraphic> FAbstaendeGraphic;

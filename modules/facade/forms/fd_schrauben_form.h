@@ -28,6 +28,8 @@ public:
 protected:
     TTexts Texts() const override;
     bool WinkelEditable() const override { return true; }
+    // The header of the facade pages.
+    frame::THeaderLook HeaderLook() const override { return {}; }
 };
 
 } // namespace modules::facade

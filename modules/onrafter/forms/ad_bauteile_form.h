@@ -4,11 +4,10 @@
 // (TfrmADNailBauteile).
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
 #include "model/positions/onrafter/ad_position.h"
+#include "modules/onrafter/forms/ad_page_parts.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,18 +30,18 @@ namespace modules::onrafter {
 class TADCommonGraphic;
 
 // The binding of the members' editors (tags 201 to 204, 301, 302 and 401 to 406) to the records of
-// the current position, which aPosition reads afresh on every use.
-class TADCommonBauteileEditors : public app::TSkarvelEditors
+// the current position, which aPosition reads afresh on every use. A changed value is stored, marked
+// changed and queued with 9 (and 16 for the sizes), 21 following in every case; another strength
+// class is stored, marked changed and queued with 9.
+class TADCommonBauteileEditors : public TADNumberFieldEditors
 {
 public:
-    using TPositionProc = std::function<model::TADCommonPosition*()>;
     // aMinRohdichte: the least density of the timber grades the strength-class list offers (0: all).
     TADCommonBauteileEditors(TPositionProc aPosition, double aMinRohdichte);
 
     // The strength classes of the timber catalogue in its order, the rafter's selected silently
     // (compared without regard to case; none when it is not in the list).
     void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
-    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
     void InitCxTextEdit(QLineEdit* aTextEdit, int aTag) override;
     void InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag) override;
 
@@ -51,24 +50,16 @@ public:
     static void SetProductChanged();
 
 protected:
-    // A changed value is stored, marked changed and queued with 9 (and 16 for the sizes); 21 follows
-    // in every case.
-    void CurrencyEditExit(QWidget* aSender) override;
-    // Another strength class is stored, marked changed and queued with 9.
-    void ComboBoxChange(QWidget* aSender) override;
+    QString* Festigkeitsklasse(int aTag) const override;
     // Boarding on or off: stored, marked changed and queued with 9.
     void CheckBoxClick(QWidget* aSender) override;
     // Maker or product name left: another text is stored and marked changed; nothing recalculates.
     void TextEditChange(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
 
 private:
-    model::TADCommonPosition* Position() const { return FPosition ? FPosition() : nullptr; }
-    double* Field(int aTag) const;
+    model::TADCommonPosition* Position() const { return CurrentPosition(); }
     QString* Text(int aTag) const;
 
-    TPositionProc FPosition;
     double FMinRohdichte;
 };
 

@@ -1,12 +1,11 @@
-// What the input pages of the on-rafter modules share.
+// What the input pages of the on-rafter modules share beside the frame's page base.
 #include "modules/onrafter/forms/ad_page_parts.h"
 
 namespace modules::onrafter {
 
-void QueueUserChange(std::int32_t aCode)
+QLabel* AddPageHeader(app::TfrmCustom& aForm)
 {
-    if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
-        project->QueueNotifyChange(aCode, true);
+    return frame::AddPageHeader(aForm, {1.0, false, 0});
 }
 
 } // namespace modules::onrafter

@@ -3,11 +3,13 @@
 // current position, coupled to the module's drawing.
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
+#include "model/positions/strengthening/ba_position.h"
+#include "modules/frame/number_field_editors.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -24,14 +26,17 @@ namespace modules::strengthening {
 
 class TBAGraphic;
 
+using TBANumberField = frame::TNumberField<model::TBAPosition>;
+
 // The binding of the members' editors (tags 101 to 302 of model::ba::TBAControlTag) to the records of
 // the current position, read afresh on every use.
-class TBABauteileEditors : public app::TSkarvelEditors
+class TBABauteileEditors : public frame::TNumberFieldEditors<model::TBAPosition>
 {
 public:
     // Whole millimetres from 10 to 2500 for the beams, from 50 to 2500 for the support length; the
-    // span in m with two decimals from 1.00 to 10.00; and the record's value.
-    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
+    // span in m with two decimals from 1.00 to 10.00.
+    TBABauteileEditors();
+
     // The strength classes of the timber catalogue in its order, the stored one selected silently
     // (exactly that text, as the calculation looks it up; none when the catalogue lacks it).
     void InitFestigkeitsklasseBestandstraeger(QComboBox* aComboBox, int aTag);
@@ -40,17 +45,14 @@ public:
     void InitAnordnungVerstaerkungstraeger(QComboBox* aComboBox, int aTag);
 
 protected:
-    // A changed value is stored (millimetres rounded to whole ones), marked changed and queued with
-    // 9 and 16; 21 follows in every case.
-    void CurrencyEditExit(QWidget* aSender) override;
+    // A changed value is stored (millimetres rounded to whole ones) and shown, marked changed and
+    // queued with 9 and 16; 21 follows in every case.
+    double StoredValue(const TBANumberField& aField, double aTyped) const override;
+    void ShowStored(app::TNumberEdit* aEdit, double aValue) override;
     // Another strength class is stored, marked changed and queued with 9; another arrangement also
     // with 16.
     void ComboBoxChange(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
-
-private:
-    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
+    QString* Festigkeitsklasse(int aTag) const override;
 };
 
 class TfrmBABauteile : public app::TfrmCustom

@@ -241,12 +241,6 @@ void TBABelastungEditors::CheckBoxClick(QWidget* aSender)
     QueueUserChange(model::ccRecalculate);
 }
 
-void TBABelastungEditors::GrafikCurrencyEditCancel(QWidget* aSender)
-{
-    QueueUserChange(model::ccClearHighlight);
-    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
-}
-
 // ---- page
 
 TfrmBABelastung::TfrmBABelastung() : FEditors(std::make_unique<TBABelastungEditors>())

@@ -4,8 +4,8 @@
 // code's default until the user fixes it), coupled to the module's drawing.
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
+#include "modules/frame/number_field_editors.h"
 
 #include <map>
 #include <memory>
@@ -28,8 +28,9 @@ namespace modules::strengthening {
 class TBAGraphic;
 
 // The binding of the loads' editors (tags 401 to 414 of model::ba::TBAControlTag) to the loads record
-// of the current position, read afresh on every use.
-class TBABelastungEditors : public app::TSkarvelEditors
+// of the current position, read afresh on every use; Escape in the drawing's editor stores nothing and
+// queues 21 (the frame's rule).
+class TBABelastungEditors : public frame::TNumberFieldEditorsBase
 {
 public:
     // Format, limits and the record's value of the tag: loads in kN/m from 0 to 2000, partial factors
@@ -51,8 +52,6 @@ protected:
     void ComboBoxChange(QWidget* aSender) override;
     // Another user flag is stored, marked changed and queued with 9.
     void CheckBoxClick(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
 };
 
 class TfrmBABelastung : public app::TfrmCustom
