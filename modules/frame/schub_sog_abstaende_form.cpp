@@ -53,7 +53,9 @@ int SpacingGridHeight(const QTableView& aView, int aMaxRows)
     // still gives its rows their default height.
     const auto& view = static_cast<const QAbstractItemView&>(aView);
     for (int row = 0; row < rows; ++row)
-        height += view.sizeHintForRow(row) + (aView.showGrid() ? 1 : 0);
+        // The vertical header never makes a row lower than its minimum section size.
+        height += std::max(view.sizeHintForRow(row), aView.verticalHeader()->minimumSectionSize()) +
+                  (aView.showGrid() ? 1 : 0);
     return height;
 }
 
