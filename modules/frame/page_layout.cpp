@@ -52,6 +52,15 @@ QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook)
     return header;
 }
 
+QVBoxLayout* AddPageBody(app::TfrmCustom& aForm, int aStretch)
+{
+    auto* body = new QWidget(&aForm);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(8, 8, 8, 8);
+    aForm.lgMain()->addWidget(body, aStretch);
+    return rows;
+}
+
 QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
 {
     auto* label = new QLabel(aParent);

@@ -6,12 +6,14 @@
 #include "app/editors/skarvel_editors.h"
 #include "model/project/skarvel_project.h"
 
+#include <QLatin1String>
+#include <QVBoxLayout>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 class QLabel;
-class QVBoxLayout;
 class QWidget;
 
 namespace app {
@@ -42,11 +44,25 @@ struct THeaderLook
 // The header panel "pnlHeader" at the top of the form: white text on the accent blue; the form itself
 // white.
 QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook = {});
+// The body of a page below its header: a widget with a margin of 8 in the form's root layout (with
+// the stretch factor); returns its layout, which takes the rows.
+QVBoxLayout* AddPageBody(app::TfrmCustom& aForm, int aStretch = 0);
 // A bold heading in the accent blue, added to the layout.
 QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout);
 // A row of a caption that takes the free width and an input of a fixed width, added to the layout;
 // returns the caption.
 QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth = 110);
+// A new input of the class TInput named aName in such a row of a page body's layout; its caption
+// goes to aCaption.
+template <class TInput>
+TInput* AddNamedPageRow(QVBoxLayout* aLayout, const char* aName, QLabel*& aCaption, int aInputWidth = 110)
+{
+    QWidget* parent = aLayout->parentWidget();
+    auto* input = new TInput(parent);
+    input->setObjectName(QLatin1String(aName));
+    aCaption = AddPageRow(parent, aLayout, input, aInputWidth);
+    return input;
+}
 
 // The look of a page: the header panel, accent-blue headings and one row per input with its caption,
 // built into the form's root layout. Groups (BeginGroup/EndGroup, which nest) are widgets a page

@@ -175,10 +175,8 @@ void TfrmSchubSogAbstaende::PrepareForm()
 {
     setObjectName(QStringLiteral("frmAbstaende"));
     pnlHeader = AddPageHeader(*this, HeaderLook());
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body, 1);
+    QVBoxLayout* rows = AddPageBody(*this, 1);
+    QWidget* body = rows->parentWidget();
     lblAbstaende = AddPageHeading(body, rows);
 
     FAllgemein = new QStandardItemModel(0, 1, this);

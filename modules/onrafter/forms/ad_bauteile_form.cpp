@@ -148,20 +148,15 @@ void TADCommonBauteileEditors::TextEditChange(QWidget* aSender)
 // ---- page
 
 TfrmADCommonBauteile::TfrmADCommonBauteile(std::unique_ptr<TADCommonBauteileEditors> aEditors)
-    : FEditors(std::move(aEditors))
-{
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
-}
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
+{}
 
 TfrmADCommonBauteile::~TfrmADCommonBauteile() = default;
 
 void TfrmADCommonBauteile::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
     const auto row = [&](int aTag, QWidget* aEditor) {
         auto* widget = new QWidget(body);
         auto* line = new QHBoxLayout(widget);
@@ -324,15 +319,6 @@ void TfrmADCommonBauteile::CadSelected(cad::TUniversalCADObject* aConstruction)
     FGraphic->ShowEdit();
 }
 
-void TfrmADCommonBauteile::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
-}
-
 void TfrmADCommonBauteile::btnSelectInsulationClick()
 {
     model::TADCommonPosition* position = Position();
@@ -376,12 +362,6 @@ void TfrmADCommonBauteile::btnDeselectInsulationClick()
         TADCommonBauteileEditors::SetProductChanged();
     }
     UpdateVisibilities();
-}
-
-app::TNumberEdit* TfrmADCommonBauteile::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QLineEdit* TfrmADCommonBauteile::TextEdit(int aTag) const

@@ -63,14 +63,10 @@ private:
     double FMinRohdichte;
 };
 
-class TfrmADCommonBauteile : public app::TfrmCustom
+class TfrmADCommonBauteile : public TfrmADPage
 {
 public:
     ~TfrmADCommonBauteile() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TADCommonGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void Init() override;
@@ -87,7 +83,6 @@ public:
     // The catalogue product is released: its values stay and become editable.
     void btnDeselectInsulationClick();
 
-    app::TNumberEdit* Editor(int aTag) const;
     QLineEdit* TextEdit(int aTag) const;
     QComboBox* cmbFestigkeitsklasseSparren() const { return FcmbFestigkeitsklasse; }
     QCheckBox* chkSchalung() const { return FchkSchalung; }
@@ -101,12 +96,7 @@ protected:
     virtual model::TADCommonPosition* Position() const = 0;
 
 private:
-    // Binds the page's own editor of the tag again and hides the drawing's editor.
-    void GrafikEditExit(QWidget* aSender);
-
     std::unique_ptr<TADCommonBauteileEditors> FEditors;
-    TADCommonGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblSparrenHeader = nullptr;
     QLabel* FlblDaemmstoffHeader = nullptr;
     QLabel* FlblRohdichteDaemmstoff = nullptr;
@@ -115,9 +105,7 @@ private:
     QWidget* FlgDickeSchalung = nullptr;
     QToolButton* FbtnSelectInsulation = nullptr;
     QToolButton* FbtnDeselectInsulation = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
     std::map<int, QLineEdit*> FTexts;
-    std::map<int, QLabel*> FCaptions;
     std::map<int, QWidget*> FRows;
 };
 

@@ -112,9 +112,8 @@ void TADCommonGebaeudeEditors::ComboBoxChange(QWidget* aSender)
 // ---- page
 
 TfrmADCommonGebaeude::TfrmADCommonGebaeude(std::unique_ptr<TADCommonGebaeudeEditors> aEditors)
-    : FEditors(std::move(aEditors))
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
 {
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
     FEditors->OnGebaeudeChanged = [this](QObject* aSender) { return GebaeudeChanged(aSender); };
 }
 
@@ -122,11 +121,8 @@ TfrmADCommonGebaeude::~TfrmADCommonGebaeude() = default;
 
 void TfrmADCommonGebaeude::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
     const auto headerLabel = [&] { return AddPageHeading(body, rows); };
     FlblGebaeudeHeader = headerLabel();
     FcmbGebaeude = new QComboBox(body);
@@ -233,15 +229,6 @@ void TfrmADCommonGebaeude::CadSelected(cad::TUniversalCADObject* aConstruction)
     FGraphic->ShowEdit();
 }
 
-void TfrmADCommonGebaeude::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
-}
-
 bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
 {
     const model::TADCommonPosition* position = Position();
@@ -260,12 +247,6 @@ bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
     if (check.TraufeUnterGelaende)
         refuse(20000384);
     return check.Plausible();
-}
-
-app::TNumberEdit* TfrmADCommonGebaeude::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QWidget* TfrmADCommonGebaeude::Row(int aTag) const

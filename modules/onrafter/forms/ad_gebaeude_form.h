@@ -51,14 +51,10 @@ protected:
     void ComboBoxChange(QWidget* aSender) override;
 };
 
-class TfrmADCommonGebaeude : public app::TfrmCustom
+class TfrmADCommonGebaeude : public TfrmADPage
 {
 public:
     ~TfrmADCommonGebaeude() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TADCommonGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void Init() override;
@@ -76,7 +72,6 @@ public:
 
     // The page's editor of a value tag (102 to 109), the roof-form list and the rows (caption and
     // editor) by tag.
-    app::TNumberEdit* Editor(int aTag) const;
     QComboBox* cmbGebaeude() const { return FcmbGebaeude; }
     QWidget* Row(int aTag) const;
     TADCommonGebaeudeEditors& Editors() const { return *FEditors; }
@@ -86,17 +81,10 @@ protected:
     virtual model::TADCommonPosition* Position() const = 0;
 
 private:
-    // Binds the page's own editor of the tag again and hides the drawing's editor.
-    void GrafikEditExit(QWidget* aSender);
-
     std::unique_ptr<TADCommonGebaeudeEditors> FEditors;
-    TADCommonGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblGebaeudeHeader = nullptr;
     QLabel* FlblDachHeader = nullptr;
     QComboBox* FcmbGebaeude = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
-    std::map<int, QLabel*> FCaptions;
     std::map<int, QWidget*> FRows;
 };
 

@@ -74,20 +74,15 @@ void TADCommonLattungEditors::InitFestigkeitsklasseDachlattung(QComboBox* aCombo
 // ---- page
 
 TfrmADCommonLattung::TfrmADCommonLattung(std::unique_ptr<TADCommonLattungEditors> aEditors)
-    : FEditors(std::move(aEditors))
-{
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
-}
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
+{}
 
 TfrmADCommonLattung::~TfrmADCommonLattung() = default;
 
 void TfrmADCommonLattung::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
     const auto number = [&](int aTag) {
         auto* edit = new app::TNumberEdit(body);
         FEdits[aTag] = edit;
@@ -167,21 +162,6 @@ void TfrmADCommonLattung::CadSelected(cad::TUniversalCADObject* aConstruction)
         return;
     FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), aConstruction->SortOrder());
     FGraphic->ShowEdit();
-}
-
-void TfrmADCommonLattung::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmADCommonLattung::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QComboBox* TfrmADCommonLattung::Festigkeitsklasse(int aTag) const

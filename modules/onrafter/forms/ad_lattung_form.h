@@ -47,13 +47,10 @@ private:
     double FMinRohdichte;
 };
 
-class TfrmADCommonLattung : public app::TfrmCustom
+class TfrmADCommonLattung : public TfrmADPage
 {
 public:
     ~TfrmADCommonLattung() override;
-
-    TADCommonGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void Init() override;
@@ -64,23 +61,16 @@ public:
     // A click on a dimension of a number tag opens the drawing's editor for it.
     void CadSelected(cad::TUniversalCADObject* aConstruction);
 
-    app::TNumberEdit* Editor(int aTag) const;
     QComboBox* Festigkeitsklasse(int aTag) const;
 
 protected:
     explicit TfrmADCommonLattung(std::unique_ptr<TADCommonLattungEditors> aEditors);
 
 private:
-    void GrafikEditExit(QWidget* aSender);
-
     std::unique_ptr<TADCommonLattungEditors> FEditors;
-    TADCommonGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblKonterlattungHeader = nullptr;
     QLabel* FlblDachlattungHeader = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
     std::map<int, QComboBox*> FCombos;
-    std::map<int, QLabel*> FCaptions;
 };
 
 class TfrmADLattung : public TfrmADCommonLattung

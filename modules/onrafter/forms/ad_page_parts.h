@@ -1,7 +1,9 @@
-// What the input pages of the on-rafter modules share beside the frame's page base: the header look
-// and the current position of a module.
+// What the input pages of the on-rafter modules share beside the frame's page base: the header look,
+// the current position of a module, the number-field editors over it and the base of the pages
+// coupled to the module's drawing.
 #pragma once
 
+#include "app/frame/custom_form.h"
 #include "app/frame/vyx_skin.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/frame/number_field_editors.h"
@@ -10,6 +12,7 @@
 #include <QColor>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace modules::onrafter {
@@ -50,6 +53,39 @@ protected:
 
 private:
     TPositionProc FPosition;
+};
+
+class TADCommonGraphic;
+
+// The base of the pages coupled to the module's drawing: the drawing, the header, the number edits
+// and captions by tag, and the return from the drawing's in-place editor.
+class TfrmADPage : public app::TfrmCustom
+{
+public:
+    // The module's drawing, not owned; set by the module form before Init.
+    TADCommonGraphic* Graphic() const { return FGraphic; }
+    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
+
+    // The page's number editor of a tag; null for another tag.
+    app::TNumberEdit* Editor(int aTag) const;
+
+protected:
+    // aEditors, which the page owns, binds the page's inputs; its drawing's editor returns to the page.
+    explicit TfrmADPage(app::TSkarvelEditors& aEditors);
+
+    // The header and the body below it; returns the body's layout.
+    QVBoxLayout* AddHeaderAndBody();
+
+    TADCommonGraphic* FGraphic = nullptr;
+    QLabel* FpnlHeader = nullptr;
+    std::map<int, app::TNumberEdit*> FEdits;
+    std::map<int, QLabel*> FCaptions;
+
+private:
+    // Binds the page's own editor of the tag again and hides the drawing's editor.
+    void GrafikEditExit(QWidget* aSender);
+
+    app::TSkarvelEditors& FPageEditors;
 };
 
 } // namespace modules::onrafter

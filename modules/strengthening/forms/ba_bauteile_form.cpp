@@ -138,23 +138,10 @@ TfrmBABauteile::~TfrmBABauteile() = default;
 
 void TfrmBABauteile::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
-    const auto number = [&](int aTag, const char* aName) {
-        auto* edit = new app::TNumberEdit(body);
-        edit->setObjectName(QLatin1String(aName));
-        FEdits[aTag] = edit;
-        FCaptions[aTag] = AddPageRow(body, rows, edit);
-    };
-    const auto list = [&](int aTag, const char* aName) {
-        auto* combo = new QComboBox(body);
-        combo->setObjectName(QLatin1String(aName));
-        FCombos[aTag] = combo;
-        FCaptions[aTag] = AddPageRow(body, rows, combo);
-    };
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
+    const auto number = [&](int aTag, const char* aName) { AddNumberRow(rows, aTag, aName); };
+    const auto list = [&](int aTag, const char* aName) { AddListRow(rows, aTag, aName); };
     FlblBestandstraegerHeader = AddPageHeading(body, rows);
     number(tagBestandstraegerHoehe, "edHoeheBestandstraeger");
     number(tagBestandstraegerBreite, "edBreiteBestandstraeger");
@@ -238,18 +225,6 @@ void TfrmBABauteile::GrafikEditExit(QWidget* aSender)
         FEditors->InitCxCurrencyEdit(it->second, tag);
     if (FGraphic != nullptr)
         FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmBABauteile::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
-}
-
-QComboBox* TfrmBABauteile::ComboBox(int aTag) const
-{
-    const auto it = FCombos.find(aTag);
-    return it != FCombos.end() ? it->second : nullptr;
 }
 
 } // namespace modules::strengthening

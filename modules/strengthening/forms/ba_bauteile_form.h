@@ -3,28 +3,18 @@
 // current position, coupled to the module's drawing.
 #pragma once
 
-#include "app/frame/custom_form.h"
 #include "model/positions/strengthening/ba_position.h"
 #include "modules/frame/number_field_editors.h"
+#include "modules/strengthening/forms/ba_page_parts.h"
 
-#include <map>
 #include <memory>
 #include <vector>
-
-class QComboBox;
-class QLabel;
 
 namespace cad {
 class TUniversalCADObject;
 }
 
-namespace app {
-class TNumberEdit;
-}
-
 namespace modules::strengthening {
-
-class TBAGraphic;
 
 using TBANumberField = frame::TNumberField<model::TBAPosition>;
 
@@ -55,15 +45,11 @@ protected:
     QString* Festigkeitsklasse(int aTag) const override;
 };
 
-class TfrmBABauteile : public app::TfrmCustom
+class TfrmBABauteile : public TfrmBAPage
 {
 public:
     TfrmBABauteile();
     ~TfrmBABauteile() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TBAGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TBAGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void InitEditors() override;
@@ -72,25 +58,18 @@ public:
     void NotifyChange(int aLastChangedItem) override;
     void LoadResStrings() override;
     // A click on a drawn dimension (101, 102, 202, 203, 302) opens the drawing's editor for it.
+    // The page's number editors (101, 102, 202, 203, 301, 302) and lists (103, 201, 204) are those of
+    // Editor and ComboBox.
     void CadSelected(cad::TUniversalCADObject* aConstruction);
-
-    // The page's number editors (101, 102, 202, 203, 301, 302) and lists (103, 201, 204) by tag.
-    app::TNumberEdit* Editor(int aTag) const;
-    QComboBox* ComboBox(int aTag) const;
 
 private:
     // Binds the page's own editor of the tag again and hides the drawing's editor.
     void GrafikEditExit(QWidget* aSender);
 
     std::unique_ptr<TBABauteileEditors> FEditors;
-    TBAGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblBestandstraegerHeader = nullptr;
     QLabel* FlblVerstaerkungstraegerHeader = nullptr;
     QLabel* FlblAuflagerHeader = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
-    std::map<int, QComboBox*> FCombos;
-    std::map<int, QLabel*> FCaptions;
 };
 
 } // namespace modules::strengthening
