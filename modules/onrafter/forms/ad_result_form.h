@@ -1,79 +1,14 @@
-// The result panel of the on-rafter modules: the highest utilisation of the members and of the
-// fasteners with their verdict pictures, and the chosen shear and suction fasteners with their
-// numbers. One implementation serves the screw module (TfrmADResult) and the nail module
-// (TfrmADNailResult); the panel keeps no data and reads the current position at every update.
+// The result panels of the on-rafter modules on the frame's panel of a shear and suction pair: the
+// screw module (TfrmADResult) and the nail module (TfrmADNailResult).
 #pragma once
 
-#include "app/frame/custom_form.h"
-
-#include <cstdint>
-
-class QLabel;
+#include "modules/frame/schub_sog_result_form.h"
 
 namespace modules::onrafter {
 
-// What the panel shows of one current fastener result. Utilisations in percent.
-struct TADFastenerSummary
-{
-    bool IsPlausible = false;
-    double MaxAuslastungHolz = 0;
-    bool MaxAuslastungHolzOK = false;
-    double MaxAuslastungFastener = 0;
-    bool MaxAuslastungFastenerOK = false;
-    std::int32_t Anzahl = 0; // model::cAnzahlNichtBerechenbar when not computable
-    QString Name;            // the fastener's short name
-    QString Size;            // "Ø 8.0 x 240 mm "
-};
-
-// Columns side by side: members (lblHolzHeader, lblHolzAuslastung, imgHolz), fasteners
-// (lblSchraubenHeader, lblSchraubenAuslastung, imgSchrauben) and, at the right edge, the result
-// (lblResultHeader over lblResultAnzahlSchub and lblResultAnzahlSog). The screen tips of the
-// members and of the fasteners show over each of their three controls for 10 seconds.
-class TfrmADCommonResult : public app::TfrmCustom
-{
-public:
-    static constexpr int kScreenTipMs = 10000;
-
-    ~TfrmADCommonResult() override;
-
-    void PrepareForm() override;
-    void Init() override;
-    void LoadResStrings() override;
-    // Shows the current pair of the position. While the position, its shear or its suction result
-    // is missing, the panel keeps what it shows.
-    void UpdateResult();
-
-    QLabel* lblHolzHeader = nullptr;
-    QLabel* lblHolzAuslastung = nullptr;
-    QLabel* imgHolz = nullptr;
-    QLabel* lblSchraubenHeader = nullptr;
-    QLabel* lblSchraubenAuslastung = nullptr;
-    QLabel* imgSchrauben = nullptr;
-    QLabel* lblResultHeader = nullptr;
-    QLabel* lblResultAnzahlSchub = nullptr;
-    QLabel* lblResultAnzahlSog = nullptr;
-    // The picture index each verdict image shows: 0 fulfilled, 1 not fulfilled.
-    int ImageHolz() const { return FImageHolz; }
-    int ImageSchrauben() const { return FImageSchrauben; }
-
-protected:
-    // aFastenerHeaderId: the text of the fastener column's header; aLinesAlways: the fastener
-    // lines are written also when a result is not plausible (the nail module).
-    TfrmADCommonResult(std::int32_t aFastenerHeaderId, bool aLinesAlways);
-
-    // The module's current pair and whether the common result is plausible; false when the
-    // position is not the module's or one of the two current results is missing.
-    virtual bool CurrentPair(TADFastenerSummary& aSchub, TADFastenerSummary& aSog,
-                             bool& aCommonPlausible) const = 0;
-
-private:
-    void ShowUtilisation(QLabel* aText, QLabel* aImage, int& aIndex, bool aShown, double aValue, bool aOK);
-
-    std::int32_t FFastenerHeaderId;
-    bool FLinesAlways;
-    int FImageHolz = 1;
-    int FImageSchrauben = 1;
-};
+using frame::FastenerLine;
+using TADFastenerSummary = frame::TFastenerSummary;
+using TfrmADCommonResult = frame::TfrmSchubSogResult;
 
 class TfrmADResult : public TfrmADCommonResult
 {
@@ -94,8 +29,5 @@ protected:
     bool CurrentPair(TADFastenerSummary& aSchub, TADFastenerSummary& aSog,
                      bool& aCommonPlausible) const override;
 };
-
-// "12 x name / Ø 8.0 x 240 mm "; "-" in place of a count that is not computable.
-QString FastenerLine(const TADFastenerSummary& aResult);
 
 } // namespace modules::onrafter
