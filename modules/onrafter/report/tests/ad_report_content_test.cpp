@@ -23,12 +23,12 @@ namespace {
 
 using engineering::TTCD;
 
-template <class TPosition> struct WriterOf;
-template <> struct WriterOf<model::TADPosition>
+template <class TPosition> struct ADWriterOf;
+template <> struct ADWriterOf<model::TADPosition>
 {
     using Writer = testing::TTextFormulaWriter<TADReport>;
 };
-template <> struct WriterOf<model::TADNailPosition>
+template <> struct ADWriterOf<model::TADNailPosition>
 {
     using Writer = testing::TTextFormulaWriter<TADNailReport>;
 };
@@ -36,7 +36,7 @@ template <> struct WriterOf<model::TADNailPosition>
 // A designed position whose printed inputs and results are then set by hand, so that every number
 // of the report is known; the writer fills a binding of its own whose library does not exist (the
 // tree is built, never sent, and the pictures are left out).
-template <class TPosition> class ReportContent : public testing::DesignTest<TPosition>
+template <class TPosition> class ADReportContent : public testing::DesignTest<TPosition>
 {
 protected:
     void SetUp() override
@@ -44,7 +44,7 @@ protected:
         testing::DesignTest<TPosition>::SetUp();
         model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
         binding = std::make_unique<model::TPrintDLL>(dir.path() + "/kw.print.so");
-        writer = std::make_unique<typename WriterOf<TPosition>::Writer>(nullptr, nullptr, binding.get());
+        writer = std::make_unique<typename ADWriterOf<TPosition>::Writer>(nullptr, nullptr, binding.get());
         setDesign(engineering::tcdEC_DE);
         setHandValues();
     }
@@ -189,14 +189,14 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<model::TPrintDLL> binding;
-    std::unique_ptr<typename WriterOf<TPosition>::Writer> writer;
+    std::unique_ptr<typename ADWriterOf<TPosition>::Writer> writer;
 };
 
-using ScrewReportContent = ReportContent<model::TADPosition>;
-using NailReportContent = ReportContent<model::TADNailPosition>;
+using ScrewReportContent = ADReportContent<model::TADPosition>;
+using NailReportContent = ADReportContent<model::TADNailPosition>;
 
 // The golden texts are written from the report's rules with the hand-set values above.
-QStringList GoldenLines(const char* aPath)
+QStringList ADGoldenLines(const char* aPath)
 {
     QStringList lines = QString::fromUtf8(testsupport::TestData(aPath)).split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.last().isEmpty())
@@ -206,9 +206,9 @@ QStringList GoldenLines(const char* aPath)
 
 // On a difference the first differing line is reported and the whole text is written beside the
 // test program as "<golden name>.actual.txt" for a look.
-void ExpectSameLines(const QStringList& aActual, const char* aGoldenPath)
+void ADExpectSameLines(const QStringList& aActual, const char* aGoldenPath)
 {
-    const QStringList aGolden = GoldenLines(aGoldenPath);
+    const QStringList aGolden = ADGoldenLines(aGoldenPath);
     if (aActual != aGolden) {
         QFile out(QFileInfo(QString::fromUtf8(aGoldenPath)).completeBaseName() +
                   QStringLiteral(".actual.txt"));
@@ -231,7 +231,7 @@ TEST_F(ScrewReportContent, GermanZonesGableRoofWithBoardingExceptionalSnowAndShe
     // The pilot hole of the shear screws only: only the shear screws' hint is printed.
     position->CurrentResultSchub()->FMessageList.NewMessage(calc::msgPilotHoleSchub,
                                                             model::TMessageType::Hint);
-    ExpectSameLines(content(), "modules/onrafter/report/tests/data/ad_report_de_gable.txt");
+    ADExpectSameLines(content(), "modules/onrafter/report/tests/data/ad_report_de_gable.txt");
 }
 
 TEST_F(NailReportContent, AustrianPlaceHipRoofWithoutBoardingOrExceptionalSnow)
@@ -242,11 +242,11 @@ TEST_F(NailReportContent, AustrianPlaceHipRoofWithoutBoardingOrExceptionalSnow)
     position->Belastung().FLasteingabe = engineering::leOrt;
     position->Belastung().FAussergewoehnlicheSchneelast = false;
     position->Belastung().FSchneefanggitter = false;
-    ExpectSameLines(content(), "modules/onrafter/report/tests/data/ad_nail_report_at_hip.txt");
+    ADExpectSameLines(content(), "modules/onrafter/report/tests/data/ad_nail_report_at_hip.txt");
 }
 
 // The rows of the loads table between the opening rows and the two closing blank rows.
-struct LoadCase
+struct ADLoadCase
 {
     TTCD design;
     engineering::TLasteingabe mode;
@@ -255,9 +255,7 @@ struct LoadCase
     QStringList rows;
 };
 
-const QString cKn = QStringLiteral("kN/m² ");
-
-void ExpectLoadRows(const QStringList& aRows, const LoadCase& aCase)
+void ADExpectLoadRows(const QStringList& aRows, const ADLoadCase& aCase)
 {
     // Service class, roof cover, blank row; then the design code's rows; then two blank rows.
     ASSERT_GE(aRows.size(), 5) << int(aCase.design) << "/" << int(aCase.mode);
@@ -281,7 +279,7 @@ TEST_F(ScrewReportContent, LoadRowsPerDesignCodeAndInputMode)
     const QString altitude = QStringLiteral(" ¦ Height above sea level: 350 m ");
     using namespace engineering;
     const TTCD de = tcdEC_DE, uk = tcdEC_UK, fr = tcdEC_FR, it = tcdEC_IT, ch = tcdEC_CH, at = tcdEC_AT;
-    const LoadCase cases[] = {
+    const ADLoadCase cases[] = {
         {de,
          lePLZ,
          TGelaendekategorie::gk2,
@@ -385,13 +383,13 @@ TEST_F(ScrewReportContent, LoadRowsPerDesignCodeAndInputMode)
          false,
          {"Wind load ¦ 0.65 kN/m² ", "", "Snow load ground ¦ 0.85 kN/m² ", guard, "", altitude}},
     };
-    for (const LoadCase& c : cases) {
+    for (const ADLoadCase& c : cases) {
         setDesign(c.design);
         model::TISBelastung& b = position->Belastung();
         b.FLasteingabe = c.mode;
         b.FGelaendekategorie = c.terrain;
         b.FAussergewoehnlicheSchneelast = c.exceptionalSnow;
-        ExpectLoadRows(rowsAfter(content(), 20000024), c);
+        ADExpectLoadRows(rowsAfter(content(), 20000024), c);
     }
 }
 

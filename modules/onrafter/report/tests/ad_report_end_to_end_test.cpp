@@ -23,13 +23,13 @@ QByteArray ADEndToEndBytes(const QString& aPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template <class Base, class TPosition> class EndToEnd : public Base
+template <class Base, class TPosition> class ADEndToEndTest : public Base
 {
 protected:
     void run(const QStringList& aTexts);
 };
 
-template <class Base, class TPosition> void EndToEnd<Base, TPosition>::run(const QStringList& aTexts)
+template <class Base, class TPosition> void ADEndToEndTest<Base, TPosition>::run(const QStringList& aTexts)
 {
     model::RegisterPositionClasses();
     model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
@@ -77,8 +77,8 @@ template <class Base, class TPosition> void EndToEnd<Base, TPosition>::run(const
     model::GlobalResources.reset();
 }
 
-using ADEndToEnd = EndToEnd<testing::ADModule, model::TADPosition>;
-using ADNailEndToEnd = EndToEnd<testing::ADNailModule, model::TADNailPosition>;
+using ADEndToEnd = ADEndToEndTest<testing::ADModule, model::TADPosition>;
+using ADNailEndToEnd = ADEndToEndTest<testing::ADNailModule, model::TADNailPosition>;
 
 TEST_F(ADEndToEnd, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
 {

@@ -22,7 +22,7 @@ namespace {
 
 // A module main form whose report body is the writer's; the writer draws on the form's hidden
 // drawing parents, as the module's main form has it.
-template <class TWriter> class TReportTestForm : public app::TfrmApp
+template <class TWriter> class TADReportTestForm : public app::TfrmApp
 {
 public:
     void ReportFillContent() override
@@ -38,19 +38,19 @@ private:
     std::unique_ptr<TWriter> FWriter;
 };
 
-template <class TPosition> struct PdfWriterOf;
-template <> struct PdfWriterOf<model::TADPosition>
+template <class TPosition> struct ADPdfWriterOf;
+template <> struct ADPdfWriterOf<model::TADPosition>
 {
     using Writer = TADReport;
     static constexpr const char* golden = "modules/onrafter/report/tests/golden/ad_report_page";
 };
-template <> struct PdfWriterOf<model::TADNailPosition>
+template <> struct ADPdfWriterOf<model::TADNailPosition>
 {
     using Writer = TADNailReport;
     static constexpr const char* golden = "modules/onrafter/report/tests/golden/ad_nail_report_page";
 };
 
-template <class TPosition> class ReportPdf : public testing::DesignTest<TPosition>
+template <class TPosition> class ADReportPdfTest : public testing::DesignTest<TPosition>
 {
 protected:
     void SetUp() override
@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(model::dmSkarvel->PrintDLL()->IsReady());
         app::TdmBranding::SetReportLogo(QString());
         model::dmSkarvel->Project()->ProjectInfo().InitDefaultValues();
-        form = app::TfrmCustom::Create<TReportTestForm<typename PdfWriterOf<TPosition>::Writer>>();
+        form = app::TfrmCustom::Create<TADReportTestForm<typename ADPdfWriterOf<TPosition>::Writer>>();
     }
     void TearDown() override
     {
@@ -91,14 +91,14 @@ public:
     }
 
 protected:
-    std::unique_ptr<TReportTestForm<typename PdfWriterOf<TPosition>::Writer>> form;
+    std::unique_ptr<TADReportTestForm<typename ADPdfWriterOf<TPosition>::Writer>> form;
 };
 
-using ScrewReportPdf = ReportPdf<model::TADPosition>;
-using NailReportPdf = ReportPdf<model::TADNailPosition>;
+using ScrewReportPdf = ADReportPdfTest<model::TADPosition>;
+using NailReportPdf = ADReportPdfTest<model::TADNailPosition>;
 
 template <class Fixture>
-void ExpectGoldenReport(Fixture& aTest, const char* aGolden, const QStringList& aTexts)
+void ADExpectGoldenReport(Fixture& aTest, const char* aGolden, const QStringList& aTexts)
 {
     QPdfDocument document;
     QBuffer pdf;
@@ -124,21 +124,22 @@ void ExpectGoldenReport(Fixture& aTest, const char* aGolden, const QStringList& 
 
 TEST_F(ScrewReportPdf, PagesMatchTheGoldens)
 {
-    ExpectGoldenReport(*this, PdfWriterOf<model::TADPosition>::golden,
-                       {QStringLiteral("Product information"), QStringLiteral("Shear screws"),
-                        QStringLiteral("Suction screws"), QStringLiteral("Gabled roof"),
-                        QStringLiteral("Pullout of shear screw from counter lath"),
-                        QStringLiteral("Tension of counter batten"), QStringLiteral("All proofs fulfilled!"),
-                        QStringLiteral("responsible bearing structure planner")});
+    ADExpectGoldenReport(*this, ADPdfWriterOf<model::TADPosition>::golden,
+                         {QStringLiteral("Product information"), QStringLiteral("Shear screws"),
+                          QStringLiteral("Suction screws"), QStringLiteral("Gabled roof"),
+                          QStringLiteral("Pullout of shear screw from counter lath"),
+                          QStringLiteral("Tension of counter batten"),
+                          QStringLiteral("All proofs fulfilled!"),
+                          QStringLiteral("responsible bearing structure planner")});
 }
 
 TEST_F(NailReportPdf, PagesMatchTheGoldens)
 {
-    ExpectGoldenReport(*this, PdfWriterOf<model::TADNailPosition>::golden,
-                       {QStringLiteral("Shear nails"), QStringLiteral("Suction nails"),
-                        QStringLiteral("Pullout of shear nails from rafters"),
-                        QStringLiteral("Utilization suction nails"),
-                        QStringLiteral("All proofs fulfilled!")});
+    ADExpectGoldenReport(*this, ADPdfWriterOf<model::TADNailPosition>::golden,
+                         {QStringLiteral("Shear nails"), QStringLiteral("Suction nails"),
+                          QStringLiteral("Pullout of shear nails from rafters"),
+                          QStringLiteral("Utilization suction nails"),
+                          QStringLiteral("All proofs fulfilled!")});
 }
 
 } // namespace
