@@ -19,6 +19,11 @@ namespace model {
 class TMessageList;
 }
 
+namespace modules::frame {
+class TfrmSchubSogFastener;
+class TfrmSchubSogResult;
+} // namespace modules::frame
+
 namespace modules::onrafter {
 
 class TADCommonGraphic;
@@ -26,10 +31,10 @@ class TADCommonReport;
 class TfrmADCommonAbstaende;
 class TfrmADCommonBauteile;
 class TfrmADCommonBelastung;
-class TfrmADCommonFastener;
+using TfrmADCommonFastener = frame::TfrmSchubSogFastener;
 class TfrmADCommonGebaeude;
 class TfrmADCommonLattung;
-class TfrmADCommonResult;
+using TfrmADCommonResult = frame::TfrmSchubSogResult;
 
 // What the main form asks of a module's calculation over the project's current position.
 class TADFormCalculation

@@ -14,9 +14,13 @@
 class QActionGroup;
 class QMenu;
 
+namespace modules::frame {
+class TfrmSchubSogMultipleResult;
+}
+
 namespace modules::onrafter {
 
-class TfrmADCommonMultipleResult;
+using TfrmADCommonMultipleResult = frame::TfrmSchubSogMultipleResult;
 
 // One entry of the documents menu: its caption, its flag (ribbon image 0 German, 1 British) and
 // the PDF file of the shared PDF folder it opens.
