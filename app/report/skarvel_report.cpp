@@ -42,10 +42,28 @@ constexpr std::int32_t cTextNail = 20000903;
 constexpr std::int32_t cTextNails = 20000904;
 constexpr std::int32_t cTextArticleNumber = 20000136;
 constexpr std::int32_t cTextPiece = 20000140;
+constexpr std::int32_t cTextNotComputable = 20001274;
 
 QString Text(std::int32_t aId)
 {
     return model::GetLanguageText(aId);
+}
+
+// The overall number of fasteners; a count the design could not compute (a negative count, as
+// model::cAnzahlNichtBerechenbar) says so instead of printing a number.
+QString FastenerCount(int aCount, std::int32_t aOne, std::int32_t aMany)
+{
+    if (aCount < 0)
+        return Text(cTextNotComputable);
+    return QStringLiteral("%1 %2").arg(aCount).arg(Text(aCount == 1 ? aOne : aMany));
+}
+
+// The article number, with the package size when the catalogue gives one.
+QString ArticleWithPackages(const QString& aArticleNumber, const QString& aPackages)
+{
+    if (aPackages.isEmpty())
+        return aArticleNumber;
+    return QStringLiteral("%1 (%2 %3)").arg(aArticleNumber, aPackages, Text(cTextPiece));
 }
 
 // The formula fonts of the proof lines. Times New Roman is named by its metric twin, so the glyph
@@ -271,12 +289,10 @@ void TSkarvelReport::AddProductInfoScrew(const model::TScrew& aScrew, const mode
                     QStringLiteral("%1 / %2").arg(Text(cTextDiameter), Text(cTextLength)),
                     TdmBranding::GetSchraubeUndArtikel(aScrew, aArticle),
                     Text(cTextOverallNumber),
-                    QStringLiteral("%1 %2").arg(aCount).arg(Text(aCount == 1 ? cTextScrew : cTextScrews))};
+                    FastenerCount(aCount, cTextScrew, cTextScrews)};
     const bool withArticleNumber = !aArticle.ArticleNumber().isEmpty();
     if (withArticleNumber)
-        row << Text(cTextArticleNumber)
-            << QStringLiteral("%1 (%2 %3)")
-                   .arg(aArticle.ArticleNumber(), aArticle.Packages(), Text(cTextPiece));
+        row << Text(cTextArticleNumber) << ArticleWithPackages(aArticle.ArticleNumber(), aArticle.Packages());
     addProductInfo(row, withArticleNumber, aScrew.ImageBmp());
 }
 
@@ -294,14 +310,10 @@ void TSkarvelReport::AddProductInfoNail(const model::TNail& aNail, const model::
         QStringLiteral("%1 / %2").arg(Text(cTextDiameter), Text(cTextLength)),
         TdmBranding::GetNailAndArticle(aNail, aArticle),
         Text(cTextOverallNumber),
-        QStringLiteral("%1 %2").arg(aCount).arg(Text(aCount == 1 ? cTextNail : cTextNails))};
+        FastenerCount(aCount, cTextNail, cTextNails)};
     const bool withArticleNumber = !aArticle.ArticleNumber().isEmpty();
-    if (withArticleNumber) {
-        const QString packaging = aArticle.Packages().isEmpty()
-                                      ? QString()
-                                      : QStringLiteral("(%1 %2)").arg(aArticle.Packages(), Text(cTextPiece));
-        row << Text(cTextArticleNumber) << QStringLiteral("%1 %2").arg(aArticle.ArticleNumber(), packaging);
-    }
+    if (withArticleNumber)
+        row << Text(cTextArticleNumber) << ArticleWithPackages(aArticle.ArticleNumber(), aArticle.Packages());
     addProductInfo(row, withArticleNumber, aNail.ImageBmp());
 }
 

@@ -46,6 +46,8 @@ public:
 
     // The pipe data the builders fill (created on demand); null without a binding.
     TPipeDataContainer* PipeData() const;
+    // The binding the writer fills; module writers hand it to the picture step.
+    model::TPrintDLL* PrintDLL() const { return FPrintDLL; }
 
     objectstore::TUniversalObject* AddH1(const QString& aText);
     objectstore::TUniversalObject* AddH2(const QString& aText);
@@ -67,7 +69,8 @@ public:
     // The heading and one row per non-empty text of the project information, then a spacer;
     // nothing when all seven texts are empty.
     void AddProjectInfo();
-    // The product block of a fastener; aCount is the number of fasteners of the whole design.
+    // The product block of a fastener; aCount is the number of fasteners of the whole design (a
+    // negative count, one the design could not compute, prints as such).
     void AddProductInfoScrew(const model::TScrew& aScrew, const model::TScrewArticle& aArticle, int aCount);
     void AddProductInfoNail(const model::TNail& aNail, const model::TNailArticle& aArticle, int aCount);
 

@@ -11,6 +11,7 @@
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_page_form.h"
 #include "modules/frame/module_report.h"
+#include "modules/frame/page_layout.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -239,8 +240,7 @@ void TfrmModuleApp::DoFormMouseWheel(Qt::KeyboardModifiers, int aWheelDelta, con
 
 void TfrmModuleApp::QueueUserChange(int aCode)
 {
-    if (model::dmSkarvel != nullptr && model::dmSkarvel->Project() != nullptr)
-        model::dmSkarvel->Project()->QueueNotifyChange(aCode, true);
+    frame::QueueUserChange(aCode);
 }
 
 } // namespace modules::frame

@@ -14,6 +14,7 @@
 #include "model/shared_folders.h"
 #include "modules/frame/module_choice.h"
 #include "modules/frame/module_multiple_result_form.h"
+#include "modules/frame/page_layout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,12 +46,6 @@ constexpr std::int32_t kDocumentMissing = 20001272;
 model::TSkarvelProject* Project()
 {
     return model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-}
-
-void QueueUserChange(int aCode)
-{
-    if (model::TSkarvelProject* project = Project())
-        project->QueueNotifyChange(aCode, true);
 }
 
 QAction* MakeAction(QObject* aOwner, const char* aName, const char* aKeyTip, int aImage)

@@ -13,6 +13,7 @@
 #include "model/catalogue/screw_list.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/positions/result_list.h"
 #include "model/project/skarvel_project.h"
 
 #include <QImage>
@@ -177,9 +178,13 @@ TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
     writer->AddProductInfoScrew(screw, article, 12);
     article.SetArticleNumber(QString());
     writer->AddProductInfoScrew(screw, article, 12);
+    // A count the design could not compute, and an article without package size.
+    article.SetArticleNumber(QStringLiteral("VYX-8240"));
+    article.SetPackages(QString());
+    writer->AddProductInfoScrew(screw, article, model::cAnzahlNichtBerechenbar);
 
     const auto t = tree();
-    ASSERT_EQ(subReports(*t), QStringList(3, QStringLiteral("SubReport_Produktinfo")));
+    ASSERT_EQ(subReports(*t), QStringList(4, QStringLiteral("SubReport_Produktinfo")));
     const auto field = [&](int aBlock, const QString& aName) {
         return TextOf(ChildNamed(Child(t->Get(aBlock), 0), aName), 0);
     };
@@ -188,6 +193,8 @@ TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
     EXPECT_EQ(field(0, "sr_Produktinfo_4_2"), QString::fromUtf8("Ø 8.0 x 240 mm "));
     EXPECT_EQ(field(0, "sr_Produktinfo_6_1"), "Article number");
     EXPECT_EQ(field(0, "sr_Produktinfo_6_2"), "VYX-8240 (50 Piece)");
+    EXPECT_EQ(field(3, "sr_Produktinfo_5_2"), "not computable");
+    EXPECT_EQ(field(3, "sr_Produktinfo_6_2"), "VYX-8240");
     const QStringList withoutNumber = Names(Child(t->Get(2), 0)->ChildList());
     EXPECT_EQ(withoutNumber.size(), 11);
     EXPECT_FALSE(withoutNumber.contains("sr_Produktinfo_6_1"));
@@ -201,10 +208,12 @@ TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
     model::TNailArticle& nailArticle = *model::dmSkarvel->NailArticleList()->NewArticle();
     nailArticle.SetArticleNumber(QStringLiteral("RN-460"));
     writer->AddProductInfoNail(nail, nailArticle, 1);
+    writer->AddProductInfoNail(nail, nailArticle, model::cAnzahlNichtBerechenbar);
     const auto withNail = tree();
-    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(3), 0), "sr_Produktinfo_5_2"), 0), "1 Nail");
+    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(4), 0), "sr_Produktinfo_5_2"), 0), "1 Nail");
     // A nail article without packaging text: the number alone.
-    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(3), 0), "sr_Produktinfo_6_2"), 0), "RN-460 ");
+    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(4), 0), "sr_Produktinfo_6_2"), 0), "RN-460");
+    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(5), 0), "sr_Produktinfo_5_2"), 0), "not computable");
 }
 
 class ThrowingSummary : public TSkarvelReport

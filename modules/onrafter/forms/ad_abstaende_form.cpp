@@ -196,10 +196,8 @@ void TfrmADCommonAbstaende::PrepareForm()
 {
     setObjectName(QStringLiteral("frmAbstaende"));
     pnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body, 1);
+    QVBoxLayout* rows = frame::AddPageBody(*this, 1);
+    QWidget* body = rows->parentWidget();
     lblAbstaende = AddPageHeading(body, rows);
 
     FAllgemein = new QStandardItemModel(0, 1, this);

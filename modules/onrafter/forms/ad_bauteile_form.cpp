@@ -32,39 +32,23 @@ using namespace model::ad;
 
 namespace {
 
-struct TNumberTag
+// The number editors; the sizes of the drawing (the rafter, the boarding and the insulation's
+// thickness) also queue 16 and open the drawing's editor.
+std::vector<TADNumberField> ADBauteileFields()
 {
-    int tag;
-    int decimals;
-    double min, max;
-    const char* unit;
-    bool zoom; // a size of the drawing: queues 16 and opens the drawing's editor
-};
-
-const TNumberTag cNumberTags[] = {
-    {tagSparrenHoehe, 0, 60, 1000, "mm", true},
-    {tagSparrenBreite, 0, 60, 1000, "mm", true},
-    {tagSparrenAbstand, 0, 60, 5000, "mm", true},
-    {tagSchalungDicke, 0, 0, 100, "mm", true},
-    {tagDaemmstoffDicke, 0, 0, double(modules::calc::TSkarvelCalculation::GetMaxDickeDaemmstoff()), "mm",
-     true},
-    {tagDaemmstoffDruckfestigkeit, 3, 0.05, 5, "N/mm²", false},
-    {tagDaemmstoffEModul, 3, 0.001, 25, "N/mm²", false},
-    {tagDaemmstoffRohdichte, 0, 0, 500, "kg/m³", false},
-};
-
-const TNumberTag* NumberTag(int aTag)
-{
-    for (const TNumberTag& n : cNumberTags)
-        if (n.tag == aTag)
-            return &n;
-    return nullptr;
-}
-
-bool IsDrawingSize(int aTag)
-{
-    const TNumberTag* n = NumberTag(aTag);
-    return n != nullptr && n->zoom;
+    using P = model::TADCommonPosition;
+    return {
+        {tagSparrenHoehe, 0, 60, 1000, "mm", true, [](P& p) { return &p.Sparren().FHoehe; }},
+        {tagSparrenBreite, 0, 60, 1000, "mm", true, [](P& p) { return &p.Sparren().FBreite; }},
+        {tagSparrenAbstand, 0, 60, 5000, "mm", true, [](P& p) { return &p.Sparren().FAbstand; }},
+        {tagSchalungDicke, 0, 0, 100, "mm", true, [](P& p) { return &p.Schalung().FDicke; }},
+        {tagDaemmstoffDicke, 0, 0, double(modules::calc::TSkarvelCalculation::GetMaxDickeDaemmstoff()), "mm",
+         true, [](P& p) { return &p.Daemmstoff().FDicke; }},
+        {tagDaemmstoffDruckfestigkeit, 3, 0.05, 5, "N/mm²", false,
+         [](P& p) { return &p.Daemmstoff().FDruckfestigkeit; }},
+        {tagDaemmstoffEModul, 3, 0.001, 25, "N/mm²", false, [](P& p) { return &p.Daemmstoff().FEModul; }},
+        {tagDaemmstoffRohdichte, 0, 0, 500, "kg/m³", false, [](P& p) { return &p.Daemmstoff().FRohdichte; }},
+    };
 }
 
 // The nail module's least timber density, kg/m³.
@@ -82,34 +66,15 @@ bool SameDaemmstoff(const model::TADCommonDaemmstoff& a, const model::TADCommonD
 // ---- editors
 
 TADCommonBauteileEditors::TADCommonBauteileEditors(TPositionProc aPosition, double aMinRohdichte)
-    : FPosition(std::move(aPosition)), FMinRohdichte(aMinRohdichte)
+    : TADNumberFieldEditors(ADBauteileFields(), std::move(aPosition)), FMinRohdichte(aMinRohdichte)
 {}
 
-double* TADCommonBauteileEditors::Field(int aTag) const
+QString* TADCommonBauteileEditors::Festigkeitsklasse(int aTag) const
 {
     model::TADCommonPosition* position = Position();
-    if (position == nullptr)
-        return nullptr;
-    switch (aTag) {
-    case tagSparrenHoehe:
-        return &position->Sparren().FHoehe;
-    case tagSparrenBreite:
-        return &position->Sparren().FBreite;
-    case tagSparrenAbstand:
-        return &position->Sparren().FAbstand;
-    case tagSchalungDicke:
-        return &position->Schalung().FDicke;
-    case tagDaemmstoffDicke:
-        return &position->Daemmstoff().FDicke;
-    case tagDaemmstoffDruckfestigkeit:
-        return &position->Daemmstoff().FDruckfestigkeit;
-    case tagDaemmstoffEModul:
-        return &position->Daemmstoff().FEModul;
-    case tagDaemmstoffRohdichte:
-        return &position->Daemmstoff().FRohdichte;
-    default:
-        return nullptr;
-    }
+    return position != nullptr && aTag == tagSparrenFestigkeitsklasse
+               ? &position->Sparren().FFestigkeitsklasse
+               : nullptr;
 }
 
 QString* TADCommonBauteileEditors::Text(int aTag) const
@@ -137,33 +102,7 @@ void TADCommonBauteileEditors::SetProductChanged()
 
 void TADCommonBauteileEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
 {
-    InitCxComboBox(aComboBox, aTag);
-    const QSignalBlocker blocker(aComboBox);
-    aComboBox->clear();
-    if (model::dmSkarvel != nullptr && model::dmSkarvel->TimberList() != nullptr)
-        for (const model::TTimber* timber : *model::dmSkarvel->TimberList())
-            if (timber->Rohdichte() >= FMinRohdichte)
-                aComboBox->addItem(timber->Festigkeitsklasse());
-    int index = -1;
-    if (const model::TADCommonPosition* position = Position())
-        for (int i = 0; i < aComboBox->count() && index < 0; ++i)
-            if (aComboBox->itemText(i).compare(position->Sparren().FFestigkeitsklasse, Qt::CaseInsensitive) ==
-                0)
-                index = i;
-    SilentSetItemIndex_Combo(aComboBox, index);
-}
-
-void TADCommonBauteileEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
-{
-    app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
-    const int tag = app::ControlTag(aCurrencyEdit);
-    const TNumberTag* n = NumberTag(tag);
-    if (n == nullptr)
-        return;
-    SetupCurrencyEditFloat(aCurrencyEdit, n->decimals, n->min, n->max, QString::fromUtf8(n->unit), true,
-                           true);
-    if (const double* field = Field(tag))
-        aCurrencyEdit->SetValue(*field);
+    InitFestigkeitsklasseList(aComboBox, aTag, Qt::CaseInsensitive, FMinRohdichte);
 }
 
 void TADCommonBauteileEditors::InitCxTextEdit(QLineEdit* aTextEdit, int aTag)
@@ -179,36 +118,6 @@ void TADCommonBauteileEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTa
     if (const model::TADCommonPosition* position = Position();
         position != nullptr && app::ControlTag(aCheckBox) == tagSchalungVorhanden)
         SilentCheck_Box(aCheckBox, position->Schalung().FVorhanden);
-}
-
-void TADCommonBauteileEditors::CurrencyEditExit(QWidget* aSender)
-{
-    app::TSkarvelEditors::CurrencyEditExit(aSender);
-    const int tag = app::ControlTag(aSender);
-    auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
-    double* field = Field(tag);
-    if (edit != nullptr && field != nullptr && edit->Value() != *field) {
-        *field = edit->Value();
-        SetChanged();
-        QueueUserChange(model::ccRecalculate);
-        if (IsDrawingSize(tag))
-            QueueUserChange(model::ccZoomAll);
-    }
-    QueueUserChange(model::ccClearHighlight);
-}
-
-void TADCommonBauteileEditors::ComboBoxChange(QWidget* aSender)
-{
-    app::TSkarvelEditors::ComboBoxChange(aSender);
-    auto* combo = qobject_cast<QComboBox*>(aSender);
-    model::TADCommonPosition* position = Position();
-    if (combo == nullptr || position == nullptr || combo->currentIndex() < 0 ||
-        app::ControlTag(combo) != tagSparrenFestigkeitsklasse ||
-        combo->currentText() == position->Sparren().FFestigkeitsklasse)
-        return;
-    position->Sparren().FFestigkeitsklasse = combo->currentText();
-    SetChanged();
-    QueueUserChange(model::ccRecalculate);
 }
 
 void TADCommonBauteileEditors::CheckBoxClick(QWidget* aSender)
@@ -236,29 +145,18 @@ void TADCommonBauteileEditors::TextEditChange(QWidget* aSender)
     SetChanged();
 }
 
-void TADCommonBauteileEditors::GrafikCurrencyEditCancel(QWidget* aSender)
-{
-    QueueUserChange(model::ccClearHighlight);
-    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
-}
-
 // ---- page
 
 TfrmADCommonBauteile::TfrmADCommonBauteile(std::unique_ptr<TADCommonBauteileEditors> aEditors)
-    : FEditors(std::move(aEditors))
-{
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
-}
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
+{}
 
 TfrmADCommonBauteile::~TfrmADCommonBauteile() = default;
 
 void TfrmADCommonBauteile::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
     const auto row = [&](int aTag, QWidget* aEditor) {
         auto* widget = new QWidget(body);
         auto* line = new QHBoxLayout(widget);
@@ -409,25 +307,16 @@ void TfrmADCommonBauteile::NotifyChange(int aLastChangedItem)
 {
     if (aLastChangedItem == model::ccRecalculate)
         UpdateVisibilities();
-    else if (IsDrawingSize(aLastChangedItem) && FGraphic != nullptr)
+    else if (FEditors->IsGeometric(aLastChangedItem) && FGraphic != nullptr)
         FGraphic->HighLight(aLastChangedItem);
 }
 
 void TfrmADCommonBauteile::CadSelected(cad::TUniversalCADObject* aConstruction)
 {
-    if (aConstruction == nullptr || FGraphic == nullptr || !IsDrawingSize(aConstruction->SortOrder()))
+    if (aConstruction == nullptr || FGraphic == nullptr || !FEditors->IsGeometric(aConstruction->SortOrder()))
         return;
     FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), aConstruction->SortOrder());
     FGraphic->ShowEdit();
-}
-
-void TfrmADCommonBauteile::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
 }
 
 void TfrmADCommonBauteile::btnSelectInsulationClick()
@@ -473,12 +362,6 @@ void TfrmADCommonBauteile::btnDeselectInsulationClick()
         TADCommonBauteileEditors::SetProductChanged();
     }
     UpdateVisibilities();
-}
-
-app::TNumberEdit* TfrmADCommonBauteile::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QLineEdit* TfrmADCommonBauteile::TextEdit(int aTag) const

@@ -4,11 +4,10 @@
 // (TfrmADNailBauteile).
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
 #include "model/positions/onrafter/ad_position.h"
+#include "modules/onrafter/forms/ad_page_parts.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,18 +30,18 @@ namespace modules::onrafter {
 class TADCommonGraphic;
 
 // The binding of the members' editors (tags 201 to 204, 301, 302 and 401 to 406) to the records of
-// the current position, which aPosition reads afresh on every use.
-class TADCommonBauteileEditors : public app::TSkarvelEditors
+// the current position, which aPosition reads afresh on every use. A changed value is stored, marked
+// changed and queued with 9 (and 16 for the sizes), 21 following in every case; another strength
+// class is stored, marked changed and queued with 9.
+class TADCommonBauteileEditors : public TADNumberFieldEditors
 {
 public:
-    using TPositionProc = std::function<model::TADCommonPosition*()>;
     // aMinRohdichte: the least density of the timber grades the strength-class list offers (0: all).
     TADCommonBauteileEditors(TPositionProc aPosition, double aMinRohdichte);
 
     // The strength classes of the timber catalogue in its order, the rafter's selected silently
     // (compared without regard to case; none when it is not in the list).
     void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
-    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
     void InitCxTextEdit(QLineEdit* aTextEdit, int aTag) override;
     void InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag) override;
 
@@ -51,35 +50,23 @@ public:
     static void SetProductChanged();
 
 protected:
-    // A changed value is stored, marked changed and queued with 9 (and 16 for the sizes); 21 follows
-    // in every case.
-    void CurrencyEditExit(QWidget* aSender) override;
-    // Another strength class is stored, marked changed and queued with 9.
-    void ComboBoxChange(QWidget* aSender) override;
+    QString* Festigkeitsklasse(int aTag) const override;
     // Boarding on or off: stored, marked changed and queued with 9.
     void CheckBoxClick(QWidget* aSender) override;
     // Maker or product name left: another text is stored and marked changed; nothing recalculates.
     void TextEditChange(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
 
 private:
-    model::TADCommonPosition* Position() const { return FPosition ? FPosition() : nullptr; }
-    double* Field(int aTag) const;
+    model::TADCommonPosition* Position() const { return CurrentPosition(); }
     QString* Text(int aTag) const;
 
-    TPositionProc FPosition;
     double FMinRohdichte;
 };
 
-class TfrmADCommonBauteile : public app::TfrmCustom
+class TfrmADCommonBauteile : public TfrmADPage
 {
 public:
     ~TfrmADCommonBauteile() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TADCommonGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void Init() override;
@@ -96,7 +83,6 @@ public:
     // The catalogue product is released: its values stay and become editable.
     void btnDeselectInsulationClick();
 
-    app::TNumberEdit* Editor(int aTag) const;
     QLineEdit* TextEdit(int aTag) const;
     QComboBox* cmbFestigkeitsklasseSparren() const { return FcmbFestigkeitsklasse; }
     QCheckBox* chkSchalung() const { return FchkSchalung; }
@@ -110,12 +96,7 @@ protected:
     virtual model::TADCommonPosition* Position() const = 0;
 
 private:
-    // Binds the page's own editor of the tag again and hides the drawing's editor.
-    void GrafikEditExit(QWidget* aSender);
-
     std::unique_ptr<TADCommonBauteileEditors> FEditors;
-    TADCommonGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblSparrenHeader = nullptr;
     QLabel* FlblDaemmstoffHeader = nullptr;
     QLabel* FlblRohdichteDaemmstoff = nullptr;
@@ -124,9 +105,7 @@ private:
     QWidget* FlgDickeSchalung = nullptr;
     QToolButton* FbtnSelectInsulation = nullptr;
     QToolButton* FbtnDeselectInsulation = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
     std::map<int, QLineEdit*> FTexts;
-    std::map<int, QLabel*> FCaptions;
     std::map<int, QWidget*> FRows;
 };
 

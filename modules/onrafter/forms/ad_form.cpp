@@ -20,6 +20,8 @@
 #include "modules/onrafter/forms/ad_result_form.h"
 #include "modules/onrafter/graphics/ad_graphic.h"
 #include "modules/onrafter/graphics/ad_nail_graphic.h"
+#include "modules/onrafter/report/ad_nail_report.h"
+#include "modules/onrafter/report/ad_report.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -110,6 +112,7 @@ TfrmADCommon::TfrmADCommon(bool aNail) : FNail(aNail), FPageStack(new QStackedLa
 TfrmADCommon::~TfrmADCommon()
 {
     // Each field is cleared before its object is freed, in the reverse order of creation.
+    FReport.reset();
     FCalculation.reset();
     FParts.Result.reset();
     FParts.Abstaende.reset();
@@ -379,7 +382,12 @@ void TfrmADCommon::CadSelected(cad::TUniversalCADObject* aConstruction)
     FParts.Abstaende->CadSelected(aConstruction);
 }
 
-void TfrmADCommon::ReportFillContent() {}
+void TfrmADCommon::ReportFillContent()
+{
+    if (!FReport)
+        FReport = CreateReport(FDrawParent1, FDrawParent2);
+    FReport->ReportFillContent();
+}
 
 QString TfrmADCommon::GetAppName() const
 {
@@ -424,6 +432,11 @@ std::unique_ptr<TADFormCalculation> TfrmAD::CreateCalculation() const
     return NewAdFormCalculation<TADCalculation, model::TADPosition>();
 }
 
+std::unique_ptr<TADCommonReport> TfrmAD::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) const
+{
+    return std::make_unique<TADReport>(aDrawParent1, aDrawParent2);
+}
+
 TfrmADNail::TfrmADNail() : TfrmADCommon(true) {}
 
 std::unique_ptr<TADCommonGraphic> TfrmADNail::CreateGraphic(QWidget* aParent) const
@@ -446,6 +459,11 @@ TADFormParts TfrmADNail::CreateParts() const
 std::unique_ptr<TADFormCalculation> TfrmADNail::CreateCalculation() const
 {
     return NewAdFormCalculation<TADNailCalculation, model::TADNailPosition>();
+}
+
+std::unique_ptr<TADCommonReport> TfrmADNail::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) const
+{
+    return std::make_unique<TADNailReport>(aDrawParent1, aDrawParent2);
 }
 
 } // namespace modules::onrafter

@@ -22,6 +22,7 @@ class TMessageList;
 namespace modules::onrafter {
 
 class TADCommonGraphic;
+class TADCommonReport;
 class TfrmADCommonAbstaende;
 class TfrmADCommonBauteile;
 class TfrmADCommonBelastung;
@@ -76,6 +77,9 @@ public:
     // spacing pages in this order.
     void NotifyChange(int aLastChangedItem) override;
     void LoadResStrings() override;
+    // The report writer's content of the current position; the writer is created on the first
+    // report, on the form's two hidden drawing parents. Throws when the position has no chosen
+    // results (the print path shows that as a failed step).
     void ReportFillContent() override;
     // "Aufdachdämmung" for both modules.
     QString GetAppName() const override;
@@ -113,6 +117,8 @@ protected:
     virtual TADFormParts CreateParts() const = 0;
     // The calculation of the project's current position; null when it is not the module's.
     virtual std::unique_ptr<TADFormCalculation> CreateCalculation() const = 0;
+    virtual std::unique_ptr<TADCommonReport> CreateReport(QWidget* aDrawParent1,
+                                                          QWidget* aDrawParent2) const = 0;
 
 private:
     void ShowPage(QWidget* aPage, int aGraphicInput);
@@ -127,6 +133,7 @@ private:
     TADFormParts FParts;
     std::unique_ptr<TfrmADCommonBelastung> FFormBelastung;
     std::unique_ptr<TADFormCalculation> FCalculation;
+    std::unique_ptr<TADCommonReport> FReport;
 };
 
 class TfrmAD : public TfrmADCommon
@@ -138,6 +145,8 @@ protected:
     std::unique_ptr<TADCommonGraphic> CreateGraphic(QWidget* aParent) const override;
     TADFormParts CreateParts() const override;
     std::unique_ptr<TADFormCalculation> CreateCalculation() const override;
+    std::unique_ptr<TADCommonReport> CreateReport(QWidget* aDrawParent1,
+                                                  QWidget* aDrawParent2) const override;
 };
 
 class TfrmADNail : public TfrmADCommon
@@ -149,6 +158,8 @@ protected:
     std::unique_ptr<TADCommonGraphic> CreateGraphic(QWidget* aParent) const override;
     TADFormParts CreateParts() const override;
     std::unique_ptr<TADFormCalculation> CreateCalculation() const override;
+    std::unique_ptr<TADCommonReport> CreateReport(QWidget* aDrawParent1,
+                                                  QWidget* aDrawParent2) const override;
 };
 
 } // namespace modules::onrafter

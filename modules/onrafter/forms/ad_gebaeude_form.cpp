@@ -32,37 +32,27 @@ using engineering::TGebaeude;
 
 namespace {
 
-struct TValueTag
+// The value editors in their order on the page, each a size of the drawing.
+std::vector<TADNumberField> ADGebaeudeFields()
 {
-    int tag;
-    int decimals;
-    double min, max;
-    bool tested; // run through the plausibility test
-};
-
-// The value editors in their order on the page.
-constexpr TValueTag cValueTags[] = {
-    {tagLaenge, 2, 5, 50, true},
-    {tagBreite, 2, 5, 50, true},
-    {tagHoehe, 2, 5, 25, true},
-    {tagUeberstandTraufe, 2, 0, 3, true},
-    {tagUeberstandGiebelWalm, 2, 0, 3, false},
-    {tagUeberstandFirst, 2, 0, 3, false},
-    {tagNeigungTraufe, 0, 5, 75, true},
-    {tagNeigungWalm, 0, 5, 75, true},
-};
-
-const TValueTag* ValueTag(int aTag)
-{
-    for (const TValueTag& v : cValueTags)
-        if (v.tag == aTag)
-            return &v;
-    return nullptr;
+    using P = model::TADCommonPosition;
+    return {
+        {tagLaenge, 2, 5, 50, "m", true, [](P& p) { return &p.Gebaeude().FLaenge; }},
+        {tagBreite, 2, 5, 50, "m", true, [](P& p) { return &p.Gebaeude().FBreite; }},
+        {tagHoehe, 2, 5, 25, "m", true, [](P& p) { return &p.Gebaeude().FHoehe; }},
+        {tagUeberstandTraufe, 2, 0, 3, "m", true, [](P& p) { return &p.Gebaeude().FUeberstandTraufe; }},
+        {tagUeberstandGiebelWalm, 2, 0, 3, "m", true,
+         [](P& p) { return &p.Gebaeude().FUeberstandGiebelWalm; }},
+        {tagUeberstandFirst, 2, 0, 3, "m", true, [](P& p) { return &p.Gebaeude().FUeberstandFirst; }},
+        {tagNeigungTraufe, 0, 5, 75, "°", true, [](P& p) { return &p.Gebaeude().FNeigungTraufe; }},
+        {tagNeigungWalm, 0, 5, 75, "°", true, [](P& p) { return &p.Gebaeude().FNeigungWalm; }},
+    };
 }
 
-void Queue(std::int32_t aCode)
+// The values run through the plausibility test: all but the gable and the ridge overhang.
+bool IsADGebaeudeTested(int aTag)
 {
-    QueueUserChange(aCode);
+    return aTag != tagUeberstandGiebelWalm && aTag != tagUeberstandFirst;
 }
 
 bool IsWalm(const model::TADCommonPosition* aPosition)
@@ -74,36 +64,9 @@ bool IsWalm(const model::TADCommonPosition* aPosition)
 
 // ---- editors
 
-TADCommonGebaeudeEditors::TADCommonGebaeudeEditors(TPositionProc aPosition) : FPosition(std::move(aPosition))
+TADCommonGebaeudeEditors::TADCommonGebaeudeEditors(TPositionProc aPosition)
+    : TADNumberFieldEditors(ADGebaeudeFields(), std::move(aPosition))
 {}
-
-double* TADCommonGebaeudeEditors::Field(int aTag) const
-{
-    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
-    if (position == nullptr)
-        return nullptr;
-    model::TADCommonGebaeude& g = position->Gebaeude();
-    switch (aTag) {
-    case tagLaenge:
-        return &g.FLaenge;
-    case tagBreite:
-        return &g.FBreite;
-    case tagHoehe:
-        return &g.FHoehe;
-    case tagUeberstandTraufe:
-        return &g.FUeberstandTraufe;
-    case tagUeberstandGiebelWalm:
-        return &g.FUeberstandGiebelWalm;
-    case tagUeberstandFirst:
-        return &g.FUeberstandFirst;
-    case tagNeigungTraufe:
-        return &g.FNeigungTraufe;
-    case tagNeigungWalm:
-        return &g.FNeigungWalm;
-    default:
-        return nullptr;
-    }
-}
 
 void TADCommonGebaeudeEditors::InitGebaeude(QComboBox* aComboBox, int aTag)
 {
@@ -112,56 +75,29 @@ void TADCommonGebaeudeEditors::InitGebaeude(QComboBox* aComboBox, int aTag)
     aComboBox->clear();
     for (const TGebaeude roof : {gdPult, gdSattel, gdWalm})
         aComboBox->addItem(model::GebaeudeToStr(roof), int(roof));
-    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
+    model::TADCommonPosition* position = CurrentPosition();
     const int index = position != nullptr ? aComboBox->findData(int(position->Gebaeude().FGebaeude)) : -1;
     SilentSetItemIndex_Combo(aComboBox, index);
 }
 
-void TADCommonGebaeudeEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
+double TADCommonGebaeudeEditors::StoredValue(const TADNumberField& aField, double aTyped) const
 {
-    app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
-    const int tag = app::ControlTag(aCurrencyEdit);
-    const TValueTag* v = ValueTag(tag);
-    if (v == nullptr)
-        return;
-    if (v->decimals > 0)
-        SetupCurrencyEditFloat(aCurrencyEdit, v->decimals, v->min, v->max, QStringLiteral("m"), true, true);
-    else
-        SetupCurrencyEditInteger(aCurrencyEdit, int(v->min), int(v->max), QStringLiteral("°"), true, true);
-    if (const double* field = Field(tag))
-        aCurrencyEdit->SetValue(*field);
+    // The pitches are whole degrees.
+    return aField.decimals == 0 ? std::trunc(aTyped) : aTyped;
 }
 
-void TADCommonGebaeudeEditors::CurrencyEditExit(QWidget* aSender)
+bool TADCommonGebaeudeEditors::Accept(QWidget* aSender)
 {
-    app::TSkarvelEditors::CurrencyEditExit(aSender);
-    const int tag = app::ControlTag(aSender);
-    auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
-    double* field = Field(tag);
-    const TValueTag* v = ValueTag(tag);
-    if (edit != nullptr && field != nullptr && v != nullptr) {
-        // The pitches are whole degrees.
-        const double value = v->decimals == 0 ? std::trunc(edit->Value()) : edit->Value();
-        if (value != *field) {
-            const double old = *field;
-            *field = value;
-            if (v->tested && OnGebaeudeChanged && !OnGebaeudeChanged(aSender)) {
-                *field = old;
-                edit->SetValue(old);
-            }
-            SetChanged();
-            Queue(model::ccRecalculate);
-            Queue(model::ccZoomAll);
-        }
-    }
-    Queue(model::ccClearHighlight);
+    return !IsADGebaeudeTested(app::ControlTag(aSender)) || !OnGebaeudeChanged || OnGebaeudeChanged(aSender);
 }
+
+void TADCommonGebaeudeEditors::ShowStored(app::TNumberEdit* /*aEdit*/, double /*aValue*/) {}
 
 void TADCommonGebaeudeEditors::ComboBoxChange(QWidget* aSender)
 {
-    app::TSkarvelEditors::ComboBoxChange(aSender);
+    TADNumberFieldEditors::ComboBoxChange(aSender);
     auto* combo = qobject_cast<QComboBox*>(aSender);
-    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
+    model::TADCommonPosition* position = CurrentPosition();
     if (combo == nullptr || position == nullptr || combo->currentIndex() < 0)
         return;
     const auto roof = TGebaeude(combo->currentData().toInt());
@@ -169,22 +105,15 @@ void TADCommonGebaeudeEditors::ComboBoxChange(QWidget* aSender)
         return;
     position->Gebaeude().FGebaeude = roof;
     SetChanged();
-    Queue(model::ccRecalculate);
-    Queue(model::ccZoomAll);
-}
-
-void TADCommonGebaeudeEditors::GrafikCurrencyEditCancel(QWidget* aSender)
-{
-    Queue(model::ccClearHighlight);
-    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
+    QueueUserChange(model::ccRecalculate);
+    QueueUserChange(model::ccZoomAll);
 }
 
 // ---- page
 
 TfrmADCommonGebaeude::TfrmADCommonGebaeude(std::unique_ptr<TADCommonGebaeudeEditors> aEditors)
-    : FEditors(std::move(aEditors))
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
 {
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
     FEditors->OnGebaeudeChanged = [this](QObject* aSender) { return GebaeudeChanged(aSender); };
 }
 
@@ -192,17 +121,14 @@ TfrmADCommonGebaeude::~TfrmADCommonGebaeude() = default;
 
 void TfrmADCommonGebaeude::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
     const auto headerLabel = [&] { return AddPageHeading(body, rows); };
     FlblGebaeudeHeader = headerLabel();
     FcmbGebaeude = new QComboBox(body);
     FcmbGebaeude->setObjectName(QStringLiteral("cmbGebaeude"));
     rows->addWidget(FcmbGebaeude);
-    for (const TValueTag& v : cValueTags) {
+    for (const TADNumberField& v : FEditors->NumberFields()) {
         if (v.tag == tagUeberstandTraufe)
             FlblDachHeader = headerLabel();
         auto* row = new QWidget(body);
@@ -303,15 +229,6 @@ void TfrmADCommonGebaeude::CadSelected(cad::TUniversalCADObject* aConstruction)
     FGraphic->ShowEdit();
 }
 
-void TfrmADCommonGebaeude::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
-}
-
 bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
 {
     const model::TADCommonPosition* position = Position();
@@ -330,12 +247,6 @@ bool TfrmADCommonGebaeude::GebaeudeChanged(QObject* /*aSender*/)
     if (check.TraufeUnterGelaende)
         refuse(20000384);
     return check.Plausible();
-}
-
-app::TNumberEdit* TfrmADCommonGebaeude::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QWidget* TfrmADCommonGebaeude::Row(int aTag) const

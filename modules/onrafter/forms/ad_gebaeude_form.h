@@ -4,11 +4,10 @@
 // (TfrmADNailGebaeude).
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
 #include "model/positions/onrafter/ad_position.h"
+#include "modules/onrafter/forms/ad_page_parts.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -28,11 +27,12 @@ namespace modules::onrafter {
 class TADCommonGraphic;
 
 // The binding of the building's editors (tags 101 to 109 of model::ad::TADControlTag) to the
-// building record of the current position, which aPosition reads afresh on every use.
-class TADCommonGebaeudeEditors : public app::TSkarvelEditors
+// building record of the current position, which aPosition reads afresh on every use: 102 to 107 in m
+// with two decimals, 108 and 109 whole degrees from 5 to 75. A changed value is stored (pitches as
+// whole degrees), tested, marked changed and queued with 9 and 16; 21 follows in every case.
+class TADCommonGebaeudeEditors : public TADNumberFieldEditors
 {
 public:
-    using TPositionProc = std::function<model::TADCommonPosition*()>;
     explicit TADCommonGebaeudeEditors(TPositionProc aPosition);
 
     // Called after a value of tag 102 to 105, 108 or 109 was stored; false puts the old value back.
@@ -41,34 +41,20 @@ public:
     // The three roof forms (mono-pitch, gable, hip), the record's selected silently (none for a
     // flat roof).
     void InitGebaeude(QComboBox* aComboBox, int aTag);
-    // Format, limits and the record's value of the tag: 102 to 107 in m with two decimals, 108 and
-    // 109 whole degrees from 5 to 75.
-    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
 
 protected:
-    // A changed value is stored (pitches as whole degrees), tested, marked changed and queued with
-    // 9 and 16; 21 follows in every case.
-    void CurrencyEditExit(QWidget* aSender) override;
+    double StoredValue(const TADNumberField& aField, double aTyped) const override;
+    bool Accept(QWidget* aSender) override;
+    // The edit keeps what it shows: a pitch typed with decimals is stored whole.
+    void ShowStored(app::TNumberEdit* aEdit, double aValue) override;
     // Another roof form is stored, marked changed and queued with 9 and 16.
     void ComboBoxChange(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
-
-private:
-    // The field of the tag in the current building; null without a position or for another tag.
-    double* Field(int aTag) const;
-
-    TPositionProc FPosition;
 };
 
-class TfrmADCommonGebaeude : public app::TfrmCustom
+class TfrmADCommonGebaeude : public TfrmADPage
 {
 public:
     ~TfrmADCommonGebaeude() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TADCommonGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void Init() override;
@@ -86,7 +72,6 @@ public:
 
     // The page's editor of a value tag (102 to 109), the roof-form list and the rows (caption and
     // editor) by tag.
-    app::TNumberEdit* Editor(int aTag) const;
     QComboBox* cmbGebaeude() const { return FcmbGebaeude; }
     QWidget* Row(int aTag) const;
     TADCommonGebaeudeEditors& Editors() const { return *FEditors; }
@@ -96,17 +81,10 @@ protected:
     virtual model::TADCommonPosition* Position() const = 0;
 
 private:
-    // Binds the page's own editor of the tag again and hides the drawing's editor.
-    void GrafikEditExit(QWidget* aSender);
-
     std::unique_ptr<TADCommonGebaeudeEditors> FEditors;
-    TADCommonGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblGebaeudeHeader = nullptr;
     QLabel* FlblDachHeader = nullptr;
     QComboBox* FcmbGebaeude = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
-    std::map<int, QLabel*> FCaptions;
     std::map<int, QWidget*> FRows;
 };
 

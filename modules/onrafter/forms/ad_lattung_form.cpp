@@ -3,17 +3,13 @@
 
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
-#include "model/catalogue/timber_list.h"
-#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "modules/onrafter/forms/ad_page_parts.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace modules::onrafter {
@@ -22,61 +18,37 @@ using namespace model::ad;
 
 namespace {
 
-struct TNumberTag
+// The number editors: whole millimetres, each a size of the drawing.
+std::vector<TADNumberField> ADLattungFields()
 {
-    int tag;
-    int min, max;
-};
-
-// The number editors: whole millimetres.
-constexpr TNumberTag cNumberTags[] = {
-    {tagKonterlattungHoehe, 30, 200}, {tagKonterlattungBreite, 50, 200},  {tagDachlattungHoehe, 0, 200},
-    {tagDachlattungBreite, 0, 200},   {tagDachlattungAbstand, 250, 1000},
-};
-
-const TNumberTag* NumberTag(int aTag)
-{
-    for (const TNumberTag& n : cNumberTags)
-        if (n.tag == aTag)
-            return &n;
-    return nullptr;
+    return {
+        {tagKonterlattungHoehe, 0, 30, 200, "mm", true,
+         [](model::TADCommonPosition& p) { return &p.Konterlattung().FHoehe; }},
+        {tagKonterlattungBreite, 0, 50, 200, "mm", true,
+         [](model::TADCommonPosition& p) { return &p.Konterlattung().FBreite; }},
+        {tagDachlattungHoehe, 0, 0, 200, "mm", true,
+         [](model::TADCommonPosition& p) { return &p.Dachlattung().FHoehe; }},
+        {tagDachlattungBreite, 0, 0, 200, "mm", true,
+         [](model::TADCommonPosition& p) { return &p.Dachlattung().FBreite; }},
+        {tagDachlattungAbstand, 0, 250, 1000, "mm", true,
+         [](model::TADCommonPosition& p) { return &p.Dachlattung().FAbstand; }},
+    };
 }
 
 // The nail module's least timber density, kg/m³.
-constexpr double cNailMinRohdichte = 350;
+constexpr double cADLattungNailMinRohdichte = 350;
 
 } // namespace
 
 // ---- editors
 
 TADCommonLattungEditors::TADCommonLattungEditors(TPositionProc aPosition, double aMinRohdichte)
-    : FPosition(std::move(aPosition)), FMinRohdichte(aMinRohdichte)
+    : TADNumberFieldEditors(ADLattungFields(), std::move(aPosition)), FMinRohdichte(aMinRohdichte)
 {}
-
-double* TADCommonLattungEditors::Field(int aTag) const
-{
-    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
-    if (position == nullptr)
-        return nullptr;
-    switch (aTag) {
-    case tagKonterlattungHoehe:
-        return &position->Konterlattung().FHoehe;
-    case tagKonterlattungBreite:
-        return &position->Konterlattung().FBreite;
-    case tagDachlattungHoehe:
-        return &position->Dachlattung().FHoehe;
-    case tagDachlattungBreite:
-        return &position->Dachlattung().FBreite;
-    case tagDachlattungAbstand:
-        return &position->Dachlattung().FAbstand;
-    default:
-        return nullptr;
-    }
-}
 
 QString* TADCommonLattungEditors::Festigkeitsklasse(int aTag) const
 {
-    model::TADCommonPosition* position = FPosition ? FPosition() : nullptr;
+    model::TADCommonPosition* position = CurrentPosition();
     if (position == nullptr)
         return nullptr;
     switch (aTag) {
@@ -89,113 +61,37 @@ QString* TADCommonLattungEditors::Festigkeitsklasse(int aTag) const
     }
 }
 
-void TADCommonLattungEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
-{
-    InitCxComboBox(aComboBox, aTag);
-    const QSignalBlocker blocker(aComboBox);
-    aComboBox->clear();
-    if (model::dmSkarvel != nullptr && model::dmSkarvel->TimberList() != nullptr)
-        for (const model::TTimber* timber : *model::dmSkarvel->TimberList())
-            if (timber->Rohdichte() >= FMinRohdichte)
-                aComboBox->addItem(timber->Festigkeitsklasse());
-    int index = -1;
-    if (const QString* stored = Festigkeitsklasse(aTag))
-        for (int i = 0; i < aComboBox->count() && index < 0; ++i)
-            if (aComboBox->itemText(i).compare(*stored, Qt::CaseInsensitive) == 0)
-                index = i;
-    SilentSetItemIndex_Combo(aComboBox, index);
-}
-
 void TADCommonLattungEditors::InitFestigkeitsklasseKonterlattung(QComboBox* aComboBox, int aTag)
 {
-    InitFestigkeitsklasse(aComboBox, aTag);
+    InitFestigkeitsklasseList(aComboBox, aTag, Qt::CaseInsensitive, FMinRohdichte);
 }
 
 void TADCommonLattungEditors::InitFestigkeitsklasseDachlattung(QComboBox* aComboBox, int aTag)
 {
-    InitFestigkeitsklasse(aComboBox, aTag);
-}
-
-void TADCommonLattungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
-{
-    app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
-    const int tag = app::ControlTag(aCurrencyEdit);
-    const TNumberTag* n = NumberTag(tag);
-    if (n == nullptr)
-        return;
-    SetupCurrencyEditInteger(aCurrencyEdit, n->min, n->max, QStringLiteral("mm"), true, true);
-    if (const double* field = Field(tag))
-        aCurrencyEdit->SetValue(*field);
-}
-
-void TADCommonLattungEditors::CurrencyEditExit(QWidget* aSender)
-{
-    app::TSkarvelEditors::CurrencyEditExit(aSender);
-    auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
-    double* field = Field(app::ControlTag(aSender));
-    if (edit != nullptr && field != nullptr && edit->Value() != *field) {
-        *field = edit->Value();
-        SetChanged();
-        QueueUserChange(model::ccRecalculate);
-        QueueUserChange(model::ccZoomAll);
-    }
-    QueueUserChange(model::ccClearHighlight);
-}
-
-void TADCommonLattungEditors::ComboBoxChange(QWidget* aSender)
-{
-    app::TSkarvelEditors::ComboBoxChange(aSender);
-    auto* combo = qobject_cast<QComboBox*>(aSender);
-    QString* stored = Festigkeitsklasse(app::ControlTag(aSender));
-    if (combo == nullptr || stored == nullptr || combo->currentIndex() < 0 || combo->currentText() == *stored)
-        return;
-    *stored = combo->currentText();
-    SetChanged();
-    QueueUserChange(model::ccRecalculate);
-}
-
-void TADCommonLattungEditors::GrafikCurrencyEditCancel(QWidget* aSender)
-{
-    QueueUserChange(model::ccClearHighlight);
-    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
+    InitFestigkeitsklasseList(aComboBox, aTag, Qt::CaseInsensitive, FMinRohdichte);
 }
 
 // ---- page
 
 TfrmADCommonLattung::TfrmADCommonLattung(std::unique_ptr<TADCommonLattungEditors> aEditors)
-    : FEditors(std::move(aEditors))
-{
-    FEditors->OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
-}
+    : TfrmADPage(*aEditors), FEditors(std::move(aEditors))
+{}
 
 TfrmADCommonLattung::~TfrmADCommonLattung() = default;
 
 void TfrmADCommonLattung::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
-    const auto row = [&](int aTag, QWidget* aEditor) {
-        auto* line = new QHBoxLayout;
-        auto* caption = new QLabel(body);
-        line->addWidget(caption, 1);
-        line->addWidget(aEditor);
-        rows->addLayout(line);
-        FCaptions[aTag] = caption;
-    };
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
     const auto number = [&](int aTag) {
         auto* edit = new app::TNumberEdit(body);
-        edit->setFixedWidth(90);
         FEdits[aTag] = edit;
-        row(aTag, edit);
+        FCaptions[aTag] = AddPageRow(body, rows, edit, 90);
     };
     const auto strength = [&](int aTag) {
         auto* combo = new QComboBox(body);
-        combo->setFixedWidth(90);
         FCombos[aTag] = combo;
-        row(aTag, combo);
+        FCaptions[aTag] = AddPageRow(body, rows, combo, 90);
     };
     FlblKonterlattungHeader = AddPageHeading(body, rows);
     number(tagKonterlattungHoehe);
@@ -255,31 +151,17 @@ void TfrmADCommonLattung::InitEditors()
 
 void TfrmADCommonLattung::NotifyChange(int aLastChangedItem)
 {
-    if (NumberTag(aLastChangedItem) != nullptr && FGraphic != nullptr)
+    if (FEditors->NumberField(aLastChangedItem) != nullptr && FGraphic != nullptr)
         FGraphic->HighLight(aLastChangedItem);
 }
 
 void TfrmADCommonLattung::CadSelected(cad::TUniversalCADObject* aConstruction)
 {
-    if (aConstruction == nullptr || FGraphic == nullptr || NumberTag(aConstruction->SortOrder()) == nullptr)
+    if (aConstruction == nullptr || FGraphic == nullptr ||
+        FEditors->NumberField(aConstruction->SortOrder()) == nullptr)
         return;
     FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), aConstruction->SortOrder());
     FGraphic->ShowEdit();
-}
-
-void TfrmADCommonLattung::GrafikEditExit(QWidget* aSender)
-{
-    const int tag = app::ControlTag(aSender);
-    if (auto it = FEdits.find(tag); it != FEdits.end())
-        FEditors->InitCxCurrencyEdit(it->second, tag);
-    if (FGraphic != nullptr)
-        FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmADCommonLattung::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
 }
 
 QComboBox* TfrmADCommonLattung::Festigkeitsklasse(int aTag) const
@@ -297,7 +179,7 @@ TfrmADLattung::TfrmADLattung()
 
 TfrmADNailLattung::TfrmADNailLattung()
     : TfrmADCommonLattung(std::make_unique<TADCommonLattungEditors>(
-          &CurrentModulePosition<model::TADNailPosition>, cNailMinRohdichte))
+          &CurrentModulePosition<model::TADNailPosition>, cADLattungNailMinRohdichte))
 {}
 
 } // namespace modules::onrafter

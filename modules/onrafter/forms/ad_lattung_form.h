@@ -3,11 +3,10 @@
 // implementation serves the screw module (TfrmADLattung) and the nail module (TfrmADNailLattung).
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
 #include "model/positions/onrafter/ad_position.h"
+#include "modules/onrafter/forms/ad_page_parts.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -27,11 +26,12 @@ namespace modules::onrafter {
 class TADCommonGraphic;
 
 // The binding of the battens' editors (tags 501 to 503 and 601 to 604) to the current position's
-// records, which aPosition reads afresh on every use.
-class TADCommonLattungEditors : public app::TSkarvelEditors
+// records, which aPosition reads afresh on every use: whole millimetres within the limits of the tag;
+// a changed value is stored, marked changed and queued with 9 and 16, 21 following in every case;
+// another strength class is stored, marked changed and queued with 9.
+class TADCommonLattungEditors : public TADNumberFieldEditors
 {
 public:
-    using TPositionProc = std::function<model::TADCommonPosition*()>;
     // aMinRohdichte: the least density of the timber grades the strength-class lists offer (0: all).
     TADCommonLattungEditors(TPositionProc aPosition, double aMinRohdichte);
 
@@ -39,33 +39,18 @@ public:
     // (compared without regard to case; none when it is not in the list).
     void InitFestigkeitsklasseKonterlattung(QComboBox* aComboBox, int aTag);
     void InitFestigkeitsklasseDachlattung(QComboBox* aComboBox, int aTag);
-    // Whole millimetres within the limits of the tag, and the record's value.
-    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
 
 protected:
-    // A changed value is stored, marked changed and queued with 9 and 16; 21 follows in every case.
-    void CurrencyEditExit(QWidget* aSender) override;
-    // Another strength class is stored, marked changed and queued with 9.
-    void ComboBoxChange(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
+    QString* Festigkeitsklasse(int aTag) const override;
 
 private:
-    double* Field(int aTag) const;
-    QString* Festigkeitsklasse(int aTag) const;
-    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
-
-    TPositionProc FPosition;
     double FMinRohdichte;
 };
 
-class TfrmADCommonLattung : public app::TfrmCustom
+class TfrmADCommonLattung : public TfrmADPage
 {
 public:
     ~TfrmADCommonLattung() override;
-
-    TADCommonGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TADCommonGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void Init() override;
@@ -76,23 +61,16 @@ public:
     // A click on a dimension of a number tag opens the drawing's editor for it.
     void CadSelected(cad::TUniversalCADObject* aConstruction);
 
-    app::TNumberEdit* Editor(int aTag) const;
     QComboBox* Festigkeitsklasse(int aTag) const;
 
 protected:
     explicit TfrmADCommonLattung(std::unique_ptr<TADCommonLattungEditors> aEditors);
 
 private:
-    void GrafikEditExit(QWidget* aSender);
-
     std::unique_ptr<TADCommonLattungEditors> FEditors;
-    TADCommonGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblKonterlattungHeader = nullptr;
     QLabel* FlblDachlattungHeader = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
     std::map<int, QComboBox*> FCombos;
-    std::map<int, QLabel*> FCaptions;
 };
 
 class TfrmADLattung : public TfrmADCommonLattung

@@ -1,54 +1,40 @@
-// What the input pages of the on-rafter modules share.
+// What the input pages of the on-rafter modules share beside the frame's page base.
 #include "modules/onrafter/forms/ad_page_parts.h"
 
-#include "app/frame/custom_form.h"
-
-#include <QLabel>
-#include <QScreen>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
+#include "app/widgets/number_edit.h"
+#include "modules/onrafter/graphics/ad_common_graphic.h"
 
 namespace modules::onrafter {
 
-QColor PageHeaderColor()
-{
-    return {38, 125, 212};
-}
-
 QLabel* AddPageHeader(app::TfrmCustom& aForm)
 {
-    aForm.setAutoFillBackground(true);
-    QPalette white = aForm.palette();
-    white.setColor(QPalette::Window, Qt::white);
-    aForm.setPalette(white);
-    auto* header = new QLabel(&aForm);
-    QFont font = header->font();
-    const double dpi = aForm.screen() != nullptr ? aForm.screen()->logicalDotsPerInch() : 96;
-    font.setPointSize(int(std::ceil(std::max(font.pointSizeF(), 8.0) * dpi / 96)));
-    header->setFont(font);
-    header->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; padding: 4px; }")
-                              .arg(PageHeaderColor().name()));
-    aForm.lgMain()->addWidget(header);
-    return header;
+    return frame::AddPageHeader(aForm, {1.0, false, 0});
 }
 
-QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
+TfrmADPage::TfrmADPage(app::TSkarvelEditors& aEditors) : FPageEditors(aEditors)
 {
-    auto* label = new QLabel(aParent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(PageHeaderColor().name()));
-    aLayout->addWidget(label);
-    return label;
+    aEditors.OnGrafikEditExit = [this](QWidget* aSender) { GrafikEditExit(aSender); };
 }
 
-void QueueUserChange(std::int32_t aCode)
+QVBoxLayout* TfrmADPage::AddHeaderAndBody()
 {
-    if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
-        project->QueueNotifyChange(aCode, true);
+    FpnlHeader = AddPageHeader(*this);
+    return frame::AddPageBody(*this);
+}
+
+void TfrmADPage::GrafikEditExit(QWidget* aSender)
+{
+    const int tag = app::ControlTag(aSender);
+    if (auto it = FEdits.find(tag); it != FEdits.end())
+        FPageEditors.InitCxCurrencyEdit(it->second, tag);
+    if (FGraphic != nullptr)
+        FGraphic->HideEdit();
+}
+
+app::TNumberEdit* TfrmADPage::Editor(int aTag) const
+{
+    const auto it = FEdits.find(aTag);
+    return it != FEdits.end() ? it->second : nullptr;
 }
 
 } // namespace modules::onrafter

@@ -3,8 +3,6 @@
 
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
-#include "model/catalogue/timber_list.h"
-#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/strengthening/ba_position.h"
@@ -26,29 +24,24 @@ using namespace model::ba;
 
 namespace {
 
-// The number fields of the page: whole millimetres but for the span (m, two decimals).
-struct TNumberTag
+// The number fields of the page: whole millimetres but for the span (m, two decimals); each change
+// also queues 16.
+std::vector<TBANumberField> BABauteileFields()
 {
-    int tag;
-    int decimals;
-    double min, max;
-};
-
-constexpr TNumberTag cNumberTags[] = {
-    {tagBestandstraegerHoehe, 0, 10, 2500},
-    {tagBestandstraegerBreite, 0, 10, 2500},
-    {tagVerstaerkungstraegerHoehe, 0, 10, 2500},
-    {tagVerstaerkungstraegerBreite, 0, 10, 2500},
-    {tagAuflagerLaenge, 0, 50, 2500},
-    {tagStuetzweite, 2, 1, 10},
-};
-
-const TNumberTag* NumberTag(int aTag)
-{
-    for (const TNumberTag& n : cNumberTags)
-        if (n.tag == aTag)
-            return &n;
-    return nullptr;
+    return {
+        {tagBestandstraegerHoehe, 0, 10, 2500, "mm", true,
+         [](model::TBAPosition& p) { return &p.Bestandstraeger().FHoehe; }},
+        {tagBestandstraegerBreite, 0, 10, 2500, "mm", true,
+         [](model::TBAPosition& p) { return &p.Bestandstraeger().FBreite; }},
+        {tagVerstaerkungstraegerHoehe, 0, 10, 2500, "mm", true,
+         [](model::TBAPosition& p) { return &p.Verstaerkungstraeger().FHoehe; }},
+        {tagVerstaerkungstraegerBreite, 0, 10, 2500, "mm", true,
+         [](model::TBAPosition& p) { return &p.Verstaerkungstraeger().FBreite; }},
+        {tagAuflagerLaenge, 0, 50, 2500, "mm", true,
+         [](model::TBAPosition& p) { return &p.Auflager().FLaenge; }},
+        {tagStuetzweite, 2, 1, 10, "m", true,
+         [](model::TBAPosition& p) { return &p.Auflager().FStuetzweite; }},
+    };
 }
 
 // The tags whose quantity the drawing dimensions; the support length has no dimension.
@@ -59,32 +52,15 @@ bool IsDrawn(int aTag)
            aTag == tagStuetzweite;
 }
 
-double* Field(int aTag)
-{
-    model::TBAPosition* position = CurrentBAPosition();
-    if (position == nullptr)
-        return nullptr;
-    switch (aTag) {
-    case tagBestandstraegerHoehe:
-        return &position->Bestandstraeger().FHoehe;
-    case tagBestandstraegerBreite:
-        return &position->Bestandstraeger().FBreite;
-    case tagVerstaerkungstraegerHoehe:
-        return &position->Verstaerkungstraeger().FHoehe;
-    case tagVerstaerkungstraegerBreite:
-        return &position->Verstaerkungstraeger().FBreite;
-    case tagAuflagerLaenge:
-        return &position->Auflager().FLaenge;
-    case tagStuetzweite:
-        return &position->Auflager().FStuetzweite;
-    default:
-        return nullptr;
-    }
-}
+} // namespace
 
-QString* Festigkeitsklasse(int aTag)
+// ---- editors
+
+TBABauteileEditors::TBABauteileEditors() : TNumberFieldEditors(BABauteileFields()) {}
+
+QString* TBABauteileEditors::Festigkeitsklasse(int aTag) const
 {
-    model::TBAPosition* position = CurrentBAPosition();
+    model::TBAPosition* position = CurrentPosition();
     if (position == nullptr)
         return nullptr;
     switch (aTag) {
@@ -97,46 +73,14 @@ QString* Festigkeitsklasse(int aTag)
     }
 }
 
-} // namespace
-
-// ---- editors
-
-void TBABauteileEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
-{
-    app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
-    const int tag = app::ControlTag(aCurrencyEdit);
-    const TNumberTag* n = NumberTag(tag);
-    if (n == nullptr)
-        return;
-    if (n->decimals > 0)
-        SetupCurrencyEditFloat(aCurrencyEdit, n->decimals, n->min, n->max, QStringLiteral("m"), true, true);
-    else
-        SetupCurrencyEditInteger(aCurrencyEdit, int(n->min), int(n->max), QStringLiteral("mm"), true, true);
-    if (const double* field = Field(tag))
-        aCurrencyEdit->SetValue(*field);
-}
-
-void TBABauteileEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
-{
-    InitCxComboBox(aComboBox, aTag);
-    const QSignalBlocker blocker(aComboBox);
-    aComboBox->clear();
-    if (model::dmSkarvel != nullptr && model::dmSkarvel->TimberList() != nullptr)
-        for (const model::TTimber* timber : *model::dmSkarvel->TimberList())
-            aComboBox->addItem(timber->Festigkeitsklasse());
-    const QString* stored = Festigkeitsklasse(aTag);
-    SilentSetItemIndex_Combo(aComboBox,
-                             stored != nullptr ? aComboBox->findText(*stored, Qt::MatchExactly) : -1, true);
-}
-
 void TBABauteileEditors::InitFestigkeitsklasseBestandstraeger(QComboBox* aComboBox, int aTag)
 {
-    InitFestigkeitsklasse(aComboBox, aTag);
+    InitFestigkeitsklasseList(aComboBox, aTag);
 }
 
 void TBABauteileEditors::InitFestigkeitsklasseVerstaerkungstraeger(QComboBox* aComboBox, int aTag)
 {
-    InitFestigkeitsklasse(aComboBox, aTag);
+    InitFestigkeitsklasseList(aComboBox, aTag);
 }
 
 void TBABauteileEditors::InitAnordnungVerstaerkungstraeger(QComboBox* aComboBox, int aTag)
@@ -146,62 +90,40 @@ void TBABauteileEditors::InitAnordnungVerstaerkungstraeger(QComboBox* aComboBox,
     aComboBox->clear();
     for (const engineering::TAnordnung a : {engineering::antOben, engineering::antUnten})
         aComboBox->addItem(model::AnordnungToStr(a), int(a));
-    const model::TBAPosition* position = CurrentBAPosition();
+    const model::TBAPosition* position = CurrentPosition();
     SilentSetItemIndex_Combo(
         aComboBox,
         position != nullptr ? aComboBox->findData(int(position->Verstaerkungstraeger().FAnordnung)) : -1);
 }
 
-void TBABauteileEditors::CurrencyEditExit(QWidget* aSender)
+double TBABauteileEditors::StoredValue(const TBANumberField& aField, double aTyped) const
 {
-    app::TSkarvelEditors::CurrencyEditExit(aSender);
-    const int tag = app::ControlTag(aSender);
-    auto* edit = qobject_cast<app::TNumberEdit*>(aSender);
-    double* field = Field(tag);
-    const TNumberTag* n = NumberTag(tag);
-    if (edit != nullptr && field != nullptr && n != nullptr) {
-        const double value = n->decimals == 0 ? std::round(edit->Value()) : edit->Value();
-        if (value != *field) {
-            *field = value;
-            edit->SetValue(value);
-            SetChanged();
-            QueueUserChange(model::ccRecalculate);
-            QueueUserChange(model::ccZoomAll);
-        }
-    }
-    QueueUserChange(model::ccClearHighlight);
+    return aField.decimals == 0 ? std::round(aTyped) : aTyped;
+}
+
+void TBABauteileEditors::ShowStored(app::TNumberEdit* aEdit, double aValue)
+{
+    aEdit->SetValue(aValue);
 }
 
 void TBABauteileEditors::ComboBoxChange(QWidget* aSender)
 {
-    app::TSkarvelEditors::ComboBoxChange(aSender);
-    auto* combo = qobject_cast<QComboBox*>(aSender);
-    if (combo == nullptr || combo->currentIndex() < 0)
-        return;
-    const int tag = app::ControlTag(aSender);
-    if (tag == tagVerstaerkungstraegerAnordnung) {
-        model::TBAPosition* position = CurrentBAPosition();
-        const auto anordnung = engineering::TAnordnung(combo->currentData().toInt());
-        if (position == nullptr || anordnung == position->Verstaerkungstraeger().FAnordnung)
-            return;
-        position->Verstaerkungstraeger().FAnordnung = anordnung;
-        SetChanged();
-        QueueUserChange(model::ccRecalculate);
-        QueueUserChange(model::ccZoomAll);
+    if (app::ControlTag(aSender) != tagVerstaerkungstraegerAnordnung) {
+        TNumberFieldEditors::ComboBoxChange(aSender);
         return;
     }
-    QString* stored = Festigkeitsklasse(tag);
-    if (stored == nullptr || combo->currentText() == *stored)
+    app::TSkarvelEditors::ComboBoxChange(aSender);
+    auto* combo = qobject_cast<QComboBox*>(aSender);
+    model::TBAPosition* position = CurrentPosition();
+    if (combo == nullptr || combo->currentIndex() < 0 || position == nullptr)
         return;
-    *stored = combo->currentText();
+    const auto anordnung = engineering::TAnordnung(combo->currentData().toInt());
+    if (anordnung == position->Verstaerkungstraeger().FAnordnung)
+        return;
+    position->Verstaerkungstraeger().FAnordnung = anordnung;
     SetChanged();
     QueueUserChange(model::ccRecalculate);
-}
-
-void TBABauteileEditors::GrafikCurrencyEditCancel(QWidget* aSender)
-{
-    QueueUserChange(model::ccClearHighlight);
-    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
+    QueueUserChange(model::ccZoomAll);
 }
 
 // ---- page
@@ -216,23 +138,10 @@ TfrmBABauteile::~TfrmBABauteile() = default;
 
 void TfrmBABauteile::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
-    const auto number = [&](int aTag, const char* aName) {
-        auto* edit = new app::TNumberEdit(body);
-        edit->setObjectName(QLatin1String(aName));
-        FEdits[aTag] = edit;
-        FCaptions[aTag] = AddPageRow(body, rows, edit);
-    };
-    const auto list = [&](int aTag, const char* aName) {
-        auto* combo = new QComboBox(body);
-        combo->setObjectName(QLatin1String(aName));
-        FCombos[aTag] = combo;
-        FCaptions[aTag] = AddPageRow(body, rows, combo);
-    };
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
+    const auto number = [&](int aTag, const char* aName) { AddNumberRow(rows, aTag, aName); };
+    const auto list = [&](int aTag, const char* aName) { AddListRow(rows, aTag, aName); };
     FlblBestandstraegerHeader = AddPageHeading(body, rows);
     number(tagBestandstraegerHoehe, "edHoeheBestandstraeger");
     number(tagBestandstraegerBreite, "edBreiteBestandstraeger");
@@ -316,18 +225,6 @@ void TfrmBABauteile::GrafikEditExit(QWidget* aSender)
         FEditors->InitCxCurrencyEdit(it->second, tag);
     if (FGraphic != nullptr)
         FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmBABauteile::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
-}
-
-QComboBox* TfrmBABauteile::ComboBox(int aTag) const
-{
-    const auto it = FCombos.find(aTag);
-    return it != FCombos.end() ? it->second : nullptr;
 }
 
 } // namespace modules::strengthening

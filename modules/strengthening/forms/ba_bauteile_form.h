@@ -3,35 +3,30 @@
 // current position, coupled to the module's drawing.
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
-#include "app/frame/custom_form.h"
+#include "model/positions/strengthening/ba_position.h"
+#include "modules/frame/number_field_editors.h"
+#include "modules/strengthening/forms/ba_page_parts.h"
 
-#include <map>
 #include <memory>
-
-class QComboBox;
-class QLabel;
+#include <vector>
 
 namespace cad {
 class TUniversalCADObject;
 }
 
-namespace app {
-class TNumberEdit;
-}
-
 namespace modules::strengthening {
 
-class TBAGraphic;
+using TBANumberField = frame::TNumberField<model::TBAPosition>;
 
 // The binding of the members' editors (tags 101 to 302 of model::ba::TBAControlTag) to the records of
 // the current position, read afresh on every use.
-class TBABauteileEditors : public app::TSkarvelEditors
+class TBABauteileEditors : public frame::TNumberFieldEditors<model::TBAPosition>
 {
 public:
     // Whole millimetres from 10 to 2500 for the beams, from 50 to 2500 for the support length; the
-    // span in m with two decimals from 1.00 to 10.00; and the record's value.
-    void InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag) override;
+    // span in m with two decimals from 1.00 to 10.00.
+    TBABauteileEditors();
+
     // The strength classes of the timber catalogue in its order, the stored one selected silently
     // (exactly that text, as the calculation looks it up; none when the catalogue lacks it).
     void InitFestigkeitsklasseBestandstraeger(QComboBox* aComboBox, int aTag);
@@ -40,28 +35,21 @@ public:
     void InitAnordnungVerstaerkungstraeger(QComboBox* aComboBox, int aTag);
 
 protected:
-    // A changed value is stored (millimetres rounded to whole ones), marked changed and queued with
-    // 9 and 16; 21 follows in every case.
-    void CurrencyEditExit(QWidget* aSender) override;
+    // A changed value is stored (millimetres rounded to whole ones) and shown, marked changed and
+    // queued with 9 and 16; 21 follows in every case.
+    double StoredValue(const TBANumberField& aField, double aTyped) const override;
+    void ShowStored(app::TNumberEdit* aEdit, double aValue) override;
     // Another strength class is stored, marked changed and queued with 9; another arrangement also
     // with 16.
     void ComboBoxChange(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
-
-private:
-    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
+    QString* Festigkeitsklasse(int aTag) const override;
 };
 
-class TfrmBABauteile : public app::TfrmCustom
+class TfrmBABauteile : public TfrmBAPage
 {
 public:
     TfrmBABauteile();
     ~TfrmBABauteile() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TBAGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TBAGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void InitEditors() override;
@@ -70,25 +58,18 @@ public:
     void NotifyChange(int aLastChangedItem) override;
     void LoadResStrings() override;
     // A click on a drawn dimension (101, 102, 202, 203, 302) opens the drawing's editor for it.
+    // The page's number editors (101, 102, 202, 203, 301, 302) and lists (103, 201, 204) are those of
+    // Editor and ComboBox.
     void CadSelected(cad::TUniversalCADObject* aConstruction);
-
-    // The page's number editors (101, 102, 202, 203, 301, 302) and lists (103, 201, 204) by tag.
-    app::TNumberEdit* Editor(int aTag) const;
-    QComboBox* ComboBox(int aTag) const;
 
 private:
     // Binds the page's own editor of the tag again and hides the drawing's editor.
     void GrafikEditExit(QWidget* aSender);
 
     std::unique_ptr<TBABauteileEditors> FEditors;
-    TBAGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblBestandstraegerHeader = nullptr;
     QLabel* FlblVerstaerkungstraegerHeader = nullptr;
     QLabel* FlblAuflagerHeader = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
-    std::map<int, QComboBox*> FCombos;
-    std::map<int, QLabel*> FCaptions;
 };
 
 } // namespace modules::strengthening

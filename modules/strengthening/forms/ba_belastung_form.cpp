@@ -241,12 +241,6 @@ void TBABelastungEditors::CheckBoxClick(QWidget* aSender)
     QueueUserChange(model::ccRecalculate);
 }
 
-void TBABelastungEditors::GrafikCurrencyEditCancel(QWidget* aSender)
-{
-    QueueUserChange(model::ccClearHighlight);
-    app::TSkarvelEditors::GrafikCurrencyEditCancel(aSender);
-}
-
 // ---- page
 
 TfrmBABelastung::TfrmBABelastung() : FEditors(std::make_unique<TBABelastungEditors>())
@@ -259,23 +253,10 @@ TfrmBABelastung::~TfrmBABelastung() = default;
 
 void TfrmBABelastung::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body);
-    const auto number = [&](int aTag, const char* aName) {
-        auto* edit = new app::TNumberEdit(body);
-        edit->setObjectName(QLatin1String(aName));
-        FEdits[aTag] = edit;
-        FCaptions[aTag] = AddPageRow(body, rows, edit);
-    };
-    const auto list = [&](int aTag, const char* aName) {
-        auto* combo = new QComboBox(body);
-        combo->setObjectName(QLatin1String(aName));
-        FCombos[aTag] = combo;
-        FCaptions[aTag] = AddPageRow(body, rows, combo, 150);
-    };
+    QVBoxLayout* rows = AddHeaderAndBody();
+    QWidget* body = rows->parentWidget();
+    const auto number = [&](int aTag, const char* aName) { AddNumberRow(rows, aTag, aName); };
+    const auto list = [&](int aTag, const char* aName) { AddListRow(rows, aTag, aName, 150); };
     // A deflection limit: its flag as the caption, its divisor beside it.
     const auto limit = [&](int aFlagTag, const char* aCheckName, const char* aEditName,
                            const char* aCaption) {
@@ -444,18 +425,6 @@ void TfrmBABelastung::GrafikEditExit(QWidget* aSender)
         FEditors->InitCxCurrencyEdit(FEdits.at(tag), tag);
     if (FGraphic != nullptr)
         FGraphic->HideEdit();
-}
-
-app::TNumberEdit* TfrmBABelastung::Editor(int aTag) const
-{
-    const auto it = FEdits.find(aTag);
-    return it != FEdits.end() ? it->second : nullptr;
-}
-
-QComboBox* TfrmBABelastung::ComboBox(int aTag) const
-{
-    const auto it = FCombos.find(aTag);
-    return it != FCombos.end() ? it->second : nullptr;
 }
 
 QCheckBox* TfrmBABelastung::CheckBox(int aTag) const

@@ -4,32 +4,25 @@
 // code's default until the user fixes it), coupled to the module's drawing.
 #pragma once
 
-#include "app/editors/skarvel_editors.h"
-#include "app/frame/custom_form.h"
+#include "modules/frame/number_field_editors.h"
+#include "modules/strengthening/forms/ba_page_parts.h"
 
 #include <map>
 #include <memory>
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace cad {
 class TUniversalCADObject;
 }
 
-namespace app {
-class TNumberEdit;
-}
-
 namespace modules::strengthening {
 
-class TBAGraphic;
-
 // The binding of the loads' editors (tags 401 to 414 of model::ba::TBAControlTag) to the loads record
-// of the current position, read afresh on every use.
-class TBABelastungEditors : public app::TSkarvelEditors
+// of the current position, read afresh on every use; Escape in the drawing's editor stores nothing and
+// queues 21 (the frame's rule).
+class TBABelastungEditors : public frame::TNumberFieldEditorsBase
 {
 public:
     // Format, limits and the record's value of the tag: loads in kN/m from 0 to 2000, partial factors
@@ -51,19 +44,13 @@ protected:
     void ComboBoxChange(QWidget* aSender) override;
     // Another user flag is stored, marked changed and queued with 9.
     void CheckBoxClick(QWidget* aSender) override;
-    // Escape in the drawing's editor: nothing stored, 21 queued.
-    void GrafikCurrencyEditCancel(QWidget* aSender) override;
 };
 
-class TfrmBABelastung : public app::TfrmCustom
+class TfrmBABelastung : public TfrmBAPage
 {
 public:
     TfrmBABelastung();
     ~TfrmBABelastung() override;
-
-    // The module's drawing, not owned; set by the module form before Init.
-    TBAGraphic* Graphic() const { return FGraphic; }
-    void SetGraphic(TBAGraphic* aGraphic) { FGraphic = aGraphic; }
 
     void PrepareForm() override;
     void InitEditors() override;
@@ -81,10 +68,8 @@ public:
     // Opens the combination factor dialog; OK with another row stores it and recalculates.
     void btnKombinationsbeiwertClick();
 
-    // The page's number editors (402 to 405, 408, 412 to 414), lists (401, 406) and check boxes
-    // (409 to 411) by tag, and the psi_2 button.
-    app::TNumberEdit* Editor(int aTag) const;
-    QComboBox* ComboBox(int aTag) const;
+    // The page's check boxes (409 to 411) by tag beside its number editors (402 to 405, 408, 412 to
+    // 414) and lists (401, 406), and the psi_2 button.
     QCheckBox* CheckBox(int aTag) const;
     QPushButton* btnKombinationsbeiwert() const { return FbtnKombinationsbeiwert; }
 
@@ -97,17 +82,12 @@ private:
     void GrafikEditExit(QWidget* aSender);
 
     std::unique_ptr<TBABelastungEditors> FEditors;
-    TBAGraphic* FGraphic = nullptr;
-    QLabel* FpnlHeader = nullptr;
     QLabel* FlblStaendigeLastHeader = nullptr;
     QLabel* FlblVeraenderlicheHeader = nullptr;
     QLabel* FlblDurchbiegungHeader = nullptr;
     QPushButton* FbtnKombinationsbeiwert = nullptr;
     QLabel* FliKombinationsbeiwertLeft = nullptr;
-    std::map<int, app::TNumberEdit*> FEdits;
-    std::map<int, QComboBox*> FCombos;
     std::map<int, QCheckBox*> FChecks;
-    std::map<int, QLabel*> FCaptions;
 };
 
 } // namespace modules::strengthening

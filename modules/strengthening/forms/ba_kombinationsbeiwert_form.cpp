@@ -2,6 +2,7 @@
 #include "modules/strengthening/forms/ba_kombinationsbeiwert_form.h"
 
 #include "app/frame/modal_form.h"
+#include "app/frame/vyx_skin.h"
 #include "model/get_resources.h"
 #include "model/positions/strengthening/ba_position.h"
 #include "modules/calc/combination_factors.h"
@@ -194,7 +195,7 @@ void TfrmBAKombinationsbeiwert::FillGrid()
             group = new QStandardItem(model::GetLanguageText(groupTextId));
             group->setFlags(Qt::ItemIsEnabled);
             group->setFont(header);
-            group->setForeground(PageHeaderColor());
+            group->setForeground(app::kAccentColor);
             group->setBackground(cGroupBackground);
             group->setSizeHint(QSize(-1, cRowHeight + 4));
             auto* groupRest = new QStandardItem;

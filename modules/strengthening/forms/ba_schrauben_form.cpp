@@ -199,10 +199,8 @@ TfrmBASchrauben::~TfrmBASchrauben() = default;
 void TfrmBASchrauben::PrepareForm()
 {
     FpnlHeader = AddPageHeader(*this);
-    auto* body = new QWidget(this);
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(8, 8, 8, 8);
-    lgMain()->addWidget(body, 1);
+    QVBoxLayout* rows = frame::AddPageBody(*this, 1);
+    QWidget* body = rows->parentWidget();
 
     FlblAuswahlHeader = AddPageHeading(body, rows);
     FchkSchraubenTyp = new QCheckBox(body);

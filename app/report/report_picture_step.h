@@ -1,0 +1,42 @@
+// The picture step of every module report: a module drawing rendered off screen at print resolution
+// into a picture component of the report template.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace model {
+class TPrintDLL;
+}
+
+namespace app {
+
+class TCustomGraphic;
+
+enum class TReportPictureResult : std::uint8_t
+{
+    rpAdded,
+    // No binding, so no pipe data and no template to ask.
+    rpNoBinding,
+    // The pipe data has no current sub-report to take the picture.
+    rpNoSubReport,
+    // The template of the current module has no picture component of that name (or it is not an
+    // image, or its size is not positive): the picture is left out, the report goes on.
+    rpUnknownPicture,
+    // The drawing could not be rendered (no off-screen context): the picture is left out.
+    rpRenderFailed
+};
+
+// Sets the static picture aPictureName of the current sub-report of the binding's pipe data: asks
+// the template of the current module (the sub-report's, usually "Common") for the picture's size,
+// calls aPrepare (the writer sets the drawing's input and view there; it is not called when the
+// picture is left out), renders aGraphic with DrawToBitmap at aZoomFactor into a 24-bit bitmap of
+// cReportPictureScale times that size and stores it so that it prints at the template's size.
+// Nothing is stored unless the result is rpAdded.
+TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
+                                      const QString& aPictureName, const std::function<void()>& aPrepare = {},
+                                      double aZoomFactor = 1.0);
+
+} // namespace app

@@ -1,0 +1,174 @@
+// The picture step of the module reports with the real report library: the picture at print
+// resolution and template size, and what is left out when the template or the binding is missing.
+#include "app/report/report_picture_step.h"
+
+#include "app/graphics/custom_graphic.h"
+#include "app/report/pipe_data_container.h"
+#include "app/report/report_binding.h"
+#include "app/report/tests/report_tree.h"
+#include "app/tests/gui_fixture.h"
+#include "cad/view/cad_camera.h"
+#include "cad/view/cad_view.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace app {
+namespace {
+
+using testing::Child;
+using testing::ChildNamed;
+using testing::PictureOf;
+using testing::TextOf;
+
+// A black square frame, seen from the top.
+class TFrameGraphic : public TCustomGraphic
+{
+public:
+    using TCustomGraphic::TCustomGraphic;
+
+    bool perspective = false;
+
+protected:
+    void SetupView() override
+    {
+        View()->ClientAreaCamera()->SetCameraStyle(perspective ? cad::csPerspective : cad::csOrthogonal);
+    }
+    void BuildScene() override
+    {
+        GetOrCreateGroup(QStringLiteral("Frame"), 1, false);
+        const cad::TPoint3D c[] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+        for (int i = 0; i < 4; ++i)
+            AddLineEntity(7, c[i], c[(i + 1) % 4], 1);
+    }
+};
+
+class ReportPictureStep : public testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        ASSERT_TRUE(binding()->IsReady()) << binding()->DLLPath().toStdString();
+        // A report's drawing parents are hidden panels of the main form.
+        parent = std::make_unique<QWidget>();
+        parent->resize(400, 300);
+        graphic = std::make_unique<TFrameGraphic>(parent.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        binding()->DiscardData();
+        graphic.reset();
+        parent.reset();
+        model::GlobalResources.reset();
+        FrameTest::TearDown();
+    }
+    static model::TPrintDLL* binding() { return model::dmSkarvel->PrintDLL(); }
+    // The picture step in a new sub-report of "Common"; counts the preparations.
+    TReportPictureResult add(const QString& aSubReport, const QString& aPicture)
+    {
+        PipeData(binding())->AddSubReport(QStringLiteral("Common"), aSubReport);
+        return AddReportPicture(binding(), *graphic, aPicture, [this] {
+            ++prepared;
+            graphic->Rebuild_ResetView();
+        });
+    }
+    std::unique_ptr<objectstore::TUniversalList> tree() const
+    {
+        return testing::ReadBack(*binding()->PipeDataList());
+    }
+
+    std::unique_ptr<QWidget> parent;
+    std::unique_ptr<TFrameGraphic> graphic;
+    int prepared = 0;
+};
+
+TEST_F(ReportPictureStep, RendersTheDrawingAtThreeTimesTheTemplateSizeToPrintAtThatSize)
+{
+    ASSERT_EQ(add(QStringLiteral("SubReport_Graphics"), QStringLiteral("sr_Graphics_GraphicLeft")),
+              TReportPictureResult::rpAdded);
+    EXPECT_EQ(prepared, 1);
+    int height = 0, width = 0;
+    ASSERT_EQ(binding()->GetPictureDimensions("Common", "sr_Graphics_GraphicLeft", height, width), 0);
+
+    const auto t = tree();
+    const objectstore::TUniversalObject* subReport = Child(t->Get(0), 0);
+    EXPECT_EQ(TextOf(ChildNamed(subReport, "StaticKeys"), 0), "sr_Graphics_GraphicLeft");
+    const auto picture = PictureOf(ChildNamed(subReport, "StaticValues"), 0);
+    ASSERT_TRUE(picture.has_value());
+    const QImage image = QImage::fromData(picture->Image());
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(3 * width, 3 * height));
+    // The template's box is 84 by 58.2 mm (the library answers whole millimetres).
+    EXPECT_NEAR(image.width() * 1000.0 / image.dotsPerMeterX(), 84, 0.5);
+    EXPECT_NEAR(image.height() * 1000.0 / image.dotsPerMeterY(), 58, 0.5);
+    // The frame is drawn: dark pixels on the white ground.
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(ReportPictureStep, APerspectiveDrawingOnAHiddenParentIsDrawnAfterManyViews)
+{
+    // Every zoom to all of a view that is never drawn multiplies its scene scale; the picture
+    // must not inherit that.
+    graphic->perspective = true;
+    for (int i = 0; i < 4; ++i)
+        graphic->Rebuild_ResetView_ZoomAll();
+    ASSERT_GT(graphic->View()->ClientAreaCamera()->SceneScale(), 1000);
+    const float before = graphic->View()->ClientAreaCamera()->SceneScale();
+    ASSERT_EQ(add(QStringLiteral("SubReport_GraphicH100"), QStringLiteral("sr_GraphicH100_Graphic")),
+              TReportPictureResult::rpAdded);
+    // The view keeps its own camera.
+    EXPECT_EQ(graphic->View()->ClientAreaCamera()->SceneScale(), before);
+    const auto picture = PictureOf(ChildNamed(Child(tree()->Get(0), 0), "StaticValues"), 0);
+    ASSERT_TRUE(picture.has_value());
+    const QImage image = QImage::fromData(picture->Image());
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(ReportPictureStep, LeavesThePictureOutWhenTheTemplateCannotGiveItsSize)
+{
+    struct Case
+    {
+        const char* picture;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{"sr_NoSuchPicture", "no component of that name"}, Case{"H1_Text", "a label, not an image"}}) {
+        EXPECT_EQ(add(QStringLiteral("SubReport_Graphics"), QString::fromLatin1(c.picture)),
+                  TReportPictureResult::rpUnknownPicture)
+            << c.why;
+    }
+    EXPECT_EQ(prepared, 0);
+    // The sub-reports stay, without static values.
+    const auto t = tree();
+    ASSERT_EQ(t->Count(), 2);
+    for (int i = 0; i < t->Count(); ++i)
+        EXPECT_EQ(ChildNamed(Child(t->Get(i), 0), "StaticValues"), nullptr);
+}
+
+TEST_F(ReportPictureStep, WithoutBindingOrSubReportNothingIsDrawn)
+{
+    EXPECT_EQ(AddReportPicture(nullptr, *graphic, QStringLiteral("sr_Graphics_GraphicLeft"),
+                               [this] { ++prepared; }),
+              TReportPictureResult::rpNoBinding);
+    binding()->DiscardData();
+    EXPECT_EQ(AddReportPicture(binding(), *graphic, QStringLiteral("sr_Graphics_GraphicLeft"),
+                               [this] { ++prepared; }),
+              TReportPictureResult::rpNoSubReport);
+    EXPECT_EQ(prepared, 0);
+    EXPECT_EQ(binding()->PipeDataList()->UniList().Count(), 0);
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,225 @@
+// The look every module input page shares.
+#include "modules/frame/page_layout.h"
+
+#include "app/frame/custom_form.h"
+#include "app/frame/vyx_skin.h"
+#include "app/widgets/number_edit.h"
+#include "model/get_resources.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace modules::frame {
+
+namespace {
+
+constexpr int kPageLayoutCaptionWidth = 170;
+constexpr int kPageLayoutInputWidth = 110;
+
+} // namespace
+
+void QueueUserChange(std::int32_t aCode)
+{
+    if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
+        project->QueueNotifyChange(aCode, true);
+}
+
+QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook)
+{
+    aForm.setAutoFillBackground(true);
+    QPalette white = aForm.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    aForm.setPalette(white);
+    auto* header = new QLabel(&aForm);
+    header->setObjectName(QStringLiteral("pnlHeader"));
+    QFont font = header->font();
+    const double dpi = aForm.screen() != nullptr ? aForm.screen()->logicalDotsPerInch() : 96;
+    font.setPointSize(int(std::ceil(std::max(font.pointSizeF(), 8.0) * aLook.fontScale * dpi / 96)));
+    if (aLook.bold)
+        font.setBold(true);
+    header->setFont(font);
+    if (aLook.minimumHeight > 0)
+        header->setMinimumHeight(aLook.minimumHeight);
+    header->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; padding: 4px; }")
+                              .arg(app::kAccentColor.name()));
+    aForm.lgMain()->addWidget(header);
+    return header;
+}
+
+QVBoxLayout* AddPageBody(app::TfrmCustom& aForm, int aStretch)
+{
+    auto* body = new QWidget(&aForm);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(8, 8, 8, 8);
+    aForm.lgMain()->addWidget(body, aStretch);
+    return rows;
+}
+
+QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
+{
+    auto* label = new QLabel(aParent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(app::kAccentColor.name()));
+    aLayout->addWidget(label);
+    return label;
+}
+
+QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth)
+{
+    auto* line = new QHBoxLayout;
+    auto* caption = new QLabel(aParent);
+    aInput->setFixedWidth(aInputWidth);
+    line->addWidget(caption, 1);
+    line->addWidget(aInput);
+    aLayout->addLayout(line);
+    return caption;
+}
+
+TPageLayout::TPageLayout(app::TfrmCustom& aForm, const THeaderLook& aLook)
+    : FForm(aForm), FHeader(AddPageHeader(aForm, aLook))
+{
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 6, 10, 10);
+    body->setSpacing(4);
+    aForm.lgMain()->addLayout(body);
+    FStack.push_back(body);
+}
+
+QLabel* TPageLayout::AddHeading(const char* aName, int aTextId)
+{
+    auto* label = new QLabel(&FForm);
+    label->setObjectName(QLatin1String(aName));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    if (FHeadings.size() > 0 || FStack.size() > 1)
+        Current()->addSpacing(6);
+    Current()->addWidget(label);
+    FHeadings.emplace_back(label, aTextId);
+    ColourHeadings();
+    return label;
+}
+
+QWidget* TPageLayout::BeginGroup(const char* aName)
+{
+    auto* group = new QWidget(&FForm);
+    group->setObjectName(QLatin1String(aName));
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    Current()->addWidget(group);
+    FStack.push_back(layout);
+    return group;
+}
+
+void TPageLayout::EndGroup()
+{
+    if (FStack.size() > 1)
+        FStack.pop_back();
+}
+
+QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
+{
+    auto* row = new QWidget(&FForm);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    TRow entry;
+    entry.tag = aTag;
+    entry.input = aInput;
+    entry.row = row;
+    entry.captionId = aCaptionId;
+    if (qobject_cast<QCheckBox*>(aInput) == nullptr) {
+        entry.caption = new QLabel(row);
+        entry.caption->setFixedWidth(kPageLayoutCaptionWidth);
+        line->addWidget(entry.caption);
+        if (qobject_cast<QLineEdit*>(aInput) != nullptr && qobject_cast<app::TNumberEdit*>(aInput) == nullptr)
+            aInput->setMinimumWidth(kPageLayoutInputWidth);
+        else
+            aInput->setFixedWidth(kPageLayoutInputWidth);
+    }
+    aInput->setParent(row);
+    line->addWidget(aInput, qobject_cast<app::TNumberEdit*>(aInput) == nullptr ? 1 : 0);
+    line->addStretch(qobject_cast<app::TNumberEdit*>(aInput) == nullptr ? 0 : 1);
+    Current()->addWidget(row);
+    FRows.push_back(entry);
+    return row;
+}
+
+void TPageLayout::AddBesideLastInput(QWidget* aWidget)
+{
+    if (FRows.empty())
+        return;
+    auto* line = static_cast<QHBoxLayout*>(FRows.back().row->layout());
+    aWidget->setParent(FRows.back().row);
+    line->insertWidget(line->indexOf(FRows.back().input) + 1, aWidget);
+}
+
+void TPageLayout::AddStretch()
+{
+    Current()->addStretch(1);
+}
+
+void TPageLayout::SetCaptionId(int aTag, int aTextId)
+{
+    for (TRow& row : FRows)
+        if (row.tag == aTag)
+            row.captionId = aTextId;
+}
+
+void TPageLayout::LoadResStrings()
+{
+    FHeader->setText(QStringLiteral("  %1").arg(model::GetLanguageText(FTitleId)));
+    // A heading without text id takes its text from the page.
+    for (const auto& [label, id] : FHeadings)
+        if (id != 0)
+            label->setText(model::GetLanguageText(id));
+    for (const TRow& row : FRows) {
+        const QString caption = row.captionId != 0 ? model::GetLanguageText(row.captionId) : QString();
+        if (auto* box = qobject_cast<QCheckBox*>(row.input))
+            box->setText(caption);
+        else if (row.caption != nullptr)
+            row.caption->setText(caption);
+    }
+}
+
+void TPageLayout::ColourHeadings()
+{
+    for (const auto& [label, id] : FHeadings)
+        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(app::kAccentColor.name()));
+}
+
+const TPageLayout::TRow* TPageLayout::Find(int aTag) const
+{
+    for (const TRow& row : FRows)
+        if (row.tag == aTag)
+            return &row;
+    return nullptr;
+}
+
+QWidget* TPageLayout::Input(int aTag) const
+{
+    const TRow* row = Find(aTag);
+    return row != nullptr ? row->input : nullptr;
+}
+
+QWidget* TPageLayout::Row(int aTag) const
+{
+    const TRow* row = Find(aTag);
+    return row != nullptr ? row->row : nullptr;
+}
+
+QLabel* TPageLayout::Caption(int aTag) const
+{
+    const TRow* row = Find(aTag);
+    return row != nullptr ? row->caption : nullptr;
+}
+
+} // namespace modules::frame

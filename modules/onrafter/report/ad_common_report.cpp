@@ -1,0 +1,685 @@
+// The shared blocks of the on-rafter report writers.
+#include "modules/onrafter/report/ad_common_report.h"
+
+#include "app/frame/dm_branding.h"
+#include "app/report/pipe_data_container.h"
+#include "app/report/report_picture_step.h"
+#include "core/objectstore/store_locale.h"
+#include "model/get_resources.h"
+#include "model/message_list.h"
+#include "model/positions/onrafter/ad_position.h"
+#include "model/skarvel_common_types_to_str.h"
+#include "modules/onrafter/graphics/ad_common_abstaende_graphic.h"
+#include "modules/onrafter/graphics/ad_common_graphic.h"
+
+#include <QLocale>
+
+namespace modules::onrafter {
+
+namespace {
+
+using engineering::TTCD;
+
+const QString cADReportCommon = QStringLiteral("Common");
+
+QString adReportText(std::int32_t aId)
+{
+    return model::GetLanguageText(aId);
+}
+
+QString adReportNumber(double aValue, int aDecimals)
+{
+    QString text = QString::number(aValue, 'f', aDecimals);
+    return text.replace(QLatin1Char('.'), objectstore::StoreLocale().decimalPoint());
+}
+
+// The roof areas a roof form has: four on a gable roof, six on every other.
+int adReportAreaCount(engineering::TGebaeude aRoof)
+{
+    return aRoof == engineering::gdSattel ? 4 : 6;
+}
+
+// "1: %.2f m | 2: ..." over the areas of the roof.
+QString adReportSpacings(const engineering::TSection6Double& e, engineering::TGebaeude aRoof)
+{
+    QStringList parts;
+    for (int i = 0; i < adReportAreaCount(aRoof); ++i)
+        parts << ADReportFormat(QStringLiteral("%d: %.2f %s"), {i + 1, e[i], QStringLiteral("m ")});
+    return parts.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+QString ADReportFormat(const QString& aPattern, std::initializer_list<TADReportArg> aArgs)
+{
+    QString out;
+    auto arg = aArgs.begin();
+    for (qsizetype i = 0; i < aPattern.size(); ++i) {
+        const QChar c = aPattern[i];
+        if (c != QLatin1Char('%') || i + 1 >= aPattern.size()) {
+            out += c;
+            continue;
+        }
+        if (aPattern[i + 1] == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        // %s, %d or %.Nf
+        qsizetype j = i + 1;
+        int decimals = 6;
+        if (aPattern[j] == QLatin1Char('.')) {
+            ++j;
+            decimals = 0;
+            while (j < aPattern.size() && aPattern[j].isDigit())
+                decimals = decimals * 10 + aPattern[j++].digitValue();
+        }
+        if (j >= aPattern.size() || arg == aArgs.end()) {
+            out += c;
+            continue;
+        }
+        const QChar kind = aPattern[j];
+        if (kind == QLatin1Char('s') && std::holds_alternative<QString>(*arg))
+            out += std::get<QString>(*arg);
+        else if (kind == QLatin1Char('d') && std::holds_alternative<int>(*arg))
+            out += QString::number(std::get<int>(*arg));
+        else if (kind == QLatin1Char('f') && std::holds_alternative<double>(*arg))
+            out += adReportNumber(std::get<double>(*arg), decimals);
+        else {
+            out += c;
+            continue;
+        }
+        ++arg;
+        i = j;
+    }
+    return out;
+}
+
+TADCommonReport::TADCommonReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL,
+                                 std::unique_ptr<TADCommonGraphic> aGrafik,
+                                 std::unique_ptr<TADCommonAbstaendeGraphic> aGrafikAbstaende)
+    : TSkarvelReport(aDrawParent1, aDrawParent2, aPrintDLL), FGrafik(std::move(aGrafik)),
+      FGrafikAbstaende(std::move(aGrafikAbstaende))
+{}
+
+TADCommonReport::~TADCommonReport()
+{
+    FGrafikAbstaende.reset();
+    FGrafik.reset();
+}
+
+void TADCommonReport::openEingaben()
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->AddModule(cADReportCommon);
+    pipe->AddSubReport(QStringLiteral("SubReport_Eingaben"));
+    pipe->AddField(QStringLiteral("sr_Eingaben_Links"), app::TFieldDataType::dtText);
+    pipe->AddField(QStringLiteral("sr_Eingaben_Rechts"), app::TFieldDataType::dtText);
+}
+
+void TADCommonReport::row(const QString& aLeft, const QString& aRight)
+{
+    if (app::TPipeDataContainer* pipe = PipeData())
+        pipe->AddValues({aLeft, aRight});
+}
+
+void TADCommonReport::blankRow()
+{
+    if (app::TPipeDataContainer* pipe = PipeData())
+        pipe->AddValues({QString()});
+}
+
+// ---- input blocks
+
+void TADCommonReport::AddGebaeude(const model::TADCommonPosition& aPosition)
+{
+    const model::TADCommonGebaeude& g = aPosition.Gebaeude();
+    AddH1(adReportText(20000138));
+    AddH2(adReportText(20000190));
+    openEingaben();
+    const QString m = QStringLiteral("m ");
+    const QString deg = QStringLiteral("° ");
+    const bool gableWidth = g.FGebaeude == engineering::gdPult || g.FGebaeude == engineering::gdSattel;
+    row(model::GebaeudeToStr(g.FGebaeude),
+        ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
+                       {adReportText(20000191), g.FLaenge, m, adReportText(gableWidth ? 20000192 : 20000193),
+                        g.FBreite, m, adReportText(20000194), g.FHoehe, m}));
+    blankRow();
+    const QString eavesSlope =
+        ADReportFormat(QStringLiteral("%s: %.0f %s"), {adReportText(20000203), g.FNeigungTraufe, deg});
+    switch (g.FGebaeude) {
+    case engineering::gdPult:
+        row(QString(),
+            ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
+                           {adReportText(20000199), g.FUeberstandTraufe, m, adReportText(20000201),
+                            g.FUeberstandGiebelWalm, m, adReportText(20000202), g.FUeberstandFirst, m}));
+        row(QString(), eavesSlope);
+        break;
+    case engineering::gdSattel:
+        row(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
+                                      {adReportText(20000199), g.FUeberstandTraufe, m, adReportText(20000201),
+                                       g.FUeberstandGiebelWalm, m}));
+        row(QString(), eavesSlope);
+        break;
+    case engineering::gdWalm:
+        row(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
+                                      {adReportText(20000199), g.FUeberstandTraufe, m, adReportText(20000200),
+                                       g.FUeberstandGiebelWalm, m}));
+        row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                                      {adReportText(20000203), g.FNeigungTraufe, deg, adReportText(20000204),
+                                       g.FNeigungWalm, deg}));
+        break;
+    case engineering::gdFlach:
+        break;
+    }
+}
+
+void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    const QString mm = QStringLiteral("mm ");
+    const QString nmm = QStringLiteral("N/mm² ");
+    pipe->OpenContainer();
+    AddH2(adReportText(20000014));
+    openEingaben();
+    const model::TADCommonSparren& s = aPosition.Sparren();
+    row(adReportText(20000205), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
+                                               {adReportText(20000016), s.FHoehe, mm, adReportText(20000018),
+                                                s.FBreite, mm, adReportText(20000021), s.FAbstand, mm}));
+    row(QString(), ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), s.FFestigkeitsklasse}));
+    blankRow();
+    if (aPosition.Schalung().FVorhanden)
+        row(adReportText(20000206),
+            ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                           {adReportText(20000159), aPosition.Schalung().FDicke, mm}));
+    blankRow();
+    const model::TADCommonDaemmstoff& d = aPosition.Daemmstoff();
+    QString name;
+    if (!d.FHersteller.isEmpty())
+        name = ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000209), d.FHersteller});
+    if (!d.FBezeichnung.isEmpty())
+        name += ADReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
+                               {adReportText(20000210), d.FBezeichnung});
+    row(app::TdmBranding::GetDaemmstoffText(), name);
+    row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
+                                  {adReportText(20000159), d.FDicke, mm, adReportText(20000211),
+                                   d.FDruckfestigkeit, nmm, adReportText(20000213), d.FEModul, nmm}));
+    row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                                  {adReportText(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
+    blankRow();
+    pipe->CloseContainer();
+}
+
+void TADCommonReport::AddLattung(const model::TADCommonPosition& aPosition)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    const QString mm = QStringLiteral("mm ");
+    pipe->OpenContainer();
+    AddH2(adReportText(20000214));
+    openEingaben();
+    const model::TADCommonKonterlattung& k = aPosition.Konterlattung();
+    row(adReportText(20000207),
+        ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                       {adReportText(20000016), k.FHoehe, mm, adReportText(20000018), k.FBreite, mm}));
+    row(QString(), ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), k.FFestigkeitsklasse}));
+    blankRow();
+    const model::TADCommonDachlattung& l = aPosition.Dachlattung();
+    row(adReportText(20000215), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
+                                               {adReportText(20000016), l.FHoehe, mm, adReportText(20000018),
+                                                l.FBreite, mm, adReportText(20000021), l.FAbstand, mm}));
+    row(QString(), ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), l.FFestigkeitsklasse}));
+    pipe->CloseContainer();
+}
+
+void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TTCD aDesign,
+                                   bool aNailWindDecimals)
+{
+    const model::TISBelastung& b = aPosition.Belastung();
+    const QString kn = QStringLiteral("kN/m² ");
+    const QString m = QStringLiteral("m ");
+    const QString ms = QStringLiteral("m/s");
+    const QString km = QStringLiteral("km");
+    AddH2(adReportText(20000024));
+    openEingaben();
+    row(QString(), ADReportFormat(QStringLiteral("%s: %s"),
+                                  {adReportText(20000025), model::NKLToStr(engineering::nkl2)}));
+    row(adReportText(20000223), ADReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, kn}));
+    blankRow();
+
+    const auto windRow = [&](const QString& aRight) { row(adReportText(20000224), aRight); };
+    const auto snowRow = [&](const QString& aRight) { row(adReportText(20000227), aRight); };
+    const QString plainWind = ADReportFormat(QStringLiteral("%.2f %s"), {b.FWindlast, kn});
+    const QString plainSnow = ADReportFormat(QStringLiteral("%.2f %s"), {b.FSchneelastBoden, kn});
+    const QString windZone = model::WindlastZoneToStr(b.FWindlastzone, aDesign);
+    const QString snowZone = model::SchneelastZoneToStr(b.FSchneelastzone, aDesign);
+    const QString terrain = model::GelaendekategorieToStr(b.FGelaendekategorie, aDesign);
+    const QString surroundings = model::UmgebungToStr(b.FUmgebung, aDesign);
+    const auto snowGuardRow = [&] {
+        if (b.FSchneefanggitter)
+            row(QString(), adReportText(20000228));
+    };
+    const auto altitudeRow = [&] {
+        row(QString(),
+            ADReportFormat(QStringLiteral("%s: %.0f %s"), {adReportText(20000243), b.FHoeheUeberNN, m}));
+    };
+    const auto postcodeRow = [&] {
+        row(QString(),
+            ADReportFormat(QStringLiteral("%s: %s (%s) "), {adReportText(20000217), b.FPlz, b.FOrt}));
+    };
+    const engineering::TLasteingabe mode = b.FLasteingabe;
+    const bool zones = mode == engineering::lePLZ || mode == engineering::leZonen;
+
+    switch (aDesign) {
+    case engineering::tcdEC_DE: {
+        const bool written = zones || mode == engineering::leDirekt;
+        if (mode == engineering::lePLZ) {
+            postcodeRow();
+            blankRow();
+        }
+        // North German lowlands: the exceptional snow load ends the snow row.
+        const QString lowlands =
+            b.FAussergewoehnlicheSchneelast ? QStringLiteral(" | ") + adReportText(20000237) : QString();
+        if (zones) {
+            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FWindlast, kn, adReportText(20000239), windZone}));
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}) +
+                    lowlands);
+        } else if (written) {
+            windRow(plainWind);
+            blankRow();
+            snowRow(plainSnow + lowlands);
+        }
+        snowGuardRow();
+        blankRow();
+        altitudeRow();
+        break;
+    }
+    case engineering::tcdEC_UK:
+        if (mode == engineering::leZonen) {
+            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %.0f %s | %s: %s"),
+                                   {b.FWindlast, kn, adReportText(20000979), b.FWindgeschwindigkeit, ms,
+                                    adReportText(20000943), terrain}));
+            // Terrain category "town": the distance inside the town as well.
+            if (b.FGelaendekategorie == engineering::TGelaendekategorie::gk3)
+                row(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s | %s: %.1f %s"),
+                                              {adReportText(20001157), b.FAbstandKueste, km,
+                                               adReportText(20001158), b.FAbstandStadtrand, km}));
+            else
+                row(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s"),
+                                              {adReportText(20001157), b.FAbstandKueste, km}));
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}));
+        } else if (mode == engineering::leDirekt) {
+            windRow(plainWind);
+            blankRow();
+            snowRow(plainSnow);
+        }
+        if (b.FAussergewoehnlicheSchneelast)
+            row(QString(), ADReportFormat(QStringLiteral("%s: %.1f"),
+                                          {adReportText(20000962), b.FAussergewoehnlicheSchneelastBeiwert}));
+        snowGuardRow();
+        blankRow();
+        altitudeRow();
+        break;
+    case engineering::tcdEC_FR:
+        if (mode == engineering::lePLZ) {
+            postcodeRow();
+            blankRow();
+        }
+        if (zones) {
+            windRow(ADReportFormat(
+                QStringLiteral("%.2f %s | %s: %s | %s: %s"),
+                {b.FWindlast, kn, adReportText(20000239), windZone, adReportText(20000943), terrain}));
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone,
+                                    adReportText(20000944), surroundings}));
+        } else if (mode == engineering::leDirekt) {
+            windRow(plainWind);
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000944), surroundings}));
+        }
+        if ((zones || mode == engineering::leDirekt) && b.FAussergewoehnlicheSchneelast)
+            row(QString(),
+                ADReportFormat(QStringLiteral("%s: %.2f %s"),
+                               {adReportText(20000962), b.FAussergewoehnlicheSchneelastBoden, kn}));
+        snowGuardRow();
+        blankRow();
+        altitudeRow();
+        break;
+    case engineering::tcdEC_IT:
+        if (mode == engineering::lePLZ) {
+            postcodeRow();
+            blankRow();
+        }
+        if (zones) {
+            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s | %s: %.1f %s"),
+                                   {b.FWindlast, kn, adReportText(20000239), windZone, adReportText(20000943),
+                                    terrain, adReportText(20000969), b.FAbstandKueste, km}));
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone,
+                                    adReportText(20000944), surroundings}));
+        } else if (mode == engineering::leDirekt) {
+            windRow(plainWind);
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000944), surroundings}));
+        }
+        snowGuardRow();
+        blankRow();
+        altitudeRow();
+        break;
+    case engineering::tcdEC_CH:
+        if (mode == engineering::leZonen) {
+            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FWindlast, kn, adReportText(20000239), windZone}));
+            row(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %s"),
+                                          {adReportText(20000985), b.FReferenzwertStaudruck, kn,
+                                           adReportText(20000943), terrain}));
+            row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                                          {adReportText(20000986), b.FExponierteLage, m}));
+        } else if (mode == engineering::leDirekt) {
+            windRow(plainWind);
+        }
+        blankRow();
+        snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                               {b.FSchneelastBoden, kn, adReportText(20000989),
+                                model::WindExpositionToStr(b.FWindexposition, aDesign)}));
+        snowGuardRow();
+        blankRow();
+        row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %s"),
+                                      {adReportText(20000987), b.FHoeheUeberNN, m, adReportText(20000988),
+                                       model::KorrekturToStr(b.FKorrektur, aDesign)}));
+        break;
+    case engineering::tcdEC_AT: {
+        if (mode == engineering::leOrt) {
+            row(QString(), ADReportFormat(QStringLiteral("%s: %s (%s) "),
+                                          {adReportText(20000218), b.FOrt, b.FBundesland}));
+            blankRow();
+        }
+        if (mode == engineering::leOrt || mode == engineering::leZonen) {
+            const QString pattern = aNailWindDecimals ? QStringLiteral("%.2f %s | %s: %.2f %s | %s: %s")
+                                                      : QStringLiteral("%.2f %s | %s: %.0f %s | %s: %s");
+            windRow(ADReportFormat(pattern, {b.FWindlast, kn, adReportText(20000979), b.FWindgeschwindigkeit,
+                                             ms, adReportText(20000943), terrain}));
+            blankRow();
+            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}));
+        } else if (mode == engineering::leDirekt) {
+            windRow(plainWind);
+            blankRow();
+            snowRow(plainSnow);
+        }
+        snowGuardRow();
+        blankRow();
+        altitudeRow();
+        break;
+    }
+    default:
+        break;
+    }
+    blankRow();
+    blankRow();
+}
+
+void TADCommonReport::AddFastenerAngle(std::int32_t aHeading, std::int32_t aLeft, std::int32_t aAngleText,
+                                       int aAngle)
+{
+    AddH2(adReportText(aHeading));
+    openEingaben();
+    row(adReportText(aLeft),
+        ADReportFormat(QStringLiteral("%s %d %s"), {adReportText(aAngleText), aAngle, QStringLiteral("° ")}));
+    blankRow();
+}
+
+void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, std::int32_t aEndDistanceText,
+                                   const TADReportFastenerResult& aSchub, std::int32_t aSchubHeading,
+                                   const TADReportFastenerResult& aSog, std::int32_t aSogHeading)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    const QString mm = QStringLiteral("mm ");
+    const engineering::TGebaeude roof = aPosition.Gebaeude().FGebaeude;
+    pipe->OpenContainer();
+    AddH2(adReportText(20000062));
+    pipe->AddModule(cADReportCommon);
+    pipe->AddSubReport(QStringLiteral("SubReport_Abstaende"));
+    for (const char* field : {"sr_Abstaende_1", "sr_Abstaende_2", "sr_Abstaende_3"})
+        pipe->AddField(QString::fromLatin1(field), app::TFieldDataType::dtText);
+    pipe->AddValues({adReportText(20000062), adReportText(aEndDistanceText),
+                     ADReportFormat(QStringLiteral("%.0f %s"), {aSog.Abstand_min_a_E0, mm})});
+    pipe->AddValues({QString(), adReportText(20000695),
+                     ADReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, mm})});
+    pipe->AddValues({QString()});
+    pipe->AddValues({QString(), ADReportFormat(QStringLiteral("%s e1"), {adReportText(aSchubHeading)})});
+    pipe->AddValues({QString(), adReportSpacings(*aSchub.e, roof)});
+    pipe->AddValues({QString()});
+    pipe->AddValues({QString(), ADReportFormat(QStringLiteral("%s e2"), {adReportText(aSogHeading)})});
+    pipe->AddValues({QString(), adReportSpacings(*aSog.e, roof)});
+    pipe->CloseContainer();
+    AddSpacer_10();
+}
+
+// ---- pictures
+
+void TADCommonReport::addBuildUpPicture(int aInput)
+{
+    if (app::TPipeDataContainer* pipe = PipeData())
+        pipe->AddSubReport(QStringLiteral("SubReport_GraphicH100"));
+    app::AddReportPicture(PrintDLL(), *FGrafik, QStringLiteral("sr_GraphicH100_Graphic"), [&] {
+        FGrafik->SetGraphicInput(TADGraphicInput(aInput));
+        FGrafik->ChangeView(gv3D);
+    });
+}
+
+void TADCommonReport::AddGraphicGebaeude()
+{
+    addBuildUpPicture(giGebaeude);
+}
+
+void TADCommonReport::AddGraphicSystem()
+{
+    addBuildUpPicture(giSystem);
+    AddSpacer_5();
+}
+
+void TADCommonReport::AddGraphicsAbstaende()
+{
+    if (app::TPipeDataContainer* pipe = PipeData())
+        pipe->AddSubReport(QStringLiteral("SubReport_Graphics"));
+    for (const auto& [name, dimensions] :
+         {std::pair{"sr_Graphics_GraphicLeft", false}, {"sr_Graphics_GraphicRight", true}}) {
+        app::AddReportPicture(PrintDLL(), *FGrafikAbstaende, QString::fromLatin1(name), [&] {
+            SetAbstaendeAnnotation(dimensions);
+            FGrafikAbstaende->ChangeView();
+        });
+    }
+    AddSpacer_10();
+}
+
+void TADCommonReport::AddGraphicAbstaende()
+{
+    addBuildUpPicture(giAbstaende);
+}
+
+// ---- verification blocks
+
+void TADCommonReport::Nachweis(const QString& aLabel, const QString& aFormula)
+{
+    AddNachweis(aLabel, aFormula);
+}
+
+void TADCommonReport::AddNachweisHerausziehen(std::int32_t aHeading, std::int32_t aLabel,
+                                              const engineering::TLCCDouble& aF_axalphaRd,
+                                              bool aExceptionalSnow, bool aWithH1)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->OpenContainer();
+    if (aWithH1)
+        AddH1(adReportText(20000285));
+    AddH2(adReportText(aHeading));
+    Nachweis(adReportText(aLabel), QStringLiteral("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
+    pipe->CloseContainer();
+    Nachweis(QString(), ADReportFormat(QStringLiteral("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{"
+                                                      "ax,α,Rd,2,3,4,5}\\;\\;=\\;\\;%.2f\\;kN"),
+                                       {aF_axalphaRd[0], aF_axalphaRd[1]}));
+    if (aExceptionalSnow)
+        Nachweis(QString(),
+                 ADReportFormat(QStringLiteral("F_{ax,α,Rd,6}\\;\\;=\\;\\;%.2f\\;kN"), {aF_axalphaRd[2]}));
+    AddSpacer_5();
+}
+
+void TADCommonReport::AddNachweisZugfestigkeit(std::int32_t aHeading, const engineering::TLCCDouble& aF_tRd,
+                                               bool aExceptionalSnow)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->OpenContainer();
+    AddH2(adReportText(aHeading));
+    Nachweis(adReportText(20000297), QStringLiteral("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}"));
+    pipe->CloseContainer();
+    Nachweis(QString(),
+             ADReportFormat(
+                 QStringLiteral(
+                     "F_{t,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{t,Rd,2,3,4,5}\\;\\;=\\;\\;%.2f\\;kN"),
+                 {aF_tRd[0], aF_tRd[1]}));
+    if (aExceptionalSnow)
+        Nachweis(QString(), ADReportFormat(QStringLiteral("F_{t,Rd,6}\\;\\;=\\;\\;%.2f\\;kN"), {aF_tRd[2]}));
+    AddSpacer_5();
+}
+
+void TADCommonReport::AddAuslastung(std::int32_t aHeading, double aUtilisation)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->OpenContainer();
+    AddH2(adReportText(aHeading));
+    Nachweis(adReportText(20000294),
+             ADReportFormat(QStringLiteral("η\\;\\;=\\;\\;%.2f\\;%%"), {aUtilisation}));
+    pipe->CloseContainer();
+    AddSpacer_5();
+}
+
+void TADCommonReport::addAreaRows(const engineering::TSection6Double& u, engineering::TGebaeude aRoof)
+{
+    if (adReportAreaCount(aRoof) == 4) {
+        Nachweis(QString(),
+                 ADReportFormat(
+                     QStringLiteral("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%"),
+                     {u[0], u[1]}));
+        Nachweis(QString(),
+                 ADReportFormat(
+                     QStringLiteral("η_3\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_4\\;\\;=\\;\\;%.2f\\;%%"),
+                     {u[2], u[3]}));
+        return;
+    }
+    Nachweis(QString(), ADReportFormat(QStringLiteral("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;"
+                                                      "\\;%.2f\\;%%\\quad\\|\\quadη_3\\;\\;=\\;\\;%.2f\\;%%"),
+                                       {u[0], u[1], u[2]}));
+    Nachweis(QString(), ADReportFormat(QStringLiteral("η_4\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_5\\;\\;=\\;"
+                                                      "\\;%.2f\\;%%\\quad\\|\\quadη_6\\;\\;=\\;\\;%.2f\\;%%"),
+                                       {u[3], u[4], u[5]}));
+}
+
+void TADCommonReport::AddNachweisPressungDaemmung(const engineering::TSection6Double& aAuslastung,
+                                                  engineering::TGebaeude aRoof)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->OpenContainer();
+    AddH2(adReportText(20000708));
+    Nachweis(adReportText(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
+    pipe->CloseContainer();
+    addAreaRows(aAuslastung, aRoof);
+    AddSpacer_5();
+}
+
+void TADCommonReport::AddNachweisSpannungKl(const engineering::TSection6Double& aAuslastung,
+                                            engineering::TGebaeude aRoof)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->OpenContainer();
+    AddH2(adReportText(20000709));
+    Nachweis(adReportText(20000710), QStringLiteral("η\\;\\;=\\;\\;(σ_{m,d}/f_{m,d})*100\\;%"));
+    pipe->CloseContainer();
+    Nachweis(adReportText(20000711), QStringLiteral("η\\;\\;=\\;\\;(τ_{d}/f_{v,d})*100\\;%"));
+    addAreaRows(aAuslastung, aRoof);
+    AddSpacer_5();
+}
+
+// ---- the end
+
+bool TADCommonReport::AllProofsMet(const model::TADCommonPosition& aPosition,
+                                   const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog)
+{
+    return aPosition.Result().IsPlausible && aSchub.IsPlausible && aSog.IsPlausible &&
+           aSchub.MaxAuslastungOK && aSog.MaxAuslastungOK;
+}
+
+void TADCommonReport::AddGesamtergebnis(bool aAllProofsMet)
+{
+    AddZusammenfassung(aAllProofsMet);
+    AddSpacer_10();
+}
+
+void TADCommonReport::AddHinweise(const QString& aAssessment, TTCD aDesign, const QStringList& aLaterRows,
+                                  bool aAllProofsMet, const model::TADCommonPosition& aPosition,
+                                  const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog)
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    const QString dash = QStringLiteral("-");
+    pipe->OpenContainer();
+    AddH1(adReportText(20000304));
+    pipe->AddModule(cADReportCommon);
+    pipe->AddSubReport(QStringLiteral("SubReport_Hinweise"));
+    pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), app::TFieldDataType::dtText);
+    pipe->AddField(QStringLiteral("sr_Hinweise_Text"), app::TFieldDataType::dtText);
+    for (const QString& text :
+         {adReportText(20001197), aAssessment, GetStandardsMaterials(), GetStandardsBasis(aDesign),
+          GetStandardsLoads(aDesign, true, true), GetStandardsTimber(aDesign)})
+        pipe->AddValues({dash, text});
+    pipe->CloseContainer();
+    for (const QString& text : aLaterRows)
+        pipe->AddValues({dash, text});
+    if (!aAllProofsMet) {
+        // Why the proofs are not met: the errors of the results, each once.
+        QStringList errors;
+        for (const model::TMessageList* list :
+             {&aPosition.Result().FMessageList, aSchub.Messages, aSog.Messages}) {
+            if (list == nullptr)
+                continue;
+            for (const model::TScrewMessage& message : *list) {
+                const QString text = model::TMessageList::GetMessageText(&message);
+                if (message.MessageType() == model::TMessageType::Error && !text.isEmpty() &&
+                    !errors.contains(text))
+                    errors << text;
+            }
+        }
+        for (const QString& text : errors)
+            pipe->AddValues({dash, text});
+    }
+    pipe->AddValues({dash, adReportText(20000800)});
+}
+
+} // namespace modules::onrafter

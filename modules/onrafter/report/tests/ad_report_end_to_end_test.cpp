@@ -1,0 +1,109 @@
+// Each on-rafter module end to end: a project file with a position of the module opened, the module
+// shown and designed, its result panel, the report through the print preview as a PDF, and the
+// project saved, reopened and saved again byte for byte.
+#include "app/report/print_preview.h"
+#include "app/report/print_preview_command.h"
+#include "model/get_resources.h"
+#include "model/positions/position_classes.h"
+#include "modules/onrafter/forms/ad_result_form.h"
+#include "modules/onrafter/forms/tests/ad_module_fixture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
+namespace modules::onrafter {
+namespace {
+
+QByteArray ADEndToEndBytes(const QString& aPath)
+{
+    QFile file(aPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <class Base, class TPosition> class EndToEnd : public Base
+{
+protected:
+    void run(const QStringList& aTexts);
+};
+
+template <class Base, class TPosition> void EndToEnd<Base, TPosition>::run(const QStringList& aTexts)
+{
+    model::RegisterPositionClasses();
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.vyx"));
+    const QString second = dir.filePath(QStringLiteral("second.vyx"));
+    model::TSkarvelProject& project = *model::dmSkarvel->Project();
+
+    // 1. A project file that holds a position of the module, opened.
+    ASSERT_TRUE(project.SaveToFile(first));
+    ASSERT_EQ(project.LoadFromFile(first), model::lpSuccess);
+    auto* position = dynamic_cast<TPosition*>(project.CurrentPosition());
+    ASSERT_NE(position, nullptr);
+
+    // 2. and 3. The module opened designs the position and shows its result panel.
+    this->open();
+    ASSERT_NE(position->CurrentResultSchub(), nullptr);
+    ASSERT_NE(position->CurrentResultSog(), nullptr);
+    EXPECT_TRUE(this->form->FormResult()->isVisible());
+    EXPECT_FALSE(this->form->FormResult()->lblResultAnzahlSchub->text().isEmpty());
+
+    // 4. The report through the print preview, as the PDF it shows.
+    app::TfrmSkarvelPrintPreview preview;
+    ASSERT_TRUE(app::RefreshPrintPreview(*this->form, preview, nullptr));
+    QBuffer pdf;
+    pdf.setData(preview.PdfBytes());
+    pdf.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&pdf);
+    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
+    ASSERT_GE(document.pageCount(), 4);
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+        text += document.getAllText(page).text();
+    for (const QString& expected : aTexts)
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+
+    // 5. Saved, reopened and saved again: the same bytes.
+    ASSERT_TRUE(project.SaveToFile(first));
+    ASSERT_EQ(project.LoadFromFile(first), model::lpSuccess);
+    ASSERT_TRUE(project.SaveToFile(second));
+    const QByteArray bytes = ADEndToEndBytes(first);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes, ADEndToEndBytes(second));
+    model::GlobalResources.reset();
+}
+
+using ADEndToEnd = EndToEnd<testing::ADModule, model::TADPosition>;
+using ADNailEndToEnd = EndToEnd<testing::ADNailModule, model::TADNailPosition>;
+
+TEST_F(ADEndToEnd, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
+{
+    run({QStringLiteral("Shear screws"), QStringLiteral("Pullout of shear screw from counter lath"),
+         QStringLiteral("Tensile strength of suction screws"), QStringLiteral("All proofs fulfilled!")});
+}
+
+TEST_F(ADNailEndToEnd, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
+{
+    run({QStringLiteral("Shear nails"), QStringLiteral("Pullout of suction nails from rafters"),
+         QStringLiteral("All proofs fulfilled!")});
+}
+
+TEST_F(ADEndToEnd, WithoutAResultThePreviewShowsTheWritersFailedStep)
+{
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    open();
+    position->ClearResults();
+    app::TfrmSkarvelPrintPreview preview;
+    EXPECT_FALSE(app::RefreshPrintPreview(*form, preview, nullptr));
+    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
+        << preview.lblMessage()->text().toStdString();
+    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+    model::GlobalResources.reset();
+}
+
+} // namespace
+} // namespace modules::onrafter
