@@ -5,6 +5,7 @@
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/positions/reinforcement/av_position.h"
 #include "model/positions/reinforcement/hn_position.h"
+#include "model/positions/strengthening/ba_position.h"
 
 namespace modules::frame {
 
@@ -59,6 +60,14 @@ TResultView ResultView(const model::alnail::TALNailResult& aResult)
     view.Nail = aResult.Nail;
     view.NailArticle = aResult.Article;
     view.Messages = &aResult.FMessageList;
+    return view;
+}
+
+TResultView ResultView(const model::ba::TBAResult& aResult)
+{
+    TResultView view = ScrewResultView(aResult, aResult.AnzahlSchrauben);
+    view.MaxAuslastungHolz = aResult.MaxAuslastungHolz;
+    view.MaxAuslastungHolzOK = aResult.MaxAuslastungHolzOK;
     return view;
 }
 

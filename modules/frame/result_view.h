@@ -26,6 +26,9 @@ struct TALResult;
 namespace alnail {
 struct TALNailResult;
 }
+namespace ba {
+struct TBAResult;
+}
 } // namespace model
 
 namespace modules::frame {
@@ -51,12 +54,13 @@ struct TResultView
     const model::TMessageList* Messages = nullptr;
 };
 
-// The views of the five result classes that share the frame. The general connection counts the
+// The views of the result classes that share the frame. The general connection counts the
 // screws or nails of the whole connection (AnzahlSchraubenGesamt, NumberFastenersGesamt).
 TResultView ResultView(const model::ak::TAKResult& aResult);
 TResultView ResultView(const model::av::TAVResult& aResult);
 TResultView ResultView(const model::hn::THNResult& aResult);
 TResultView ResultView(const model::al::TALResult& aResult);
 TResultView ResultView(const model::alnail::TALNailResult& aResult);
+TResultView ResultView(const model::ba::TBAResult& aResult);
 
 } // namespace modules::frame

@@ -60,7 +60,7 @@ public:
     // A click on a drawn dimension (101, 102, 202, 203, 302) opens the drawing's editor for it.
     // The page's number editors (101, 102, 202, 203, 301, 302) and lists (103, 201, 204) are those of
     // Editor and ComboBox.
-    void CadSelected(cad::TUniversalCADObject* aConstruction);
+    void CadSelected(cad::TUniversalCADObject* aConstruction) override;
 
 private:
     // Binds the page's own editor of the tag again and hides the drawing's editor.

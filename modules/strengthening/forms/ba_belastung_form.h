@@ -64,7 +64,7 @@ public:
     // The divisor edits follow their flags; the button shows psi_2 of the stored row.
     void UpdateVisibilities() override;
     // A click on a drawn load (402, 404) opens the drawing's editor for it.
-    void CadSelected(cad::TUniversalCADObject* aConstruction);
+    void CadSelected(cad::TUniversalCADObject* aConstruction) override;
     // Opens the combination factor dialog; OK with another row stores it and recalculates.
     void btnKombinationsbeiwertClick();
 

@@ -26,7 +26,7 @@ engineering::TTCD CurrentDesign()
 
 QVBoxLayout* TfrmBAPage::AddHeaderAndBody(int aStretch)
 {
-    FpnlHeader = AddPageHeader(*this);
+    FpnlHeader = strengthening::AddPageHeader(*this);
     return frame::AddPageBody(*this, aStretch);
 }
 

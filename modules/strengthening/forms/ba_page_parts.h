@@ -5,6 +5,7 @@
 
 #include "app/frame/custom_form.h"
 #include "engineering/timber/design_types.h"
+#include "modules/frame/module_page_form.h"
 #include "modules/frame/page_layout.h"
 
 #include <map>
@@ -36,7 +37,7 @@ class TBAGraphic;
 
 // The base of the module's pages: the module's drawing, the header, and the number edits, lists and
 // their captions by tag.
-class TfrmBAPage : public app::TfrmCustom
+class TfrmBAPage : public frame::TfrmModulePage
 {
 public:
     // The module's drawing, not owned; set by the module form before Init.

@@ -198,7 +198,7 @@ TfrmBASchrauben::~TfrmBASchrauben() = default;
 
 void TfrmBASchrauben::PrepareForm()
 {
-    FpnlHeader = AddPageHeader(*this);
+    FpnlHeader = strengthening::AddPageHeader(*this);
     QVBoxLayout* rows = frame::AddPageBody(*this, 1);
     QWidget* body = rows->parentWidget();
 

@@ -5,6 +5,7 @@
 
 #include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
+#include "modules/frame/module_page_form.h"
 
 #include <QSize>
 
@@ -59,7 +60,7 @@ protected:
     void CheckBoxClick(QWidget* aSender) override;
 };
 
-class TfrmBASchrauben : public app::TfrmCustom
+class TfrmBASchrauben : public frame::TfrmModulePage
 {
 public:
     TfrmBASchrauben();
@@ -79,9 +80,9 @@ public:
     // The screw list and the length fix need the type fix, the length list the length fix.
     void UpdateVisibilities() override;
     // A click on a dimension of the screw layout (601 to 605) clears the drawing's highlight.
-    void CadSelected(cad::TUniversalCADObject* aConstruction);
+    void CadSelected(cad::TUniversalCADObject* aConstruction) override;
     // The spacings of the current result, title and value row by row; empty without a result.
-    void InitAbstaende();
+    void InitAbstaende() override;
 
     QCheckBox* chkSchraubenTyp() const { return FchkSchraubenTyp; }
     app::TImageComboBox* icbSchraubenTyp() const { return FicbSchraubenTyp; }

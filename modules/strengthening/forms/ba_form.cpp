@@ -1,0 +1,130 @@
+// The main form of the beam strengthening module.
+#include "modules/strengthening/forms/ba_form.h"
+
+#include "model/dm_skarvel.h"
+#include "model/positions/strengthening/ba_position.h"
+#include "modules/calc/catalogue.h"
+#include "modules/frame/module_calculation.h"
+#include "modules/frame/module_graphic.h"
+#include "modules/frame/result_view.h"
+#include "modules/strengthening/calc/ba_calculation.h"
+#include "modules/strengthening/forms/ba_bauteile_form.h"
+#include "modules/strengthening/forms/ba_belastung_form.h"
+#include "modules/strengthening/forms/ba_page_parts.h"
+#include "modules/strengthening/forms/ba_schrauben_form.h"
+#include "modules/strengthening/graphics/ba_graphic.h"
+#include "modules/strengthening/report/ba_report.h"
+
+namespace modules::strengthening {
+
+namespace {
+
+constexpr std::int32_t kBaFormAppName = 20000013;
+
+// The calculation of a form opened without a beam strengthening position: no results.
+class TBAFormNoCalculation final : public frame::TModuleCalculation
+{
+public:
+    void InitResults() override {}
+    void Calc() override {}
+    void SelectResult() override {}
+    std::optional<frame::TResultView> CurrentResult() const override { return std::nullopt; }
+    const model::TMessageList* ChoiceMessages() const override { return nullptr; }
+};
+
+// The calculation of the current position under the program's design code of the moment: a change of
+// the code reaches the next design.
+class TBAFormCalculation final : public frame::TModuleCalculation
+{
+public:
+    explicit TBAFormCalculation(model::TBAPosition& aPosition) : FPosition(aPosition) { Renew(); }
+
+    void InitResults() override { FCalculation->InitResults(); }
+    void Calc() override
+    {
+        if (FDesign != CurrentDesign())
+            Renew();
+        FCalculation->Calc();
+    }
+    void SelectResult() override { FCalculation->SelectResult(); }
+    std::optional<frame::TResultView> CurrentResult() const override
+    {
+        if (const model::ba::TBAResult* result = FPosition.CurrentResult())
+            return frame::ResultView(*result);
+        return std::nullopt;
+    }
+    const model::TMessageList* ChoiceMessages() const override { return &FPosition.ChoiceMessages(); }
+
+private:
+    void Renew()
+    {
+        FDesign = CurrentDesign();
+        FCalculation =
+            std::make_unique<TBACalculation>(calc::Catalogue::of(*model::dmSkarvel), FPosition, FDesign);
+    }
+
+    model::TBAPosition& FPosition;
+    engineering::TTCD FDesign = engineering::tcdEC;
+    std::unique_ptr<TBACalculation> FCalculation;
+};
+
+} // namespace
+
+frame::TModuleValues BAModuleValues()
+{
+    frame::TModuleValues values;
+    values.AppNameTextId = kBaFormAppName;
+    values.ResultPanel.MembersColumn = true;
+    return values;
+}
+
+TfrmBA::TfrmBA() : frame::TfrmModuleApp(BAModuleValues())
+{
+    setObjectName(QStringLiteral("frmBA"));
+}
+
+TfrmBA::~TfrmBA() = default;
+
+std::unique_ptr<frame::TModuleGraphic> TfrmBA::CreateGraphic(QWidget* aParent)
+{
+    auto graphic = std::make_unique<TBAGraphic>(aParent);
+    FBAGraphic = graphic.get();
+    return frame::MakeGraphic(std::move(graphic), std::array{giBauteile, giBelastung, giSchrauben},
+                              std::array{gv3D, gv2DSeite, gv2DVorn});
+}
+
+std::unique_ptr<frame::TfrmModulePage> TfrmBA::CreatePage(frame::TInputPage aPage)
+{
+    switch (aPage) {
+    case frame::ipBauteile: {
+        auto page = app::TfrmCustom::Create<TfrmBABauteile>();
+        page->SetGraphic(FBAGraphic);
+        return page;
+    }
+    case frame::ipBelastung: {
+        auto page = app::TfrmCustom::Create<TfrmBABelastung>();
+        page->SetGraphic(FBAGraphic);
+        return page;
+    }
+    default: {
+        auto page = app::TfrmCustom::Create<TfrmBASchrauben>();
+        page->SetGraphic(FBAGraphic);
+        return page;
+    }
+    }
+}
+
+std::unique_ptr<frame::TModuleCalculation> TfrmBA::CreateCalculation()
+{
+    model::TBAPosition* position = CurrentBAPosition();
+    if (position == nullptr || model::dmSkarvel == nullptr)
+        return std::make_unique<TBAFormNoCalculation>();
+    return std::make_unique<TBAFormCalculation>(*position);
+}
+
+std::unique_ptr<frame::TModuleReport> TfrmBA::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)
+{
+    return std::make_unique<TBAReport>(aDrawParent1, aDrawParent2);
+}
+
+} // namespace modules::strengthening

@@ -1,0 +1,248 @@
+// The beam strengthening main form and ribbon over a new position, opened as the main window opens a
+// module: the first design in the message grid and the result panel, code 11 alone, the wheel, the
+// print preview's enable rule, the multiple design's OK and Cancel, and the module's registration.
+#include "app/frame/app_ribbon_form.h"
+#include "app/frame/module_registry.h"
+#include "app/tests/drawing_fixture.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/strengthening/ba_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/strengthening/forms/ba_form.h"
+#include "modules/strengthening/forms/ba_ribbon_form.h"
+#include "modules/strengthening/register_module.h"
+#include "testsupport/modal_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace modules::strengthening::testing {
+namespace {
+
+using Codes = std::vector<std::int32_t>;
+
+// A new beam strengthening position (its defaults) opened as the main window opens a module: ribbon
+// form first, then the main form, Init, shown; every queued code goes to the main form, then the
+// ribbon.
+class BAModule : public app::testing::DrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
+        position = project.Positions().NewBAPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        project.SetChanged(false);
+        project.SetOnChange([this](std::int32_t aCode, bool) {
+            codes.push_back(aCode);
+            if (form != nullptr)
+                form->NotifyChange(aCode);
+            if (ribbon != nullptr)
+                ribbon->NotifyChange(aCode);
+        });
+    }
+    void TearDown() override
+    {
+        model::dmSkarvel->Project()->SetOnChange(nullptr);
+        form.reset();
+        ribbon.reset();
+        DrawingTest::TearDown();
+    }
+
+    void open()
+    {
+        ribbon = app::TfrmCustom::Create<TfrmBARibbon>();
+        ribbon->BindPrintPreview(&mainPreview);
+        form = app::TfrmCustom::Create<TfrmBA>();
+        form->setGeometry(0, 0, 1024, 707);
+        form->Init();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
+        QApplication::setActiveWindow(form.get());
+        ribbon->FirstPageAction()->trigger();
+    }
+
+    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
+    static void queue(std::int32_t aCode) { project().QueueNotifyChange(aCode, true); }
+
+    QString panel(const char* aName) const
+    {
+        return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
+    }
+    QStringList grid() const
+    {
+        QStringList rows;
+        for (int row = 0; row < form->grdMessages()->count(); ++row)
+            rows << form->grdMessages()->item(row)->text();
+        return rows;
+    }
+    // A result of the list other than the current one, plausible or not as asked; null when none.
+    model::ba::TBAResult* another(bool aPlausible) const
+    {
+        for (model::ba::TBAResult* r : position->ResultList())
+            if (r != position->CurrentResult() && r->IsPlausible == aPlausible)
+                return r;
+        return nullptr;
+    }
+
+    model::TBAPosition* position = nullptr;
+    std::unique_ptr<TfrmBARibbon> ribbon;
+    std::unique_ptr<TfrmBA> form;
+    QAction mainPreview;
+    Codes codes;
+};
+
+// Answers the multiple design once it is shown: aUser drives the grid, then OK or Cancel.
+void InBAMultipleDesign(std::function<void(TfrmBAMultipleResult&)> aUser, bool aOk)
+{
+    testsupport::OnNextModal([aUser = std::move(aUser), aOk](QWidget* aDialog) {
+        auto* dialog = aDialog->findChild<TfrmBAMultipleResult*>();
+        ASSERT_NE(dialog, nullptr);
+        aUser(*dialog);
+        (aOk ? dialog->btnOk : dialog->btnCancel)->click();
+    });
+}
+
+TEST_F(BAModule, OpeningDesignsChoosesAndShowsTheResultInPanelGridAndRibbon)
+{
+    open();
+    // Init queues 10 and 24; 10 queues 11.
+    for (const std::int32_t code : {model::ccChooseResult, model::ccShowResult, model::ccRebuildDrawing})
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+    EXPECT_FALSE(position->ResultList().Count() == 0);
+    const model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(form->GetAppName(), model::GetLanguageText(20000013));
+    EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("%1 x ").arg(current->AnzahlSchrauben)));
+    EXPECT_EQ(grid().size(), current->FMessageList.Count() + position->ChoiceMessages().Count());
+    EXPECT_EQ(ribbon->btnDruckvorschau()->isEnabled(), current->IsPlausible);
+}
+
+TEST_F(BAModule, CodeElevenAloneRefreshesThePanelWithoutRecalculating)
+{
+    open();
+    model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    // Values no design gives: a new calculation would overwrite them.
+    current->IsPlausible = true;
+    current->MaxAuslastungHolz = 12.25;
+    current->MaxAuslastungSchrauben = 87.75;
+    current->AnzahlSchrauben = 7;
+    codes.clear();
+    queue(model::ccShowResult);
+    EXPECT_EQ(codes, (Codes{model::ccShowResult}));
+    EXPECT_EQ(position->CurrentResult(), current);
+    EXPECT_EQ(current->AnzahlSchrauben, 7);
+    EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("7 x ")));
+    EXPECT_TRUE(panel("lblHolzAuslastung").contains(QStringLiteral("12")));
+    EXPECT_TRUE(panel("lblSchraubenAuslastung").contains(QStringLiteral("87")));
+    EXPECT_TRUE(ribbon->btnDruckvorschau()->isEnabled());
+
+    // An implausible result: "-" in both utilisations, the count still shown, no preview.
+    current->IsPlausible = false;
+    queue(model::ccShowResult);
+    EXPECT_EQ(panel("lblHolzAuslastung"), QStringLiteral("-"));
+    EXPECT_EQ(panel("lblSchraubenAuslastung"), QStringLiteral("-"));
+    EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("7 x ")));
+    EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+    // Also after the main window's action is enabled again.
+    mainPreview.setEnabled(false);
+    mainPreview.setEnabled(true);
+    EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+}
+
+TEST_F(BAModule, TheWheelIsHandledOnlyOverTheDrawing)
+{
+    open();
+    bool handled = false;
+    const QPoint outside = form->grdMessages()->mapToGlobal(form->grdMessages()->rect().center());
+    form->DoFormMouseWheel(Qt::NoModifier, 120, outside, handled);
+    EXPECT_FALSE(handled);
+    const QPoint inside = form->pnlGraphic()->mapToGlobal(form->pnlGraphic()->rect().center());
+    form->DoFormMouseWheel(Qt::NoModifier, 120, inside, handled);
+    EXPECT_TRUE(handled);
+}
+
+TEST_F(BAModule, TheRibbonShowsTheThreePages)
+{
+    open();
+    const std::pair<QAction*, QString> pages[] = {{ribbon->actBelastung, "frmBABelastung"},
+                                                  {ribbon->actSchrauben, "frmBASchrauben"},
+                                                  {ribbon->actBauteile, "frmBABauteile"}};
+    for (const auto& [action, name] : pages) {
+        action->trigger();
+        QWidget* shown = nullptr;
+        for (QWidget* child : form->pnlInput()->findChildren<QWidget*>())
+            if (child->isVisible() && child->objectName().startsWith(QStringLiteral("frmBA")))
+                shown = child;
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        EXPECT_EQ(shown->objectName(), name);
+    }
+}
+
+TEST_F(BAModule, MultipleDesignCancelRestoresTheResultAndOkFixesScrewAndLength)
+{
+    open();
+    model::TBASchrauben& record = position->Schrauben();
+    model::ba::TBAResult* before = position->CurrentResult();
+    ASSERT_NE(before, nullptr);
+    const QString typ = record.FTyp;
+    const QString laenge = record.FLaenge;
+    model::ba::TBAResult* other = nullptr;
+    for (model::ba::TBAResult* r : position->ResultList())
+        if (r != before && r->Article != before->Article)
+            other = r;
+    ASSERT_NE(other, nullptr);
+    const int otherIndex = position->ResultList().IndexOf(other);
+
+    InBAMultipleDesign(
+        [&](TfrmBAMultipleResult& aDialog) {
+            ASSERT_TRUE(aDialog.FocusResult(otherIndex));
+            EXPECT_EQ(position->CurrentResult(), other);
+            EXPECT_EQ(record.FLaenge, other->Article->GUID());
+        },
+        false);
+    ribbon->actMehrfachbemessung->trigger();
+    EXPECT_EQ(position->CurrentResult(), before);
+    EXPECT_EQ(record.FTyp, typ);
+    EXPECT_EQ(record.FLaenge, laenge);
+    EXPECT_FALSE(record.FIsUserTyp || record.FIsUserLaenge);
+    EXPECT_FALSE(project().Changed());
+
+    InBAMultipleDesign([&](TfrmBAMultipleResult& aDialog) { ASSERT_TRUE(aDialog.FocusResult(otherIndex)); },
+                       true);
+    ribbon->actMehrfachbemessung->trigger();
+    EXPECT_EQ(position->CurrentResult(), other);
+    EXPECT_TRUE(record.FIsUserTyp && record.FIsUserLaenge);
+    EXPECT_EQ(record.FLaenge, other->Article->GUID());
+    EXPECT_TRUE(project().Changed());
+}
+
+TEST(BARegistration, RegistersTheBeamStrengtheningModule)
+{
+    app::TModuleRegistry& registry = app::TModuleRegistry::Instance();
+    registry.Unregister(model::TSkarvelApplication::BA);
+    const auto cleanup = qScopeGuard([&registry] { registry.Unregister(model::TSkarvelApplication::BA); });
+    RegisterModule();
+    const app::TModuleDescriptor* descriptor = registry.Find(model::TSkarvelApplication::BA);
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_TRUE(descriptor->CreateMainForm && descriptor->CreateRibbonForm);
+    EXPECT_FALSE(descriptor->CardPicture);
+}
+
+} // namespace
+} // namespace modules::strengthening::testing
