@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLayout>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -57,6 +58,30 @@ public:
             FGraphic.ZoomIn();
         wheel->accept();
         return true;
+    }
+
+private:
+    TCustomGraphic& FGraphic;
+};
+
+// Zooms all once more, after the pending layout, when the viewer is resized while it is visible and
+// the last zoom all ran while it was hidden.
+class TCustomGraphic::ResizeFilter : public QObject
+{
+public:
+    explicit ResizeFilter(TCustomGraphic& aGraphic) : FGraphic(aGraphic) {}
+
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+    {
+        if ((aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show) &&
+            FGraphic.FZoomAllOnResize) {
+            const auto* viewer = qobject_cast<const QWidget*>(aWatched);
+            if (viewer != nullptr && viewer->isVisible() && !viewer->size().isEmpty()) {
+                FGraphic.FZoomAllOnResize = false;
+                QTimer::singleShot(0, this, [this] { FGraphic.ZoomAll(); });
+            }
+        }
+        return QObject::eventFilter(aWatched, aEvent);
     }
 
 private:
@@ -274,6 +299,13 @@ bool IsPerspective(const cad::TCAD_View* aView)
 void TCustomGraphic::ZoomAll()
 {
     const BusyScope busy(*this);
+    if (cad::TCAD_View* view = View(); view != nullptr && view->ClientAreaGL() != nullptr) {
+        if (FResizeFilter == nullptr) {
+            FResizeFilter = std::make_unique<ResizeFilter>(*this);
+            view->ClientAreaGL()->installEventFilter(FResizeFilter.get());
+        }
+        FZoomAllOnResize = !view->ClientAreaGL()->isVisible();
+    }
     FCadDocument->Zoom()->Zoom_Alles();
     // A perspective camera measures the drawing on the screen: the second fit sees the first.
     if (IsPerspective(View())) {

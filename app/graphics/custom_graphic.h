@@ -182,6 +182,7 @@ protected:
 
 private:
     class WheelFilter;
+    class ResizeFilter;
     class BusyScope;
 
     void ConstructionsSelected();
@@ -203,6 +204,11 @@ private:
     float FZoomLimitMax = -1;
     float FZoomLimitMin = -1;
     std::unique_ptr<WheelFilter> FWheelFilter;
+    // Fits the drawing again once the viewer has the size it shows at, when the last zoom all ran
+    // while it was hidden (a drawing built before its window shows, whose viewer still has its
+    // first, small size).
+    std::unique_ptr<ResizeFilter> FResizeFilter;
+    bool FZoomAllOnResize = false;
     // Rebuilds and zooms running, and whether a Rebuild waits for them to end.
     int FBusy = 0;
     bool FRebuildPending = false;

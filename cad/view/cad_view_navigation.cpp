@@ -90,6 +90,11 @@ void TCAD_View::zoomFrame(const std::function<void()>& body)
     for (QScrollBar* bar : {FScrollBar_rechts, FScrollBar_unten})
         bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
     const BufferUpdate update(FViewer->Buffer());
+    // A perspective fit measures the drawing through the buffer's matrices, which follow the camera.
+    // Before the first frame they are not yet in use and every point would project to the origin:
+    // the fit would read a one-pixel drawing and multiply the scale by the viewer's size on every
+    // zoom of a view still hidden (a drawing built before its window shows, a report picture).
+    FViewer->Buffer().PrepareMatrices();
     body();
 }
 

@@ -314,6 +314,26 @@ TEST_F(ViewTest, ZoomAllInPerspectiveScalesByTheProjectedExtent)
     EXPECT_NEAR(maxX - minX, 0.95 * 0.95 * 400, 6);
 }
 
+TEST_F(ViewTest, ZoomAllInPerspectiveBeforeTheFirstFrameFitsAsAfterIt)
+{
+    // A view zoomed before it has drawn anything (a drawing built while its window is still hidden,
+    // or a report picture): each fit must measure the camera it has just set, not a projection
+    // that answers the origin for every point and so multiplies the scale by the viewer's size.
+    size(400, 400);
+    camera().SetCameraStyle(csPerspective);
+    camera().SetSceneScale(0.001f);
+    for (int i = 0; i < 5; ++i)
+        view->Zoom_Alles(nullptr);
+    buffer().PrepareMatrices();
+    int minX = 1000, maxX = -1000;
+    for (int i = 0; i < 8; ++i) {
+        const QPoint s =
+            view->CAD_to_Screen({i & 1 ? 100.0 : 0.0, i & 2 ? 60.0 : 0.0, i & 4 ? 40.0 : 0.0}, nullptr);
+        minX = std::min(minX, s.x()), maxX = std::max(maxX, s.x());
+    }
+    EXPECT_NEAR(maxX - minX, 0.95 * 0.95 * 400, 6);
+}
+
 TEST_F(ViewTest, ZoomToABox)
 {
     size(400, 400);
