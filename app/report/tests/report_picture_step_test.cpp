@@ -115,12 +115,15 @@ TEST_F(ReportPictureStep, RendersTheDrawingAtThreeTimesTheTemplateSizeToPrintAtT
 
 TEST_F(ReportPictureStep, APerspectiveDrawingOnAHiddenParentIsDrawnAfterManyViews)
 {
-    // Every zoom to all of a view that is never drawn multiplies its scene scale; the picture
-    // must not inherit that.
+    // A view that is never drawn fits alike however often it is zoomed to all: a perspective fit
+    // refines by a few per cent, where the scene scale once grew about 28-fold with every fit. The
+    // picture of it holds the drawing.
     graphic->perspective = true;
-    for (int i = 0; i < 4; ++i)
+    graphic->Rebuild_ResetView_ZoomAll();
+    const float once = graphic->View()->ClientAreaCamera()->SceneScale();
+    for (int i = 0; i < 3; ++i)
         graphic->Rebuild_ResetView_ZoomAll();
-    ASSERT_GT(graphic->View()->ClientAreaCamera()->SceneScale(), 1000);
+    ASSERT_NEAR(graphic->View()->ClientAreaCamera()->SceneScale(), once, 0.1 * once);
     const float before = graphic->View()->ClientAreaCamera()->SceneScale();
     ASSERT_EQ(add(QStringLiteral("SubReport_GraphicH100"), QStringLiteral("sr_GraphicH100_Graphic")),
               TReportPictureResult::rpAdded);
