@@ -16,6 +16,9 @@ void TBAReport::ReportFillContent()
         project != nullptr ? dynamic_cast<const model::TBAPosition*>(project->CurrentPosition()) : nullptr;
     if (position == nullptr || position->CurrentResult() == nullptr)
         throw std::runtime_error("The beam strengthening position has no current result.");
+    // The writer's sections are still to come: the preview says so instead of printing a report
+    // that holds nothing of the design.
+    throw std::runtime_error("This version prints no report of a beam strengthening design.");
 }
 
 } // namespace modules::strengthening
