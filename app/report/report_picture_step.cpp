@@ -4,8 +4,6 @@
 #include "app/graphics/custom_graphic.h"
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
-#include "cad/view/cad_camera.h"
-#include "cad/view/cad_view.h"
 #include "model/print_dll.h"
 
 #include <QImage>
@@ -34,17 +32,8 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     QImage bitmap(qCeil(width * cReportPictureScale), qCeil(height * cReportPictureScale),
                   QImage::Format_RGB888);
     bitmap.fill(Qt::white);
-    // The picture fits the drawing itself, starting from the camera of the graphic's view. A report's
-    // graphic lives on a hidden parent whose view is never drawn, so every zoom to all there
-    // measures nothing and multiplies the scene scale; after a few views the picture's fit cannot
-    // recover from it. It starts from the neutral scale instead, and the view keeps its own.
-    cad::TCADCamera* camera = aGraphic.View() != nullptr ? aGraphic.View()->ClientAreaCamera() : nullptr;
-    const float sceneScale = camera != nullptr ? camera->SceneScale() : 1.0f;
-    if (camera != nullptr)
-        camera->SetSceneScale(1.0f);
+    // The picture fits the drawing itself, starting from the camera of the graphic's view.
     const bool drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor);
-    if (camera != nullptr)
-        camera->SetSceneScale(sceneScale);
     if (!drawn || bitmap.isNull())
         return TReportPictureResult::rpRenderFailed;
     // The ratio makes the picture print at the template's size (ReportPicture).
