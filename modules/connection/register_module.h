@@ -4,7 +4,8 @@
 
 namespace modules::connection {
 
-// Hands the descriptor of the general connection with screws (AL) to app::TModuleRegistry.
+// Hands the descriptors of the general connection with screws (AL) and with nails (ALNail) to
+// app::TModuleRegistry.
 void RegisterModule();
 
 } // namespace modules::connection

@@ -49,6 +49,8 @@ void TfrmModuleMultipleResult::FillGrid()
     grdResults->setUpdatesEnabled(false);
     for (int index = 0; index < FChoice.Count(); ++index) {
         const TResultView result = FChoice.Result(index);
+        if (!result.Allowed)
+            continue;
         app::TMultipleResultRow row;
         if (result.Screw != nullptr) {
             row.Screw = app::TdmBranding::GetScrewNameMultipleResult(*result.Screw);

@@ -18,8 +18,9 @@ public:
     ~TfrmModuleMultipleResult() override;
 
     void InitGridView() override;
-    // One row per result in list order: the fastener's name, diameter and length, the text of its
-    // hardest message, and, for a plausible result only, the utilisations and the count.
+    // One row per result that may be chosen (TResultView::Allowed), in list order: the fastener's name,
+    // diameter and length, the text of its hardest message, and, for a plausible result only, the
+    // utilisations and the count.
     void FillGrid() override;
     // Focuses the current result's row (the first result's when none is current). When the result's
     // index in the list is above half the rows the grid shows, the top row moves down by that half,

@@ -54,6 +54,7 @@ TResultView ResultView(const model::alnail::TALNailResult& aResult)
 {
     TResultView view;
     view.IsPlausible = aResult.IsPlausible;
+    view.Allowed = aResult.Allowed;
     view.MaxAuslastungSchrauben = aResult.MaxUtilizationFasteners;
     view.MaxAuslastungSchraubenOK = aResult.MaxUtilizationFastenersOK;
     view.Anzahl = aResult.NumberFastenersGesamt;

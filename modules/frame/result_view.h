@@ -38,6 +38,9 @@ namespace modules::frame {
 struct TResultView
 {
     bool IsPlausible = false;
+    // The result may be chosen at all: false for a nail whose model the user's filters leave out
+    // (nailed general connection); such a result is no row of the multiple design.
+    bool Allowed = true;
     // The members' utilisation, for the modules whose results have one (notch reinforcement).
     std::optional<double> MaxAuslastungHolz;
     bool MaxAuslastungHolzOK = false;

@@ -327,21 +327,6 @@ void CalcUtilisationALNail(const ALInputs& in, TALNailResult& r)
     r.MaxUtilizationOK = r.MaxUtilization <= cAlnailCalculationMaxAuslastung;
 }
 
-bool allowedModel(const model::TALCommonFastener& f, model::TNailType aType)
-{
-    switch (aType) {
-    case model::TNailType::NailModel_A:
-        return f.FFilterModelA;
-    case model::TNailType::NailModel_B:
-        return f.FFilterModelB;
-    case model::TNailType::NailModel_C:
-        return f.FFilterModelC;
-    case model::TNailType::NailModel_D:
-        return f.FFilterModelD;
-    }
-    return false;
-}
-
 struct ALNailChoiceTraits
 {
     static const model::TNail* fastener(const TALNailResult& r) { return r.Nail; }
@@ -375,7 +360,7 @@ void TALNailCalculation::Calc()
     const model::TALCommonFastener& f = FPosition.Fastener();
     model::TFastenerPairList pairs;
     for (TALNailResult* r : FPosition.ResultList()) {
-        r->Allowed = r->Nail && allowedModel(f, r->Nail->NailType());
+        r->Allowed = r->Nail && ALNailModelAllowed(f, r->Nail->NailType());
         if (!r->Allowed)
             continue;
         FPosition.SetCurrentResult(r);
@@ -437,6 +422,21 @@ void TALNailCalculation::runChecks(const ALInputs& in, const ALNailData& nd, TAL
     if (r.NumberFastenersGesamt == 1)
         r.FMessageList.NewMessage(msgEinzelnagel, TMessageType::Hint);
     r.IsPlausible = !r.FMessageList.HasErrors();
+}
+
+bool ALNailModelAllowed(const model::TALCommonFastener& aFastener, model::TNailType aType)
+{
+    switch (aType) {
+    case model::TNailType::NailModel_A:
+        return aFastener.FFilterModelA;
+    case model::TNailType::NailModel_B:
+        return aFastener.FFilterModelB;
+    case model::TNailType::NailModel_C:
+        return aFastener.FFilterModelC;
+    case model::TNailType::NailModel_D:
+        return aFastener.FFilterModelD;
+    }
+    return false;
 }
 
 } // namespace modules::connection

@@ -7,7 +7,9 @@
 #include "modules/calc/skarvel_calculation.h"
 
 namespace model {
+class TALCommonFastener;
 class TALNailPosition;
+enum class TNailType : std::uint8_t;
 class TFastenerPairList;
 namespace alnail {
 struct TALNailResult;
@@ -18,6 +20,9 @@ namespace modules::connection {
 
 struct ALInputs;
 struct ALNailData;
+
+// Whether the fastener record's model filters admit nails of the model aType.
+bool ALNailModelAllowed(const model::TALCommonFastener& aFastener, model::TNailType aType);
 
 // Works on one position, which the module form gives it (the project's current one). Lengths mm,
 // forces kN, utilisations percent.

@@ -1,49 +1,16 @@
 // The main form of the general connection with screws.
 #include "modules/connection/forms/al_app_form.h"
 
-#include "app/graphics/skarvel_graphic.h"
-#include "cad/view/cad_camera.h"
-#include "cad/view/cad_view.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/forms/al_bauteile_form.h"
 #include "modules/connection/forms/al_belastung_form.h"
 #include "modules/connection/forms/al_fastener_form.h"
+#include "modules/connection/forms/al_form_support.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 
 namespace modules::connection {
-
-namespace {
-
-// The drawing of the module until it has its own: the frame's graphic base with an empty scene. It
-// takes the page and the view it is told and draws nothing of them; the pages' highlights and the
-// in-place editor work on it all the same.
-class TALBlankGraphic final : public app::TSkarvelGraphic
-{
-public:
-    using app::TSkarvelGraphic::TSkarvelGraphic;
-
-    void SetGraphicInput(frame::TInputPage aPage) { FInput = aPage; }
-    void ChangeView(model::TChangeCode aViewCode)
-    {
-        FView = aViewCode;
-        Rebuild_ResetView_ZoomAll();
-    }
-
-protected:
-    void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
-    void BuildScene() override {}
-
-private:
-    frame::TInputPage FInput = frame::ipBauteile;
-    model::TChangeCode FView = model::ccView3D;
-};
-
-} // namespace
 
 frame::TModuleValues ALModuleValues()
 {
@@ -80,11 +47,7 @@ TfrmALFastener* TfrmAL::FormFastener() const
 
 std::unique_ptr<frame::TModuleGraphic> TfrmAL::CreateGraphic(QWidget* aParent)
 {
-    auto graphic = std::make_unique<TALBlankGraphic>(aParent);
-    FDrawing = graphic.get();
-    return frame::MakeGraphic(std::move(graphic),
-                              std::array{frame::ipBauteile, frame::ipBelastung, frame::ipSchrauben},
-                              std::array{model::ccView3D, model::ccViewSide, model::ccViewFront});
+    return MakeALBlankGraphic(aParent, FDrawing);
 }
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPage)
@@ -107,19 +70,8 @@ std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPag
 
 std::unique_ptr<frame::TModuleCalculation> TfrmAL::CreateCalculation()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::TALPosition*>(project->CurrentPosition()) : nullptr;
-    if (position == nullptr) {
-        FStandInPosition = std::make_unique<model::TALPosition>();
-        FStandInPosition->InitDefaultValues();
-        position = FStandInPosition.get();
-    }
-    const engineering::TTCD design =
-        project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
     return frame::MakeCalculation(std::make_unique<TALCalculation>(
-        model::dmSkarvel != nullptr ? calc::Catalogue::of(*model::dmSkarvel) : calc::Catalogue{}, *position,
-        design));
+        ALCatalogue(), ALPositionOrStandIn(FStandInPosition), ALDesignCode()));
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmAL::CreateReport(QWidget*, QWidget*)

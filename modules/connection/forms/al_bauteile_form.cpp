@@ -5,6 +5,7 @@
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -20,18 +21,18 @@ constexpr int kBauteileMaxMm = 2500;
 constexpr const char* kBauteileUnitMm = "mm ";
 
 // Sizes that formulas divide by start at 1 mm, distances at 0.
-TALEditors::TField BauteileSize(int aTag, double* (*aField)(model::TALPosition&))
+TALEditors::TField BauteileSize(int aTag, double* (*aField)(model::TALCommonPosition&))
 {
     return {aTag, 0, 1, kBauteileMaxMm, kBauteileUnitMm, true, aField};
 }
-TALEditors::TField BauteileDistance(int aTag, double* (*aField)(model::TALPosition&))
+TALEditors::TField BauteileDistance(int aTag, double* (*aField)(model::TALCommonPosition&))
 {
     return {aTag, 0, 0, kBauteileMaxMm, kBauteileUnitMm, true, aField};
 }
 
 std::vector<TALEditors::TField> BauteileFields()
 {
-    using P = model::TALPosition;
+    using P = model::TALCommonPosition;
     return {
         BauteileSize(tagTraegerHoehe, [](P& p) { return &p.Traeger().FHoehe; }),
         BauteileSize(tagTraegerBreite, [](P& p) { return &p.Traeger().FBreite; }),
@@ -72,9 +73,23 @@ bool BauteileVertical(model::TAnordnungSeitenlaschen aAnordnung)
     return aAnordnung == model::ans1Vertikal || aAnordnung == model::ans2Vertikal;
 }
 
+bool* BauteileSpaltgefaehrdet(int aTag)
+{
+    model::TALCommonPosition* position = CurrentALCommonPosition();
+    if (position == nullptr)
+        return nullptr;
+    if (aTag == tagTraegerSpaltgefaehrdet)
+        return &position->Traeger().FSpaltgefaehrdet;
+    if (aTag == tagSeitenlaschenSpaltgefaehrdet)
+        return &position->Seitenlaschen().FSpaltgefaehrdet;
+    return nullptr;
+}
+
 } // namespace
 
-TALBauteileEditors::TALBauteileEditors() : TALEditors(BauteileFields()) {}
+TALBauteileEditors::TALBauteileEditors(double aMinRohdichte)
+    : TALEditors(BauteileFields()), FMinRohdichte(aMinRohdichte)
+{}
 
 double TALBauteileEditors::StoredValue(const TField& /*aField*/, double aTyped) const
 {
@@ -84,7 +99,7 @@ double TALBauteileEditors::StoredValue(const TField& /*aField*/, double aTyped) 
 
 QString* TALBauteileEditors::Festigkeitsklasse(int aTag) const
 {
-    model::TALPosition* position = CurrentALPosition();
+    model::TALCommonPosition* position = CurrentALCommonPosition();
     if (position == nullptr)
         return nullptr;
     if (aTag == tagTraegerFestigkeitsklasse)
@@ -96,16 +111,35 @@ QString* TALBauteileEditors::Festigkeitsklasse(int aTag) const
 
 void TALBauteileEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
 {
-    InitFestigkeitsklasseList(aComboBox, aTag);
+    InitFestigkeitsklasseList(aComboBox, aTag, Qt::CaseSensitive, FMinRohdichte);
     const QString* stored = Festigkeitsklasse(app::ControlTag(aComboBox));
     if (aComboBox->currentIndex() < 0 && stored != nullptr && !stored->isEmpty())
         SilentSetItemIndex_Combo(aComboBox, aComboBox->findText(*stored, Qt::MatchFixedString), true);
 }
 
+void TALBauteileEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
+{
+    TALEditors::InitCxCheckBoxProxy(aCheckBox, aTag);
+    if (const bool* flag = BauteileSpaltgefaehrdet(app::ControlTag(aCheckBox)))
+        SilentCheck_Box(aCheckBox, *flag);
+}
+
+void TALBauteileEditors::CheckBoxClick(QWidget* aSender)
+{
+    TALEditors::CheckBoxClick(aSender);
+    auto* box = qobject_cast<QCheckBox*>(aSender);
+    bool* flag = BauteileSpaltgefaehrdet(app::ControlTag(aSender));
+    if (box == nullptr || flag == nullptr || *flag == box->isChecked())
+        return;
+    *flag = box->isChecked();
+    SetChanged();
+    frame::QueueUserChange(model::ccRecalculate);
+}
+
 void TALBauteileEditors::InitAnordnung(QComboBox* aComboBox, int aTag)
 {
     InitCxComboBox(aComboBox, aTag);
-    const model::TALPosition* position = CurrentALPosition();
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
     FillBauteileList(aComboBox, kAnordnungItems,
                      position != nullptr ? position->Seitenlaschen().FAnordnung : -1);
 }
@@ -113,7 +147,7 @@ void TALBauteileEditors::InitAnordnung(QComboBox* aComboBox, int aTag)
 void TALBauteileEditors::InitMaterialSeitenlaschen(QComboBox* aComboBox, int aTag)
 {
     InitCxComboBox(aComboBox, aTag);
-    const model::TALPosition* position = CurrentALPosition();
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
     FillBauteileList(aComboBox, kMaterialItems,
                      position != nullptr ? position->Seitenlaschen().FMaterial : -1);
 }
@@ -123,7 +157,7 @@ void TALBauteileEditors::ComboBoxChange(QWidget* aSender)
     // The strength classes are the base's.
     TALEditors::ComboBoxChange(aSender);
     auto* combo = qobject_cast<QComboBox*>(aSender);
-    model::TALPosition* position = CurrentALPosition();
+    model::TALCommonPosition* position = CurrentALCommonPosition();
     if (combo == nullptr || position == nullptr || combo->currentIndex() < 0)
         return;
     const int value = combo->currentData().toInt();
@@ -149,13 +183,14 @@ void TALBauteileEditors::ComboBoxChange(QWidget* aSender)
     }
 }
 
-TfrmALBauteile::TfrmALBauteile()
-    : TfrmALPage(std::make_unique<TALBauteileEditors>(), 20000014,
+TfrmALBauteile::TfrmALBauteile(const TALBauteileValues& aValues)
+    : TfrmALPage(std::make_unique<TALBauteileEditors>(aValues.MinRohdichte), 20000014,
                  {tagTraegerHoehe, tagTraegerBreite, tagTraegerAbstandOben, tagTraegerAbstandUnten,
                   tagSeitenlaschenHoehe, tagSeitenlaschenBreite, tagSeitenlaschenAbstandOben,
-                  tagSeitenlaschenAbstandUnten, tagSeitenlaschenAbstandLinks, tagSeitenlaschenAbstandRechts})
+                  tagSeitenlaschenAbstandUnten, tagSeitenlaschenAbstandLinks, tagSeitenlaschenAbstandRechts}),
+      FValues(aValues)
 {
-    setObjectName(QStringLiteral("frmALBauteile"));
+    setObjectName(QLatin1String(aValues.ObjectName));
     frame::TPageLayout& layout = Layout();
     layout.AddHeading("lblTraegerHeader", 20000015);
     layout.AddRow(tagTraegerHoehe, NewNumber("edHoeheTraeger"), 20000016);
@@ -163,6 +198,7 @@ TfrmALBauteile::TfrmALBauteile()
     layout.AddRow(tagTraegerAbstandOben, NewNumber("edAbstandTraegerOben"), 20000731);
     layout.AddRow(tagTraegerAbstandUnten, NewNumber("edAbstandTraegerUnten"), 20000732);
     layout.AddRow(tagTraegerFestigkeitsklasse, NewChoice("cmbFestigkeitsklasseTraeger"), 20000019);
+    AddSpaltgefaehrdet(tagTraegerSpaltgefaehrdet, "chkTraegerSpaltgefaehrdet");
     layout.AddHeading("lblSeitenlaschenHeader", 20000733);
     QComboBox* anordnung = NewChoice("cmbAnordnungSeitenlaschen");
     layout.AddRow(tagSeitenlaschenAnordnung, anordnung, 20000061);
@@ -176,7 +212,14 @@ TfrmALBauteile::TfrmALBauteile()
     layout.AddRow(tagSeitenlaschenMaterial, NewChoice("cmbMaterialSeitenlaschen"), 20000736);
     layout.AddRow(tagSeitenlaschenFestigkeitsklasse, NewChoice("cmbFestigkeitsklasseSeitenlaschen"),
                   20000019);
+    AddSpaltgefaehrdet(tagSeitenlaschenSpaltgefaehrdet, "chkSeitenlaschenSpaltgefaehrdet");
     layout.AddStretch();
+}
+
+void TfrmALBauteile::AddSpaltgefaehrdet(int aTag, const char* aName)
+{
+    if (FValues.Spaltgefaehrdet)
+        Layout().AddRow(aTag, NewCheck(aName), 20001044);
 }
 
 TALBauteileEditors& TfrmALBauteile::BauteileEditors() const
@@ -192,6 +235,12 @@ void TfrmALBauteile::InitEditors()
                             .arg(model::GetLanguageText(20000019), model::GetLanguageText(20001198));
     Combo(tagTraegerFestigkeitsklasse)->setToolTip(tip);
     Combo(tagSeitenlaschenFestigkeitsklasse)->setToolTip(tip);
+    // The screen tip of the split-prone boxes.
+    const QString splitTip = QStringLiteral("<b>%1</b><br>%2")
+                                 .arg(model::GetLanguageText(20001044), model::GetLanguageText(20001045));
+    for (const int tag : {tagTraegerSpaltgefaehrdet, tagSeitenlaschenSpaltgefaehrdet})
+        if (QCheckBox* box = Check(tag))
+            box->setToolTip(splitTip);
 }
 
 void TfrmALBauteile::BindRow(int aTag, QWidget* aInput)
@@ -208,6 +257,10 @@ void TfrmALBauteile::BindRow(int aTag, QWidget* aInput)
     case tagSeitenlaschenMaterial:
         BauteileEditors().InitMaterialSeitenlaschen(combo, aTag);
         break;
+    case tagTraegerSpaltgefaehrdet:
+    case tagSeitenlaschenSpaltgefaehrdet:
+        BauteileEditors().InitCxCheckBox(qobject_cast<QCheckBox*>(aInput), aTag);
+        break;
     default:
         TfrmALPage::BindRow(aTag, aInput);
         break;
@@ -217,7 +270,7 @@ void TfrmALBauteile::BindRow(int aTag, QWidget* aInput)
 void TfrmALBauteile::UpdateVisibilities()
 {
     TfrmALPage::UpdateVisibilities();
-    const model::TALPosition* position = CurrentALPosition();
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
     if (position == nullptr)
         return;
     const model::TALCommonSeitenlaschen& plates = position->Seitenlaschen();

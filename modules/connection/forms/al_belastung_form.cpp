@@ -27,18 +27,18 @@ constexpr double kBelastungMaxFactor = 5;
 constexpr double kStandardTSBWStaendig = 1.35;
 constexpr double kStandardTSBWVeraenderlich = 1.5;
 
-TALEditors::TField BelastungLoad(int aTag, double* (*aField)(model::TALPosition&))
+TALEditors::TField BelastungLoad(int aTag, double* (*aField)(model::TALCommonPosition&))
 {
     return {aTag, 2, 0, kBelastungMaxLoad, "kN ", false, aField};
 }
-TALEditors::TField BelastungFactor(int aTag, double* (*aField)(model::TALPosition&))
+TALEditors::TField BelastungFactor(int aTag, double* (*aField)(model::TALCommonPosition&))
 {
     return {aTag, 2, kBelastungMinFactor, kBelastungMaxFactor, "", false, aField};
 }
 
 std::vector<TALEditors::TField> BelastungFields()
 {
-    using P = model::TALPosition;
+    using P = model::TALCommonPosition;
     return {
         BelastungLoad(tagStaendigeLastX, [](P& p) { return &p.Belastung().FStaendigeLastX; }),
         BelastungLoad(tagStaendigeLastY, [](P& p) { return &p.Belastung().FStaendigeLastY; }),
@@ -52,7 +52,7 @@ std::vector<TALEditors::TField> BelastungFields()
     };
 }
 
-bool BelastungHorizontal(const model::TALPosition& aPosition)
+bool BelastungHorizontal(const model::TALCommonPosition& aPosition)
 {
     const model::TAnordnungSeitenlaschen a = aPosition.Seitenlaschen().FAnordnung;
     return a == model::ans1Horizontal || a == model::ans2Horizontal;
@@ -77,15 +77,19 @@ void FillBelastungList(QComboBox* aComboBox, const std::vector<std::pair<QString
 
 } // namespace
 
-TALBelastungEditors::TALBelastungEditors() : TALEditors(BelastungFields()) {}
+TALBelastungEditors::TALBelastungEditors(int aServiceClasses)
+    : TALEditors(BelastungFields()), FServiceClasses(aServiceClasses)
+{}
 
 void TALBelastungEditors::InitNutzungsklasse(QComboBox* aComboBox, int aTag)
 {
     InitCxComboBox(aComboBox, aTag);
-    const model::TALPosition* position = CurrentALPosition();
-    FillBelastungList(aComboBox,
-                      {{QStringLiteral("1"), engineering::nkl1}, {QStringLiteral("2"), engineering::nkl2}},
-                      position != nullptr ? position->Belastung().FNutzungsklasse : -1);
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
+    std::vector<std::pair<QString, int>> items;
+    const engineering::TNKL classes[] = {engineering::nkl1, engineering::nkl2, engineering::nkl3};
+    for (int i = 0; i < FServiceClasses && i < 3; ++i)
+        items.emplace_back(QString::number(i + 1), classes[i]);
+    FillBelastungList(aComboBox, items, position != nullptr ? position->Belastung().FNutzungsklasse : -1);
 }
 
 void TALBelastungEditors::InitKLED(QComboBox* aComboBox, int aTag)
@@ -98,14 +102,14 @@ void TALBelastungEditors::InitKLED(QComboBox* aComboBox, int aTag)
                                                {model::GetLanguageText(20000035), engineering::SehrKurz}};
     if (BelastungGermanDesign())
         items.emplace_back(model::GetLanguageText(20000036), engineering::KurzSehrKurz);
-    const model::TALPosition* position = CurrentALPosition();
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
     FillBelastungList(aComboBox, items, position != nullptr ? position->Belastung().FKLED : -1);
 }
 
 void TALBelastungEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
 {
     TALEditors::InitCxCheckBoxProxy(aCheckBox, aTag);
-    const model::TALPosition* position = CurrentALPosition();
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
     if (position == nullptr)
         return;
     const int tag = app::ControlTag(aCheckBox);
@@ -119,7 +123,7 @@ void TALBelastungEditors::CheckBoxClick(QWidget* aSender)
 {
     TALEditors::CheckBoxClick(aSender);
     auto* box = qobject_cast<QCheckBox*>(aSender);
-    model::TALPosition* position = CurrentALPosition();
+    model::TALCommonPosition* position = CurrentALCommonPosition();
     if (box == nullptr || position == nullptr)
         return;
     bool* flag = nullptr;
@@ -139,7 +143,7 @@ void TALBelastungEditors::ComboBoxChange(QWidget* aSender)
 {
     TALEditors::ComboBoxChange(aSender);
     auto* combo = qobject_cast<QComboBox*>(aSender);
-    model::TALPosition* position = CurrentALPosition();
+    model::TALCommonPosition* position = CurrentALCommonPosition();
     if (combo == nullptr || position == nullptr || combo->currentIndex() < 0)
         return;
     const int value = combo->currentData().toInt();
@@ -162,12 +166,12 @@ void TALBelastungEditors::ComboBoxChange(QWidget* aSender)
     frame::QueueUserChange(model::ccRecalculate);
 }
 
-TfrmALBelastung::TfrmALBelastung()
-    : TfrmALPage(std::make_unique<TALBelastungEditors>(), 20000024,
+TfrmALBelastung::TfrmALBelastung(const char* aObjectName, int aServiceClasses)
+    : TfrmALPage(std::make_unique<TALBelastungEditors>(aServiceClasses), 20000024,
                  {tagStaendigeLastX, tagStaendigeLastY, tagStaendigeLastZ, tagVeraenderlicheLastX,
                   tagVeraenderlicheLastY, tagVeraenderlicheLastZ})
 {
-    setObjectName(QStringLiteral("frmALBelastung"));
+    setObjectName(QLatin1String(aObjectName));
     frame::TPageLayout& layout = Layout();
     layout.AddRow(tagNutzungsklasse, NewChoice("cmbNutzungsklasse"), 20000025);
     layout.AddHeading("lblStaendigeLastHeader", 20000027);
@@ -270,7 +274,7 @@ void TfrmALBelastung::LoadResStrings()
 
 void TfrmALBelastung::NotifyChange(int aLastChangedItem)
 {
-    model::TALPosition* position = CurrentALPosition();
+    model::TALCommonPosition* position = CurrentALCommonPosition();
     if (position != nullptr) {
         model::TALCommonBelastung& loads = position->Belastung();
         if (aLastChangedItem == model::ccDesignChanged) {
@@ -293,7 +297,7 @@ void TfrmALBelastung::NotifyChange(int aLastChangedItem)
 void TfrmALBelastung::UpdateVisibilities()
 {
     TfrmALPage::UpdateVisibilities();
-    const model::TALPosition* position = CurrentALPosition();
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
     if (position == nullptr)
         return;
     const bool horizontal = BelastungHorizontal(*position);

@@ -1,6 +1,7 @@
 // The loads page of the general connection with screws: the service class, the characteristic
 // permanent and variable loads along x, y and z, the user's own partial factors and the load-duration
-// class (tags 301 to 312 of model::al::TALControlTag).
+// class (tags 301 to 312 of model::al::TALControlTag). The page with nails
+// (alnail_belastung_form.h) builds on it.
 #pragma once
 
 #include "modules/connection/forms/al_page.h"
@@ -14,9 +15,10 @@ namespace modules::connection {
 class TALBelastungEditors : public TALEditors
 {
 public:
-    TALBelastungEditors();
+    // aServiceClasses: the service classes offered, from 1 up.
+    explicit TALBelastungEditors(int aServiceClasses = 2);
 
-    // The service classes 1 and 2 (301) and the load-duration classes (312), the latter with
+    // The service classes (301) and the load-duration classes (312), the latter with
     // "short / very short" only under the German design code; the stored one selected silently, none
     // when it is not offered.
     void InitNutzungsklasse(QComboBox* aComboBox, int aTag);
@@ -27,12 +29,16 @@ public:
 protected:
     void ComboBoxChange(QWidget* aSender) override;
     void CheckBoxClick(QWidget* aSender) override;
+
+private:
+    int FServiceClasses;
 };
 
 class TfrmALBelastung : public TfrmALPage
 {
 public:
-    TfrmALBelastung();
+    // Service classes 1 and 2.
+    TfrmALBelastung() : TfrmALBelastung("frmALBelastung", 2) {}
 
     // 8: a "short / very short" class outside the German design code becomes "very short", the lists
     // are bound again and 9 is queued. 305 and 310: a factor the user does not give is the standard
@@ -48,6 +54,7 @@ public:
     QLabel* Hint(int aTag) const;
 
 protected:
+    TfrmALBelastung(const char* aObjectName, int aServiceClasses);
     void BindRow(int aTag, QWidget* aInput) override;
 
 private:

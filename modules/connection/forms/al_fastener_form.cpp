@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace modules::connection {
 
@@ -40,7 +41,7 @@ constexpr int kFastenerMaxGridRows = 50;
 
 model::TALCommonFastener* FastenerRecord()
 {
-    model::TALPosition* position = CurrentALPosition();
+    model::TALCommonPosition* position = CurrentALCommonPosition();
     return position != nullptr ? &position->Fastener() : nullptr;
 }
 
@@ -56,21 +57,30 @@ bool* FastenerFlag(int aTag)
         return &f->FIsUserLaenge;
     case tagIsMindestanzahl:
         return &f->FIsMindestanzahl;
+    case tagFilterModelA:
+        return &f->FFilterModelA;
+    case tagFilterModelB:
+        return &f->FFilterModelB;
+    case tagFilterModelC:
+        return &f->FFilterModelC;
+    case tagFilterModelD:
+        return &f->FFilterModelD;
     default:
         return nullptr;
     }
 }
 
-// The picture of a catalogue screw: the file of the shared images folder fitted into aSize, centred,
-// on a transparent ground. Only a plain file name counts; anything else, or a missing file, gives an
-// empty picture.
-QPixmap FastenerPicture(const QString& aImagePng, const QSize& aSize)
+} // namespace
+
+QPixmap ALFastenerPicture(const QString& aImagePng, const QSize& aSize, bool aNullWhenMissing)
 {
     QImage fitted(aSize, QImage::Format_ARGB32_Premultiplied);
     fitted.fill(Qt::transparent);
     const bool plain = !aImagePng.isEmpty() && !aImagePng.startsWith(QLatin1Char('.')) &&
                        QFileInfo(aImagePng).fileName() == aImagePng && !aImagePng.contains(QLatin1Char('\\'));
     const QImage picture = plain ? QImage(QDir(model::GetImagesFolder()).filePath(aImagePng)) : QImage();
+    if (picture.isNull() && aNullWhenMissing)
+        return QPixmap();
     if (!picture.isNull()) {
         const QImage scaled = picture.scaled(aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&fitted);
@@ -79,8 +89,6 @@ QPixmap FastenerPicture(const QString& aImagePng, const QSize& aSize)
     }
     return QPixmap::fromImage(fitted);
 }
-
-} // namespace
 
 // ---- editors
 
@@ -99,15 +107,31 @@ void TALFastenerEditors::InitFastenerTyp(app::TImageComboBox* aComboBox, int aTa
     const QSignalBlocker blocker(aComboBox);
     aComboBox->clear();
     aComboBox->setIconSize(cPictureSize);
-    if (model::dmSkarvel != nullptr && model::dmSkarvel->ScrewList() != nullptr)
-        for (const model::TScrew* screw : *model::dmSkarvel->ScrewList())
-            if (screw->SuitableAL())
-                aComboBox->AddImageItem(FastenerPicture(screw->ImagePng(), cPictureSize),
-                                        app::TdmBranding::GetScrewNameImageComboBox(*screw).replace(
-                                            QLatin1String("\r\n"), QLatin1String("\n")),
-                                        screw->GUID());
+    AddFastenerTypes(aComboBox);
     const model::TALCommonFastener* f = FastenerRecord();
     SilentSetItemIndex_ImageCombo(aComboBox, f != nullptr ? GetItemIndex(aComboBox, f->FTyp) : -1);
+}
+
+void TALFastenerEditors::AddFastenerTypes(app::TImageComboBox* aComboBox)
+{
+    if (model::dmSkarvel == nullptr || model::dmSkarvel->ScrewList() == nullptr)
+        return;
+    for (const model::TScrew* screw : *model::dmSkarvel->ScrewList())
+        if (screw->SuitableAL())
+            aComboBox->AddImageItem(ALFastenerPicture(screw->ImagePng(), cPictureSize),
+                                    app::TdmBranding::GetScrewNameImageComboBox(*screw).replace(
+                                        QLatin1String("\r\n"), QLatin1String("\n")),
+                                    screw->GUID());
+}
+
+std::vector<TALFastenerEditors::TArticleItem> TALFastenerEditors::FastenerArticles(const QString& aTyp) const
+{
+    std::vector<TArticleItem> items;
+    if (model::dmSkarvel != nullptr && model::dmSkarvel->ScrewArticleList() != nullptr)
+        for (const model::TScrewArticle* article : *model::dmSkarvel->ScrewArticleList())
+            if (model::SameTextIgnoringAsciiCase(article->GUIDScrew(), aTyp))
+                items.push_back({article->Length(), article->GUID()});
+    return items;
 }
 
 void TALFastenerEditors::InitFastenerLaenge(QComboBox* aComboBox, int aTag)
@@ -117,13 +141,10 @@ void TALFastenerEditors::InitFastenerLaenge(QComboBox* aComboBox, int aTag)
     {
         const QSignalBlocker blocker(aComboBox);
         aComboBox->clear();
-        if (f != nullptr && !f->FTyp.isEmpty() && model::dmSkarvel != nullptr &&
-            model::dmSkarvel->ScrewArticleList() != nullptr)
-            for (const model::TScrewArticle* article : *model::dmSkarvel->ScrewArticleList())
-                if (model::SameTextIgnoringAsciiCase(article->GUIDScrew(), f->FTyp))
-                    aComboBox->addItem(
-                        QStringLiteral("%1 mm").arg(QString::number(article->Length(), 'f', 0)),
-                        article->GUID());
+        if (f != nullptr && !f->FTyp.isEmpty())
+            for (const TArticleItem& article : FastenerArticles(f->FTyp))
+                aComboBox->addItem(QStringLiteral("%1 mm").arg(QString::number(article.Length, 'f', 0)),
+                                   article.GUID);
     }
     if (f == nullptr)
         return;
@@ -246,14 +267,15 @@ void TALFastenerEditors::CheckBoxClick(QWidget* aSender)
 
 // ---- page
 
-TfrmALFastener::TfrmALFastener() : TfrmALPage(std::make_unique<TALFastenerEditors>(), 20000052, {})
+TfrmALFastener::TfrmALFastener(std::unique_ptr<TALFastenerEditors> aEditors, const TALFastenerValues& aValues)
+    : TfrmALPage(std::move(aEditors), aValues.TitleId, {}), FValues(aValues)
 {
-    setObjectName(QStringLiteral("frmALFastener"));
+    setObjectName(QLatin1String(aValues.ObjectName));
     frame::TPageLayout& layout = Layout();
     layout.AddHeading("lblAuswahlHeader", 20000057);
-    layout.AddRow(tagIsUserTyp, NewCheck("chkSchraubenTyp"), 0);
+    layout.AddRow(tagIsUserTyp, NewCheck(aValues.TypeCheckName), 0);
     auto* types = new app::TImageComboBox(this);
-    types->setObjectName(QStringLiteral("icbSchraubenTyp"));
+    types->setObjectName(QLatin1String(aValues.TypeListName));
     layout.AddRow(tagTyp, types, 0);
     // The list takes the whole row: the picture beside the screw's name.
     layout.Caption(tagTyp)->hide();
@@ -261,14 +283,27 @@ TfrmALFastener::TfrmALFastener() : TfrmALPage(std::make_unique<TALFastenerEditor
     types->setMaximumWidth(QWIDGETSIZE_MAX);
     types->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     types->setMinimumContentsLength(16);
-    layout.AddRow(tagIsUserLaenge, NewCheck("chkSchraubenLaenge"), 0);
-    layout.AddRow(tagLaenge, NewChoice("cmbSchraubenLaenge"), 0);
-    layout.AddHeading("lblVerschraubungHeader", 20000060);
+    if (aValues.ModelFilters) {
+        // The model words are fixed, no language texts.
+        layout.BeginGroup("lgFilter");
+        for (const auto& [tag, name, caption] :
+             {std::tuple{tagFilterModelC, "chkPiro", "Piro"}, std::tuple{tagFilterModelA, "chkKivo", "Kivo"},
+              std::tuple{tagFilterModelB, "chkLumo", "Lumo"},
+              std::tuple{tagFilterModelD, "chkSavo", "Savo"}}) {
+            QCheckBox* box = NewCheck(name);
+            box->setText(QLatin1String(caption));
+            layout.AddRow(tag, box, 0);
+        }
+        layout.EndGroup();
+    }
+    layout.AddRow(tagIsUserLaenge, NewCheck(aValues.LengthCheckName), 0);
+    layout.AddRow(tagLaenge, NewChoice(aValues.LengthListName), 0);
+    layout.AddHeading("lblVerschraubungHeader", aValues.VerbindungHeaderId);
     layout.AddRow(tagAnordnung, NewChoice("cmbAnordnung"), 20000061);
     layout.BeginGroup("lgEinschraubwinkel");
-    layout.AddRow(tagWinkel, NewNumber("edEinschraubwinkel"), 20000055);
+    layout.AddRow(tagWinkel, NewNumber("edEinschraubwinkel"), aValues.WinkelTextId);
     layout.EndGroup();
-    layout.AddRow(tagIsMindestanzahl, NewCheck("chkMindestschraubenanzahl"), 20000898);
+    layout.AddRow(tagIsMindestanzahl, NewCheck("chkMindestschraubenanzahl"), aValues.MindestanzahlTextId);
     layout.AddHeading("lblAbstaende", 20000062);
     QWidget* group = layout.BeginGroup("lgAbstaende");
     layout.EndGroup();
@@ -305,6 +340,10 @@ void TfrmALFastener::BindRow(int aTag, QWidget* aInput)
     case tagIsUserTyp:
     case tagIsUserLaenge:
     case tagIsMindestanzahl:
+    case tagFilterModelA:
+    case tagFilterModelB:
+    case tagFilterModelC:
+    case tagFilterModelD:
         FastenerEditors().InitCxCheckBox(qobject_cast<QCheckBox*>(aInput), aTag);
         break;
     case tagTyp:
@@ -365,17 +404,27 @@ void TfrmALFastener::CadSelected(cad::TUniversalCADObject* aConstruction)
     }
 }
 
+std::optional<TfrmALFastener::TCurrentAbstaende> TfrmALFastener::CurrentAbstaende() const
+{
+    const model::TALPosition* position = CurrentALPosition();
+    const TALResult* r = position != nullptr ? position->CurrentResult() : nullptr;
+    if (r == nullptr)
+        return std::nullopt;
+    return TCurrentAbstaende{r, r->AnzahlSchrauben_n0Sl, r->AnzahlSchrauben_n90Sl};
+}
+
 void TfrmALFastener::InitAbstaende()
 {
     FGrid->setRowCount(0);
-    const model::TALPosition* position = CurrentALPosition();
-    const TALResult* r = position != nullptr ? position->CurrentResult() : nullptr;
-    if (r != nullptr) {
+    const model::TALCommonPosition* position = CurrentALCommonPosition();
+    const std::optional<TCurrentAbstaende> current = CurrentAbstaende();
+    if (position != nullptr && current.has_value()) {
+        const model::al::TALAbstaende& r = *current->Abstaende;
         const model::TALCommonSeitenlaschen& plates = position->Seitenlaschen();
         const bool timber = plates.FMaterial == engineering::Timber;
         const bool horizontal =
             plates.FAnordnung == model::ans1Horizontal || plates.FAnordnung == model::ans2Horizontal;
-        const engineering::TFastenerAlignment screws = position->Fastener().FAnordnung;
+        const engineering::TFastenerAlignment fasteners = position->Fastener().FAnordnung;
         // A caption row (the timber or the steel text), then its value in whole millimetres.
         const auto add = [this, timber](int aTimberText, int aSteelText, double aValue) {
             for (const QString& text :
@@ -390,47 +439,44 @@ void TfrmALFastener::InitAbstaende()
                 FGrid->setItem(row, 0, item);
             }
         };
-        // The captions A to H: along the grain / horizontal or vertical (steel) edge distances and
-        // spacings.
-        enum : int
-        {
-            kEdge0 = 20000176,
-            kSpacing0 = 20000178,
-            kEdge90 = 20000179,
-            kSpacing90 = 20000177,
-            kEdgeH = 20001035,
-            kEdgeV = 20001036,
-            kSpacingH = 20001037,
-            kSpacingV = 20001038
-        };
-        const bool slanted = screws == engineering::saGeneigt;
-        if (screws != engineering::saGekreuzt) {
+        // The captions: along and across the grain (timber), horizontal and vertical (steel) edge
+        // distances and spacings.
+        const int kEdge0 = 20000176;
+        const int kSpacing0 = FValues.Abstand0TextId;
+        const int kEdge90 = 20000179;
+        const int kSpacing90 = FValues.Abstand90TextId;
+        const int kEdgeH = 20001035;
+        const int kEdgeV = 20001036;
+        const int kSpacingH = 20001037;
+        const int kSpacingV = 20001038;
+        const bool slanted = fasteners == engineering::saGeneigt;
+        if (fasteners != engineering::saGekreuzt) {
             if (horizontal) {
-                const double first = slanted ? r->Montagemass_ml : r->Abstand_a_E0Sll;
-                const double last = slanted ? r->Montagemass_mr : r->Abstand_a_E0Slr;
+                const double first = slanted ? r.Montagemass_ml : r.Abstand_a_E0Sll;
+                const double last = slanted ? r.Montagemass_mr : r.Abstand_a_E0Slr;
                 add(kEdge0, kEdgeH, first);
-                if (r->AnzahlSchrauben_n0Sl > 1)
-                    add(kSpacing0, kSpacingH, r->Abstand_a_S0Sl);
+                if (current->n0 > 1)
+                    add(kSpacing0, kSpacingH, r.Abstand_a_S0Sl);
                 if (last != first)
                     add(kEdge0, kEdgeH, last);
-                add(kEdge90, kEdgeV, r->Abstand_a_E90Slo);
-                if (r->AnzahlSchrauben_n90Sl > 1)
-                    add(kSpacing90, kSpacingV, r->Abstand_a_S90Sl);
-                if (r->Abstand_a_E90Slu != r->Abstand_a_E90Slo)
-                    add(kEdge90, kEdgeV, r->Abstand_a_E90Slu);
+                add(kEdge90, kEdgeV, r.Abstand_a_E90Slo);
+                if (current->n90 > 1)
+                    add(kSpacing90, kSpacingV, r.Abstand_a_S90Sl);
+                if (r.Abstand_a_E90Slu != r.Abstand_a_E90Slo)
+                    add(kEdge90, kEdgeV, r.Abstand_a_E90Slu);
             } else {
-                const double first = slanted ? r->Montagemass_mo : r->Abstand_a_E0Slo;
-                const double last = slanted ? r->Montagemass_mu : r->Abstand_a_E0Slu;
+                const double first = slanted ? r.Montagemass_mo : r.Abstand_a_E0Slo;
+                const double last = slanted ? r.Montagemass_mu : r.Abstand_a_E0Slu;
                 add(kEdge0, kEdgeV, first);
-                if (r->AnzahlSchrauben_n0Sl > 1)
-                    add(kSpacing0, kSpacingV, r->Abstand_a_S0Sl);
+                if (current->n0 > 1)
+                    add(kSpacing0, kSpacingV, r.Abstand_a_S0Sl);
                 if (last != first)
                     add(kEdge0, kEdgeV, last);
-                add(kEdge90, kEdgeH, r->Abstand_a_E90Sll);
-                if (r->AnzahlSchrauben_n90Sl > 1)
-                    add(kSpacing90, kSpacingH, r->Abstand_a_S90Sl);
-                if (r->Abstand_a_E90Slr != r->Abstand_a_E90Sll)
-                    add(kEdge90, kEdgeH, r->Abstand_a_E90Slr);
+                add(kEdge90, kEdgeH, r.Abstand_a_E90Sll);
+                if (current->n90 > 1)
+                    add(kSpacing90, kSpacingH, r.Abstand_a_S90Sl);
+                if (r.Abstand_a_E90Slr != r.Abstand_a_E90Sll)
+                    add(kEdge90, kEdgeH, r.Abstand_a_E90Slr);
             }
         }
     }
@@ -455,6 +501,9 @@ void TfrmALFastener::UpdateVisibilities()
         ShowRow(findChild<QWidget*>(QStringLiteral("lgEinschraubwinkel")),
                 f->FAnordnung != engineering::saGerade);
     }
+    // The model "Lumo" is not offered for choice.
+    if (FValues.ModelFilters)
+        ShowRow(Row(tagFilterModelB), false);
     int height = 0;
     for (int row = 0; row < std::min(FGrid->rowCount(), kFastenerMaxGridRows); ++row)
         height += FGrid->rowHeight(row);

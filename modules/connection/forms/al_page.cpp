@@ -1,4 +1,4 @@
-// The base of the input pages of the general connection with screws.
+// The base of the input pages of the general connection modules.
 #include "modules/connection/forms/al_page.h"
 
 #include "app/graphics/skarvel_graphic.h"
@@ -15,6 +15,11 @@ namespace modules::connection {
 model::TALPosition* CurrentALPosition()
 {
     return frame::CurrentPositionAs<model::TALPosition>();
+}
+
+model::TALCommonPosition* CurrentALCommonPosition()
+{
+    return frame::CurrentPositionAs<model::TALCommonPosition>();
 }
 
 TfrmALPage::TfrmALPage(std::unique_ptr<TALEditors> aEditors, int aTitleId, std::vector<int> aDrawnTags)

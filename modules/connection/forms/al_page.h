@@ -1,7 +1,6 @@
-// The base of the input pages of the general connection with screws: the page's look and rows, its
-// editors object over the current position, the binding of every row in page order, and, for the
-// values that the drawing shows, the highlight while they are edited and the drawing's in-place
-// editor.
+// The base of the input pages of the general connection modules (with screws and with nails): the page's look
+// and rows, its editors object over the current position, the binding of every row in page order, and, for
+// the values that the drawing shows, the highlight while they are edited and the drawing's in-place editor.
 #pragma once
 
 #include "model/positions/connection/al_position.h"
@@ -22,11 +21,13 @@ class TSkarvelGraphic;
 
 namespace modules::connection {
 
-// The editors of a page over the current general connection position with screws.
-using TALEditors = frame::TNumberFieldEditors<model::TALPosition>;
+// The editors of a page over the current general connection position, with screws or with nails.
+using TALEditors = frame::TNumberFieldEditors<model::TALCommonPosition>;
 
 // The current general connection position with screws; null otherwise.
 model::TALPosition* CurrentALPosition();
+// The current general connection position with screws or with nails; null otherwise.
+model::TALCommonPosition* CurrentALCommonPosition();
 
 class TfrmALPage : public frame::TfrmModulePage
 {

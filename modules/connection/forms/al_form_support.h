@@ -1,0 +1,56 @@
+// What the main forms of both general connection modules share: the drawing of a module that has
+// none of its own yet, and the position and inputs its calculation works on.
+#pragma once
+
+#include "app/graphics/skarvel_graphic.h"
+#include "engineering/timber/design_types.h"
+#include "model/dm_skarvel.h"
+#include "model/project/skarvel_project.h"
+#include "modules/calc/catalogue.h"
+#include "modules/frame/module_graphic.h"
+
+#include <memory>
+
+namespace modules::connection {
+
+// The frame's graphic base with an empty scene. It takes the page and the view it is told and draws
+// nothing of them; the pages' highlights and the in-place editor work on it all the same.
+class TALBlankGraphic final : public app::TSkarvelGraphic
+{
+public:
+    using app::TSkarvelGraphic::TSkarvelGraphic;
+
+    void SetGraphicInput(frame::TInputPage aPage) { FInput = aPage; }
+    void ChangeView(model::TChangeCode aViewCode);
+
+protected:
+    void SetupView() override;
+    void BuildScene() override {}
+
+private:
+    frame::TInputPage FInput = frame::ipBauteile;
+    model::TChangeCode FView = model::ccView3D;
+};
+
+// The blank drawing in aParent behind the frame's adapter; aDrawing gets the drawing the pages work
+// on.
+std::unique_ptr<frame::TModuleGraphic> MakeALBlankGraphic(QWidget* aParent, app::TSkarvelGraphic*& aDrawing);
+
+// The project's current position when it is a P; otherwise aStandIn, created with its defaults, so
+// that a form never designs nothing (the registry opens a module's form only for its own position).
+template <class P> P& ALPositionOrStandIn(std::unique_ptr<P>& aStandIn)
+{
+    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    if (auto* position = project != nullptr ? dynamic_cast<P*>(project->CurrentPosition()) : nullptr)
+        return *position;
+    aStandIn = std::make_unique<P>();
+    aStandIn->InitDefaultValues();
+    return *aStandIn;
+}
+
+// The design code of the project (German without one) and the shipped catalogue (empty without the
+// data module).
+engineering::TTCD ALDesignCode();
+calc::Catalogue ALCatalogue();
+
+} // namespace modules::connection

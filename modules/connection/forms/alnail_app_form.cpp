@@ -1,0 +1,89 @@
+// The main form of the general connection with nails.
+#include "modules/connection/forms/alnail_app_form.h"
+
+#include "model/positions/connection/al_position.h"
+#include "modules/connection/calc/alnail_calculation.h"
+#include "modules/connection/forms/al_form_support.h"
+#include "modules/connection/forms/alnail_bauteile_form.h"
+#include "modules/connection/forms/alnail_belastung_form.h"
+#include "modules/connection/forms/alnail_fastener_form.h"
+#include "modules/frame/module_calculation.h"
+#include "modules/frame/module_report.h"
+
+#include <stdexcept>
+
+namespace modules::connection {
+
+frame::TModuleValues ALNailModuleValues()
+{
+    frame::TModuleValues values;
+    values.AppNameTextId = 20000730;
+    values.TopViewFirst = false;
+    values.ResultPanel.MembersColumn = false;
+    values.ResultPanel.BoldResults = true;
+    values.ResultPanel.SchraubenHeaderTextId = 20001047;
+    return values;
+}
+
+TfrmALNail::TfrmALNail() : frame::TfrmModuleApp(ALNailModuleValues())
+{
+    setObjectName(QStringLiteral("frmALNail"));
+}
+
+TfrmALNail::~TfrmALNail() = default;
+
+void TfrmALNail::ReportFillContent()
+{
+    throw std::runtime_error("This version prints no report of a general connection with nails.");
+}
+
+TfrmALNailBauteile* TfrmALNail::FormBauteile() const
+{
+    return static_cast<TfrmALNailBauteile*>(Page(frame::ipBauteile));
+}
+
+TfrmALNailBelastung* TfrmALNail::FormBelastung() const
+{
+    return static_cast<TfrmALNailBelastung*>(Page(frame::ipBelastung));
+}
+
+TfrmALNailFastener* TfrmALNail::FormFastener() const
+{
+    return static_cast<TfrmALNailFastener*>(Page(frame::ipSchrauben));
+}
+
+std::unique_ptr<frame::TModuleGraphic> TfrmALNail::CreateGraphic(QWidget* aParent)
+{
+    return MakeALBlankGraphic(aParent, FDrawing);
+}
+
+std::unique_ptr<frame::TfrmModulePage> TfrmALNail::CreatePage(frame::TInputPage aPage)
+{
+    std::unique_ptr<TfrmALPage> page;
+    switch (aPage) {
+    case frame::ipBauteile:
+        page = TfrmCustom::Create<TfrmALNailBauteile>();
+        break;
+    case frame::ipBelastung:
+        page = TfrmCustom::Create<TfrmALNailBelastung>();
+        break;
+    default:
+        page = TfrmCustom::Create<TfrmALNailFastener>();
+        break;
+    }
+    page->SetGraphic(FDrawing);
+    return page;
+}
+
+std::unique_ptr<frame::TModuleCalculation> TfrmALNail::CreateCalculation()
+{
+    return frame::MakeCalculation(std::make_unique<TALNailCalculation>(
+        ALCatalogue(), ALPositionOrStandIn(FStandInPosition), ALDesignCode()));
+}
+
+std::unique_ptr<frame::TModuleReport> TfrmALNail::CreateReport(QWidget*, QWidget*)
+{
+    return nullptr;
+}
+
+} // namespace modules::connection
