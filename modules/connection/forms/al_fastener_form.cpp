@@ -206,6 +206,8 @@ void TALFastenerEditors::CurrencyEditExit(QWidget* aSender)
     model::TALCommonFastener* f = FastenerRecord();
     if (edit != nullptr && f != nullptr) {
         const auto value = std::int32_t(std::trunc(edit->Value()));
+        // The edit shows the whole degrees that are stored, not a typed fraction.
+        ShowStored(edit, value);
         if (value != f->FWinkel) {
             f->FWinkel = value;
             SetChanged();

@@ -1,6 +1,6 @@
-// What the tests of the general connection forms share: the real main form TfrmAL over a fresh
-// general connection position with screws and the shipped catalogue (German design code), the
-// project's change queue recorded and handed to the form as the main window does.
+// What the tests of the general connection forms share: the real main form (TfrmAL, TfrmALNail) over
+// a fresh general connection position of its module and the shipped catalogue (German design code),
+// the project's change queue recorded and handed to the form as the main window does.
 #pragma once
 
 #include "app/graphics/skarvel_graphic.h"
@@ -13,6 +13,7 @@
 #include "modules/connection/forms/al_bauteile_form.h"
 #include "modules/connection/forms/al_belastung_form.h"
 #include "modules/connection/forms/al_fastener_form.h"
+#include "modules/connection/forms/alnail_app_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,13 +22,14 @@
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace modules::connection::testing {
 
 using Codes = std::vector<std::int32_t>;
 
-class ALFormTest : public app::testing::FrameTest
+template <class TForm, class TPosition> class ALFormTestOf : public app::testing::FrameTest
 {
 protected:
     void SetUp() override
@@ -35,7 +37,10 @@ protected:
         FrameTest::SetUp();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewALPosition();
+        if constexpr (std::is_same_v<TPosition, model::TALNailPosition>)
+            position = project.Positions().NewALNailPosition();
+        else
+            position = project.Positions().NewALPosition();
         position->InitDefaultValues();
         project.SetCurrentPosition(position);
         project.SetChanged(false);
@@ -60,7 +65,7 @@ protected:
     // queues run at once.
     void open()
     {
-        form = app::TfrmCustom::Create<TfrmAL>();
+        form = app::TfrmCustom::Create<TForm>();
         form->resize(1024, 707);
         form->Init();
         form->show();
@@ -125,9 +130,12 @@ protected:
         return std::find(codes.begin(), codes.end(), aCode) != codes.end();
     }
 
-    model::TALPosition* position = nullptr;
-    std::unique_ptr<TfrmAL> form;
+    TPosition* position = nullptr;
+    std::unique_ptr<TForm> form;
     Codes codes;
 };
+
+using ALFormTest = ALFormTestOf<TfrmAL, model::TALPosition>;
+using ALNailFormTest = ALFormTestOf<TfrmALNail, model::TALNailPosition>;
 
 } // namespace modules::connection::testing

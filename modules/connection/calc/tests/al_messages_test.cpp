@@ -1,0 +1,44 @@
+// Every message the general connection calculations with screws and with nails can raise has a text
+// in the message table and in all four languages of the text table.
+#include "modules/calc/calc_messages.h"
+#include "modules/calc/testsupport/message_texts_test.h"
+#include "modules/connection/calc/al_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace modules::connection {
+namespace {
+
+TEST(ALMessages, EveryMessageHasATextInEveryLanguage)
+{
+    std::vector<std::int32_t> ids = {msgPilotHole,
+                                     msgZuLang,
+                                     msgTraegerHoehe,
+                                     msgBlockScheren,
+                                     msgSeitenlaschenHoehe,
+                                     msgStahlDicke,
+                                     msgEinbindetiefeTraeger,
+                                     msgEinbindetiefeSeitenlaschen,
+                                     msgEinzelschraube,
+                                     msgEinzelnagel,
+                                     msgNutzungsklasse,
+                                     msgGlattschaftAxial,
+                                     msgZylinderkopfStahl,
+                                     msgLastXNichtAufgenommen,
+                                     msgLastZNichtAufgenommen,
+                                     msgVorbohrenErforderlich,
+                                     calc::msgFestigkeitsklasseFehlt,
+                                     calc::msgFestlegungEntfallen,
+                                     calc::msgKeinKandidat};
+    // The spacings and end and edge distances of the layout.
+    for (std::int32_t id = 37; id <= 58; ++id)
+        ids.push_back(id);
+    for (const std::int32_t id : calc::testing::DesignMessageNumbers())
+        ids.push_back(id);
+    calc::testing::ExpectMessageTexts(ids);
+}
+
+} // namespace
+} // namespace modules::connection

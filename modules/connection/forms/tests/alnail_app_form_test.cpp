@@ -1,0 +1,204 @@
+// The main form and the ribbon of the general connection with nails on the module frame: the
+// registration, the fasteners' captions, the multiple design without the results that may not be
+// chosen, the documents menu with its "DoP" entry, the nail pictures of a module opened again, the
+// price inquiry with the project attached, and the print preview that says there is no report.
+#include "app/frame/dm_branding.h"
+#include "app/frame/module_registry.h"
+#include "app/frame/price_inquiry_form.h"
+#include "app/frame/price_inquiry_mail.h"
+#include "app/tests/desktop_recorder.h"
+#include "app/widgets/image_combo_box.h"
+#include "model/catalogue/nail.h"
+#include "model/get_resources.h"
+#include "model/positions/control_tags.h"
+#include "modules/connection/forms/alnail_fastener_form.h"
+#include "modules/connection/forms/alnail_ribbon_form.h"
+#include "modules/connection/forms/tests/al_form_fixture.h"
+#include "modules/connection/register_module.h"
+#include "modules/frame/module_choice.h"
+#include "modules/frame/module_multiple_result_form.h"
+#include "testsupport/modal_dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <stdexcept>
+
+namespace modules::connection::testing {
+namespace {
+
+class ALNailApp : public ALNailFormTest
+{
+protected:
+    void TearDown() override
+    {
+        ribbon.reset();
+        ALNailFormTest::TearDown();
+    }
+
+    void openRibbon()
+    {
+        ribbon = app::TfrmCustom::Create<TfrmALNailRibbon>();
+        project().SetOnChange([this](std::int32_t aCode, bool) {
+            codes.push_back(aCode);
+            if (form != nullptr)
+                form->NotifyChange(aCode);
+            if (ribbon != nullptr)
+                ribbon->NotifyChange(aCode);
+        });
+    }
+
+    model::alnail::TALNailResult* current() const { return position->CurrentResult(); }
+
+    std::unique_ptr<TfrmALNailRibbon> ribbon;
+};
+
+TEST_F(ALNailApp, RegistersTheModuleWithItsFormsTitleAndFastenerCaptions)
+{
+    app::TModuleRegistry& registry = app::TModuleRegistry::Instance();
+    registry.Unregister(model::TSkarvelApplication::AL);
+    registry.Unregister(model::TSkarvelApplication::ALNail);
+    const auto cleanup = qScopeGuard([&registry] {
+        registry.Unregister(model::TSkarvelApplication::AL);
+        registry.Unregister(model::TSkarvelApplication::ALNail);
+    });
+    RegisterModule();
+    ASSERT_NE(registry.Find(model::TSkarvelApplication::AL), nullptr);
+    const app::TModuleDescriptor* module = registry.Find(model::TSkarvelApplication::ALNail);
+    ASSERT_NE(module, nullptr);
+    const std::unique_ptr<app::TfrmAppRibbon> ribbonForm = module->CreateRibbonForm();
+    auto* nailRibbon = dynamic_cast<TfrmALNailRibbon*>(ribbonForm.get());
+    ASSERT_NE(nailRibbon, nullptr);
+    EXPECT_EQ(nailRibbon->actSchrauben->text(), model::GetLanguageText(20001047));
+    EXPECT_EQ(nailRibbon->actMehrfachbemessung->text(), model::GetLanguageText(20001205));
+    form.reset();
+    const std::unique_ptr<app::TfrmApp> main = module->CreateMainForm();
+    ASSERT_NE(dynamic_cast<TfrmALNail*>(main.get()), nullptr);
+    EXPECT_EQ(main->GetAppName(), model::GetLanguageText(20000730));
+}
+
+TEST_F(ALNailApp, ThePanelCountsTheNailsOfTheWholeConnectionUnderTheFastenersHeading)
+{
+    ASSERT_NE(current(), nullptr);
+    current()->IsPlausible = true;
+    current()->NumberFasteners_n0Sl = 2;
+    current()->NumberFasteners_n90Sl = 3;
+    current()->NumberFastenersGesamt = 12;
+    project().QueueNotifyChange(model::ccShowResult, true);
+    const auto label = [this](const char* aName) {
+        return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
+    };
+    EXPECT_EQ(label("lblSchraubenHeader"), model::GetLanguageText(20001047));
+    EXPECT_TRUE(label("lblResultTyp").startsWith(QStringLiteral("12 x ")))
+        << label("lblResultTyp").toStdString();
+}
+
+TEST_F(ALNailApp, AResultThatMayNotBeChosenIsNoRowOfTheMultipleDesign)
+{
+    openRibbon();
+    const std::unique_ptr<frame::TModuleChoice> choice = frame::ALNailChoice();
+    ASSERT_GE(choice->Count(), 3);
+    // Only the current result and one other may be chosen.
+    const int kept = choice->CurrentIndex() == 0 ? 1 : 0;
+    for (int i = 0; i < choice->Count(); ++i) {
+        model::alnail::TALNailResult* r = position->ResultList().GetErgebnis(i);
+        r->Allowed = r == current() || i == kept;
+    }
+    auto grid =
+        app::TfrmCustom::Create<frame::TfrmModuleMultipleResult>(*choice, ribbon->Values().ShowTimber);
+    grid->Init();
+    // The rows of a nail are its name, its diameter and its lengths.
+    QStringList lengths;
+    for (const QString& row : grid->VisibleRows())
+        if (row.section('|', 0, 0).endsWith(QStringLiteral(" mm ")) && !row.startsWith(QStringLiteral("Ø")))
+            lengths << row.section('|', 0, 0);
+    ASSERT_EQ(lengths.size(), 2) << grid->VisibleRows().join('\n').toStdString();
+    EXPECT_TRUE(lengths.contains(QStringLiteral("%1 mm ").arg(current()->Article->Length(), 0, 'f', 0)))
+        << lengths.join(',').toStdString();
+}
+
+TEST_F(ALNailApp, TheDocumentsMenuHoldsTheCataloguesAndADisabledDoPThatOpensNothing)
+{
+    openRibbon();
+    app::testing::DesktopRecorder desktop;
+    ASSERT_NE(current(), nullptr);
+    // The generic nails have no declaration of performance.
+    ASSERT_TRUE(current()->Nail->DoP().isEmpty());
+    for (const bool withResult : {true, false}) {
+        SCOPED_TRACE(withResult);
+        if (!withResult)
+            position->SetCurrentResult(nullptr);
+        emit ribbon->pmDocuments->aboutToShow();
+        const QList<QAction*> entries = ribbon->pmDocuments->actions();
+        ASSERT_EQ(entries.size(), 3);
+        EXPECT_EQ(entries[0]->data().toString(), "Katalog.pdf");
+        EXPECT_EQ(entries[1]->data().toString(), "Katalog_en.pdf");
+        EXPECT_EQ(entries[2]->text(), "DoP");
+        EXPECT_FALSE(entries[2]->isEnabled());
+        entries[2]->trigger();
+    }
+    // Never the PDF folder itself.
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(ALNailApp, TheNailPicturesShowAlsoInAModuleOpenedAgain)
+{
+    for (const int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        if (opening == 2) {
+            form.reset();
+            open();
+        }
+        app::TImageComboBox* types = form->FormFastener()->TypeList();
+        ASSERT_GT(types->count(), 0);
+        for (int i = 0; i < types->count(); ++i)
+            EXPECT_FALSE(types->itemIcon(i).isNull()) << types->itemText(i).toStdString();
+    }
+    // Each picture is assigned once.
+    EXPECT_EQ(position->ImageAssignments().Count(), form->FormFastener()->NailEditors().ImageCount());
+}
+
+TEST_F(ALNailApp, WithTheOptionSetThePriceInquiryAttachesTheSavedProject)
+{
+    openRibbon();
+    app::testing::DesktopRecorder desktop;
+    ASSERT_NE(current(), nullptr);
+    current()->IsPlausible = true;
+    project().QueueNotifyChange(model::ccShowResult, true);
+    ASSERT_TRUE(ribbon->actPreisanfrage->isEnabled());
+    QFile::remove(app::PriceInquiryAttachmentFile());
+    const auto cleanup = qScopeGuard([] {
+        QFile::remove(app::PriceInquiryAttachmentFile());
+        model::dmSkarvel->Project()->ProgramOptions().SetAttachement(false);
+    });
+    project().ProgramOptions().SetAttachement(true);
+    QStringList memo;
+    testsupport::OnNextModal([&memo](QWidget* aDialog) {
+        auto* dialog = aDialog->findChild<app::TfrmSkarvelPriceInquiry*>();
+        ASSERT_NE(dialog, nullptr);
+        memo = dialog->mmoPriceInquiry->toPlainText().split('\n');
+        dialog->btnOk->click();
+    });
+    ribbon->actPreisanfrage->trigger();
+    ASSERT_GE(memo.size(), 9);
+    EXPECT_EQ(memo[4], app::TdmBranding::GetNailNamePriceInquiry(*current()->Nail));
+    EXPECT_EQ(memo[5], app::TdmBranding::GetNailAndArticle(*current()->Nail, *current()->Article));
+    EXPECT_EQ(memo[8], app::PriceInquiryCountLine(current()->NumberFastenersGesamt));
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_EQ(desktop.argument(QStringLiteral("--attach")), app::PriceInquiryAttachmentFile());
+    EXPECT_TRUE(QFileInfo::exists(app::PriceInquiryAttachmentFile()));
+}
+
+TEST_F(ALNailApp, ThePrintPreviewSaysThereIsNoReportInsteadOfPrintingAnEmptyOne)
+{
+    EXPECT_THROW(form->ReportFillContent(), std::runtime_error);
+}
+
+} // namespace
+} // namespace modules::connection::testing
