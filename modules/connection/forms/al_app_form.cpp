@@ -52,20 +52,7 @@ std::unique_ptr<frame::TModuleGraphic> TfrmAL::CreateGraphic(QWidget* aParent)
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPage)
 {
-    std::unique_ptr<TfrmALPage> page;
-    switch (aPage) {
-    case frame::ipBauteile:
-        page = TfrmCustom::Create<TfrmALBauteile>();
-        break;
-    case frame::ipBelastung:
-        page = TfrmCustom::Create<TfrmALBelastung>();
-        break;
-    default:
-        page = TfrmCustom::Create<TfrmALFastener>();
-        break;
-    }
-    page->SetGraphic(FDrawing);
-    return page;
+    return MakeALPage<TfrmALBauteile, TfrmALBelastung, TfrmALFastener>(aPage, FDrawing);
 }
 
 std::unique_ptr<frame::TModuleCalculation> TfrmAL::CreateCalculation()

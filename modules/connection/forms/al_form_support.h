@@ -7,6 +7,7 @@
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 #include "modules/calc/catalogue.h"
+#include "modules/connection/forms/al_page.h"
 #include "modules/frame/module_graphic.h"
 
 #include <memory>
@@ -35,6 +36,27 @@ private:
 // The blank drawing in aParent behind the frame's adapter; aDrawing gets the drawing the pages work
 // on.
 std::unique_ptr<frame::TModuleGraphic> MakeALBlankGraphic(QWidget* aParent, app::TSkarvelGraphic*& aDrawing);
+
+// The module's page of aPage (TBauteile, TBelastung or TFastener) created without a parent and given
+// the module's drawing.
+template <class TBauteile, class TBelastung, class TFastener>
+std::unique_ptr<frame::TfrmModulePage> MakeALPage(frame::TInputPage aPage, app::TSkarvelGraphic* aDrawing)
+{
+    std::unique_ptr<TfrmALPage> page;
+    switch (aPage) {
+    case frame::ipBauteile:
+        page = app::TfrmCustom::Create<TBauteile>();
+        break;
+    case frame::ipBelastung:
+        page = app::TfrmCustom::Create<TBelastung>();
+        break;
+    default:
+        page = app::TfrmCustom::Create<TFastener>();
+        break;
+    }
+    page->SetGraphic(aDrawing);
+    return page;
+}
 
 // The project's current position when it is a P; otherwise aStandIn, created with its defaults, so
 // that a form never designs nothing (the registry opens a module's form only for its own position).

@@ -59,20 +59,7 @@ std::unique_ptr<frame::TModuleGraphic> TfrmALNail::CreateGraphic(QWidget* aParen
 
 std::unique_ptr<frame::TfrmModulePage> TfrmALNail::CreatePage(frame::TInputPage aPage)
 {
-    std::unique_ptr<TfrmALPage> page;
-    switch (aPage) {
-    case frame::ipBauteile:
-        page = TfrmCustom::Create<TfrmALNailBauteile>();
-        break;
-    case frame::ipBelastung:
-        page = TfrmCustom::Create<TfrmALNailBelastung>();
-        break;
-    default:
-        page = TfrmCustom::Create<TfrmALNailFastener>();
-        break;
-    }
-    page->SetGraphic(FDrawing);
-    return page;
+    return MakeALPage<TfrmALNailBauteile, TfrmALNailBelastung, TfrmALNailFastener>(aPage, FDrawing);
 }
 
 std::unique_ptr<frame::TModuleCalculation> TfrmALNail::CreateCalculation()

@@ -30,30 +30,14 @@ public:
 class ALApp : public ALFormTest
 {
 protected:
-    void TearDown() override
-    {
-        ribbon.reset();
-        ALFormTest::TearDown();
-    }
-
-    void openRibbon()
-    {
-        ribbon = app::TfrmCustom::Create<ExposedALRibbon>();
-        project().SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
-    }
+    void openRibbon() { ribbon = ALFormTest::openRibbon<ExposedALRibbon>(); }
 
     QString panelText(const char* aName) const
     {
         return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
     }
 
-    std::unique_ptr<ExposedALRibbon> ribbon;
+    ExposedALRibbon* ribbon = nullptr;
 };
 
 TEST_F(ALApp, RegistersTheModuleWithItsFormsAndTitle)

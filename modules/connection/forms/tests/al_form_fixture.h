@@ -3,6 +3,7 @@
 // the project's change queue recorded and handed to the form as the main window does.
 #pragma once
 
+#include "app/frame/app_ribbon_form.h"
 #include "app/graphics/skarvel_graphic.h"
 #include "app/tests/gui_fixture.h"
 #include "app/widgets/number_edit.h"
@@ -54,6 +55,7 @@ protected:
 
     void TearDown() override
     {
+        ribbonForm.reset();
         form.reset();
         model::dmSkarvel->Project()->SetOnChange(nullptr);
         FrameTest::TearDown();
@@ -71,6 +73,23 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
         codes.clear();
+    }
+
+    // Creates the module's ribbon form R, which from now on is notified of every change code after
+    // the main form, as the main window does.
+    template <class R> R* openRibbon()
+    {
+        auto ribbon = app::TfrmCustom::Create<R>();
+        R* created = ribbon.get();
+        ribbonForm = std::move(ribbon);
+        project().SetOnChange([this](std::int32_t aCode, bool) {
+            codes.push_back(aCode);
+            if (form != nullptr)
+                form->NotifyChange(aCode);
+            if (ribbonForm != nullptr)
+                ribbonForm->NotifyChange(aCode);
+        });
+        return created;
     }
 
     // Shows a page (code 2, 3 or 4) and gives the form the focus.
@@ -132,6 +151,7 @@ protected:
 
     TPosition* position = nullptr;
     std::unique_ptr<TForm> form;
+    std::unique_ptr<app::TfrmAppRibbon> ribbonForm;
     Codes codes;
 };
 

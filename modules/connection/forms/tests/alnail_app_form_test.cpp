@@ -36,27 +36,11 @@ namespace {
 class ALNailApp : public ALNailFormTest
 {
 protected:
-    void TearDown() override
-    {
-        ribbon.reset();
-        ALNailFormTest::TearDown();
-    }
-
-    void openRibbon()
-    {
-        ribbon = app::TfrmCustom::Create<TfrmALNailRibbon>();
-        project().SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
-    }
+    void openRibbon() { ribbon = ALNailFormTest::openRibbon<TfrmALNailRibbon>(); }
 
     model::alnail::TALNailResult* current() const { return position->CurrentResult(); }
 
-    std::unique_ptr<TfrmALNailRibbon> ribbon;
+    TfrmALNailRibbon* ribbon = nullptr;
 };
 
 TEST_F(ALNailApp, RegistersTheModuleWithItsFormsTitleAndFastenerCaptions)
