@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <tuple>
 
 namespace modules::connection {
 
@@ -38,6 +37,19 @@ constexpr int kFastenerMinWinkel = 30;
 constexpr int kFastenerMaxWinkel = 60;
 // The grid never scrolls up to this many rows.
 constexpr int kFastenerMaxGridRows = 50;
+
+// The model filters of the nails: their tags, names and captions, which are the models' fixed words
+// and no language texts.
+struct TFastenerModelFilter
+{
+    int tag;
+    const char* name;
+    const char* caption;
+};
+constexpr TFastenerModelFilter kFastenerModelFilters[] = {{tagFilterModelC, "chkPiro", "Piro"},
+                                                          {tagFilterModelA, "chkKivo", "Kivo"},
+                                                          {tagFilterModelB, "chkLumo", "Lumo"},
+                                                          {tagFilterModelD, "chkSavo", "Savo"}};
 
 model::TALCommonFastener* FastenerRecord()
 {
@@ -286,16 +298,9 @@ TfrmALFastener::TfrmALFastener(std::unique_ptr<TALFastenerEditors> aEditors, con
     types->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     types->setMinimumContentsLength(16);
     if (aValues.ModelFilters) {
-        // The model words are fixed, no language texts.
         layout.BeginGroup("lgFilter");
-        for (const auto& [tag, name, caption] :
-             {std::tuple{tagFilterModelC, "chkPiro", "Piro"}, std::tuple{tagFilterModelA, "chkKivo", "Kivo"},
-              std::tuple{tagFilterModelB, "chkLumo", "Lumo"},
-              std::tuple{tagFilterModelD, "chkSavo", "Savo"}}) {
-            QCheckBox* box = NewCheck(name);
-            box->setText(QLatin1String(caption));
-            layout.AddRow(tag, box, 0);
-        }
+        for (const TFastenerModelFilter& filter : kFastenerModelFilters)
+            layout.AddRow(filter.tag, NewCheck(filter.name), 0);
         layout.EndGroup();
     }
     layout.AddRow(tagIsUserLaenge, NewCheck(aValues.LengthCheckName), 0);
@@ -368,6 +373,9 @@ void TfrmALFastener::LoadResStrings()
     TfrmALPage::LoadResStrings();
     Check(tagIsUserTyp)->setText(app::TdmBranding::GetScrewTypeText());
     Check(tagIsUserLaenge)->setText(app::TdmBranding::GetScrewLengthText());
+    if (FValues.ModelFilters)
+        for (const TFastenerModelFilter& filter : kFastenerModelFilters)
+            Check(filter.tag)->setText(QLatin1String(filter.caption));
 }
 
 void TfrmALFastener::NotifyChange(int aLastChangedItem)

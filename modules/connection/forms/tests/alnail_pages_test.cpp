@@ -181,8 +181,12 @@ TEST_F(ALNailFastener, TheLastModelOfferedStaysCheckedAndTheChangeIsStillQueued)
 {
     // "Lumo" is never shown; the other three are.
     EXPECT_FALSE(shown(fasteners(), tagFilterModelB));
-    for (const int tag : {tagFilterModelA, tagFilterModelC, tagFilterModelD})
+    const std::pair<int, const char*> models[] = {
+        {tagFilterModelC, "Piro"}, {tagFilterModelA, "Kivo"}, {tagFilterModelD, "Savo"}};
+    for (const auto& [tag, caption] : models) {
         EXPECT_TRUE(shown(fasteners(), tag)) << tag;
+        EXPECT_EQ(fasteners().Check(tag)->text(), caption);
+    }
 
     fastener().FFilterModelB = fastener().FFilterModelC = fastener().FFilterModelD = false;
     fasteners().InitEditors();
