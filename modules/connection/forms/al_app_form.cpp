@@ -2,8 +2,6 @@
 #include "modules/connection/forms/al_app_form.h"
 
 #include "app/graphics/skarvel_graphic.h"
-#include "cad/view/cad_camera.h"
-#include "cad/view/cad_view.h"
 #include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
 #include "model/project/skarvel_project.h"
@@ -12,38 +10,11 @@
 #include "modules/connection/forms/al_bauteile_form.h"
 #include "modules/connection/forms/al_belastung_form.h"
 #include "modules/connection/forms/al_fastener_form.h"
+#include "modules/connection/graphics/al_graphic.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 
 namespace modules::connection {
-
-namespace {
-
-// The drawing of the module until it has its own: the frame's graphic base with an empty scene. It
-// takes the page and the view it is told and draws nothing of them; the pages' highlights and the
-// in-place editor work on it all the same.
-class TALBlankGraphic final : public app::TSkarvelGraphic
-{
-public:
-    using app::TSkarvelGraphic::TSkarvelGraphic;
-
-    void SetGraphicInput(frame::TInputPage aPage) { FInput = aPage; }
-    void ChangeView(model::TChangeCode aViewCode)
-    {
-        FView = aViewCode;
-        Rebuild_ResetView_ZoomAll();
-    }
-
-protected:
-    void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
-    void BuildScene() override {}
-
-private:
-    frame::TInputPage FInput = frame::ipBauteile;
-    model::TChangeCode FView = model::ccView3D;
-};
-
-} // namespace
 
 frame::TModuleValues ALModuleValues()
 {
@@ -80,11 +51,11 @@ TfrmALFastener* TfrmAL::FormFastener() const
 
 std::unique_ptr<frame::TModuleGraphic> TfrmAL::CreateGraphic(QWidget* aParent)
 {
-    auto graphic = std::make_unique<TALBlankGraphic>(aParent);
+    auto graphic = std::make_unique<TALGraphic>(aParent);
     FDrawing = graphic.get();
-    return frame::MakeGraphic(std::move(graphic),
-                              std::array{frame::ipBauteile, frame::ipBelastung, frame::ipSchrauben},
-                              std::array{model::ccView3D, model::ccViewSide, model::ccViewFront});
+    // Codes 18, 19 and 20 show the 3D, the side and the front view.
+    return frame::MakeGraphic(std::move(graphic), std::array{giBauteile, giBelastung, giSchrauben},
+                              std::array{gv3D, gv2DSeite, gv2DVorn});
 }
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPage)
