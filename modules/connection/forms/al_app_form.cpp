@@ -7,6 +7,7 @@
 #include "modules/connection/forms/al_belastung_form.h"
 #include "modules/connection/forms/al_fastener_form.h"
 #include "modules/connection/forms/al_form_support.h"
+#include "modules/connection/graphics/al_graphic.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 
@@ -47,7 +48,11 @@ TfrmALFastener* TfrmAL::FormFastener() const
 
 std::unique_ptr<frame::TModuleGraphic> TfrmAL::CreateGraphic(QWidget* aParent)
 {
-    return MakeALBlankGraphic(aParent, FDrawing);
+    auto graphic = std::make_unique<TALGraphic>(aParent);
+    FDrawing = graphic.get();
+    // Codes 18, 19 and 20 show the 3D, the side and the front view.
+    return frame::MakeGraphic(std::move(graphic), std::array{giBauteile, giBelastung, giSchrauben},
+                              std::array{gv3D, gv2DSeite, gv2DVorn});
 }
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPage)

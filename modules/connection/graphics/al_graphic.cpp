@@ -1,0 +1,48 @@
+// The drawing of the general connection with screws.
+#include "modules/connection/graphics/al_graphic.h"
+
+#include "model/dm_skarvel.h"
+#include "model/positions/connection/al_position.h"
+#include "model/project/skarvel_project.h"
+
+namespace modules::connection {
+
+TALGraphic::TALGraphic(QWidget* aParent) : TALGraphicBase(aParent) {}
+
+TALGraphic::~TALGraphic() = default;
+
+model::TALCommonPosition* TALGraphic::GetPosition() const
+{
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    return project != nullptr ? dynamic_cast<model::TALPosition*>(project->CurrentPosition()) : nullptr;
+}
+
+TALFastenerField TALGraphic::CurrentField(const model::TALCommonPosition& aPosition) const
+{
+    const model::al::TALResult* result = static_cast<const model::TALPosition&>(aPosition).CurrentResult();
+    if (result == nullptr)
+        return {};
+    return {result, result->AnzahlSchrauben_n0Sl, result->AnzahlSchrauben_n90Sl};
+}
+
+void TALGraphic::AddFastener(const model::TALCommonPosition& aPosition, const cad::TPoint3D& aHead,
+                             const cad::TPoint3D& aDirection)
+{
+    const model::al::TALResult* result = static_cast<const model::TALPosition&>(aPosition).CurrentResult();
+    if (result != nullptr)
+        AddScrew(result->Screw, result->Article, aHead, aDirection);
+}
+
+QString TALGraphic::FastenerGroupName() const
+{
+    return QStringLiteral("Schrauben");
+}
+
+std::int32_t TALGraphic::SpacingHintTextId() const
+{
+    // "Distance of the screws"
+    return 20000067;
+}
+
+} // namespace modules::connection

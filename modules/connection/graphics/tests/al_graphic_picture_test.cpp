@@ -1,0 +1,47 @@
+// Pictures of the general connection drawing against their goldens: the default position with a
+// result of 3 x 2 straight screws and loads in X and Y, in every view for every page.
+#include "app/graphics/tests/graphic_fixture.h"
+#include "modules/connection/graphics/tests/al_graphic_fixture.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
+
+#include <QImage>
+
+namespace modules::connection {
+namespace {
+
+using namespace testing;
+
+class ALGraphicPicture : public ALGraphicTest
+{
+protected:
+    // The picture of the page in the view, as the report draws it, against golden/<name>.png.
+    void ExpectPicture(TALGraphicInput aInput, TALGraphicView aView, const QString& aName)
+    {
+        Show(aInput, aView);
+        app::testing::SettleView(*graphic);
+        QImage picture(600, 400, QImage::Format_RGB32);
+        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
+        const std::string mismatch = testsupport::compareWithGolden(
+            picture, testsupport::TestDataPath("modules/connection/graphics/tests/golden/") + aName +
+                         QStringLiteral(".png"));
+        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+    }
+};
+
+TEST_F(ALGraphicPicture, DefaultPositionInEveryViewForEveryPage)
+{
+    position->Belastung().FStaendigeLastX = 2;
+    position->Belastung().FVeraenderlicheLastY = 3;
+    SetResult(3, 2);
+    const std::pair<TALGraphicInput, const char*> inputs[] = {
+        {giBauteile, "members"}, {giBelastung, "loads"}, {giSchrauben, "screws"}};
+    const std::pair<TALGraphicView, const char*> views[] = {
+        {gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}};
+    for (const auto& [input, inputName] : inputs)
+        for (const auto& [view, viewName] : views)
+            ExpectPicture(input, view, QStringLiteral("default_%1_%2").arg(inputName, viewName));
+}
+
+} // namespace
+} // namespace modules::connection
