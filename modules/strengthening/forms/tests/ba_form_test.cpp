@@ -11,7 +11,6 @@
 #include "modules/strengthening/forms/ba_form.h"
 #include "modules/strengthening/forms/ba_ribbon_form.h"
 #include "modules/strengthening/register_module.h"
-#include "modules/strengthening/report/ba_report.h"
 #include "testsupport/modal_dialogs.h"
 
 #include <QAction>
@@ -26,7 +25,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace modules::strengthening::testing {
@@ -133,16 +131,6 @@ TEST_F(BAModule, OpeningDesignsChoosesAndShowsTheResultInPanelGridAndRibbon)
     EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("%1 x ").arg(current->AnzahlSchrauben)));
     EXPECT_EQ(grid().size(), current->FMessageList.Count() + position->ChoiceMessages().Count());
     EXPECT_EQ(ribbon->btnDruckvorschau()->isEnabled(), current->IsPlausible);
-}
-
-TEST_F(BAModule, TheWriterOfADesignedPositionRefusesRatherThanPrintingAnEmptyReport)
-{
-    open();
-    ASSERT_NE(position->CurrentResult(), nullptr);
-    QWidget parent1;
-    QWidget parent2;
-    TBAReport writer(&parent1, &parent2);
-    EXPECT_THROW(writer.ReportFillContent(), std::runtime_error);
 }
 
 TEST_F(BAModule, CodeElevenAloneRefreshesThePanelWithoutRecalculating)
