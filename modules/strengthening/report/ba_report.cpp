@@ -67,7 +67,7 @@ void TBAReport::ReportFillContent()
     AddSchrauben(*r);
     AddGrafikSchrauben();
     // The design loads are line loads.
-    AddBemessungslasten(r->FNachweise.FBemessungslasten, "kN/m");
+    AddBemessungslasten(r->FNachweise.FBemessungslasten, "{kN/m}");
     AddNachweise(*r);
     AddErgebnis(*r);
     AddHinweise(*r);
@@ -242,7 +242,8 @@ void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
             p.FDruck.Ff_c0d_[0], p.FDruck.Ff_c0d_[1]);
         bending(p.FBiegung);
         // EN 1995-1-1, 6.2.4 (6.19): the compression ratio squared plus the bending ratio.
-        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;((σ_{c,0,d}/f_{c,0,d})^2+σ_{m,d}/f_{m,d})*100\\;%"));
+        Nachweis(utilisation,
+                 baReportUtf("η\\;\\;=\\;\\;((σ_{c,0,d}/f_{c,0,d})^2+{σ_{m,d}/f_{m,d}})*100\\;%"));
         AddValueLine(cBAReportEta, p.FAuslastung[0], p.FAuslastung[1]);
         break;
     }
@@ -258,7 +259,7 @@ void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
             p.FZug.Ff_t0d_[0], p.FZug.Ff_t0d_[1]);
         bending(p.FBiegung);
         // EN 1995-1-1, 6.2.3 (6.17): tension and bending add linearly.
-        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;(σ_{t,0,d}/f_{t,0,d}+σ_{m,d}/f_{m,d})*100\\;%"));
+        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;({σ_{t,0,d}/f_{t,0,d}}+{σ_{m,d}/f_{m,d}})*100\\;%"));
         AddValueLine(cBAReportEta, p.FAuslastung[0], p.FAuslastung[1]);
         break;
     }

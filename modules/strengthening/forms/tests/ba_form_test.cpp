@@ -1,111 +1,19 @@
 // The beam strengthening main form and ribbon over a new position, opened as the main window opens a
 // module: the first design in the message grid and the result panel, code 11 alone, the wheel, the
 // print preview's enable rule, the multiple design's OK and Cancel, and the module's registration.
-#include "app/frame/app_ribbon_form.h"
 #include "app/frame/module_registry.h"
-#include "app/tests/drawing_fixture.h"
-#include "model/dm_skarvel.h"
-#include "model/get_resources.h"
-#include "model/positions/strengthening/ba_position.h"
-#include "model/project/skarvel_project.h"
-#include "modules/strengthening/forms/ba_form.h"
-#include "modules/strengthening/forms/ba_ribbon_form.h"
+#include "modules/strengthening/forms/tests/ba_module_fixture.h"
 #include "modules/strengthening/register_module.h"
 #include "testsupport/modal_dialogs.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-
 #include <QScopeGuard>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace modules::strengthening::testing {
 namespace {
-
-using Codes = std::vector<std::int32_t>;
-
-// A new beam strengthening position (its defaults) opened as the main window opens a module: ribbon
-// form first, then the main form, Init, shown; every queued code goes to the main form, then the
-// ribbon.
-class BAModule : public app::testing::DrawingTest
-{
-protected:
-    void SetUp() override
-    {
-        DrawingTest::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewBAPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        project.SetChanged(false);
-        project.SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
-    }
-    void TearDown() override
-    {
-        model::dmSkarvel->Project()->SetOnChange(nullptr);
-        form.reset();
-        ribbon.reset();
-        DrawingTest::TearDown();
-    }
-
-    void open()
-    {
-        ribbon = app::TfrmCustom::Create<TfrmBARibbon>();
-        ribbon->BindPrintPreview(&mainPreview);
-        form = app::TfrmCustom::Create<TfrmBA>();
-        form->setGeometry(0, 0, 1024, 707);
-        form->Init();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
-        QApplication::setActiveWindow(form.get());
-        ribbon->FirstPageAction()->trigger();
-    }
-
-    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
-    static void queue(std::int32_t aCode) { project().QueueNotifyChange(aCode, true); }
-
-    QString panel(const char* aName) const
-    {
-        return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
-    }
-    QStringList grid() const
-    {
-        QStringList rows;
-        for (int row = 0; row < form->grdMessages()->count(); ++row)
-            rows << form->grdMessages()->item(row)->text();
-        return rows;
-    }
-    // A result of the list other than the current one, plausible or not as asked; null when none.
-    model::ba::TBAResult* another(bool aPlausible) const
-    {
-        for (model::ba::TBAResult* r : position->ResultList())
-            if (r != position->CurrentResult() && r->IsPlausible == aPlausible)
-                return r;
-        return nullptr;
-    }
-
-    model::TBAPosition* position = nullptr;
-    std::unique_ptr<TfrmBARibbon> ribbon;
-    std::unique_ptr<TfrmBA> form;
-    QAction mainPreview;
-    Codes codes;
-};
 
 // Answers the multiple design once it is shown: aUser drives the grid, then OK or Cancel.
 void InBAMultipleDesign(std::function<void(TfrmBAMultipleResult&)> aUser, bool aOk)

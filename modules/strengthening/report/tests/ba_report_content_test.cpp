@@ -190,10 +190,10 @@ TEST_F(BAReportContent, InputsScrewLayoutAndDesignLoads)
     // The design loads are line loads.
     const QStringList proofs = rowsOf(lines, QStringLiteral("SubReport_Nachweise"));
     EXPECT_TRUE(proofs.contains(QString::fromUtf8("Load case combination 1 - design value of dead load ¦ "
-                                                  "V_{d,1}\\;\\;=\\;\\;γ_G*G_k\\;\\;=\\;\\;4.05\\;kN/m")));
+                                                  "V_{d,1}\\;\\;=\\;\\;γ_G*G_k\\;\\;=\\;\\;4.05\\;{kN/m}")));
     EXPECT_TRUE(proofs.contains(
         QString::fromUtf8("Load case combination 2 - design value of dead load and live load ¦ "
-                          "V_{d,2}\\;\\;=\\;\\;γ_G*G_k+γ_Q*Q_k\\;\\;=\\;\\;6.30\\;kN/m")));
+                          "V_{d,2}\\;\\;=\\;\\;γ_G*G_k+γ_Q*Q_k\\;\\;=\\;\\;6.30\\;{kN/m}")));
 
     // One row of screws, all in the support region: no row spacing, one spacing along the grain.
     result->AnzahlSchraubenreihen = 1;
@@ -247,8 +247,8 @@ TEST_F(BAReportContent, ProofSectionsPerHeadTypeWithTheirFormulasAndValues)
     // final deflection less the precamber; the values of the records.
     const QStringList proofs = rowsOf(fill(), QStringLiteral("SubReport_Nachweise"));
     for (const char* expected :
-         {"Utilisation ¦ η\\;\\;=\\;\\;((σ_{c,0,d}/f_{c,0,d})^2+σ_{m,d}/f_{m,d})*100\\;%",
-          "Utilisation ¦ η\\;\\;=\\;\\;(σ_{t,0,d}/f_{t,0,d}+σ_{m,d}/f_{m,d})*100\\;%",
+         {"Utilisation ¦ η\\;\\;=\\;\\;((σ_{c,0,d}/f_{c,0,d})^2+{σ_{m,d}/f_{m,d}})*100\\;%",
+          "Utilisation ¦ η\\;\\;=\\;\\;({σ_{t,0,d}/f_{t,0,d}}+{σ_{m,d}/f_{m,d}})*100\\;%",
           " ¦ η\\;\\;=\\;\\;((w_{fin}-w_c)/w_{net,fin,max})*100\\;%",
           " ¦ σ_{c,0,d,1}\\;\\;=\\;\\;1.25\\;{N/mm^2}\\quad\\|\\quadσ_{c,0,d,2}\\;\\;=\\;\\;2.50\\;{N/mm^2}",
           " ¦ η_1\\;\\;=\\;\\;45.50\\;%\\quad\\|\\quadη_2\\;\\;=\\;\\;67.25\\;%",

@@ -1,0 +1,164 @@
+// The beam strengthening report printed through the real report library and the archive painter:
+// every page of a designed position against its golden picture and the page texts; and the module end
+// to end: a committed project file opened, designed, its result panel, the report through the print
+// preview, the project saved, reopened and saved again byte for byte.
+#include "app/frame/dm_branding.h"
+#include "app/report/print_preview.h"
+#include "app/report/print_preview_command.h"
+#include "app/report/report_prepare.h"
+#include "model/positions/position_classes.h"
+#include "model/project/skarvel_project_info.h"
+#include "modules/strengthening/forms/tests/ba_module_fixture.h"
+#include "reportlib/archive/archive_painter.h"
+#include "reportlib/archive/report_archive.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
+namespace modules::strengthening::testing {
+namespace {
+
+const char* const cBAReportProject = "modules/strengthening/report/tests/data/ba_position.vyx";
+
+QByteArray BAReportFileBytes(const QString& aPath)
+{
+    QFile file(aPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of every page, each page checked for its footer.
+QString BAReportPdfText(QPdfDocument& aDocument)
+{
+    QString all;
+    for (int page = 0; page < aDocument.pageCount(); ++page) {
+        const QString text = aDocument.getAllText(page).text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(aDocument.pageCount())))
+            << page;
+        all += text;
+    }
+    return all;
+}
+
+class BAReportPrint : public BAModule
+{
+protected:
+    void SetUp() override
+    {
+        BAModule::SetUp();
+        ASSERT_TRUE(model::dmSkarvel->PrintDLL()->IsReady());
+        app::TdmBranding::SetReportLogo(QString());
+        project().ProjectInfo().InitDefaultValues();
+    }
+    void TearDown() override
+    {
+        BAModule::TearDown();
+        model::GlobalResources.reset();
+    }
+};
+
+TEST_F(BAReportPrint, PagesMatchTheGoldens)
+{
+    open();
+    ASSERT_NE(position->CurrentResult(), nullptr);
+    ASSERT_TRUE(position->CurrentResult()->IsPlausible);
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    app::TReportFailure failure;
+    ASSERT_TRUE(form->ReportPrepare(stream, &failure)) << app::ReportFailureText(failure).toStdString();
+    reportlib::TReportArchive archive;
+    ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
+    QBuffer pdf;
+    pdf.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(reportlib::WriteArchivePdf(archive, pdf));
+    pdf.seek(0);
+    QPdfDocument document;
+    document.load(&pdf);
+    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
+    ASSERT_GE(document.pageCount(), 4);
+    for (int page = 0; page < document.pageCount(); ++page) {
+        const QImage picture = document.render(page, (document.pagePointSize(page) * 60.0 / 72.0).toSize());
+        const QString golden =
+            QStringLiteral("modules/strengthening/report/tests/golden/ba_report_page_%1.png").arg(page + 1);
+        EXPECT_EQ(
+            testsupport::compareWithGolden(picture, testsupport::TestDataPath(golden.toUtf8().constData())),
+            "")
+            << golden.toStdString();
+    }
+    const QString text = BAReportPdfText(document);
+    for (const char* expected :
+         {"Product information", "Existing beam", "Strengthening beam", "kN/m", "Screw-in angle",
+          "Design loads", "Support area / t = 0", "Middle area", "Shear stress", "Deflection",
+          "Pullout of screw from the existing beam", "Tensile strength of screws", "All proofs fulfilled!",
+          "responsible bearing structure planner"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(BAReportPrint, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
+{
+    model::RegisterPositionClasses();
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.vyx"));
+    const QString second = dir.filePath(QStringLiteral("second.vyx"));
+    // The committed file holds one beam strengthening position at its defaults; VYX_UPDATE_GOLDENS=1
+    // writes it anew.
+    const QString committed = testsupport::TestDataPath(cBAReportProject);
+    if (qEnvironmentVariableIntValue("VYX_UPDATE_GOLDENS") == 1) {
+        ASSERT_TRUE(project().SaveToFile(committed));
+    }
+
+    // 1. The project file opened.
+    ASSERT_TRUE(QFile::copy(committed, first));
+    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
+    ASSERT_EQ(project().Positions().Count(), 1);
+    position = dynamic_cast<model::TBAPosition*>(project().CurrentPosition());
+    ASSERT_NE(position, nullptr);
+
+    // 2. and 3. The module designs the position and shows its result panel.
+    open();
+    ASSERT_NE(position->CurrentResult(), nullptr);
+    EXPECT_TRUE(form->FormResult()->isVisible());
+    EXPECT_TRUE(panel("lblResultTyp")
+                    .startsWith(QStringLiteral("%1 x ").arg(position->CurrentResult()->AnzahlSchrauben)));
+    EXPECT_TRUE(ribbon->btnDruckvorschau()->isEnabled());
+
+    // 4. The report through the print preview, as the PDF it shows.
+    app::TfrmSkarvelPrintPreview preview;
+    ASSERT_TRUE(app::RefreshPrintPreview(*form, preview, nullptr))
+        << preview.lblMessage()->text().toStdString();
+    QBuffer pdf;
+    pdf.setData(preview.PdfBytes());
+    pdf.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&pdf);
+    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
+    const QString text = BAReportPdfText(document);
+    for (const char* expected :
+         {"Existing beam", "Pullout of screw from the reinforcing beam", "All proofs fulfilled!"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+
+    // 5. Saved, reopened and saved again: the same bytes.
+    ASSERT_TRUE(project().SaveToFile(first));
+    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
+    ASSERT_TRUE(project().SaveToFile(second));
+    const QByteArray bytes = BAReportFileBytes(first);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes, BAReportFileBytes(second));
+}
+
+TEST_F(BAReportPrint, WithoutAResultThePreviewShowsTheWritersFailedStep)
+{
+    open();
+    position->ClearResults();
+    app::TfrmSkarvelPrintPreview preview;
+    EXPECT_FALSE(app::RefreshPrintPreview(*form, preview, nullptr));
+    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
+        << preview.lblMessage()->text().toStdString();
+    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+}
+
+} // namespace
+} // namespace modules::strengthening::testing
