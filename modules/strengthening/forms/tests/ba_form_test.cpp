@@ -1,11 +1,20 @@
 // The beam strengthening main form and ribbon over a new position, opened as the main window opens a
 // module: the first design in the message grid and the result panel, code 11 alone, the wheel, the
-// print preview's enable rule, the multiple design's OK and Cancel, and the module's registration.
+// print preview's enable rule, the multiple design's OK and Cancel, the price inquiry, a language
+// switch, and the module's registration.
+#include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
+#include "app/frame/price_inquiry_form.h"
+#include "app/frame/price_inquiry_mail.h"
+#include "app/tests/desktop_recorder.h"
+#include "app/tests/scene_readers.h"
+#include "model/catalogue/screw.h"
 #include "modules/strengthening/forms/tests/ba_module_fixture.h"
 #include "modules/strengthening/register_module.h"
 #include "testsupport/modal_dialogs.h"
 
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -139,6 +148,73 @@ TEST_F(BAModule, MultipleDesignCancelRestoresTheResultAndOkFixesScrewAndLength)
     EXPECT_TRUE(record.FIsUserTyp && record.FIsUserLaenge);
     EXPECT_EQ(record.FLaenge, other->Article->GUID());
     EXPECT_TRUE(project().Changed());
+}
+
+TEST_F(BAModule, ThePriceInquiryNamesTheArticleAloneWithoutPackagingAndWritesNoFileWithoutAttachment)
+{
+    open();
+    const model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(ribbon->actPreisanfrage->isEnabled());
+    app::testing::DesktopRecorder desktop;
+    auto* article = const_cast<model::TScrewArticle*>(current->Article);
+    const QString packages = article->Packages();
+    const auto restore = qScopeGuard([&] { article->SetPackages(packages); });
+    article->SetPackages(QString());
+    project().ProgramOptions().SetAttachement(false);
+    QFile::remove(app::PriceInquiryAttachmentFile());
+
+    QStringList memo;
+    testsupport::OnNextModal([&memo](QWidget* aDialog) {
+        auto* inquiry = aDialog->findChild<app::TfrmSkarvelPriceInquiry*>();
+        ASSERT_NE(inquiry, nullptr);
+        memo = inquiry->mmoPriceInquiry->toPlainText().split(QLatin1Char('\n'));
+        inquiry->btnOk->click();
+    });
+    ribbon->actPreisanfrage->trigger();
+    // The screw, then its article number alone on its line, then the count of the whole design.
+    const qsizetype screw = memo.indexOf(app::TdmBranding::GetScrewNamePriceInquiry(*current->Screw));
+    ASSERT_GE(screw, 0) << memo.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(memo.value(screw + 2), article->ArticleNumber());
+    EXPECT_TRUE(memo.value(screw + 4).endsWith(QStringLiteral(": %1").arg(current->AnzahlSchrauben)));
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_FALSE(desktop.started[0].contains(QStringLiteral("--attach")));
+    EXPECT_FALSE(QFile::exists(app::PriceInquiryAttachmentFile()));
+}
+
+TEST_F(BAModule, ALanguageSwitchRefetchesTheTextsAndKeepsThePreviewOffForAnImplausibleResult)
+{
+    open();
+    model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    current->IsPlausible = false;
+    queue(model::ccShowResult);
+    ASSERT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+
+    app::testing::ScopedLanguage german(model::kLanguageGerman);
+    form->LoadResStrings();
+    ribbon->LoadResStrings();
+    mainPreview.setEnabled(false);
+    mainPreview.setEnabled(true);
+    EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+
+    EXPECT_EQ(form->GetAppName(), QString::fromUtf8("Träger mit zusätzlichen Lagen"));
+    const std::pair<QString, const char*> texts[] = {
+        {ribbon->actBauteile->text(), "Bauteile"},
+        {ribbon->actBelastung->text(), "Belastung"},
+        {ribbon->actSchrauben->text(), "Schrauben"},
+        {ribbon->actMehrfachbemessung->text(), "Mehrfachbemessung"},
+        {ribbon->actPreisanfrage->text(), "Preisanfrage"},
+        {panel("lblHolzHeader"), "Bauteile"},
+        {panel("lblResultHeader"), "Ergebnis"}};
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, QString::fromUtf8(expected));
+    // The members page shown has its headers in German.
+    QStringList labels;
+    for (const QLabel* label : form->pnlInput()->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_FALSE(labels.filter(QString::fromUtf8("Bestandsträger")).isEmpty())
+        << labels.join('|').toStdString();
 }
 
 TEST(BARegistration, RegistersTheBeamStrengtheningModule)
