@@ -183,9 +183,11 @@ TEST_F(BAReportContent, InputsScrewLayoutAndDesignLoads)
                      QStringLiteral(" ¦ Installation dimension ¦ 75 mm "),
                      QStringLiteral(" ¦ Screw distance in fibre direction ¦ 110 mm "),
                      QStringLiteral(" ¦ Screw distance in fibre direction ¦ 260 mm ")}));
-    // Two pictures of the members and loads, two of the screws (without a library: no picture in them).
+    // Two pictures of the members and loads, two of the screws; a template that does not answer the
+    // size of a picture leaves the picture out.
     EXPECT_EQ(lines.count(QStringLiteral("SubReport_GraphicH100")), 2);
     EXPECT_EQ(lines.count(QStringLiteral("SubReport_GraphicH50")), 2);
+    EXPECT_TRUE(lines.filter(QStringLiteral("_Graphic = ")).isEmpty());
 
     // The design loads are line loads.
     const QStringList proofs = rowsOf(lines, QStringLiteral("SubReport_Nachweise"));
