@@ -11,6 +11,7 @@
 #include "modules/strengthening/calc/ba_messages.h"
 #include "modules/strengthening/graphics/ba_graphic.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace modules::strengthening {
@@ -19,6 +20,16 @@ namespace {
 
 const char* const cBAReportEta = "η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%";
 const char* const cBAReportUtilisation = "η\\;\\;=\\;\\;%.2f\\;%%";
+
+// A design value of a proof section: its caption, its formula, the pattern of its values of both load
+// cases and those values.
+struct TBAReportLine
+{
+    std::int32_t text;
+    const char* formula;
+    const char* values;
+    const engineering::TLC2Double& value;
+};
 
 QString baReportUtf(const char* aText)
 {
@@ -207,74 +218,84 @@ void TBAReport::AddNachweise(const model::ba::TBAResult& aResult)
 void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
                                    const engineering::TBereichBalkenaufdoppelung& aRegion)
 {
-    const QString utilisation = Text(20000294);
-    const auto bending = [this](const engineering::TNachweisBiegung& aBiegung) {
-        Nachweis(Text(20000372), baReportUtf("σ_{m,d}\\;\\;=\\;\\;{M_d/W}"));
-        AddValueLine(
+    // Each design value with its caption and formula, then its values of both load cases; the
+    // heading stays with the first; then the utilisation.
+    const auto section = [&](std::initializer_list<TBAReportLine> aLines, const char* aUtilisation,
+                             const engineering::TLC2Double& aAuslastung) {
+        bool first = true;
+        for (const TBAReportLine& line : aLines) {
+            if (first)
+                AddSection(aTitle, Text(line.text), baReportUtf(line.formula));
+            else
+                Nachweis(Text(line.text), baReportUtf(line.formula));
+            first = false;
+            AddValueLine(line.values, line.value[0], line.value[1]);
+        }
+        Nachweis(Text(20000294), baReportUtf(aUtilisation));
+        AddValueLine(cBAReportEta, aAuslastung[0], aAuslastung[1]);
+    };
+    const auto sigma_md = [](const engineering::TNachweisBiegung& aBiegung) {
+        return TBAReportLine{
+            20000372, "σ_{m,d}\\;\\;=\\;\\;{M_d/W}",
             "σ_{m,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{m,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            aBiegung.Fsigma_md[0], aBiegung.Fsigma_md[1]);
-        Nachweis(Text(20000373), baReportUtf("f_{m,d}\\;\\;=\\;\\;k_{mod}*{k_h*f_{m,k}/γ_M}"));
-        AddValueLine(
+            aBiegung.Fsigma_md};
+    };
+    const auto f_md = [](const engineering::TNachweisBiegung& aBiegung) {
+        return TBAReportLine{
+            20000373, "f_{m,d}\\;\\;=\\;\\;k_{mod}*{k_h*f_{m,k}/γ_M}",
             "f_{m,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{m,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            aBiegung.Ff_md[0], aBiegung.Ff_md[1]);
+            aBiegung.Ff_md};
     };
     // The withdrawal and the head pull-through have the same lines.
     const auto axial = [&](std::int32_t aResistanceText, const engineering::TLC2Double& aF_axalphaRd,
                            const engineering::TLC2Double& aAuslastung) {
-        AddSection(aTitle, Text(aResistanceText),
-                   baReportUtf("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
-        AddValueLine("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{ax,α,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
-                     aF_axalphaRd[0], aF_axalphaRd[1]);
-        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;(V_{d,S}/F_{ax,α,Rd})*100\\;%"));
-        AddValueLine(cBAReportEta, aAuslastung[0], aAuslastung[1]);
+        section({{aResistanceText, "F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}",
+                  "F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{ax,α,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
+                  aF_axalphaRd}},
+                "η\\;\\;=\\;\\;(V_{d,S}/F_{ax,α,Rd})*100\\;%", aAuslastung);
     };
 
     switch (aGroup) {
     case 1: {
         const engineering::TNachweisBiegungDruckParallel& p = aRegion.FBiegungDruck;
-        AddSection(aTitle, Text(20000370), baReportUtf("σ_{c,0,d}\\;\\;=\\;\\;{F_{c,0,d}/A}"));
-        AddValueLine(
-            "σ_{c,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{c,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            p.FDruck.Fsigma_c0d[0], p.FDruck.Fsigma_c0d[1]);
-        Nachweis(Text(20000371), baReportUtf("f_{c,0,d}\\;\\;=\\;\\;k_{mod}*{f_{c,0,k}/γ_M}"));
-        AddValueLine(
-            "f_{c,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{c,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            p.FDruck.Ff_c0d_[0], p.FDruck.Ff_c0d_[1]);
-        bending(p.FBiegung);
         // EN 1995-1-1, 6.2.4 (6.19): the compression ratio squared plus the bending ratio.
-        Nachweis(utilisation,
-                 baReportUtf("η\\;\\;=\\;\\;((σ_{c,0,d}/f_{c,0,d})^2+{σ_{m,d}/f_{m,d}})*100\\;%"));
-        AddValueLine(cBAReportEta, p.FAuslastung[0], p.FAuslastung[1]);
+        section(
+            {{20000370, "σ_{c,0,d}\\;\\;=\\;\\;{F_{c,0,d}/A}",
+              "σ_{c,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{c,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+              p.FDruck.Fsigma_c0d},
+             {20000371, "f_{c,0,d}\\;\\;=\\;\\;k_{mod}*{f_{c,0,k}/γ_M}",
+              "f_{c,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{c,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+              p.FDruck.Ff_c0d_},
+             sigma_md(p.FBiegung),
+             f_md(p.FBiegung)},
+            "η\\;\\;=\\;\\;((σ_{c,0,d}/f_{c,0,d})^2+{σ_{m,d}/f_{m,d}})*100\\;%", p.FAuslastung);
         break;
     }
     case 2: {
         const engineering::TNachweisBiegungZugParallel& p = aRegion.FBiegungZug;
-        AddSection(aTitle, Text(20000374), baReportUtf("σ_{t,0,d}\\;\\;=\\;\\;{F_{t,0,d}/A}"));
-        AddValueLine(
-            "σ_{t,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{t,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            p.FZug.Fsigma_t0d[0], p.FZug.Fsigma_t0d[1]);
-        Nachweis(Text(20000375), baReportUtf("f_{t,0,d}\\;\\;=\\;\\;k_{mod}*{k_h*f_{t,0,k}/γ_M}"));
-        AddValueLine(
-            "f_{t,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{t,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            p.FZug.Ff_t0d_[0], p.FZug.Ff_t0d_[1]);
-        bending(p.FBiegung);
         // EN 1995-1-1, 6.2.3 (6.17): tension and bending add linearly.
-        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;({σ_{t,0,d}/f_{t,0,d}}+{σ_{m,d}/f_{m,d}})*100\\;%"));
-        AddValueLine(cBAReportEta, p.FAuslastung[0], p.FAuslastung[1]);
+        section(
+            {{20000374, "σ_{t,0,d}\\;\\;=\\;\\;{F_{t,0,d}/A}",
+              "σ_{t,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{t,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+              p.FZug.Fsigma_t0d},
+             {20000375, "f_{t,0,d}\\;\\;=\\;\\;k_{mod}*{k_h*f_{t,0,k}/γ_M}",
+              "f_{t,0,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{t,0,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+              p.FZug.Ff_t0d_},
+             sigma_md(p.FBiegung),
+             f_md(p.FBiegung)},
+            "η\\;\\;=\\;\\;({σ_{t,0,d}/f_{t,0,d}}+{σ_{m,d}/f_{m,d}})*100\\;%", p.FAuslastung);
         break;
     }
     case 3: {
         const engineering::TNachweisSchubspannungBiegetraeger& p = aRegion.FSchub;
-        AddSection(aTitle, Text(20000353), baReportUtf("τ_{2,max}\\;\\;=\\;\\;{0,5*E*b*h^2/b(EI)_{ef}}*V"));
-        AddValueLine(
-            "τ_{2,max,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadτ_{2,max,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            p.Ftau_2max[0], p.Ftau_2max[1]);
-        Nachweis(Text(20000376), baReportUtf("f_{v,d}\\;\\;=\\;\\;k_{mod}*{f_{v,k}/γ_M}"));
-        AddValueLine(
-            "f_{v,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{v,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-            p.Ff_vd[0], p.Ff_vd[1]);
-        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;(τ_{2,max}/f_{v,d})*100\\;%"));
-        AddValueLine(cBAReportEta, p.FAuslastung[0], p.FAuslastung[1]);
+        section(
+            {{20000353, "τ_{2,max}\\;\\;=\\;\\;{0,5*E*b*h^2/b(EI)_{ef}}*V",
+              "τ_{2,max,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadτ_{2,max,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+              p.Ftau_2max},
+             {20000376, "f_{v,d}\\;\\;=\\;\\;k_{mod}*{f_{v,k}/γ_M}",
+              "f_{v,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{v,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+              p.Ff_vd}},
+            "η\\;\\;=\\;\\;(τ_{2,max}/f_{v,d})*100\\;%", p.FAuslastung);
         break;
     }
     case 5:
@@ -293,7 +314,7 @@ void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
         const engineering::TNachweisZugfestigkeit& p = aRegion.FSchrauben.FZugfestigkeit;
         AddSection(aTitle, Text(20000297),
                    Format("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}\\;\\;=\\;\\;%.2f\\;kN", p.FF_tRd));
-        Nachweis(utilisation, baReportUtf("η\\;\\;=\\;\\;(V_{d,S}/F_{t,Rd})*100\\;%"));
+        Nachweis(Text(20000294), baReportUtf("η\\;\\;=\\;\\;(V_{d,S}/F_{t,Rd})*100\\;%"));
         AddValueLine(cBAReportEta, p.FAuslastung[0], p.FAuslastung[1]);
         break;
     }

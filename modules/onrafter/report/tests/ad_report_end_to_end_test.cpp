@@ -3,6 +3,7 @@
 // project saved, reopened and saved again byte for byte.
 #include "app/report/print_preview.h"
 #include "app/report/print_preview_command.h"
+#include "app/report/tests/report_pdf.h"
 #include "model/get_resources.h"
 #include "model/positions/position_classes.h"
 #include "modules/onrafter/forms/ad_result_form.h"
@@ -55,15 +56,10 @@ template <class Base, class TPosition> void ADEndToEndTest<Base, TPosition>::run
     app::TfrmSkarvelPrintPreview preview;
     ASSERT_TRUE(app::RefreshPrintPreview(*this->form, preview, nullptr));
     QBuffer pdf;
-    pdf.setData(preview.PdfBytes());
-    pdf.open(QIODevice::ReadOnly);
     QPdfDocument document;
-    document.load(&pdf);
-    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
+    app::testing::LoadPdf(preview.PdfBytes(), pdf, document);
     ASSERT_GE(document.pageCount(), 4);
-    QString text;
-    for (int page = 0; page < document.pageCount(); ++page)
-        text += document.getAllText(page).text();
+    const QString text = app::testing::PdfText(document);
     for (const QString& expected : aTexts)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 

@@ -5,13 +5,10 @@
 #include "app/frame/dm_branding.h"
 #include "app/report/print_preview.h"
 #include "app/report/print_preview_command.h"
-#include "app/report/report_prepare.h"
+#include "app/report/tests/report_pdf.h"
 #include "model/positions/position_classes.h"
 #include "model/project/skarvel_project_info.h"
 #include "modules/strengthening/forms/tests/ba_module_fixture.h"
-#include "reportlib/archive/archive_painter.h"
-#include "reportlib/archive/report_archive.h"
-#include "testsupport/golden_image.h"
 #include "testsupport/test_data.h"
 
 #include <QBuffer>
@@ -28,19 +25,6 @@ QByteArray BAReportFileBytes(const QString& aPath)
 {
     QFile file(aPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The text of every page, each page checked for its footer.
-QString BAReportPdfText(QPdfDocument& aDocument)
-{
-    QString all;
-    for (int page = 0; page < aDocument.pageCount(); ++page) {
-        const QString text = aDocument.getAllText(page).text();
-        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(aDocument.pageCount())))
-            << page;
-        all += text;
-    }
-    return all;
 }
 
 class BAReportPrint : public BAModule
@@ -65,30 +49,13 @@ TEST_F(BAReportPrint, PagesMatchTheGoldens)
     open();
     ASSERT_NE(position->CurrentResult(), nullptr);
     ASSERT_TRUE(position->CurrentResult()->IsPlausible);
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    app::TReportFailure failure;
-    ASSERT_TRUE(form->ReportPrepare(stream, &failure)) << app::ReportFailureText(failure).toStdString();
-    reportlib::TReportArchive archive;
-    ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
     QBuffer pdf;
-    pdf.open(QIODevice::ReadWrite);
-    ASSERT_TRUE(reportlib::WriteArchivePdf(archive, pdf));
-    pdf.seek(0);
     QPdfDocument document;
-    document.load(&pdf);
-    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
+    app::testing::PrintReportPdf(*form, pdf, document);
     ASSERT_GE(document.pageCount(), 4);
-    for (int page = 0; page < document.pageCount(); ++page) {
-        const QImage picture = document.render(page, (document.pagePointSize(page) * 60.0 / 72.0).toSize());
-        const QString golden =
-            QStringLiteral("modules/strengthening/report/tests/golden/ba_report_page_%1.png").arg(page + 1);
-        EXPECT_EQ(
-            testsupport::compareWithGolden(picture, testsupport::TestDataPath(golden.toUtf8().constData())),
-            "")
-            << golden.toStdString();
-    }
-    const QString text = BAReportPdfText(document);
+    app::testing::ExpectPdfMatchesGoldens(document,
+                                          "modules/strengthening/report/tests/golden/ba_report_page");
+    const QString text = app::testing::PdfText(document);
     for (const char* expected :
          {"Product information", "Existing beam", "Strengthening beam", "kN/m", "Screw-in angle",
           "Design loads", "Support area / t = 0", "Middle area", "Shear stress", "Deflection",
@@ -130,12 +97,9 @@ TEST_F(BAReportPrint, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
     ASSERT_TRUE(app::RefreshPrintPreview(*form, preview, nullptr))
         << preview.lblMessage()->text().toStdString();
     QBuffer pdf;
-    pdf.setData(preview.PdfBytes());
-    pdf.open(QIODevice::ReadOnly);
     QPdfDocument document;
-    document.load(&pdf);
-    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
-    const QString text = BAReportPdfText(document);
+    app::testing::LoadPdf(preview.PdfBytes(), pdf, document);
+    const QString text = app::testing::PdfText(document);
     for (const char* expected :
          {"Existing beam", "Pullout of screw from the reinforcing beam", "All proofs fulfilled!"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;

@@ -1,0 +1,72 @@
+// Test support of the printed reports: a form's report prepared as the print preview prepares it,
+// painted into a PDF by the archive painter and loaded, and the text of a loaded PDF.
+#pragma once
+
+#include "app/frame/app_form.h"
+#include "app/report/report_prepare.h"
+#include "app/tests/gui_fixture.h"
+#include "reportlib/archive/archive_painter.h"
+#include "reportlib/archive/report_archive.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+
+#include <gtest/gtest.h>
+
+namespace app::testing {
+
+// Loads aBytes into aDocument over aPdf (which must outlive the document's use).
+inline void LoadPdf(const QByteArray& aBytes, QBuffer& aPdf, QPdfDocument& aDocument)
+{
+    aPdf.setData(aBytes);
+    ASSERT_TRUE(aPdf.open(QIODevice::ReadOnly));
+    aDocument.load(&aPdf);
+    ASSERT_TRUE(WaitFor([&] { return aDocument.status() == QPdfDocument::Status::Ready; }));
+}
+
+// The report of aForm as a PDF in aDocument.
+inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocument)
+{
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    TReportFailure failure;
+    ASSERT_TRUE(aForm.ReportPrepare(stream, &failure)) << ReportFailureText(failure).toStdString();
+    reportlib::TReportArchive archive;
+    ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(reportlib::WriteArchivePdf(archive, painted));
+    LoadPdf(painted.data(), aPdf, aDocument);
+}
+
+// The text of every page; each page must carry its footer "Page n of m".
+inline QString PdfText(QPdfDocument& aDocument)
+{
+    QString all;
+    for (int page = 0; page < aDocument.pageCount(); ++page) {
+        const QString text = aDocument.getAllText(page).text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(aDocument.pageCount())))
+            << page;
+        all += text;
+    }
+    return all;
+}
+
+// Every page at 60 dpi against its golden "<aGoldenPrefix>_<page>.png" (a path from the repository
+// root).
+inline void ExpectPdfMatchesGoldens(QPdfDocument& aDocument, const char* aGoldenPrefix)
+{
+    for (int page = 0; page < aDocument.pageCount(); ++page) {
+        const QImage picture = aDocument.render(page, (aDocument.pagePointSize(page) * 60.0 / 72.0).toSize());
+        const QString golden =
+            QStringLiteral("%1_%2.png").arg(QString::fromUtf8(aGoldenPrefix)).arg(page + 1);
+        EXPECT_EQ(
+            testsupport::compareWithGolden(picture, testsupport::TestDataPath(golden.toUtf8().constData())),
+            "")
+            << golden.toStdString();
+    }
+}
+
+} // namespace app::testing
