@@ -1,16 +1,23 @@
-// Test support of the printed reports: a form's report prepared as the print preview prepares it,
-// painted into a PDF by the archive painter and loaded, and the text of a loaded PDF.
+// Test support of the printed reports and the modules' end-to-end tests: a form's report prepared as
+// the print preview prepares it, painted into a PDF by the archive painter and loaded, the text and
+// the goldens of its pages, the preview of a writer that fails, and a project saved, reopened and
+// saved again.
 #pragma once
 
 #include "app/frame/app_form.h"
+#include "app/report/print_preview.h"
+#include "app/report/print_preview_command.h"
 #include "app/report/report_prepare.h"
 #include "app/tests/gui_fixture.h"
+#include "model/project/skarvel_project.h"
 #include "reportlib/archive/archive_painter.h"
 #include "reportlib/archive/report_archive.h"
 #include "testsupport/golden_image.h"
 #include "testsupport/test_data.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QLabel>
 #include <QPdfDocument>
 
 #include <gtest/gtest.h>
@@ -67,6 +74,31 @@ inline void ExpectPdfMatchesGoldens(QPdfDocument& aDocument, const char* aGolden
             "")
             << golden.toStdString();
     }
+}
+
+// The print preview of aForm whose writer throws shows the failed step and no PDF.
+inline void ExpectPreviewShowsFailedFillContent(TfrmApp& aForm)
+{
+    TfrmSkarvelPrintPreview preview;
+    EXPECT_FALSE(RefreshPrintPreview(aForm, preview, nullptr));
+    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
+        << preview.lblMessage()->text().toStdString();
+    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+}
+
+// aProject saved to aFirst, reopened and saved to aSecond: the same bytes.
+inline void ExpectSaveReopenSaveAlike(model::TSkarvelProject& aProject, const QString& aFirst,
+                                      const QString& aSecond)
+{
+    ASSERT_TRUE(aProject.SaveToFile(aFirst));
+    ASSERT_EQ(aProject.LoadFromFile(aFirst), model::lpSuccess);
+    ASSERT_TRUE(aProject.SaveToFile(aSecond));
+    const auto bytes = [](const QString& aPath) {
+        QFile file(aPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(bytes(aFirst).isEmpty());
+    EXPECT_EQ(bytes(aFirst), bytes(aSecond));
 }
 
 } // namespace app::testing

@@ -21,12 +21,6 @@ namespace {
 
 const char* const cBAReportProject = "modules/strengthening/report/tests/data/ba_position.vyx";
 
-QByteArray BAReportFileBytes(const QString& aPath)
-{
-    QFile file(aPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class BAReportPrint : public BAModule
 {
 protected:
@@ -105,23 +99,14 @@ TEST_F(BAReportPrint, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
     // 5. Saved, reopened and saved again: the same bytes.
-    ASSERT_TRUE(project().SaveToFile(first));
-    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
-    ASSERT_TRUE(project().SaveToFile(second));
-    const QByteArray bytes = BAReportFileBytes(first);
-    EXPECT_FALSE(bytes.isEmpty());
-    EXPECT_EQ(bytes, BAReportFileBytes(second));
+    app::testing::ExpectSaveReopenSaveAlike(project(), first, second);
 }
 
 TEST_F(BAReportPrint, WithoutAResultThePreviewShowsTheWritersFailedStep)
 {
     open();
     position->ClearResults();
-    app::TfrmSkarvelPrintPreview preview;
-    EXPECT_FALSE(app::RefreshPrintPreview(*form, preview, nullptr));
-    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
-        << preview.lblMessage()->text().toStdString();
-    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+    app::testing::ExpectPreviewShowsFailedFillContent(*form);
 }
 
 } // namespace
