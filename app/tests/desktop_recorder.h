@@ -1,16 +1,16 @@
-// Test support of the forms that reach the desktop: its hands (app::DesktopHooks) replaced by
-// recorders for the life of the recorder.
+// A test's stand-in for the desktop: the program starts, URLs opened and the mail hand-over are
+// recorded instead of run, with xdg-email "installed"; the real hooks come back when it goes.
 #pragma once
 
 #include "app/platform/desktop.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QUrl>
 
 namespace app::testing {
 
-// The desktop's hands replaced by recorders, xdg-email "installed".
 class DesktopRecorder
 {
 public:
@@ -32,7 +32,7 @@ public:
     DesktopRecorder(const DesktopRecorder&) = delete;
     DesktopRecorder& operator=(const DesktopRecorder&) = delete;
 
-    // The value after an option of the recorded xdg-email call.
+    // The value after an option of the first recorded call.
     QString argument(const QString& aOption) const
     {
         const QStringList& call = started.value(0);

@@ -6,7 +6,6 @@
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/price_inquiry_form.h"
 #include "app/frame/price_inquiry_mail.h"
-#include "app/platform/desktop.h"
 #include "app/tests/desktop_recorder.h"
 #include "app/tests/scene_readers.h"
 #include "model/catalogue/nail.h"
