@@ -105,9 +105,10 @@ void TReinforcementGraphic::SetupView()
 
 void TReinforcementGraphic::Dimension(int aId, const TPoint3D& aFrom, const TPoint3D& aTo,
                                       const TPoint3D& aDirection, double aLevel, int aAttachment,
-                                      const QString& aText, int aCount)
+                                      const QString& aText, int aCount, double aExtraOffset)
 {
-    AddDimensionConstruction(aId, aFrom, aTo, aDirection, aText, aAttachment, aLevel, 0, aCount, true);
+    AddDimensionConstruction(aId, aFrom, aTo, aDirection, aText, aAttachment, aLevel, aExtraOffset, aCount,
+                             true);
 }
 
 QString TReinforcementGraphic::Mm(double aValue)

@@ -65,10 +65,10 @@ protected:
     static QString HintText(const cad::TUniversalCADObject* aConstruction, std::span<const THint> aHints);
     // The group, current and with a construction to draw into.
     void BeginGroup(const QString& aName, bool aShellFang);
-    // A dimension construction sorted by aId, with arrows, no extra offset.
+    // A dimension construction sorted by aId, with arrows; aExtraOffset moves it further out.
     void Dimension(int aId, const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo,
                    const cad::TPoint3D& aDirection, double aLevel, int aAttachment, const QString& aText,
-                   int aCount = 1);
+                   int aCount = 1, double aExtraOffset = 0);
     // Whole millimetres.
     static QString Mm(double aValue);
     // A load with two decimals in the program's number format.
