@@ -2,6 +2,8 @@
 #include "modules/reinforcement/report/ak_report.h"
 
 #include "app/report/pipe_data_container.h"
+#include "app/report/report_picture_step.h"
+#include "core/objectstore/store_locale.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
@@ -15,11 +17,6 @@
 namespace modules::reinforcement {
 
 namespace {
-
-QString AKUtf(const char* aText)
-{
-    return QString::fromUtf8(aText);
-}
 
 const char* const cAKEta = "η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%";
 const char* const cAKFt90 =
@@ -37,7 +34,7 @@ const char* const cAKEtaFax = "η\\;\\;=\\;\\;(F_{t,90,d}/F_{ax,α,Rd})*100\\;%"
 } // namespace
 
 TAKReport::TAKReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL)
-    : frame::TModuleReport(aDrawParent1, aDrawParent2, aPrintDLL),
+    : TReinforcementReport(aDrawParent1, aDrawParent2, aPrintDLL),
       FGrafik(std::make_unique<TAKGraphic>(aDrawParent1))
 {}
 
@@ -55,20 +52,6 @@ void TAKReport::ReportFillContent()
     const model::TAKPosition& p = *position;
     const QString mm = QStringLiteral("mm ");
     const QString kN = QStringLiteral("kN ");
-    const auto value = [this](const char* aPattern, const auto& aPair) {
-        AddValueLine(aPattern, aPair[0], aPair[1]);
-    };
-    const auto rows = [this](const QString& aSubReport, const QStringList& aFields,
-                             const std::vector<QStringList>& aRows) { AddRows(aSubReport, aFields, aRows); };
-    const QStringList eingaben = {QStringLiteral("sr_Eingaben_Links"), QStringLiteral("sr_Eingaben_Rechts")};
-    const auto picture = [this](TAKGraphicInput aInput) {
-        AddPicture(QStringLiteral("SubReport_GraphicH100"), QStringLiteral("sr_GraphicH100_Graphic"),
-                   *FGrafik, [this, aInput] {
-                       FGrafik->SetGraphicInput(aInput);
-                       FGrafik->ChangeView(gv3D);
-                   });
-    };
-
     AddProjectInfo();
     AddH1(Text(20000134));
     if (r->Screw != nullptr && r->Article != nullptr)
@@ -77,37 +60,37 @@ void TAKReport::ReportFillContent()
     // Members.
     AddH1(Text(20000138));
     AddH2(Text(20000014));
-    rows(QStringLiteral("SubReport_Eingaben"), eingaben,
-         {{Text(20000015), Format("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s", qUtf8Printable(Text(20000016)),
-                                  p.Traeger().FHoehe, qUtf8Printable(mm), qUtf8Printable(Text(20000017)),
-                                  p.Traeger().FHoeheResttraeger, qUtf8Printable(mm),
-                                  qUtf8Printable(Text(20000018)), p.Traeger().FBreite, qUtf8Printable(mm))},
-          {QString(), QStringLiteral("%1: %2").arg(Text(20000019), p.Traeger().FFestigkeitsklasse)},
-          {QString(), QString()},
-          {Text(20000020),
-           Format("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s | %s: %.0f %s", qUtf8Printable(Text(20000021)),
-                  p.Auflager().FAbstand, qUtf8Printable(mm), qUtf8Printable(Text(20000018)),
-                  p.Auflager().FBreite, qUtf8Printable(mm), qUtf8Printable(Text(20000022)),
-                  p.Auflager().FLaenge, qUtf8Printable(mm), qUtf8Printable(Text(20000023)),
-                  p.Auflager().FUeberstand, qUtf8Printable(mm))}});
-    picture(giBauteile);
+    Eingaben(
+        {{Text(20000015), Format("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s", qUtf8Printable(Text(20000016)),
+                                 p.Traeger().FHoehe, qUtf8Printable(mm), qUtf8Printable(Text(20000017)),
+                                 p.Traeger().FHoeheResttraeger, qUtf8Printable(mm),
+                                 qUtf8Printable(Text(20000018)), p.Traeger().FBreite, qUtf8Printable(mm))},
+         {QString(), QStringLiteral("%1: %2").arg(Text(20000019), p.Traeger().FFestigkeitsklasse)},
+         {QString(), QString()},
+         {Text(20000020),
+          Format("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s | %s: %.0f %s", qUtf8Printable(Text(20000021)),
+                 p.Auflager().FAbstand, qUtf8Printable(mm), qUtf8Printable(Text(20000018)),
+                 p.Auflager().FBreite, qUtf8Printable(mm), qUtf8Printable(Text(20000022)),
+                 p.Auflager().FLaenge, qUtf8Printable(mm), qUtf8Printable(Text(20000023)),
+                 p.Auflager().FUeberstand, qUtf8Printable(mm))}});
+    Picture(*FGrafik, giBauteile);
 
     // Loads.
     const model::TAKBelastung& b = p.Belastung();
     static constexpr std::int32_t cKLEDText[] = {20000031, 20000032, 20000033, 20000034, 20000035, 20000036};
     AddH2(Text(20000024));
-    rows(QStringLiteral("SubReport_Eingaben"), eingaben,
-         {{QString(), Format("%s: %.0f %s | %s: %d", qUtf8Printable(Text(20000026)), b.FAbstandEinwirkung,
-                             qUtf8Printable(mm), qUtf8Printable(Text(20000025)), int(b.FNutzungsklasse) + 1)},
-          {QString(), QString()},
-          {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, qUtf8Printable(kN),
-                                  qUtf8Printable(Text(20000028)), b.FTSBWStaendigeLast)},
-          {QString(), QString()},
-          {Text(20000029),
-           Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, qUtf8Printable(kN),
-                  qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast, qUtf8Printable(Text(20000030)),
-                  qUtf8Printable(Text(cKLEDText[std::min<int>(b.FKLED, 5)])))}});
-    picture(giBelastung);
+    Eingaben(
+        {{QString(), Format("%s: %.0f %s | %s: %d", qUtf8Printable(Text(20000026)), b.FAbstandEinwirkung,
+                            qUtf8Printable(mm), qUtf8Printable(Text(20000025)), int(b.FNutzungsklasse) + 1)},
+         {QString(), QString()},
+         {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, qUtf8Printable(kN),
+                                 qUtf8Printable(Text(20000028)), b.FTSBWStaendigeLast)},
+         {QString(), QString()},
+         {Text(20000029),
+          Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, qUtf8Printable(kN),
+                 qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast, qUtf8Printable(Text(20000030)),
+                 qUtf8Printable(Text(cKLEDText[std::min<int>(b.FKLED, 5)])))}});
+    Picture(*FGrafik, giBelastung);
 
     // Spacings.
     AddH2(Text(20000052));
@@ -117,12 +100,9 @@ void TAKReport::ReportFillContent()
     if (r->AnzahlSchrauben > 1)
         spacings.push_back(
             {QString(), Text(20000177), Format("%.0f %s", r->Abstand_a_S90, qUtf8Printable(mm))});
-    rows(QStringLiteral("SubReport_Abstaende"),
-         {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
-          QStringLiteral("sr_Abstaende_3")},
-         spacings);
+    Abstaende(spacings);
     AddSpacer_10();
-    picture(giSchrauben);
+    Picture(*FGrafik, giSchrauben);
 
     // Design loads.
     const model::ak::TNachweise& nw = r->FNachweise;
@@ -130,52 +110,47 @@ void TAKReport::ReportFillContent()
 
     // Proofs; each section keeps its heading with its first row.
     AddH1(Text(20000285));
-    const auto section = [this](std::int32_t aHeading, std::int32_t aFirstText,
-                                const QString& aFirstFormula) {
-        AddSection(Text(aHeading), aFirstText != 0 ? Text(aFirstText) : QString(), aFirstFormula);
-    };
 
     const auto& druck = nw.FAuflagerdruck;
-    section(20000344, 20000345, AKUtf("σ_{c,90,d}\\;\\;=\\;\\;{F_{c,90,d} / A_{ef}}"));
-    value("σ_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-          druck.Fsigma_c90d.FWert);
+    Section(20000344, 20000345, QString::fromUtf8("σ_{c,90,d}\\;\\;=\\;\\;{F_{c,90,d} / A_{ef}}"));
+    Values("σ_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadσ_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+           druck.Fsigma_c90d.FWert);
     AddNachweis(Text(20000347), Format("k_{c,90}\\;\\;=\\;\\;%.2f", druck.Fk_c90.FWert));
-    AddNachweis(Text(20000348), AKUtf("f_{c,90,d}\\;\\;=\\;\\;k_{mod}*{f_{c,90,k}/γ_M}"));
-    value("f_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
-          druck.Ff_c90d_.FWert);
-    AddNachweis(Text(20000294), AKUtf("η\\;\\;=\\;\\;(σ_{c,90,d}/k_{c,90}*f_{c,90,d})*100\\;%"));
-    value(cAKEta, druck.FAuslastung.FWert);
+    AddNachweis(Text(20000348), QString::fromUtf8("f_{c,90,d}\\;\\;=\\;\\;k_{mod}*{f_{c,90,k}/γ_M}"));
+    Values("f_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
+           druck.Ff_c90d_.FWert);
+    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(σ_{c,90,d}/k_{c,90}*f_{c,90,d})*100\\;%"));
+    Values(cAKEta, druck.FAuslastung.FWert);
     AddSpacer_5();
     AddH2Kursiv(Text(druck.FIsAuslastungOK ? 20000085 : 20000086));
     AddSpacer_5();
 
     const auto& rest = nw.FSchubspannungResttraeger;
-    section(20000351, 20000353, AKUtf("τ_d\\;\\;=\\;\\;{1.5 * V_d / b_{ef} * h_{ef}}"));
-    value(cAKTau, rest.Ftau_d);
-    AddNachweis(Text(20000352), AKUtf(cAKFvdFormula));
-    value(cAKFvd, rest.Ff_vd);
-    AddNachweis(Text(20000294), AKUtf("η\\;\\;=\\;\\;(τ_d/f_{vd})*100\\;%"));
-    value(cAKEta, rest.FAuslastung);
+    Section(20000351, 20000353, QString::fromUtf8("τ_d\\;\\;=\\;\\;{1.5 * V_d / b_{ef} * h_{ef}}"));
+    Values(cAKTau, rest.Ftau_d);
+    AddNachweis(Text(20000352), QString::fromUtf8(cAKFvdFormula));
+    Values(cAKFvd, rest.Ff_vd);
+    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(τ_d/f_{vd})*100\\;%"));
+    Values(cAKEta, rest.FAuslastung);
     AddSpacer_5();
 
     const auto& kerbe = nw.FSchubspannungAusklinkung;
-    section(20000354, 20000353, AKUtf("τ_d\\;\\;=\\;\\;{1.5*V_d/b_{ef}*h_{ef}}"));
-    value(cAKTau, kerbe.Ftau_d);
+    Section(20000354, 20000353, QString::fromUtf8("τ_d\\;\\;=\\;\\;{1.5*V_d/b_{ef}*h_{ef}}"));
+    Values(cAKTau, kerbe.Ftau_d);
     AddNachweis(Text(20000355), Format("k_v\\;\\;=\\;\\;%.2f", kerbe.Fk_v));
-    AddNachweis(Text(20000352), AKUtf(cAKFvdFormula));
-    value(cAKFvd, kerbe.Ff_vd);
-    AddNachweis(Text(20000294), AKUtf("η\\;\\;=\\;\\;(τ_d/k_v*f_{vd})*100\\;%"));
-    value(cAKEta, kerbe.FAuslastung);
+    AddNachweis(Text(20000352), QString::fromUtf8(cAKFvdFormula));
+    Values(cAKFvd, kerbe.Ff_vd);
+    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(τ_d/k_v*f_{vd})*100\\;%"));
+    Values(cAKEta, kerbe.FAuslastung);
     AddSpacer_5();
 
     const auto& heraus = nw.FSchrauben.FHerausziehen;
     const auto withdrawal = [&](std::int32_t aHeading, const auto& aProof, std::int32_t aResistanceText) {
-        section(aHeading, 20000358,
-                Format(AKUtf(cAKFt90).toUtf8().constData(), aProof.FV_d.FWert[0], aProof.FV_d.FWert[1]));
-        AddNachweis(Text(aResistanceText), AKUtf(cAKFaxFormula));
-        value(cAKFax, aProof.FF_axalphaRd.FF_axalphaRd.FWert);
-        AddNachweis(Text(20000294), AKUtf(cAKEtaFax));
-        value(cAKEta, aProof.FAuslastung.FWert);
+        Section(aHeading, 20000358, Format(cAKFt90, aProof.FV_d.FWert[0], aProof.FV_d.FWert[1]));
+        AddNachweis(Text(aResistanceText), QString::fromUtf8(cAKFaxFormula));
+        Values(cAKFax, aProof.FF_axalphaRd.FF_axalphaRd.FWert);
+        AddNachweis(Text(20000294), QString::fromUtf8(cAKEtaFax));
+        Values(cAKEta, aProof.FAuslastung.FWert);
         AddSpacer_5();
     };
     withdrawal(20000356, heraus.FHerausziehenOben, 20000293);
@@ -185,11 +160,11 @@ void TAKReport::ReportFillContent()
         withdrawal(20000359, heraus.FKopfdurchzug, 20000360);
 
     const auto& zug = nw.FSchrauben.FZugfestigkeit;
-    section(20000295, 20000358, Format(AKUtf(cAKFt90).toUtf8().constData(), zug.FV_d[0], zug.FV_d[1]));
+    Section(20000295, 20000358, Format(cAKFt90, zug.FV_d[0], zug.FV_d[1]));
     AddNachweis(Text(20000297),
                 Format("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}\\;\\;=\\;\\;%.2f\\;kN", zug.FF_tRd));
-    AddNachweis(Text(20000294), AKUtf("η\\;\\;=\\;\\;(F_{t,90,d}/F_{t,Rd})*100\\;%"));
-    value(cAKEta, zug.FAuslastung);
+    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(F_{t,90,d}/F_{t,Rd})*100\\;%"));
+    Values(cAKEta, zug.FAuslastung);
     AddSpacer_5();
 
     // The summary reads "met" only for a plausible result whose proofs are met.
@@ -200,13 +175,7 @@ void TAKReport::ReportFillContent()
     std::vector<QString> further = {Text(20000307)};
     if (r->FMessageList.HasMessage(msgVorbohren))
         further.push_back(Text(20000068));
-    // An implausible result lists its errors among the notes.
-    if (!r->IsPlausible)
-        for (const model::TScrewMessage& message : r->FMessageList)
-            if (message.MessageID() != msgVorbohren)
-                further.push_back(model::TMessageList::GetMessageText(&message));
-    further.push_back(Text(20000800));
-    AddHinweise(r->Screw != nullptr ? r->Screw->GUID() : QString(), further);
+    Hinweise(r->Screw, further, r->FMessageList, r->IsPlausible);
 }
 
 } // namespace modules::reinforcement
