@@ -1,7 +1,7 @@
 // The beam strengthening main form and ribbon over a new position, opened as the main window opens a
 // module: the first design in the message grid and the result panel, code 11 alone, the wheel, the
-// print preview's enable rule, the multiple design's OK and Cancel, the price inquiry, a language
-// switch, and the module's registration.
+// print preview's enable rule, the multiple design's grid, filter, OK and Cancel, the price inquiry,
+// a language switch, and the module's registration.
 #include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
 #include "app/frame/price_inquiry_form.h"
@@ -13,9 +13,11 @@
 #include "modules/strengthening/register_module.h"
 #include "testsupport/modal_dialogs.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -110,6 +112,30 @@ TEST_F(BAModule, TheRibbonShowsTheThreePages)
         ASSERT_NE(shown, nullptr) << name.toStdString();
         EXPECT_EQ(shown->objectName(), name);
     }
+}
+
+TEST_F(BAModule, TheGridShowsAnImplausibleResultWithoutValuesAndTheFilterHidesIt)
+{
+    open();
+    model::ba::TBAResult* implausible = another(false);
+    if (implausible == nullptr) {
+        implausible = another(true);
+        ASSERT_NE(implausible, nullptr);
+        implausible->IsPlausible = false;
+    }
+    const auto choice = BAChoice();
+    ASSERT_NE(choice, nullptr);
+    auto dialog = app::TfrmCustom::Create<TfrmBAMultipleResult>(*choice, true);
+    dialog->Init();
+    const auto withoutValues = [&dialog] {
+        return dialog->VisibleRows().filter(QRegularExpression(QStringLiteral("\\|-\\|-\\|-$"))).size();
+    };
+    if (dialog->chkFilter->isChecked())
+        dialog->chkFilter->click();
+    EXPECT_GE(withoutValues(), 1) << dialog->VisibleRows().join(QLatin1Char('\n')).toStdString();
+    dialog->chkFilter->click();
+    ASSERT_TRUE(dialog->chkFilter->isChecked());
+    EXPECT_EQ(withoutValues(), 0);
 }
 
 TEST_F(BAModule, MultipleDesignCancelRestoresTheResultAndOkFixesScrewAndLength)
