@@ -1,7 +1,24 @@
-// The base of the report writers of the modules on the module frame.
+// The base of the report writers of the modules on the module frame, with the blocks their reports
+// share: rows of a sub-report, pictures of the writer's drawing, proof sections and value lines, the
+// design loads and the notes.
 #pragma once
 
 #include "app/report/skarvel_report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace app {
+class TCustomGraphic;
+}
+
+namespace engineering {
+struct TBemessungslastenLC2;
+}
 
 namespace modules::frame {
 
@@ -13,6 +30,36 @@ public:
     // Writes the module's sub-reports, fields and pictures into the report data, after the frame
     // has written the report header.
     virtual void ReportFillContent() = 0;
+
+    // The language text of aId.
+    static QString Text(std::int32_t aId);
+    // A printf pattern (UTF-8) filled as printf does, its decimal points then the program's decimal
+    // separator (only points between two digits, so the formula markup keeps its own).
+    template <class... A> static QString Format(const char* aPattern, A... aArguments)
+    {
+        return LocalDecimals(QString::asprintf(aPattern, aArguments...));
+    }
+    static QString LocalDecimals(QString aText);
+
+protected:
+    // One proof line; the report's is AddNachweis. Tests read the formula markup here.
+    virtual void Nachweis(const QString& aText, const QString& aFormula);
+    // A proof line without text whose pattern takes the values of both load cases.
+    void AddValueLine(const char* aPattern, double aValue1, double aValue2);
+    // The heading of a proof section kept on one page with its first proof line.
+    void AddSection(const QString& aHeading, const QString& aFirstText, const QString& aFirstFormula);
+    // The sub-report aSubReport of the module "Common" with text fields aFields and aRows.
+    void AddRows(const QString& aSubReport, const QStringList& aFields,
+                 const std::vector<QStringList>& aRows);
+    // The sub-report aSubReport with the static picture aPictureName drawn by aGraphic after aPrepare
+    // set its input and view; a picture the template does not know is left out.
+    void AddPicture(const QString& aSubReport, const QString& aPictureName, app::TCustomGraphic& aGraphic,
+                    const std::function<void()>& aPrepare);
+    // The headings "Design" and "Design loads" and both load cases' design loads in aUnit.
+    void AddBemessungslasten(const engineering::TBemessungslastenLC2& aLasten, const char* aUnit);
+    // The notes: heading, the standards applied and the screw's approval kept together, then
+    // aFurther, each row with a bullet.
+    void AddHinweise(const QString& aScrewGUID, const std::vector<QString>& aFurther);
 };
 
 } // namespace modules::frame

@@ -1,9 +1,11 @@
-// The registration of the reinforcement modules: the notch reinforcement.
+// The registration of the reinforcement modules: the notch and the support reinforcement.
 #include "modules/reinforcement/register_module.h"
 
 #include "app/frame/module_registry.h"
 #include "modules/reinforcement/forms/ak_form.h"
 #include "modules/reinforcement/forms/ak_ribbon_form.h"
+#include "modules/reinforcement/forms/av_form.h"
+#include "modules/reinforcement/forms/av_ribbon_form.h"
 
 namespace modules::reinforcement {
 
@@ -11,6 +13,8 @@ void RegisterModule()
 {
     app::TModuleRegistry::Instance().Register(
         app::MakeModuleDescriptor<TfrmAKRibbon, TfrmAK>(model::TSkarvelApplication::AK));
+    app::TModuleRegistry::Instance().Register(
+        app::MakeModuleDescriptor<TfrmAVRibbon, TfrmAV>(model::TSkarvelApplication::AV));
 }
 
 } // namespace modules::reinforcement

@@ -1,18 +1,24 @@
-// Test helpers of the report writers printed through the real report library and the archive
-// painter: a main form whose report body is one writer's, the report as a PDF with its pages as
-// pictures, and the pages against their goldens.
+// Test support of the printed reports and the modules' end-to-end tests: a form's report prepared as
+// the print preview prepares it, painted into a PDF by the archive painter and loaded, the text and
+// the goldens of its pages, the preview of a writer that fails, and a project saved, reopened and
+// saved again; and a main form whose report body is one writer's.
 #pragma once
 
 #include "app/frame/app_form.h"
+#include "app/report/print_preview.h"
+#include "app/report/print_preview_command.h"
 #include "app/report/report_prepare.h"
 #include "app/tests/gui_fixture.h"
+#include "model/project/skarvel_project.h"
 #include "reportlib/archive/archive_painter.h"
 #include "reportlib/archive/report_archive.h"
 #include "testsupport/golden_image.h"
 #include "testsupport/test_data.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPdfDocument>
 #include <QStringList>
 
@@ -23,9 +29,86 @@
 
 namespace app::testing {
 
+// Loads aBytes into aDocument over aPdf (which must outlive the document's use).
+inline void LoadPdf(const QByteArray& aBytes, QBuffer& aPdf, QPdfDocument& aDocument)
+{
+    aPdf.setData(aBytes);
+    ASSERT_TRUE(aPdf.open(QIODevice::ReadOnly));
+    aDocument.load(&aPdf);
+    ASSERT_TRUE(WaitFor([&] { return aDocument.status() == QPdfDocument::Status::Ready; }));
+}
+
+// The report of aForm as a PDF in aDocument.
+inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocument)
+{
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    TReportFailure failure;
+    ASSERT_TRUE(aForm.ReportPrepare(stream, &failure)) << ReportFailureText(failure).toStdString();
+    reportlib::TReportArchive archive;
+    ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(reportlib::WriteArchivePdf(archive, painted));
+    LoadPdf(painted.data(), aPdf, aDocument);
+}
+
+// The text of every page; each page must carry its footer "Page n of m".
+inline QString PdfText(QPdfDocument& aDocument)
+{
+    QString all;
+    for (int page = 0; page < aDocument.pageCount(); ++page) {
+        const QString text = aDocument.getAllText(page).text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(aDocument.pageCount())))
+            << page;
+        all += text;
+    }
+    return all;
+}
+
+// Every page at 60 dpi against its golden "<aGoldenPrefix>_<page>.png" (a path from the repository
+// root).
+inline void ExpectPdfMatchesGoldens(QPdfDocument& aDocument, const char* aGoldenPrefix)
+{
+    for (int page = 0; page < aDocument.pageCount(); ++page) {
+        const QImage picture = aDocument.render(page, (aDocument.pagePointSize(page) * 60.0 / 72.0).toSize());
+        const QString golden =
+            QStringLiteral("%1_%2.png").arg(QString::fromUtf8(aGoldenPrefix)).arg(page + 1);
+        EXPECT_EQ(
+            testsupport::compareWithGolden(picture, testsupport::TestDataPath(golden.toUtf8().constData())),
+            "")
+            << golden.toStdString();
+    }
+}
+
+// The print preview of aForm whose writer throws shows the failed step and no PDF.
+inline void ExpectPreviewShowsFailedFillContent(TfrmApp& aForm)
+{
+    TfrmSkarvelPrintPreview preview;
+    EXPECT_FALSE(RefreshPrintPreview(aForm, preview, nullptr));
+    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
+        << preview.lblMessage()->text().toStdString();
+    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+}
+
+// aProject saved to aFirst, reopened and saved to aSecond: the same bytes.
+inline void ExpectSaveReopenSaveAlike(model::TSkarvelProject& aProject, const QString& aFirst,
+                                      const QString& aSecond)
+{
+    ASSERT_TRUE(aProject.SaveToFile(aFirst));
+    ASSERT_EQ(aProject.LoadFromFile(aFirst), model::lpSuccess);
+    ASSERT_TRUE(aProject.SaveToFile(aSecond));
+    const auto bytes = [](const QString& aPath) {
+        QFile file(aPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(bytes(aFirst).isEmpty());
+    EXPECT_EQ(bytes(aFirst), bytes(aSecond));
+}
+
 // A main form whose report body is the writer's; the writer draws on the form's hidden drawing
 // parents, as a module's main form has it.
-template <class TWriter> class TReportTestForm : public app::TfrmApp
+template <class TWriter> class TReportTestForm : public TfrmApp
 {
 public:
     void ReportFillContent() override
@@ -44,24 +127,12 @@ private:
 };
 
 // The form's report as a PDF document, and its pages at 60 dpi.
-inline void PrintReportPages(app::TfrmApp& aForm, QPdfDocument& aDocument, QBuffer& aPdf,
+inline void PrintReportPages(TfrmApp& aForm, QPdfDocument& aDocument, QBuffer& aPdf,
                              std::vector<QImage>& aPages)
 {
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    app::TReportFailure failure;
-    ASSERT_TRUE(aForm.ReportPrepare(stream, &failure)) << app::ReportFailureText(failure).toStdString();
-    reportlib::TReportArchive archive;
-    ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
-    aPdf.open(QIODevice::ReadWrite);
-    ASSERT_TRUE(reportlib::WriteArchivePdf(archive, aPdf));
-    aPdf.seek(0);
-    aDocument.load(&aPdf);
-    ASSERT_TRUE(app::testing::WaitFor([&] { return aDocument.status() == QPdfDocument::Status::Ready; }));
-    for (int page = 0; page < aDocument.pageCount(); ++page) {
-        const QSizeF points = aDocument.pagePointSize(page);
-        aPages.push_back(aDocument.render(page, (points * 60.0 / 72.0).toSize()));
-    }
+    PrintReportPdf(aForm, aPdf, aDocument);
+    for (int page = 0; page < aDocument.pageCount(); ++page)
+        aPages.push_back(aDocument.render(page, (aDocument.pagePointSize(page) * 60.0 / 72.0).toSize()));
 }
 
 // The text of every page of a PDF, in order, and its page count; empty and 0 when it does not load.
@@ -73,7 +144,7 @@ inline QString PdfText(const QByteArray& aPdf, int& aPageCount)
     QPdfDocument document;
     document.load(&buffer);
     aPageCount = 0;
-    if (!app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }))
+    if (!WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }))
         return QString();
     aPageCount = document.pageCount();
     QString text;
@@ -84,26 +155,14 @@ inline QString PdfText(const QByteArray& aPdf, int& aPageCount)
 
 // Every page of the form's report against aGolden_<page>.png, "Page n of m" on every page, and the
 // texts somewhere in the report.
-inline void ExpectGoldenReport(app::TfrmApp& aForm, const char* aGolden, const QStringList& aTexts)
+inline void ExpectGoldenReport(TfrmApp& aForm, const char* aGolden, const QStringList& aTexts)
 {
     QPdfDocument document;
     QBuffer pdf;
-    std::vector<QImage> pages;
-    PrintReportPages(aForm, document, pdf, pages);
-    ASSERT_FALSE(pages.empty());
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        const QString golden = QStringLiteral("%1_%2.png").arg(QString::fromLatin1(aGolden)).arg(page + 1);
-        EXPECT_EQ(testsupport::compareWithGolden(pages[page],
-                                                 testsupport::TestDataPath(golden.toUtf8().constData())),
-                  "")
-            << golden.toStdString();
-    }
-    QString all;
-    for (int page = 0; page < document.pageCount(); ++page) {
-        const QString text = document.getAllText(page).text();
-        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(document.pageCount())));
-        all += text;
-    }
+    PrintReportPdf(aForm, pdf, document);
+    ASSERT_GT(document.pageCount(), 0);
+    ExpectPdfMatchesGoldens(document, aGolden);
+    const QString all = PdfText(document);
     for (const QString& expected : aTexts)
         EXPECT_TRUE(all.contains(expected)) << expected.toStdString();
 }

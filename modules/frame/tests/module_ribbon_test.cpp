@@ -8,6 +8,7 @@
 #include "app/frame/price_inquiry_form.h"
 #include "app/frame/price_inquiry_mail.h"
 #include "app/platform/desktop.h"
+#include "app/tests/desktop_recorder.h"
 #include "app/tests/gui_fixture.h"
 #include "core/objectstore/store_locale.h"
 #include "model/catalogue/screw.h"
@@ -69,24 +70,13 @@ protected:
             if (ribbon != nullptr)
                 ribbon->NotifyChange(aCode);
         });
-        savedHooks = app::DesktopHooks();
-        app::DesktopHooks().findExecutable = [](const QString&) {
-            return QStringLiteral("/usr/bin/xdg-email");
-        };
-        app::DesktopHooks().startDetached = [this](const QString& aProgram, const QStringList& aArguments) {
-            started << (QStringList{aProgram} + aArguments);
-            return true;
-        };
-        app::DesktopHooks().openUrl = [this](const QUrl& aUrl) {
-            opened << aUrl;
-            return true;
-        };
+        desktop = std::make_unique<app::testing::DesktopRecorder>();
     }
     void TearDown() override
     {
         ribbon.reset();
         project()->SetOnChange({});
-        app::DesktopHooks() = savedHooks;
+        desktop.reset();
         QLocale::setDefault(savedLocale);
         if (ownBranding)
             app::dmBranding.reset();
@@ -130,9 +120,7 @@ protected:
     model::TAKPosition* position = nullptr;
     std::unique_ptr<TfrmModuleRibbon> ribbon;
     QList<int> queued;
-    app::TDesktopHooks savedHooks;
-    QList<QStringList> started;
-    QList<QUrl> opened;
+    std::unique_ptr<app::testing::DesktopRecorder> desktop;
 };
 
 // Answers the multiple design once it is shown: aUser drives the grid, then OK or Cancel.
@@ -291,8 +279,8 @@ TEST_F(ModuleRibbon, ThePriceInquiryListsTheScrewAndItsArticleNumberAloneWithout
     EXPECT_EQ(memo[6], "A200");
     EXPECT_EQ(memo[8], "Anzahl gesamt: 12");
     EXPECT_EQ(memo[10], "Vielen Dank.");
-    ASSERT_EQ(started.size(), 1);
-    EXPECT_FALSE(started[0].contains(QStringLiteral("--attach")));
+    ASSERT_EQ(desktop->started.size(), 1);
+    EXPECT_FALSE(desktop->started[0].contains(QStringLiteral("--attach")));
     EXPECT_FALSE(QFile::exists(app::PriceInquiryAttachmentFile()));
 }
 
@@ -341,8 +329,8 @@ TEST_F(ModuleRibbon, TheDocumentsMenuListsTheApprovalsAndRefusesNamesThatAreNoPd
     EXPECT_TRUE(four[2]->isEnabled());
     EXPECT_FALSE(four[3]->isEnabled()); // not in the folder
     four[2]->trigger();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(data.filePath(QStringLiteral("pdf/ETA-11-0190.pdf"))));
+    ASSERT_EQ(desktop->opened.size(), 1);
+    EXPECT_EQ(desktop->opened[0], QUrl::fromLocalFile(data.filePath(QStringLiteral("pdf/ETA-11-0190.pdf"))));
 
     makeCurrent(2);
     const QList<QAction*> refused = entries();
@@ -351,8 +339,8 @@ TEST_F(ModuleRibbon, TheDocumentsMenuListsTheApprovalsAndRefusesNamesThatAreNoPd
         EXPECT_FALSE(entry->isEnabled()) << entry->data().toString().toStdString();
         entry->trigger();
     }
-    EXPECT_EQ(opened.size(), 1);
-    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(desktop->opened.size(), 1);
+    EXPECT_TRUE(desktop->started.isEmpty());
 }
 
 TEST_F(ModuleRibbon, ThePrintPreviewFollowsThePlausibilityOfTheCurrentResultFromCreationOn)

@@ -1,113 +1,30 @@
 // The beam strengthening main form and ribbon over a new position, opened as the main window opens a
 // module: the first design in the message grid and the result panel, code 11 alone, the wheel, the
-// print preview's enable rule, the multiple design's OK and Cancel, and the module's registration.
-#include "app/frame/app_ribbon_form.h"
+// print preview's enable rule, the multiple design's grid, filter, OK and Cancel, the price inquiry,
+// a language switch, and the module's registration.
+#include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
-#include "app/tests/drawing_fixture.h"
-#include "model/dm_skarvel.h"
-#include "model/get_resources.h"
-#include "model/positions/strengthening/ba_position.h"
-#include "model/project/skarvel_project.h"
-#include "modules/strengthening/forms/ba_form.h"
-#include "modules/strengthening/forms/ba_ribbon_form.h"
+#include "app/frame/price_inquiry_form.h"
+#include "app/frame/price_inquiry_mail.h"
+#include "app/tests/desktop_recorder.h"
+#include "app/tests/scene_readers.h"
+#include "model/catalogue/screw.h"
+#include "modules/strengthening/forms/tests/ba_module_fixture.h"
 #include "modules/strengthening/register_module.h"
-#include "modules/strengthening/report/ba_report.h"
 #include "testsupport/modal_dialogs.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QListWidget>
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
-
+#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <stdexcept>
-#include <vector>
 
 namespace modules::strengthening::testing {
 namespace {
-
-using Codes = std::vector<std::int32_t>;
-
-// A new beam strengthening position (its defaults) opened as the main window opens a module: ribbon
-// form first, then the main form, Init, shown; every queued code goes to the main form, then the
-// ribbon.
-class BAModule : public app::testing::DrawingTest
-{
-protected:
-    void SetUp() override
-    {
-        DrawingTest::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewBAPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        project.SetChanged(false);
-        project.SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
-    }
-    void TearDown() override
-    {
-        model::dmSkarvel->Project()->SetOnChange(nullptr);
-        form.reset();
-        ribbon.reset();
-        DrawingTest::TearDown();
-    }
-
-    void open()
-    {
-        ribbon = app::TfrmCustom::Create<TfrmBARibbon>();
-        ribbon->BindPrintPreview(&mainPreview);
-        form = app::TfrmCustom::Create<TfrmBA>();
-        form->setGeometry(0, 0, 1024, 707);
-        form->Init();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
-        QApplication::setActiveWindow(form.get());
-        ribbon->FirstPageAction()->trigger();
-    }
-
-    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
-    static void queue(std::int32_t aCode) { project().QueueNotifyChange(aCode, true); }
-
-    QString panel(const char* aName) const
-    {
-        return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
-    }
-    QStringList grid() const
-    {
-        QStringList rows;
-        for (int row = 0; row < form->grdMessages()->count(); ++row)
-            rows << form->grdMessages()->item(row)->text();
-        return rows;
-    }
-    // A result of the list other than the current one, plausible or not as asked; null when none.
-    model::ba::TBAResult* another(bool aPlausible) const
-    {
-        for (model::ba::TBAResult* r : position->ResultList())
-            if (r != position->CurrentResult() && r->IsPlausible == aPlausible)
-                return r;
-        return nullptr;
-    }
-
-    model::TBAPosition* position = nullptr;
-    std::unique_ptr<TfrmBARibbon> ribbon;
-    std::unique_ptr<TfrmBA> form;
-    QAction mainPreview;
-    Codes codes;
-};
 
 // Answers the multiple design once it is shown: aUser drives the grid, then OK or Cancel.
 void InBAMultipleDesign(std::function<void(TfrmBAMultipleResult&)> aUser, bool aOk)
@@ -133,16 +50,6 @@ TEST_F(BAModule, OpeningDesignsChoosesAndShowsTheResultInPanelGridAndRibbon)
     EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("%1 x ").arg(current->AnzahlSchrauben)));
     EXPECT_EQ(grid().size(), current->FMessageList.Count() + position->ChoiceMessages().Count());
     EXPECT_EQ(ribbon->btnDruckvorschau()->isEnabled(), current->IsPlausible);
-}
-
-TEST_F(BAModule, TheWriterOfADesignedPositionRefusesRatherThanPrintingAnEmptyReport)
-{
-    open();
-    ASSERT_NE(position->CurrentResult(), nullptr);
-    QWidget parent1;
-    QWidget parent2;
-    TBAReport writer(&parent1, &parent2);
-    EXPECT_THROW(writer.ReportFillContent(), std::runtime_error);
 }
 
 TEST_F(BAModule, CodeElevenAloneRefreshesThePanelWithoutRecalculating)
@@ -207,6 +114,30 @@ TEST_F(BAModule, TheRibbonShowsTheThreePages)
     }
 }
 
+TEST_F(BAModule, TheGridShowsAnImplausibleResultWithoutValuesAndTheFilterHidesIt)
+{
+    open();
+    model::ba::TBAResult* implausible = another(false);
+    if (implausible == nullptr) {
+        implausible = another(true);
+        ASSERT_NE(implausible, nullptr);
+        implausible->IsPlausible = false;
+    }
+    const auto choice = BAChoice();
+    ASSERT_NE(choice, nullptr);
+    auto dialog = app::TfrmCustom::Create<TfrmBAMultipleResult>(*choice, true);
+    dialog->Init();
+    const auto withoutValues = [&dialog] {
+        return dialog->VisibleRows().filter(QRegularExpression(QStringLiteral("\\|-\\|-\\|-$"))).size();
+    };
+    if (dialog->chkFilter->isChecked())
+        dialog->chkFilter->click();
+    EXPECT_GE(withoutValues(), 1) << dialog->VisibleRows().join(QLatin1Char('\n')).toStdString();
+    dialog->chkFilter->click();
+    ASSERT_TRUE(dialog->chkFilter->isChecked());
+    EXPECT_EQ(withoutValues(), 0);
+}
+
 TEST_F(BAModule, MultipleDesignCancelRestoresTheResultAndOkFixesScrewAndLength)
 {
     open();
@@ -243,6 +174,73 @@ TEST_F(BAModule, MultipleDesignCancelRestoresTheResultAndOkFixesScrewAndLength)
     EXPECT_TRUE(record.FIsUserTyp && record.FIsUserLaenge);
     EXPECT_EQ(record.FLaenge, other->Article->GUID());
     EXPECT_TRUE(project().Changed());
+}
+
+TEST_F(BAModule, ThePriceInquiryNamesTheArticleAloneWithoutPackagingAndWritesNoFileWithoutAttachment)
+{
+    open();
+    const model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(ribbon->actPreisanfrage->isEnabled());
+    app::testing::DesktopRecorder desktop;
+    auto* article = const_cast<model::TScrewArticle*>(current->Article);
+    const QString packages = article->Packages();
+    const auto restore = qScopeGuard([&] { article->SetPackages(packages); });
+    article->SetPackages(QString());
+    project().ProgramOptions().SetAttachement(false);
+    QFile::remove(app::PriceInquiryAttachmentFile());
+
+    QStringList memo;
+    testsupport::OnNextModal([&memo](QWidget* aDialog) {
+        auto* inquiry = aDialog->findChild<app::TfrmSkarvelPriceInquiry*>();
+        ASSERT_NE(inquiry, nullptr);
+        memo = inquiry->mmoPriceInquiry->toPlainText().split(QLatin1Char('\n'));
+        inquiry->btnOk->click();
+    });
+    ribbon->actPreisanfrage->trigger();
+    // The screw, then its article number alone on its line, then the count of the whole design.
+    const qsizetype screw = memo.indexOf(app::TdmBranding::GetScrewNamePriceInquiry(*current->Screw));
+    ASSERT_GE(screw, 0) << memo.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(memo.value(screw + 2), article->ArticleNumber());
+    EXPECT_TRUE(memo.value(screw + 4).endsWith(QStringLiteral(": %1").arg(current->AnzahlSchrauben)));
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_FALSE(desktop.started[0].contains(QStringLiteral("--attach")));
+    EXPECT_FALSE(QFile::exists(app::PriceInquiryAttachmentFile()));
+}
+
+TEST_F(BAModule, ALanguageSwitchRefetchesTheTextsAndKeepsThePreviewOffForAnImplausibleResult)
+{
+    open();
+    model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    current->IsPlausible = false;
+    queue(model::ccShowResult);
+    ASSERT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+
+    app::testing::ScopedLanguage german(model::kLanguageGerman);
+    form->LoadResStrings();
+    ribbon->LoadResStrings();
+    mainPreview.setEnabled(false);
+    mainPreview.setEnabled(true);
+    EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+
+    EXPECT_EQ(form->GetAppName(), QString::fromUtf8("Träger mit zusätzlichen Lagen"));
+    const std::pair<QString, const char*> texts[] = {
+        {ribbon->actBauteile->text(), "Bauteile"},
+        {ribbon->actBelastung->text(), "Belastung"},
+        {ribbon->actSchrauben->text(), "Schrauben"},
+        {ribbon->actMehrfachbemessung->text(), "Mehrfachbemessung"},
+        {ribbon->actPreisanfrage->text(), "Preisanfrage"},
+        {panel("lblHolzHeader"), "Bauteile"},
+        {panel("lblResultHeader"), "Ergebnis"}};
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, QString::fromUtf8(expected));
+    // The members page shown has its headers in German.
+    QStringList labels;
+    for (const QLabel* label : form->pnlInput()->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_FALSE(labels.filter(QString::fromUtf8("Bestandsträger")).isEmpty())
+        << labels.join('|').toStdString();
 }
 
 TEST(BARegistration, RegistersTheBeamStrengtheningModule)

@@ -1,15 +1,13 @@
-// What the tests of the notch input pages share: a page over a notch position (German design code)
-// and the module's drawing, with the project's change queue recorded and handed to the page as the
-// module form does.
+// What the tests of the reinforcement input pages share: a page over a new position of its module
+// (German design code) and the module's drawing, with the project's change queue recorded and handed
+// to the page as the module form does.
 #pragma once
 
 #include "app/tests/drawing_fixture.h"
 #include "app/widgets/number_edit.h"
 #include "model/dm_skarvel.h"
-#include "model/positions/reinforcement/ak_position.h"
+#include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
-#include "modules/reinforcement/forms/ak_pages.h"
-#include "modules/reinforcement/graphics/ak_graphic.h"
 
 #include <QApplication>
 #include <QTest>
@@ -19,9 +17,11 @@
 
 namespace modules::reinforcement::testing {
 
-using AKCodes = std::vector<std::int32_t>;
+using ReinforcementCodes = std::vector<std::int32_t>;
 
-template <class TPage> class AKPageTest : public app::testing::DrawingTest
+template <class TPage, class TPosition, class TGraphic,
+          TPosition* (model::TSkarvelPositionList::*NewPosition)()>
+class ReinforcementPageTest : public app::testing::DrawingTest
 {
 protected:
     void SetUp() override
@@ -29,11 +29,11 @@ protected:
         DrawingTest::SetUp();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewAKPosition();
+        position = (project.Positions().*NewPosition)();
         position->InitDefaultValues();
         project.SetCurrentPosition(position);
         project.SetChanged(false);
-        graphic = std::make_unique<TAKGraphic>(Panel());
+        graphic = std::make_unique<TGraphic>(Panel());
         page = app::TfrmCustom::Create<TPage>();
         page->SetGraphic(graphic.get());
         page->Init();
@@ -79,10 +79,10 @@ protected:
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    model::TAKPosition* position = nullptr;
-    std::unique_ptr<TAKGraphic> graphic;
+    TPosition* position = nullptr;
+    std::unique_ptr<TGraphic> graphic;
     std::unique_ptr<TPage> page;
-    AKCodes codes;
+    ReinforcementCodes codes;
 };
 
 } // namespace modules::reinforcement::testing

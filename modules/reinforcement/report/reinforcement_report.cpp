@@ -1,0 +1,51 @@
+// What the report writers of the reinforcement modules share.
+#include "modules/reinforcement/report/reinforcement_report.h"
+
+#include "model/catalogue/screw.h"
+#include "model/message_list.h"
+#include "modules/reinforcement/calc/reinforcement_messages.h"
+
+namespace modules::reinforcement {
+
+void TReinforcementReport::Eingaben(const std::vector<QStringList>& aRows)
+{
+    AddRows(QStringLiteral("SubReport_Eingaben"),
+            {QStringLiteral("sr_Eingaben_Links"), QStringLiteral("sr_Eingaben_Rechts")}, aRows);
+}
+
+void TReinforcementReport::Abstaende(const std::vector<QStringList>& aRows)
+{
+    AddRows(QStringLiteral("SubReport_Abstaende"),
+            {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
+             QStringLiteral("sr_Abstaende_3")},
+            aRows);
+}
+
+void TReinforcementReport::Picture(TReinforcementGraphic& aGraphic, TReinforcementGraphicInput aInput)
+{
+    AddPicture(QStringLiteral("SubReport_GraphicH100"), QStringLiteral("sr_GraphicH100_Graphic"), aGraphic,
+               [&aGraphic, aInput] {
+                   aGraphic.SetGraphicInput(aInput);
+                   aGraphic.ChangeView(gv3D);
+               });
+}
+
+void TReinforcementReport::Section(std::int32_t aHeading, std::int32_t aFirstText,
+                                   const QString& aFirstFormula)
+{
+    AddSection(Text(aHeading), aFirstText != 0 ? Text(aFirstText) : QString(), aFirstFormula);
+}
+
+void TReinforcementReport::Hinweise(const model::TScrew* aScrew, std::vector<QString> aFurther,
+                                    const model::TMessageList& aMessages, bool aPlausible)
+{
+    // An implausible result lists its errors among the notes.
+    if (!aPlausible)
+        for (const model::TScrewMessage& message : aMessages)
+            if (message.MessageID() != msgVorbohren)
+                aFurther.push_back(model::TMessageList::GetMessageText(&message));
+    aFurther.push_back(Text(20000800));
+    AddHinweise(aScrew != nullptr ? aScrew->GUID() : QString(), aFurther);
+}
+
+} // namespace modules::reinforcement

@@ -1,0 +1,49 @@
+// What the report writers of the reinforcement modules share, on the blocks of the module report base:
+// the rows of the input and spacing sub-reports, the pictures drawn by the writer's own drawing in the
+// 3D view, a proof section by text ids, a value row of both load cases, and the notes with the errors
+// of an implausible result.
+#pragma once
+
+#include "modules/frame/module_report.h"
+#include "modules/reinforcement/graphics/reinforcement_graphic.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace model {
+class TMessageList;
+class TScrew;
+} // namespace model
+
+namespace modules::reinforcement {
+
+class TReinforcementReport : public frame::TModuleReport
+{
+public:
+    using frame::TModuleReport::TModuleReport;
+
+protected:
+    // Input rows: caption on the left, values on the right.
+    void Eingaben(const std::vector<QStringList>& aRows);
+    // Spacing rows: heading, label, value.
+    void Abstaende(const std::vector<QStringList>& aRows);
+    // The drawing of the input in the 3D view as the static picture of a new "SubReport_GraphicH100".
+    void Picture(TReinforcementGraphic& aGraphic, TReinforcementGraphicInput aInput);
+    // A proof's heading (H2) with its first row in one container, so that they stay together.
+    void Section(std::int32_t aHeading, std::int32_t aFirstText, const QString& aFirstFormula);
+    // A row without caption: the pattern with the values of both load cases.
+    template <class TPair> void Values(const char* aPattern, const TPair& aPair)
+    {
+        AddValueLine(aPattern, aPair[0], aPair[1]);
+    }
+    // The notes: the heading with the design bases (the screw's assessment, the standards) in one
+    // container, then aFurther, the notes of an implausible result's errors (each once, message 1
+    // left to the writer) and the closing note that a structural engineer checks the design.
+    void Hinweise(const model::TScrew* aScrew, std::vector<QString> aFurther,
+                  const model::TMessageList& aMessages, bool aPlausible);
+};
+
+} // namespace modules::reinforcement
