@@ -44,7 +44,7 @@ std::unique_ptr<frame::TModuleGraphic> TfrmAK::CreateGraphic(QWidget* aParent)
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAK::CreatePage(frame::TInputPage aPage)
 {
-    std::unique_ptr<TfrmAKPage> page;
+    std::unique_ptr<TfrmReinforcementPage> page;
     switch (aPage) {
     case frame::ipBauteile:
         page = app::TfrmCustom::Create<TfrmAKBauteile>();

@@ -5,12 +5,10 @@
 
 #include "modules/reinforcement/forms/ak_page.h"
 
-class QListWidget;
-
 namespace modules::reinforcement {
 
 // Beam 101 to 104, support 201 to 204; every length is drawn and changes the geometry (16).
-class TfrmAKBauteile : public TfrmAKPage
+class TfrmAKBauteile : public TfrmReinforcementPage
 {
 public:
     TfrmAKBauteile();
@@ -18,12 +16,15 @@ public:
 
 protected:
     void BindRow(int aTag, QWidget* aInput) override;
+
+private:
+    TAKEditors& AKEditors() const;
 };
 
 // 301 to 307; the load distance and the two loads are drawn. Code 8 (the design code changed) turns a
 // "kurz / sehr kurz" that the new code does not offer into "sehr kurz", rebuilds the lists and
 // recalculates.
-class TfrmAKBelastung : public TfrmAKPage
+class TfrmAKBelastung : public TfrmReinforcementPage
 {
 public:
     TfrmAKBelastung();
@@ -35,32 +36,17 @@ protected:
     void BindRow(int aTag, QWidget* aInput) override;
 };
 
-// 401 to 405 and the spacings of the current result. A change here only chooses again among the
-// computed results (10), except the arrangement (9).
-class TfrmAKSchrauben : public TfrmAKPage
+// 401 to 405 and the spacings of the chosen result. The arrangement recalculates (9).
+class TfrmAKSchrauben : public TfrmReinforcementSchrauben
 {
 public:
     TfrmAKSchrauben();
     ~TfrmAKSchrauben() override;
 
-    void Init() override;
-    // 11 binds the choice again for the chosen screw and shows its spacings; 401 and 402 drop the
-    // length fix; every code updates which inputs are enabled.
-    void NotifyChange(int aLastChangedItem) override;
-    // The screw list and the length fix need the type fix, the length list the length fix.
-    void UpdateVisibilities() override;
-    // A click on a dimension of the screw row (501 to 503) clears the drawing's highlight.
-    void CadSelected(cad::TUniversalCADObject* aConstruction) override;
-    // The spacings of the current result, title and value row by row; empty without a result.
-    void InitAbstaende() override;
-
-    QListWidget* Abstaende() const { return FgtvAbstaende; }
-
 protected:
     void BindRow(int aTag, QWidget* aInput) override;
-
-private:
-    QListWidget* FgtvAbstaende;
+    // The end distance, the edge distance and, for more than one screw, the spacing.
+    void FillAbstaende() override;
 };
 
 } // namespace modules::reinforcement

@@ -42,6 +42,7 @@ TEST(ReinforcementMessages, EveryMessageHasATextInEveryLanguage)
                                      msgMindestabstand90,
                                      msgAuflagerLaenge,
                                      msgAuflagerBreite,
+                                     msgNebentraegerHoeher,
                                      calc::msgFestigkeitsklasseFehlt,
                                      calc::msgFestlegungEntfallen,
                                      calc::msgKeinKandidat};

@@ -5,7 +5,7 @@
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/control_tags.h"
-#include "modules/reinforcement/forms/tests/ak_page_fixture.h"
+#include "modules/reinforcement/forms/tests/reinforcement_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

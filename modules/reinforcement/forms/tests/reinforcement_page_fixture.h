@@ -1,15 +1,18 @@
-// What the tests of the notch input pages share: a page over a notch position (German design code)
-// and the module's drawing, with the project's change queue recorded and handed to the page as the
-// module form does.
+// What the tests of the reinforcement input pages share: a page over a new position of its module
+// (German design code) and the module's drawing, with the project's change queue recorded and handed
+// to the page as the module form does.
 #pragma once
 
 #include "app/tests/drawing_fixture.h"
 #include "app/widgets/number_edit.h"
 #include "model/dm_skarvel.h"
 #include "model/positions/reinforcement/ak_position.h"
+#include "model/positions/reinforcement/hn_position.h"
 #include "model/project/skarvel_project.h"
 #include "modules/reinforcement/forms/ak_pages.h"
+#include "modules/reinforcement/forms/hn_pages.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
+#include "modules/reinforcement/graphics/hn_graphic.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +24,18 @@ namespace modules::reinforcement::testing {
 
 using AKCodes = std::vector<std::int32_t>;
 
-template <class TPage> class AKPageTest : public app::testing::DrawingTest
+// A new position of the module of the class TPosition in the project's list.
+inline model::TAKPosition* NewPagePosition(model::TSkarvelPositionList& aList, const model::TAKPosition*)
+{
+    return aList.NewAKPosition();
+}
+inline model::THNPosition* NewPagePosition(model::TSkarvelPositionList& aList, const model::THNPosition*)
+{
+    return aList.NewHNPosition();
+}
+
+template <class TPosition, class TGraphic, class TPage>
+class ReinforcementPageTest : public app::testing::DrawingTest
 {
 protected:
     void SetUp() override
@@ -29,11 +43,11 @@ protected:
         DrawingTest::SetUp();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewAKPosition();
+        position = NewPagePosition(project.Positions(), static_cast<const TPosition*>(nullptr));
         position->InitDefaultValues();
         project.SetCurrentPosition(position);
         project.SetChanged(false);
-        graphic = std::make_unique<TAKGraphic>(Panel());
+        graphic = std::make_unique<TGraphic>(Panel());
         page = app::TfrmCustom::Create<TPage>();
         page->SetGraphic(graphic.get());
         page->Init();
@@ -79,10 +93,13 @@ protected:
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    model::TAKPosition* position = nullptr;
-    std::unique_ptr<TAKGraphic> graphic;
+    TPosition* position = nullptr;
+    std::unique_ptr<TGraphic> graphic;
     std::unique_ptr<TPage> page;
     AKCodes codes;
 };
+
+template <class TPage> using AKPageTest = ReinforcementPageTest<model::TAKPosition, TAKGraphic, TPage>;
+template <class TPage> using HNPageTest = ReinforcementPageTest<model::THNPosition, THNGraphic, TPage>;
 
 } // namespace modules::reinforcement::testing
