@@ -14,6 +14,7 @@
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/project/skarvel_project.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
+#include "modules/reinforcement/graphics/tests/reinforcement_graphic_fixture.h"
 
 #include <QString>
 
@@ -35,36 +36,16 @@ public:
     using TAKGraphic::TAKGraphic;
 };
 
-// One dimension construction: its id, the measured points, the dimension line and the text.
-struct AKDimension
-{
-    int id;
-    TPoint3D from, to;
-    TPoint3D lineA, lineB;
-    QString text;
-};
+using AKDimension = TDrawnDimension;
 
 inline std::vector<AKDimension> AKDimensions(const TAKGraphic& aGraphic)
 {
-    std::vector<AKDimension> result;
-    for (TUniversalCADObject* construction : app::testing::Constructions(
-             app::testing::FindGroup(*aGraphic.Document(), QStringLiteral("Dimensions")))) {
-        const auto lines = app::testing::EntitiesIn<cad::TLine_>(construction);
-        const QStringList texts = app::testing::TextsIn(construction);
-        if (lines.size() < 3 || texts.isEmpty())
-            continue;
-        result.push_back({construction->SortOrder(), lines[0]->P1(), lines[1]->P1(), lines[2]->P1(),
-                          lines[2]->P2(), texts.first()});
-    }
-    return result;
+    return DimensionsOf(aGraphic);
 }
 
 inline std::vector<int> AKDimensionIds(const TAKGraphic& aGraphic)
 {
-    std::vector<int> ids;
-    for (const AKDimension& d : AKDimensions(aGraphic))
-        ids.push_back(d.id);
-    return ids;
+    return DimensionIdsOf(aGraphic);
 }
 
 // A new notch position (h 240, h_ef 180, b 140; support a 50, b_A 120, l_A 120, overhang 50; G 5 kN,
@@ -79,12 +60,6 @@ protected:
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         position = project.Positions().NewAKPosition();
         project.SetCurrentPosition(position);
-        screw.Init(&screwObject);
-        article.Init(&articleObject);
-        screw.SetHeadType(engineering::TFastenerHeadType::Countersunk);
-        screw.SetDiameterOuterThread(8);
-        screw.SetDiameterHead(15);
-        article.SetLength(160);
         graphic = std::make_unique<TTestAKGraphic>(Panel());
         graphic->SetJitterSeed(4711);
     }
@@ -122,10 +97,9 @@ protected:
     }
 
     model::TAKPosition* position = nullptr;
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
+    TTestScrew testScrew{160};
+    model::TScrew& screw = testScrew.screw;
+    model::TScrewArticle& article = testScrew.article;
     std::unique_ptr<TTestAKGraphic> graphic;
 };
 
