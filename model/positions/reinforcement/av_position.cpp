@@ -111,10 +111,12 @@ void TAVSchrauben::InitDefaultValues()
     FMinAbstand90 = 20;
 }
 
+// The least distances from the support edges may be 0: the distance then follows the head's
+// diameter alone, and no formula divides by them.
 void TAVSchrauben::CorrectValues(TRangeCorrection& c, const TAVSchrauben& d)
 {
-    c.Positive(FMinAbstand0, d.FMinAbstand0, "FMinAbstand0");
-    c.Positive(FMinAbstand90, d.FMinAbstand90, "FMinAbstand90");
+    c.NotNegative(FMinAbstand0, d.FMinAbstand0, "FMinAbstand0");
+    c.NotNegative(FMinAbstand90, d.FMinAbstand90, "FMinAbstand90");
 }
 
 TAVPosition* TSkarvelPositionList::NewAVPosition()

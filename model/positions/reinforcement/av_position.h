@@ -89,8 +89,8 @@ public:
     QString FTyp;
     bool FIsUserLaenge = false;
     QString FLaenge;
-    double FMinAbstand0 = 0;  // least screw spacing in beam direction
-    double FMinAbstand90 = 0; // least screw spacing across the beam
+    double FMinAbstand0 = 0;  // least distance of the screws from the support edges along the beam
+    double FMinAbstand90 = 0; // the same across the beam; both may be 0
 };
 
 namespace av {

@@ -1,4 +1,4 @@
-// The editors of the notch reinforcement input pages.
+// The editors and the page base of the notch reinforcement input pages.
 #include "modules/reinforcement/forms/ak_page.h"
 
 #include "model/catalogue/screw.h"
@@ -18,11 +18,6 @@ namespace {
 const char* const cAKMm = "mm ";
 const char* const cAKKn = "kN ";
 const char* const cAKNoUnit = "";
-
-model::TAKPosition* AKPosition()
-{
-    return frame::CurrentPositionAs<model::TAKPosition>();
-}
 
 } // namespace
 
@@ -46,30 +41,25 @@ std::vector<TAKField> AKNumberFields()
     // clang-format on
 }
 
+// ---- editors
+
 TAKEditors::TAKEditors()
-    : TReinforcementEditors<model::TAKPosition>(AKNumberFields(), {tagNutzungsklasse, tagKLED},
-                                                [](const model::TScrew& s) { return s.SuitableAK(); })
+    : TReinforcementEditors<model::TAKPosition>(AKNumberFields(),
+                                                {tagTraegerFestigkeitsklasse, tagNutzungsklasse, tagKLED,
+                                                 tagIsUserTyp, tagTyp, tagIsUserLaenge, tagLaenge},
+                                                &model::TScrew::SuitableAK)
 {}
 
-QString* TAKEditors::Festigkeitsklasse(int aTag) const
-{
-    model::TAKPosition* p = AKPosition();
-    return p != nullptr && aTag == tagTraegerFestigkeitsklasse ? &p->Traeger().FFestigkeitsklasse : nullptr;
-}
-
-void TAKEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
-{
-    InitFestigkeitsklasseList(aComboBox, aTag);
-}
-
-void TAKEditors::InitAnordnung(QComboBox* aComboBox, int aTag)
+void TAKEditors::InitOwnChoice(QComboBox* aComboBox, int aTag)
 {
     InitCxComboBox(aComboBox, aTag);
+    if (aTag != tagAnordnung)
+        return;
     const QSignalBlocker blocker(aComboBox);
     aComboBox->clear();
     aComboBox->addItem(model::GetLanguageText(20000064), int(engineering::antOben));
     aComboBox->addItem(model::GetLanguageText(20000065), int(engineering::antUnten));
-    model::TAKPosition* p = AKPosition();
+    model::TAKPosition* p = CurrentPosition();
     if (p == nullptr)
         return;
     int index = aComboBox->findData(int(p->Schrauben().FAnordnung));
@@ -80,23 +70,19 @@ void TAKEditors::InitAnordnung(QComboBox* aComboBox, int aTag)
     SilentSetItemIndex_Combo(aComboBox, index);
 }
 
-void TAKEditors::ComboBoxChange(QWidget* aSender)
+void TAKEditors::StoreChoice(model::TAKPosition& aPosition, int aTag, const QVariant& aValue)
 {
-    auto* combo = qobject_cast<QComboBox*>(aSender);
-    model::TAKPosition* p = AKPosition();
-    if (app::ControlTag(aSender) != tagAnordnung || combo == nullptr || p == nullptr) {
-        TReinforcementEditors<model::TAKPosition>::ComboBoxChange(aSender);
-        return;
-    }
-    app::TSkarvelEditors::ComboBoxChange(aSender);
-    if (combo->currentIndex() < 0)
-        return;
-    const auto anordnung = engineering::TAnordnung(combo->currentData().toInt());
-    if (p->Schrauben().FAnordnung == anordnung)
-        return;
-    p->Schrauben().FAnordnung = anordnung;
-    SetChanged();
-    frame::QueueUserChange(model::ccRecalculate);
+    if (aTag == tagAnordnung)
+        Store(aPosition.Schrauben().FAnordnung, engineering::TAnordnung(aValue.toInt()),
+              model::ccRecalculate);
 }
+
+// ---- page base
+
+TfrmAKPage::TfrmAKPage(int aTitleId, std::set<int> aDrawnTags)
+    : TfrmReinforcementPage(aTitleId, std::move(aDrawnTags), std::make_unique<TAKEditors>())
+{}
+
+TfrmAKPage::~TfrmAKPage() = default;
 
 } // namespace modules::reinforcement

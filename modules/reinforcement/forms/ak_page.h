@@ -1,13 +1,14 @@
-// The editors of the notch reinforcement input pages: every control of the notch position bound by
-// its tag (model::ak::TAKControlTag).
+// What the three input pages of the notch reinforcement module share: the editors object that binds
+// every control of the notch position by its tag (model::ak::TAKControlTag), and the page base on
+// the reinforcement pages' base.
 #pragma once
 
 #include "model/positions/reinforcement/ak_position.h"
 #include "modules/reinforcement/forms/reinforcement_page.h"
 
-#include <vector>
-
 namespace modules::reinforcement {
+
+class TAKGraphic;
 
 // The number fields of the notch position: lengths in whole millimetres, loads in kN and partial
 // factors with two decimals. The lower bounds are those the project-file reader keeps: the sizes it
@@ -22,14 +23,24 @@ class TAKEditors : public TReinforcementEditors<model::TAKPosition>
 public:
     TAKEditors();
 
-    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
     // "oben", "unten"; a stored value not in the list gives way to the first entry.
-    void InitAnordnung(QComboBox* aComboBox, int aTag);
+    void InitOwnChoice(QComboBox* aComboBox, int aTag) override;
 
 protected:
-    QString* Festigkeitsklasse(int aTag) const override;
-    // 405 stores a different entry and queues 9; the rest through the base.
-    void ComboBoxChange(QWidget* aSender) override;
+    // The arrangement: a different entry stored, 9.
+    void StoreChoice(model::TAKPosition& aPosition, int aTag, const QVariant& aValue) override;
+};
+
+// The base of the three pages.
+class TfrmAKPage : public TfrmReinforcementPage
+{
+public:
+    ~TfrmAKPage() override;
+
+    TAKEditors& Editors() const { return static_cast<TAKEditors&>(BaseEditors()); }
+
+protected:
+    TfrmAKPage(int aTitleId, std::set<int> aDrawnTags);
 };
 
 } // namespace modules::reinforcement

@@ -1,13 +1,17 @@
 // The input pages of the notch reinforcement module.
 #include "modules/reinforcement/forms/ak_pages.h"
 
+#include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
+#include "cad/document/universal_cad_list.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 
 namespace modules::reinforcement {
 
@@ -25,9 +29,8 @@ model::TAKPosition* AKPagePosition()
 // ---- members
 
 TfrmAKBauteile::TfrmAKBauteile()
-    : TfrmReinforcementPage(20000014, std::make_unique<TAKEditors>(),
-                            {tagTraegerHoehe, tagTraegerHoeheResttraeger, tagTraegerBreite,
-                             tagAuflagerAbstand, tagAuflagerBreite, tagAuflagerLaenge, tagAuflagerUeberstand})
+    : TfrmAKPage(20000014, {tagTraegerHoehe, tagTraegerHoeheResttraeger, tagTraegerBreite, tagAuflagerAbstand,
+                            tagAuflagerBreite, tagAuflagerLaenge, tagAuflagerUeberstand})
 {
     setObjectName(QStringLiteral("frmAKBauteile"));
     frame::TPageLayout& layout = Layout();
@@ -46,24 +49,10 @@ TfrmAKBauteile::TfrmAKBauteile()
 
 TfrmAKBauteile::~TfrmAKBauteile() = default;
 
-TAKEditors& TfrmAKBauteile::AKEditors() const
-{
-    return static_cast<TAKEditors&>(Editors());
-}
-
-void TfrmAKBauteile::BindRow(int aTag, QWidget* aInput)
-{
-    if (aTag == tagTraegerFestigkeitsklasse)
-        AKEditors().InitFestigkeitsklasse(qobject_cast<QComboBox*>(aInput), aTag);
-    else
-        TfrmReinforcementPage::BindRow(aTag, aInput);
-}
-
 // ---- loads
 
 TfrmAKBelastung::TfrmAKBelastung()
-    : TfrmReinforcementPage(20000024, std::make_unique<TAKEditors>(),
-                            {tagAbstandEinwirkung, tagStaendigeLast, tagVeraenderlicheLast})
+    : TfrmAKPage(20000024, {tagAbstandEinwirkung, tagStaendigeLast, tagVeraenderlicheLast})
 {
     setObjectName(QStringLiteral("frmAKBelastung"));
     frame::TPageLayout& layout = Layout();
@@ -83,56 +72,30 @@ TfrmAKBelastung::TfrmAKBelastung()
 
 TfrmAKBelastung::~TfrmAKBelastung() = default;
 
-void TfrmAKBelastung::BindRow(int aTag, QWidget* aInput)
-{
-    if (aTag == tagNutzungsklasse)
-        ChoiceEditors().InitNutzungsklasse(qobject_cast<QComboBox*>(aInput), aTag);
-    else if (aTag == tagKLED)
-        ChoiceEditors().InitKLED(qobject_cast<QComboBox*>(aInput), aTag);
-    else
-        TfrmReinforcementPage::BindRow(aTag, aInput);
-}
-
-void TfrmAKBelastung::NotifyChange(int aLastChangedItem)
-{
-    TfrmReinforcementPage::NotifyChange(aLastChangedItem);
-    if (aLastChangedItem == model::ccDesignChanged)
-        DesignChanged();
-}
-
 // ---- screws
 
 TfrmAKSchrauben::TfrmAKSchrauben()
-    : TfrmReinforcementSchrauben(std::make_unique<TAKEditors>(), TAKGraphic::idAbstandE0,
-                                 TAKGraphic::idSchraubenabstand)
+    : TfrmReinforcementSchrauben(std::make_unique<TAKEditors>(),
+                                 {TAKGraphic::idAbstandE0, TAKGraphic::idSchraubenabstand})
 {
     setObjectName(QStringLiteral("frmAKSchrauben"));
-    frame::TPageLayout& layout = Layout();
-    layout.AddHeading("lblVerschraubungHeader", 20000060);
-    layout.AddRow(tagAnordnung, NewChoice("cmbAnordnung"), 20000061);
+    Layout().AddRow(tagAnordnung, NewChoice("cmbAnordnung"), 20000061);
     AddAbstaende();
 }
 
 TfrmAKSchrauben::~TfrmAKSchrauben() = default;
 
-void TfrmAKSchrauben::BindRow(int aTag, QWidget* aInput)
-{
-    if (aTag == tagAnordnung)
-        static_cast<TAKEditors&>(Editors()).InitAnordnung(qobject_cast<QComboBox*>(aInput), aTag);
-    else
-        TfrmReinforcementSchrauben::BindRow(aTag, aInput);
-}
-
-void TfrmAKSchrauben::FillAbstaende()
+std::vector<std::pair<std::int32_t, double>> TfrmAKSchrauben::SpacingRows() const
 {
     const model::TAKPosition* p = AKPagePosition();
     const model::ak::TAKResult* r = p != nullptr ? p->CurrentResult() : nullptr;
     if (r == nullptr)
-        return;
-    AddAbstand(model::GetLanguageText(20000176), r->Abstand_a_E0);
-    AddAbstand(model::GetLanguageText(20000179), r->Abstand_a_E90);
+        return {};
+    std::vector<std::pair<std::int32_t, double>> rows{{20000176, r->Abstand_a_E0},
+                                                      {20000179, r->Abstand_a_E90}};
     if (r->AnzahlSchrauben > 1)
-        AddAbstand(model::GetLanguageText(20000177), r->Abstand_a_S90);
+        rows.emplace_back(20000177, r->Abstand_a_S90);
+    return rows;
 }
 
 } // namespace modules::reinforcement

@@ -8,35 +8,25 @@
 namespace modules::reinforcement {
 
 // Beam 101 to 104, support 201 to 204; every length is drawn and changes the geometry (16).
-class TfrmAKBauteile : public TfrmReinforcementPage
+class TfrmAKBauteile : public TfrmAKPage
 {
 public:
     TfrmAKBauteile();
     ~TfrmAKBauteile() override;
-
-protected:
-    void BindRow(int aTag, QWidget* aInput) override;
-
-private:
-    TAKEditors& AKEditors() const;
 };
 
 // 301 to 307; the load distance and the two loads are drawn. Code 8 (the design code changed) turns a
 // "kurz / sehr kurz" that the new code does not offer into "sehr kurz", rebuilds the lists and
 // recalculates.
-class TfrmAKBelastung : public TfrmReinforcementPage
+class TfrmAKBelastung : public TfrmAKPage
 {
 public:
     TfrmAKBelastung();
     ~TfrmAKBelastung() override;
-
-    void NotifyChange(int aLastChangedItem) override;
-
-protected:
-    void BindRow(int aTag, QWidget* aInput) override;
 };
 
-// 401 to 405 and the spacings of the chosen result. The arrangement recalculates (9).
+// 401 to 405 and the spacings of the current result. A change here only chooses again among the
+// computed results (10), except the arrangement (9).
 class TfrmAKSchrauben : public TfrmReinforcementSchrauben
 {
 public:
@@ -44,9 +34,8 @@ public:
     ~TfrmAKSchrauben() override;
 
 protected:
-    void BindRow(int aTag, QWidget* aInput) override;
-    // The end distance, the edge distance and, for more than one screw, the spacing.
-    void FillAbstaende() override;
+    // a_E0 and a_E90, and a_S90 for more than one screw.
+    std::vector<std::pair<std::int32_t, double>> SpacingRows() const override;
 };
 
 } // namespace modules::reinforcement

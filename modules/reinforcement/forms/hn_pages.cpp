@@ -46,34 +46,27 @@ std::vector<THNField> HNNumberFields()
 }
 
 THNEditors::THNEditors()
-    : TReinforcementEditors<model::THNPosition>(HNNumberFields(),
-                                                {model::hn::tagNutzungsklasse, model::hn::tagKLED},
-                                                [](const model::TScrew& s) { return s.SuitableHN(); })
+    : TReinforcementEditors<model::THNPosition>(
+          HNNumberFields(),
+          {model::hn::tagHaupttraegerFestigkeitsklasse, model::hn::tagNutzungsklasse, model::hn::tagKLED,
+           model::hn::tagIsUserTyp, model::hn::tagTyp, model::hn::tagIsUserLaenge, model::hn::tagLaenge},
+          &model::TScrew::SuitableHN)
 {}
 
-QString* THNEditors::Festigkeitsklasse(int aTag) const
+void THNEditors::InitOwnChoice(QComboBox* aComboBox, int aTag)
 {
-    model::THNPosition* p = HNPagePosition();
-    if (p == nullptr)
-        return nullptr;
-    if (aTag == model::hn::tagHaupttraegerFestigkeitsklasse)
-        return &p->Haupttraeger().FFestigkeitsklasse;
-    return aTag == model::hn::tagNebentraegerFestigkeitsklasse ? &p->Nebentraeger().FFestigkeitsklasse
-                                                               : nullptr;
-}
-
-void THNEditors::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
-{
-    InitFestigkeitsklasseList(aComboBox, aTag);
+    if (aTag == model::hn::tagNebentraegerFestigkeitsklasse)
+        InitFestigkeitsklasse(aComboBox, aTag);
 }
 
 // ---- members
 
 TfrmHNBauteile::TfrmHNBauteile()
-    : TfrmReinforcementPage(20000014, std::make_unique<THNEditors>(),
+    : TfrmReinforcementPage(20000014,
                             {model::hn::tagHaupttraegerHoehe, model::hn::tagHaupttraegerBreite,
                              model::hn::tagNebentraegerHoehe, model::hn::tagNebentraegerBreite,
-                             model::hn::tagAnschlusswinkel})
+                             model::hn::tagAnschlusswinkel},
+                            std::make_unique<THNEditors>())
 {
     setObjectName(QStringLiteral("frmHNBauteile"));
     frame::TPageLayout& layout = Layout();
@@ -93,20 +86,11 @@ TfrmHNBauteile::TfrmHNBauteile()
 
 TfrmHNBauteile::~TfrmHNBauteile() = default;
 
-void TfrmHNBauteile::BindRow(int aTag, QWidget* aInput)
-{
-    if (aTag == model::hn::tagHaupttraegerFestigkeitsklasse ||
-        aTag == model::hn::tagNebentraegerFestigkeitsklasse)
-        static_cast<THNEditors&>(Editors()).InitFestigkeitsklasse(qobject_cast<QComboBox*>(aInput), aTag);
-    else
-        TfrmReinforcementPage::BindRow(aTag, aInput);
-}
-
 // ---- loads
 
 TfrmHNBelastung::TfrmHNBelastung()
-    : TfrmReinforcementPage(20000024, std::make_unique<THNEditors>(),
-                            {model::hn::tagStaendigeLast, model::hn::tagVeraenderlicheLast})
+    : TfrmReinforcementPage(20000024, {model::hn::tagStaendigeLast, model::hn::tagVeraenderlicheLast},
+                            std::make_unique<THNEditors>())
 {
     setObjectName(QStringLiteral("frmHNBelastung"));
     frame::TPageLayout& layout = Layout();
@@ -123,33 +107,15 @@ TfrmHNBelastung::TfrmHNBelastung()
 
 TfrmHNBelastung::~TfrmHNBelastung() = default;
 
-void TfrmHNBelastung::BindRow(int aTag, QWidget* aInput)
-{
-    if (aTag == model::hn::tagNutzungsklasse)
-        ChoiceEditors().InitNutzungsklasse(qobject_cast<QComboBox*>(aInput), aTag);
-    else if (aTag == model::hn::tagKLED)
-        ChoiceEditors().InitKLED(qobject_cast<QComboBox*>(aInput), aTag);
-    else
-        TfrmReinforcementPage::BindRow(aTag, aInput);
-}
-
-void TfrmHNBelastung::NotifyChange(int aLastChangedItem)
-{
-    TfrmReinforcementPage::NotifyChange(aLastChangedItem);
-    if (aLastChangedItem == model::ccDesignChanged)
-        DesignChanged();
-}
-
 // ---- screws
 
 TfrmHNSchrauben::TfrmHNSchrauben()
-    : TfrmReinforcementSchrauben(std::make_unique<THNEditors>(), THNGraphic::idMontagemass,
-                                 THNGraphic::idSchraubenabstandHT),
+    : TfrmReinforcementSchrauben(std::make_unique<THNEditors>(),
+                                 {THNGraphic::idMontagemass, THNGraphic::idSchraubenabstandHT}),
       FliEinschraubwinkelRight(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmHNSchrauben"));
     frame::TPageLayout& layout = Layout();
-    layout.AddHeading("lblVerschraubungHeader", 20000060);
     FliEinschraubwinkelRight->setObjectName(QStringLiteral("liEinschraubwinkelRight"));
     FliEinschraubwinkelRight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A shown value without an editor: no tag of the position.
@@ -166,23 +132,24 @@ void TfrmHNSchrauben::LoadResStrings()
                                       QString::fromUtf8(cHNDegree));
 }
 
-void TfrmHNSchrauben::FillAbstaende()
+std::vector<std::pair<QString, double>> TfrmHNSchrauben::SpacingTexts() const
 {
     const model::THNPosition* p = HNPagePosition();
     const model::hn::THNResult* r = p != nullptr ? p->CurrentResult() : nullptr;
     if (r == nullptr)
-        return;
+        return {};
     const auto named = [](std::int32_t aText, std::int32_t aMember) {
         return QStringLiteral("%1 (%2)").arg(model::GetLanguageText(aText), model::GetLanguageText(aMember));
     };
-    AddAbstand(model::GetLanguageText(20000257), r->Montagemass_a_MD);
-    AddAbstand(model::GetLanguageText(20000258), r->Abstand_a_SC);
-    AddAbstand(named(20000179, 20000250), r->Abstand_a_E90_NT);
+    std::vector<std::pair<QString, double>> texts = {{model::GetLanguageText(20000257), r->Montagemass_a_MD},
+                                                     {model::GetLanguageText(20000258), r->Abstand_a_SC},
+                                                     {named(20000179, 20000250), r->Abstand_a_E90_NT}};
     // Only whole pairs are laid out: an odd count has the pairs of the even count below it.
     if (r->AnzahlSchrauben / 2 > 1) {
-        AddAbstand(named(20000177, 20000250), r->Abstand_a_S90_NT);
-        AddAbstand(named(20000178, 20000249), r->Abstand_a_S0_HT);
+        texts.emplace_back(named(20000177, 20000250), r->Abstand_a_S90_NT);
+        texts.emplace_back(named(20000178, 20000249), r->Abstand_a_S0_HT);
     }
+    return texts;
 }
 
 } // namespace modules::reinforcement

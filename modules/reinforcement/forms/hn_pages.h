@@ -26,10 +26,8 @@ class THNEditors : public TReinforcementEditors<model::THNPosition>
 public:
     THNEditors();
 
-    void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag);
-
-protected:
-    QString* Festigkeitsklasse(int aTag) const override;
+    // The joint's own list: the secondary beam's strength class (204).
+    void InitOwnChoice(QComboBox* aComboBox, int aTag) override;
 };
 
 // Main beam 101 to 103, secondary beam 201 to 204; every number is drawn and changes the geometry.
@@ -38,9 +36,6 @@ class TfrmHNBauteile : public TfrmReinforcementPage
 public:
     TfrmHNBauteile();
     ~TfrmHNBauteile() override;
-
-protected:
-    void BindRow(int aTag, QWidget* aInput) override;
 };
 
 // 301 to 306; the two loads are drawn. Code 8 (the design code changed) turns a "kurz / sehr kurz"
@@ -50,11 +45,6 @@ class TfrmHNBelastung : public TfrmReinforcementPage
 public:
     TfrmHNBelastung();
     ~TfrmHNBelastung() override;
-
-    void NotifyChange(int aLastChangedItem) override;
-
-protected:
-    void BindRow(int aTag, QWidget* aInput) override;
 };
 
 // 401 to 404, the screw-in angle of 45 degrees and the spacings of the chosen result.
@@ -75,7 +65,8 @@ protected:
     // The installation dimension, the distance of the crossing screws, the edge distance in the
     // secondary beam and, with more than one pair, the spacings across the secondary beam and along
     // the main beam.
-    void FillAbstaende() override;
+    std::vector<std::pair<QString, double>> SpacingTexts() const override;
+    std::vector<std::pair<std::int32_t, double>> SpacingRows() const override { return {}; }
 
 private:
     QLabel* FliEinschraubwinkelRight;

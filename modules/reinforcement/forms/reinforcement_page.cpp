@@ -1,4 +1,4 @@
-// The editors and the page bases of the reinforcement modules' input pages.
+// The editors and the page bases shared by the reinforcement modules' input pages.
 #include "modules/reinforcement/forms/reinforcement_page.h"
 
 #include "app/frame/dm_branding.h"
@@ -12,6 +12,7 @@
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/ak_position.h"
+#include "model/positions/reinforcement/av_position.h"
 #include "model/positions/reinforcement/hn_position.h"
 #include "model/shared_folders.h"
 
@@ -31,7 +32,7 @@ namespace modules::reinforcement {
 
 namespace {
 
-engineering::TTCD ReinforcementDesign()
+engineering::TTCD ReinforcementPageDesign()
 {
     const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
     return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC;
@@ -61,49 +62,68 @@ QPixmap ReinforcementScrewPicture(const QString& aImagePng, const QSize& aSize)
     return fitted;
 }
 
-// A list whose entries carry an enumeration value: the stored one selected silently.
-template <class E> void ReinforcementSelectValue(QComboBox* aComboBox, E aValue)
-{
-    app::TCustomEditors::SilentSetItemIndex_Combo(aComboBox, aComboBox->findData(int(aValue)));
-}
-
 } // namespace
 
 // ---- editors
 
-template <class P>
-TReinforcementEditors<P>::TReinforcementEditors(std::vector<TField> aFields, const TReinforcementTags& aTags,
-                                                TSuitable aSuitable)
-    : frame::TNumberFieldEditors<P>(std::move(aFields)), FTags(aTags), FSuitable(aSuitable)
+template <class TPosition>
+TReinforcementEditors<TPosition>::TReinforcementEditors(std::vector<TField> aFields,
+                                                        const TReinforcementTags& aTags, TSuitable aSuitable)
+    : frame::TNumberFieldEditors<TPosition>(std::move(aFields)), FTags(aTags), FSuitable(aSuitable)
 {}
 
-template <class P> TReinforcementFields TReinforcementEditors<P>::Fields() const
-{
-    P* p = this->CurrentPosition();
-    if (p == nullptr)
-        return {};
-    return {&p->Belastung().FNutzungsklasse, &p->Belastung().FKLED,
-            &p->Schrauben().FIsUserTyp,      &p->Schrauben().FTyp,
-            &p->Schrauben().FIsUserLaenge,   &p->Schrauben().FLaenge};
-}
-
-template <class P> double TReinforcementEditors<P>::StoredValue(const TField& aField, double aTyped) const
+template <class TPosition>
+double TReinforcementEditors<TPosition>::StoredValue(const TField& aField, double aTyped) const
 {
     return aField.decimals == 0 ? std::trunc(aTyped) : aTyped;
 }
 
-template <class P> void TReinforcementEditors<P>::InitNutzungsklasse(QComboBox* aComboBox, int aTag)
+namespace {
+
+// The strength class a list tag edits: the beam's of the notch and the support.
+template <class TPosition>
+QString* ReinforcementStrengthClass(TPosition& aPosition, int aTag, const TReinforcementTags& aTags)
+{
+    return aTag == aTags.Festigkeitsklasse ? &aPosition.Traeger().FFestigkeitsklasse : nullptr;
+}
+
+// The beam joint has two members: the main beam's class under the tags' strength class (103), the
+// secondary beam's under 204.
+QString* ReinforcementStrengthClass(model::THNPosition& aPosition, int aTag, const TReinforcementTags& aTags)
+{
+    if (aTag == aTags.Festigkeitsklasse)
+        return &aPosition.Haupttraeger().FFestigkeitsklasse;
+    return aTag == model::hn::tagNebentraegerFestigkeitsklasse ? &aPosition.Nebentraeger().FFestigkeitsklasse
+                                                               : nullptr;
+}
+
+} // namespace
+
+template <class TPosition> QString* TReinforcementEditors<TPosition>::Festigkeitsklasse(int aTag) const
+{
+    TPosition* p = this->CurrentPosition();
+    return p != nullptr ? ReinforcementStrengthClass(*p, aTag, FTags) : nullptr;
+}
+
+template <class TPosition>
+void TReinforcementEditors<TPosition>::InitFestigkeitsklasse(QComboBox* aComboBox, int aTag)
+{
+    this->InitFestigkeitsklasseList(aComboBox, aTag);
+}
+
+template <class TPosition>
+void TReinforcementEditors<TPosition>::InitNutzungsklasse(QComboBox* aComboBox, int aTag)
 {
     this->InitCxComboBox(aComboBox, aTag);
     const QSignalBlocker blocker(aComboBox);
     aComboBox->clear();
     aComboBox->addItem(QStringLiteral("1"), int(engineering::nkl1));
     aComboBox->addItem(QStringLiteral("2"), int(engineering::nkl2));
-    if (const engineering::TNKL* nkl = Fields().nutzungsklasse)
-        ReinforcementSelectValue(aComboBox, *nkl);
+    if (const TPosition* p = this->CurrentPosition())
+        this->SilentSetItemIndex_Combo(aComboBox, aComboBox->findData(int(p->Belastung().FNutzungsklasse)));
 }
 
-template <class P> void TReinforcementEditors<P>::InitKLED(QComboBox* aComboBox, int aTag)
+template <class TPosition> void TReinforcementEditors<TPosition>::InitKLED(QComboBox* aComboBox, int aTag)
 {
     this->InitCxComboBox(aComboBox, aTag);
     const QSignalBlocker blocker(aComboBox);
@@ -113,13 +133,22 @@ template <class P> void TReinforcementEditors<P>::InitKLED(QComboBox* aComboBox,
         {engineering::Mittel, 20000033},   {engineering::Kurz, 20000034},
         {engineering::SehrKurz, 20000035}, {engineering::KurzSehrKurz, 20000036}};
     for (const auto& [kled, text] : classes)
-        if (kled != engineering::KurzSehrKurz || ReinforcementDesign() == engineering::tcdEC_DE)
+        if (kled != engineering::KurzSehrKurz || ReinforcementPageDesign() == engineering::tcdEC_DE)
             aComboBox->addItem(model::GetLanguageText(text), int(kled));
-    if (const engineering::TKLED* kled = Fields().kled)
-        ReinforcementSelectValue(aComboBox, *kled);
+    if (const TPosition* p = this->CurrentPosition())
+        this->SilentSetItemIndex_Combo(aComboBox, aComboBox->findData(int(p->Belastung().FKLED)));
 }
 
-template <class P> void TReinforcementEditors<P>::InitSchraubenTyp(app::TImageComboBox* aComboBox, int aTag)
+template <class TPosition> void TReinforcementEditors<TPosition>::FitKLEDToDesign()
+{
+    TPosition* p = this->CurrentPosition();
+    if (p != nullptr && ReinforcementPageDesign() != engineering::tcdEC_DE &&
+        p->Belastung().FKLED == engineering::KurzSehrKurz)
+        p->Belastung().FKLED = engineering::SehrKurz;
+}
+
+template <class TPosition>
+void TReinforcementEditors<TPosition>::InitSchraubenTyp(app::TImageComboBox* aComboBox, int aTag)
 {
     this->InitCxImageComboBox(aComboBox, aTag);
     const QSignalBlocker blocker(aComboBox);
@@ -127,112 +156,135 @@ template <class P> void TReinforcementEditors<P>::InitSchraubenTyp(app::TImageCo
     aComboBox->setIconSize(cPictureSize);
     if (model::dmSkarvel != nullptr && model::dmSkarvel->ScrewList() != nullptr)
         for (const model::TScrew* screw : *model::dmSkarvel->ScrewList())
-            if (FSuitable(*screw))
+            if ((screw->*FSuitable)())
                 aComboBox->AddImageItem(ReinforcementScrewPicture(screw->ImagePng(), cPictureSize),
                                         app::TdmBranding::GetScrewNameImageComboBox(*screw).replace(
                                             QLatin1String("\r\n"), QLatin1String("\n")),
                                         screw->GUID());
-    const QString* typ = Fields().typ;
-    this->SilentSetItemIndex_ImageCombo(aComboBox, typ != nullptr ? this->GetItemIndex(aComboBox, *typ) : -1);
+    const TPosition* p = this->CurrentPosition();
+    this->SilentSetItemIndex_ImageCombo(
+        aComboBox, p != nullptr ? this->GetItemIndex(aComboBox, p->Schrauben().FTyp) : -1);
 }
 
-template <class P> void TReinforcementEditors<P>::InitSchraubenLaenge(QComboBox* aComboBox, int aTag)
+template <class TPosition>
+void TReinforcementEditors<TPosition>::InitSchraubenLaenge(QComboBox* aComboBox, int aTag)
 {
     this->InitCxComboBox(aComboBox, aTag);
-    const TReinforcementFields f = Fields();
+    TPosition* p = this->CurrentPosition();
     const QSignalBlocker blocker(aComboBox);
     aComboBox->clear();
-    if (f.typ == nullptr || model::dmSkarvel == nullptr || model::dmSkarvel->ScrewArticleList() == nullptr)
+    if (p == nullptr || model::dmSkarvel == nullptr || model::dmSkarvel->ScrewArticleList() == nullptr)
         return;
+    auto& s = p->Schrauben();
     for (const model::TScrewArticle* article : *model::dmSkarvel->ScrewArticleList())
-        if (article->GUIDScrew() == *f.typ)
+        if (article->GUIDScrew() == s.FTyp)
             aComboBox->addItem(QString::asprintf("%.0f mm", article->Length()), article->GUID());
-    int index = aComboBox->findData(*f.laenge);
+    int index = aComboBox->findData(s.FLaenge);
     if (index < 0 && aComboBox->count() > 0) {
         // An article of another screw: the screw's first length, without a change of the project.
         index = 0;
-        *f.laenge = aComboBox->itemData(0).toString();
+        s.FLaenge = aComboBox->itemData(0).toString();
     }
     this->SilentSetItemIndex_Combo(aComboBox, index);
 }
 
-template <class P> void TReinforcementEditors<P>::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
+template <class TPosition>
+void TReinforcementEditors<TPosition>::InitOwnChoice(QComboBox* aComboBox, int aTag)
+{
+    this->InitCxComboBox(aComboBox, aTag);
+}
+
+template <class TPosition> bool* TReinforcementEditors<TPosition>::Flag(int aTag) const
+{
+    TPosition* p = this->CurrentPosition();
+    return p != nullptr ? UserFlag(*p, aTag) : nullptr;
+}
+
+template <class TPosition>
+bool* TReinforcementEditors<TPosition>::UserFlag(TPosition& aPosition, int aTag) const
+{
+    if (aTag == FTags.IsUserTyp)
+        return &aPosition.Schrauben().FIsUserTyp;
+    if (aTag == FTags.IsUserLaenge)
+        return &aPosition.Schrauben().FIsUserLaenge;
+    return nullptr;
+}
+
+template <class TPosition> std::int32_t TReinforcementEditors<TPosition>::FlagCode(int /*aTag*/) const
+{
+    return model::ccChooseResult;
+}
+
+template <class TPosition>
+void TReinforcementEditors<TPosition>::StoreChoice(TPosition& /*aPosition*/, int /*aTag*/,
+                                                   const QVariant& /*aValue*/)
+{}
+
+template <class TPosition>
+void TReinforcementEditors<TPosition>::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
 {
     app::TSkarvelEditors::InitCxCheckBoxProxy(aCheckBox, aTag);
-    const int tag = app::ControlTag(aCheckBox);
-    const TReinforcementFields f = Fields();
-    const bool* flag = tag == FTags.isUserTyp      ? f.isUserTyp
-                       : tag == FTags.isUserLaenge ? f.isUserLaenge
-                                                   : nullptr;
-    if (flag != nullptr)
+    if (const bool* flag = Flag(app::ControlTag(aCheckBox)))
         this->SilentCheck_Box(aCheckBox, *flag);
 }
 
-template <class P> void TReinforcementEditors<P>::ComboBoxChange(QWidget* aSender)
+template <class TPosition> void TReinforcementEditors<TPosition>::ComboBoxChange(QWidget* aSender)
 {
     const int tag = app::ControlTag(aSender);
     auto* combo = qobject_cast<QComboBox*>(aSender);
-    const TReinforcementFields f = Fields();
-    if ((tag != FTags.nutzungsklasse && tag != FTags.kled && tag != FTags.laenge) || combo == nullptr ||
-        f.typ == nullptr) {
-        frame::TNumberFieldEditors<P>::ComboBoxChange(aSender);
+    TPosition* p = this->CurrentPosition();
+    if (tag == FTags.Festigkeitsklasse || combo == nullptr || p == nullptr) {
+        frame::TNumberFieldEditors<TPosition>::ComboBoxChange(aSender);
         return;
     }
     app::TSkarvelEditors::ComboBoxChange(aSender);
     if (combo->currentIndex() < 0)
         return;
     const QVariant value = combo->currentData();
-    const auto store = [this](auto& aField, auto aValue, int aCode) {
-        if (aField == aValue)
-            return;
-        aField = aValue;
-        this->SetChanged();
-        frame::QueueUserChange(aCode);
-    };
-    if (tag == FTags.nutzungsklasse)
-        store(*f.nutzungsklasse, engineering::TNKL(value.toInt()), model::ccRecalculate);
-    else if (tag == FTags.kled)
-        store(*f.kled, engineering::TKLED(value.toInt()), model::ccRecalculate);
+    if (tag == FTags.Nutzungsklasse)
+        Store(p->Belastung().FNutzungsklasse, engineering::TNKL(value.toInt()), model::ccRecalculate);
+    else if (tag == FTags.KLED)
+        Store(p->Belastung().FKLED, engineering::TKLED(value.toInt()), model::ccRecalculate);
+    else if (tag == FTags.Laenge)
+        Store(p->Schrauben().FLaenge, value.toString(), model::ccChooseResult);
     else
-        store(*f.laenge, value.toString(), model::ccChooseResult);
+        StoreChoice(*p, tag, value);
 }
 
-template <class P> void TReinforcementEditors<P>::ImageComboBoxChange(QWidget* aSender)
+template <class TPosition> void TReinforcementEditors<TPosition>::ImageComboBoxChange(QWidget* aSender)
 {
     app::TSkarvelEditors::ImageComboBoxChange(aSender);
     auto* combo = dynamic_cast<app::TImageComboBox*>(aSender);
-    QString* typ = Fields().typ;
-    if (combo == nullptr || typ == nullptr || app::ControlTag(aSender) != FTags.typ ||
+    TPosition* p = this->CurrentPosition();
+    if (combo == nullptr || p == nullptr || app::ControlTag(aSender) != FTags.Typ ||
         combo->currentIndex() < 0)
         return;
-    *typ = combo->Value(combo->currentIndex()).toString();
+    p->Schrauben().FTyp = combo->Value(combo->currentIndex()).toString();
     this->SetChanged();
     frame::QueueUserChange(model::ccChooseResult);
 }
 
-template <class P> void TReinforcementEditors<P>::CheckBoxClick(QWidget* aSender)
+template <class TPosition> void TReinforcementEditors<TPosition>::CheckBoxClick(QWidget* aSender)
 {
     app::TSkarvelEditors::CheckBoxClick(aSender);
     auto* check = qobject_cast<QCheckBox*>(aSender);
     const int tag = app::ControlTag(aSender);
-    const TReinforcementFields f = Fields();
-    bool* flag = tag == FTags.isUserTyp ? f.isUserTyp : tag == FTags.isUserLaenge ? f.isUserLaenge : nullptr;
+    bool* flag = Flag(tag);
     if (check == nullptr || flag == nullptr || check->isChecked() == *flag)
         return;
     *flag = check->isChecked();
     this->SetChanged();
-    frame::QueueUserChange(model::ccChooseResult);
+    frame::QueueUserChange(FlagCode(tag));
 }
 
 template class TReinforcementEditors<model::TAKPosition>;
+template class TReinforcementEditors<model::TAVPosition>;
 template class TReinforcementEditors<model::THNPosition>;
 
 // ---- page base
 
-TfrmReinforcementPage::TfrmReinforcementPage(int aTitleId, app::TSkarvelEditors* aEditors,
-                                             TReinforcementChoiceEditors* aChoiceEditors,
-                                             std::set<int> aDrawnTags)
-    : FEditors(aEditors), FChoiceEditors(aChoiceEditors),
+TfrmReinforcementPage::TfrmReinforcementPage(int aTitleId, std::set<int> aDrawnTags, TEditorsParts aEditors)
+    : FEditors(std::move(aEditors.editors)), FLists(*aEditors.lists),
       FLayout(std::make_unique<frame::TPageLayout>(*this)), FDrawnTags(std::move(aDrawnTags))
 {
     FLayout->SetTitleId(aTitleId);
@@ -286,8 +338,25 @@ void TfrmReinforcementPage::InitEditors()
 
 void TfrmReinforcementPage::BindRow(int aTag, QWidget* aInput)
 {
+    const TReinforcementTags& tags = FLists.Tags();
     if (auto* edit = qobject_cast<app::TNumberEdit*>(aInput))
         FEditors->InitCxCurrencyEdit(edit, aTag);
+    else if (auto* check = qobject_cast<QCheckBox*>(aInput))
+        FEditors->InitCxCheckBox(check, aTag);
+    else if (aTag == tags.Typ)
+        FLists.InitSchraubenTyp(static_cast<app::TImageComboBox*>(aInput), aTag);
+    else if (auto* combo = qobject_cast<QComboBox*>(aInput)) {
+        if (aTag == tags.Festigkeitsklasse)
+            FLists.InitFestigkeitsklasse(combo, aTag);
+        else if (aTag == tags.Nutzungsklasse)
+            FLists.InitNutzungsklasse(combo, aTag);
+        else if (aTag == tags.KLED)
+            FLists.InitKLED(combo, aTag);
+        else if (aTag == tags.Laenge)
+            FLists.InitSchraubenLaenge(combo, aTag);
+        else
+            FLists.InitOwnChoice(combo, aTag);
+    }
 }
 
 void TfrmReinforcementPage::NotifyChange(int aLastChangedItem)
@@ -295,6 +364,11 @@ void TfrmReinforcementPage::NotifyChange(int aLastChangedItem)
     frame::TfrmModulePage::NotifyChange(aLastChangedItem);
     if (IsDrawn(aLastChangedItem) && FGraphic != nullptr)
         FGraphic->HighLight(aLastChangedItem);
+    if (aLastChangedItem == model::ccDesignChanged && FLayout->Find(FLists.Tags().KLED) != nullptr) {
+        FLists.FitKLEDToDesign();
+        InitEditors();
+        frame::QueueUserChange(model::ccRecalculate);
+    }
 }
 
 void TfrmReinforcementPage::CadSelected(cad::TUniversalCADObject* aConstruction)
@@ -303,17 +377,6 @@ void TfrmReinforcementPage::CadSelected(cad::TUniversalCADObject* aConstruction)
         return;
     FEditors->InitCxCurrencyEdit_Grafik(FGraphic->Edit(), aConstruction->SortOrder());
     FGraphic->ShowEdit();
-}
-
-void TfrmReinforcementPage::DesignChanged()
-{
-    const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
-    engineering::TKLED* kled = FChoiceEditors->Fields().kled;
-    if (kled != nullptr && project != nullptr &&
-        project->ProgramOptions().Design() != engineering::tcdEC_DE && *kled == engineering::KurzSehrKurz)
-        *kled = engineering::SehrKurz;
-    InitEditors();
-    frame::QueueUserChange(model::ccRecalculate);
 }
 
 void TfrmReinforcementPage::GrafikEditExit(QWidget* aSender)
@@ -339,22 +402,24 @@ QComboBox* TfrmReinforcementPage::Combo(int aTag) const
 
 TfrmReinforcementSchrauben::~TfrmReinforcementSchrauben() = default;
 
-void TfrmReinforcementSchrauben::AddAuswahl()
+void TfrmReinforcementSchrauben::AddChoiceRows()
 {
+    const TReinforcementTags& tags = Lists().Tags();
     frame::TPageLayout& layout = Layout();
     layout.AddHeading("lblAuswahlHeader", 20000057);
-    layout.AddRow(401, NewCheck("chkSchraubenTyp"), 20000058);
+    layout.AddRow(tags.IsUserTyp, NewCheck("chkSchraubenTyp"), 20000058);
     auto* typ = new app::TImageComboBox(this);
     typ->setObjectName(QStringLiteral("icbSchraubenTyp"));
-    typ->setIconSize(TReinforcementChoiceEditors::cPictureSize);
-    layout.AddRow(402, typ, 0);
+    typ->setIconSize(TReinforcementEditors<model::TAKPosition>::cPictureSize);
+    layout.AddRow(tags.Typ, typ, 0);
     // The picture list takes the page's width; it has no caption.
     typ->setMinimumWidth(0);
     typ->setMaximumWidth(QWIDGETSIZE_MAX);
-    typ->setMinimumHeight(TReinforcementChoiceEditors::cPictureSize.height() + 8);
-    Caption(402)->hide();
-    layout.AddRow(403, NewCheck("chkSchraubenLaenge"), 20000059);
-    layout.AddRow(404, NewChoice("cmbSchraubenLaenge"), 0);
+    typ->setMinimumHeight(TReinforcementEditors<model::TAKPosition>::cPictureSize.height() + 8);
+    Caption(tags.Typ)->hide();
+    layout.AddRow(tags.IsUserLaenge, NewCheck("chkSchraubenLaenge"), 20000059);
+    layout.AddRow(tags.Laenge, NewChoice("cmbSchraubenLaenge"), 0);
+    layout.AddHeading("lblVerschraubungHeader", 20000060);
 }
 
 void TfrmReinforcementSchrauben::AddAbstaende()
@@ -379,43 +444,19 @@ void TfrmReinforcementSchrauben::Init()
     FgtvAbstaende->setMinimumHeight(6 * FgtvAbstaende->fontMetrics().height() + 12);
 }
 
-void TfrmReinforcementSchrauben::BindRow(int aTag, QWidget* aInput)
-{
-    switch (aTag) {
-    case 401:
-    case 403:
-        Editors().InitCxCheckBox(qobject_cast<QCheckBox*>(aInput), aTag);
-        break;
-    case 402:
-        ChoiceEditors().InitSchraubenTyp(static_cast<app::TImageComboBox*>(aInput), aTag);
-        break;
-    case 404:
-        ChoiceEditors().InitSchraubenLaenge(qobject_cast<QComboBox*>(aInput), aTag);
-        break;
-    default:
-        TfrmReinforcementPage::BindRow(aTag, aInput);
-        break;
-    }
-}
-
 void TfrmReinforcementSchrauben::NotifyChange(int aLastChangedItem)
 {
     TfrmReinforcementPage::NotifyChange(aLastChangedItem);
-    switch (aLastChangedItem) {
-    case model::ccShowResult:
-        for (const int tag : {401, 402, 403, 404})
+    const TReinforcementTags& tags = Lists().Tags();
+    if (aLastChangedItem == model::ccShowResult) {
+        for (const int tag : {tags.IsUserTyp, tags.Typ, tags.IsUserLaenge, tags.Laenge})
             BindRow(tag, Input(tag));
         InitAbstaende();
-        break;
-    case 401:
-    case 402:
+    } else if (aLastChangedItem == tags.IsUserTyp || aLastChangedItem == tags.Typ) {
         // A fixed length belongs to the screw it was fixed for.
-        if (bool* fixed = ChoiceEditors().Fields().isUserLaenge)
+        if (bool* fixed = Lists().Flag(tags.IsUserLaenge))
             *fixed = false;
-        BindRow(403, Input(403));
-        break;
-    default:
-        break;
+        BindRow(tags.IsUserLaenge, Input(tags.IsUserLaenge));
     }
     UpdateVisibilities();
 }
@@ -423,11 +464,12 @@ void TfrmReinforcementSchrauben::NotifyChange(int aLastChangedItem)
 void TfrmReinforcementSchrauben::UpdateVisibilities()
 {
     TfrmReinforcementPage::UpdateVisibilities();
-    const TReinforcementFields f = ChoiceEditors().Fields();
-    const bool userTyp = f.isUserTyp != nullptr && *f.isUserTyp;
-    Input(402)->setEnabled(userTyp);
-    Input(403)->setEnabled(userTyp);
-    Input(404)->setEnabled(f.isUserLaenge != nullptr && *f.isUserLaenge);
+    const TReinforcementTags& tags = Lists().Tags();
+    const bool* userTyp = Lists().Flag(tags.IsUserTyp);
+    const bool* userLaenge = Lists().Flag(tags.IsUserLaenge);
+    Input(tags.Typ)->setEnabled(userTyp != nullptr && *userTyp);
+    Input(tags.IsUserLaenge)->setEnabled(userTyp != nullptr && *userTyp);
+    Input(tags.Laenge)->setEnabled(userLaenge != nullptr && *userLaenge);
 }
 
 void TfrmReinforcementSchrauben::CadSelected(cad::TUniversalCADObject* aConstruction)
@@ -435,23 +477,28 @@ void TfrmReinforcementSchrauben::CadSelected(cad::TUniversalCADObject* aConstruc
     if (aConstruction == nullptr || Graphic() == nullptr)
         return;
     const int id = aConstruction->SortOrder();
-    if (id >= FFirstResultId && id <= FLastResultId)
+    if (id >= FScrewDimensions.first && id <= FScrewDimensions.second)
         Graphic()->ClearHighlight(true);
 }
 
 void TfrmReinforcementSchrauben::InitAbstaende()
 {
     FgtvAbstaende->clear();
-    FillAbstaende();
-}
-
-void TfrmReinforcementSchrauben::AddAbstand(const QString& aTitle, double aValue)
-{
     QFont title = FgtvAbstaende->font();
     title.setBold(true);
-    auto* head = new QListWidgetItem(aTitle, FgtvAbstaende);
-    head->setFont(title);
-    new QListWidgetItem(QString::asprintf("%.0f ", aValue) + QStringLiteral("mm "), FgtvAbstaende);
+    for (const auto& [text, value] : SpacingTexts()) {
+        auto* head = new QListWidgetItem(text, FgtvAbstaende);
+        head->setFont(title);
+        new QListWidgetItem(QString::asprintf("%.0f ", value) + QStringLiteral("mm "), FgtvAbstaende);
+    }
+}
+
+std::vector<std::pair<QString, double>> TfrmReinforcementSchrauben::SpacingTexts() const
+{
+    std::vector<std::pair<QString, double>> texts;
+    for (const auto& [titleId, value] : SpacingRows())
+        texts.emplace_back(model::GetLanguageText(titleId), value);
+    return texts;
 }
 
 } // namespace modules::reinforcement

@@ -4,12 +4,8 @@
 // loads, or the dimensions of the screw row.
 #pragma once
 
-#include "app/graphics/skarvel_graphic.h"
 #include "cad/geometry/point3d_list.h"
-
-#include <cstdint>
-
-class QWidget;
+#include "modules/reinforcement/graphics/reinforcement_graphic.h"
 
 namespace model {
 class TAKPosition;
@@ -20,26 +16,14 @@ struct TAKResult;
 
 namespace modules::reinforcement {
 
-// Which input the drawing shows.
-enum TAKGraphicInput : std::uint8_t
-{
-    giBauteile,  // members
-    giBelastung, // loads
-    giSchrauben  // screws
-};
-
-enum TAKGraphicView : std::uint8_t
-{
-    gv3D,     // perspective
-    gv2DVorn, // orthogonal front view, along the beam onto its cut end
-    gv2DSeite // orthogonal side view
-};
+using TAKGraphicInput = TReinforcementGraphicInput;
+using TAKGraphicView = TReinforcementGraphicView;
 
 // Every build reads the project's current position; a position of another module, or none, leaves
 // the scene empty. Drawing units are half millimetres (Scale 0.5); x runs across the beam (centre
 // line x = 0), y along it (y = 0 the face of the notch, positive towards the beam end over the
 // support), z up (z = 0 the underside of the notched part, which rests on the support).
-class TAKGraphic : public app::TSkarvelGraphic
+class TAKGraphic : public TReinforcementGraphic
 {
 public:
     // Sort orders of the constructions of result values without an editor; the input quantities use
@@ -55,19 +39,11 @@ public:
     explicit TAKGraphic(QWidget* aParent);
     ~TAKGraphic() override;
 
-    // Written without a rebuild; the caller rebuilds or changes the view afterwards.
-    TAKGraphicInput GraphicInput() const { return FGraphicInput; }
-    void SetGraphicInput(TAKGraphicInput aValue) { FGraphicInput = aValue; }
-    TAKGraphicView GraphicView() const { return FGraphicView; }
-    // Stores the view, rebuilds, resets the view and zooms to the whole drawing.
-    void ChangeView(TAKGraphicView aView);
-
     // The beam corners T0 to T13 and the support corners A0 to A7 of the last build.
     const cad::TPoint3DList& TraegerPoints() const { return FplTraeger; }
     const cad::TPoint3DList& AuflagerPoints() const { return FplAuflager; }
 
 protected:
-    void SetupView() override;
     void BuildScene() override;
     // The text of the construction's sort order; empty for none and for an unknown one.
     QString GetHintText(cad::TUniversalCADObject* aConstruction) override;
@@ -76,8 +52,6 @@ private:
     model::TAKPosition* GetPosition() const;
     // The position's current result, when it has one; the screws and their dimensions need it.
     static const model::ak::TAKResult* CurrentResult(const model::TAKPosition& aPosition);
-    // The group, current and with a construction to draw into.
-    void BeginGroup(const QString& aName, bool aShellFang);
 
     void CalcScale(const model::TAKPosition& aPosition);
     void CalcTraeger(const model::TAKPosition& aPosition);
@@ -93,8 +67,6 @@ private:
     // The drawn height of the support block below the bearing face.
     double AuflagerHoehe(const model::TAKPosition& aPosition) const;
 
-    TAKGraphicInput FGraphicInput = giBauteile;
-    TAKGraphicView FGraphicView = gv3D;
     cad::TPoint3DList FplTraeger;
     cad::TPointList FplTraeger_O;
     cad::TPointList FplTraeger_U;

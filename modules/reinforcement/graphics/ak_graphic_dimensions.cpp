@@ -4,7 +4,6 @@
 #include "modules/reinforcement/graphics/ak_graphic.h"
 
 #include "cad/document/universal_cad_list.h"
-#include "core/objectstore/store_locale.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/ak_position.h"
 
@@ -16,28 +15,6 @@ namespace modules::reinforcement {
 
 using cad::TPoint3D;
 
-namespace {
-
-// Whole millimetres.
-QString AKMm(double aValue)
-{
-    return QString::asprintf("%.0f", aValue);
-}
-
-// The load distance is drawn at most this long (mm); its text always shows the value.
-constexpr double cAKMaxLoadDistance = 200;
-// A load arrow of factor 1 is this long (mm), its label stands 2/3 of it above the arrow's start.
-constexpr double cAKArrowLength = 70;
-constexpr double cAKArrowBelowSupport = 25;
-
-// A load with two decimals in the program's number format.
-QString AKKn(double aValue)
-{
-    return objectstore::StoreLocale().toString(aValue, 'f', 2);
-}
-
-} // namespace
-
 void TAKGraphic::DrawDimensions(const model::TAKPosition& aPosition)
 {
     using namespace model::ak;
@@ -47,35 +24,30 @@ void TAKGraphic::DrawDimensions(const model::TAKPosition& aPosition)
     const double u = Scale();
     const bool front = FGraphicView == gv2DVorn;
     const bool side = FGraphicView == gv2DSeite;
-    const auto dimension = [this](int aId, const TPoint3D& aFrom, const TPoint3D& aTo,
-                                  const TPoint3D& aDirection, double aLevel, int aAttachment,
-                                  const QString& aText, int aCount = 1) {
-        AddDimensionConstruction(aId, aFrom, aTo, aDirection, aText, aAttachment, aLevel, 0, aCount, true);
-    };
 
     switch (FGraphicInput) {
     case giBauteile: {
-        const QString h = AKMm(aPosition.Traeger().FHoehe);
-        const QString hef = AKMm(aPosition.Traeger().FHoeheResttraeger);
+        const QString h = Mm(aPosition.Traeger().FHoehe);
+        const QString hef = Mm(aPosition.Traeger().FHoeheResttraeger);
         if (front) {
             // The heights stand outside whichever of beam and support is wider.
-            dimension(tagTraegerHoehe, T[2], T[12], cPlusX, std::max(T[1].x, A[1].x), 4, h);
-            dimension(tagTraegerHoeheResttraeger, T[0], T[4], cMinusX, std::min(T[0].x, A[0].x), 6, hef);
+            Dimension(tagTraegerHoehe, T[2], T[12], cPlusX, std::max(T[1].x, A[1].x), 4, h);
+            Dimension(tagTraegerHoeheResttraeger, T[0], T[4], cMinusX, std::min(T[0].x, A[0].x), 6, hef);
         } else {
             // Clear of the break line of the cut end.
-            dimension(tagTraegerHoehe, T[2], T[12], cMinusY, T[3].y - 10, 4, h);
-            dimension(tagTraegerHoeheResttraeger, T[0], T[4], side ? cPlusY : cMinusX, 0, 6, hef);
+            Dimension(tagTraegerHoehe, T[2], T[12], cMinusY, T[3].y - 10, 4, h);
+            Dimension(tagTraegerHoeheResttraeger, T[0], T[4], side ? cPlusY : cMinusX, 0, 6, hef);
         }
         if (!side) {
-            dimension(tagTraegerBreite, T[0], T[1], cPlusZ, 0, 8, AKMm(aPosition.Traeger().FBreite));
-            dimension(tagAuflagerBreite, A[7], A[6], cMinusZ, 0, 2, AKMm(aPosition.Auflager().FBreite));
+            Dimension(tagTraegerBreite, T[0], T[1], cPlusZ, 0, 8, Mm(aPosition.Traeger().FBreite));
+            Dimension(tagAuflagerBreite, A[7], A[6], cMinusZ, 0, 2, Mm(aPosition.Auflager().FBreite));
         }
         if (!front) {
-            dimension(tagAuflagerAbstand, {T[1].x, A[2].y, T[1].z}, {T[1].x, 0, T[1].z}, cPlusZ, 0, 8,
-                      AKMm(aPosition.Auflager().FAbstand));
-            dimension(tagAuflagerLaenge, A[4], A[7], cMinusZ, 0, 2, AKMm(aPosition.Auflager().FLaenge));
-            dimension(tagAuflagerUeberstand, T[1], {T[1].x, A[1].y, T[1].z}, cPlusZ, 0, 8,
-                      AKMm(aPosition.Auflager().FUeberstand));
+            Dimension(tagAuflagerAbstand, {T[1].x, A[2].y, T[1].z}, {T[1].x, 0, T[1].z}, cPlusZ, 0, 8,
+                      Mm(aPosition.Auflager().FAbstand));
+            Dimension(tagAuflagerLaenge, A[4], A[7], cMinusZ, 0, 2, Mm(aPosition.Auflager().FLaenge));
+            Dimension(tagAuflagerUeberstand, T[1], {T[1].x, A[1].y, T[1].z}, cPlusZ, 0, 8,
+                      Mm(aPosition.Auflager().FUeberstand));
         }
         break;
     }
@@ -83,8 +55,8 @@ void TAKGraphic::DrawDimensions(const model::TAKPosition& aPosition)
         if (!front) {
             const double e = aPosition.Belastung().FAbstandEinwirkung;
             const TPoint3D C{0, aPosition.Auflager().FAbstand * u, T[0].z};
-            dimension(tagAbstandEinwirkung, C, C + TPoint3D{0, -std::min(e, cAKMaxLoadDistance) * u, 0},
-                      cPlusZ, 0, 8, AKMm(e));
+            Dimension(tagAbstandEinwirkung, C, C + TPoint3D{0, -std::min(e, cMaxLoadDistance) * u, 0}, cPlusZ,
+                      0, 8, Mm(e));
         }
         break;
     case giSchrauben: {
@@ -95,17 +67,17 @@ void TAKGraphic::DrawDimensions(const model::TAKPosition& aPosition)
         const double aE0 = result->Abstand_a_E0 * u;
         const double aE90 = result->Abstand_a_E90 * u;
         if (!front)
-            dimension(idAbstandE0, T[10], T[10] + TPoint3D{0, -aE0, 0}, cMinusZ, 0, 2,
-                      AKMm(result->Abstand_a_E0));
+            Dimension(idAbstandE0, T[10], T[10] + TPoint3D{0, -aE0, 0}, cMinusZ, 0, 2,
+                      Mm(result->Abstand_a_E0));
         if (!side) {
             const TPoint3D RL{T[0].x, -aE0, T[0].z};
             const TPoint3D RR{T[1].x, -aE0, T[1].z};
-            const QString edge = AKMm(result->Abstand_a_E90);
-            dimension(idRandabstand, RL, RL + TPoint3D{aE90, 0, 0}, cPlusZ, 0, 8, edge);
-            dimension(idRandabstand, RR, RR + TPoint3D{-aE90, 0, 0}, cPlusZ, 0, 8, edge);
+            const QString edge = Mm(result->Abstand_a_E90);
+            Dimension(idRandabstand, RL, RL + TPoint3D{aE90, 0, 0}, cPlusZ, 0, 8, edge);
+            Dimension(idRandabstand, RR, RR + TPoint3D{-aE90, 0, 0}, cPlusZ, 0, 8, edge);
             if (result->AnzahlSchrauben > 1)
-                dimension(idSchraubenabstand, RL + TPoint3D{aE90, 0, 0}, RR + TPoint3D{-aE90, 0, 0}, cPlusZ,
-                          0, 8, AKMm(result->Abstand_a_S90), result->AnzahlSchrauben - 1);
+                Dimension(idSchraubenabstand, RL + TPoint3D{aE90, 0, 0}, RR + TPoint3D{-aE90, 0, 0}, cPlusZ,
+                          0, 8, Mm(result->Abstand_a_S90), result->AnzahlSchrauben - 1);
         }
         break;
     }
@@ -119,32 +91,10 @@ void TAKGraphic::DrawLoads(const model::TAKPosition& aPosition)
         return;
     const auto& A = FplAuflager;
     const double u = Scale();
-    // The offsets along the beam from the support's centre; the front view sets them off across it,
-    // the other way round.
-    const bool front = FGraphicView == gv2DVorn;
-    const TPoint3D M = A[4].Middle(A[6]);
-    const auto at = [&](double aAlong, double aUp) {
-        return front ? M + TPoint3D{-aAlong * u, 0, aUp * u} : M + TPoint3D{0, aAlong * u, aUp * u};
-    };
-
-    AddConstruction(QStringLiteral("Last Achse Z"), 0, true);
-    AddAxisLine(A[0].Middle(A[2]), cPlusZ);
-
-    AddConstruction(QStringLiteral("Abstand Einwirkung"), 0, true);
-    const double e = std::min(aPosition.Belastung().FAbstandEinwirkung, cAKMaxLoadDistance);
-    // An arrow 20 long that ends on the top face where the load acts.
-    AddLoadArrow(cColorBlack, {0, (aPosition.Auflager().FAbstand - e) * u, FplTraeger[0].z + 20 * u}, cMinusZ,
-                 20 / cAKArrowLength);
-
-    const double labelUp = -(2.0 / 3.0 * cAKArrowLength + cAKArrowBelowSupport);
-    const double arrowUp = -(cAKArrowBelowSupport + cAKArrowLength);
-    AddConstruction(QStringLiteral("Staendige Last"), model::ak::tagStaendigeLast, true);
-    AddLabel(cColorBlack, at(30, labelUp), AKKn(aPosition.Belastung().FStaendigeLast), 6);
-    AddLoadArrow(cColorBlack, at(20, arrowUp), cPlusZ, 1.0);
-
-    AddConstruction(QStringLiteral("Veraenderliche Last"), model::ak::tagVeraenderlicheLast, true);
-    AddLabel(cColorGrey, at(-30, labelUp), AKKn(aPosition.Belastung().FVeraenderlicheLast), 4);
-    AddLoadArrow(cColorGrey, at(-20, arrowUp), cPlusZ, 1.0);
+    const double e = std::min(aPosition.Belastung().FAbstandEinwirkung, cMaxLoadDistance);
+    DrawLoadScheme(A[0].Middle(A[2]), {0, (aPosition.Auflager().FAbstand - e) * u, FplTraeger[0].z + 20 * u},
+                   A[4].Middle(A[6]), model::ak::tagStaendigeLast, aPosition.Belastung().FStaendigeLast,
+                   model::ak::tagVeraenderlicheLast, aPosition.Belastung().FVeraenderlicheLast);
 }
 
 } // namespace modules::reinforcement

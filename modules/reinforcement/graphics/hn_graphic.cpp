@@ -2,17 +2,12 @@
 // edges, faces and screws, and the hints.
 #include "modules/reinforcement/graphics/hn_graphic.h"
 
-#include "app/frame/dm_branding.h"
-#include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/mouse_interaction.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_view.h"
-#include "model/dm_skarvel.h"
-#include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "model/project/skarvel_project.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +19,6 @@ using cad::TPointList;
 
 namespace {
 
-// Colour indices of the coordinate arrows x, y and z.
-constexpr int cHNAxisColorX = 92;
-constexpr int cHNAxisColorY = 172;
-constexpr int cHNAxisColorZ = 12;
 // The drawing scale: drawing units per millimetre.
 constexpr double cHNScale = 0.5;
 // The amplitude of the break lines, drawing units.
@@ -56,37 +47,19 @@ TPointList HNFace(std::initializer_list<TPoint3D> aCorners, const TPointList& aB
 
 } // namespace
 
-THNGraphic::THNGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
-{
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(cHNAxisColorX, cHNAxisColorY, cHNAxisColorZ);
-    axes.SetEnableLightning(false, false);
-    axes.Build();
-}
+THNGraphic::THNGraphic(QWidget* aParent) : TReinforcementGraphic(aParent) {}
 
 THNGraphic::~THNGraphic() = default;
 
 void THNGraphic::ChangeView(THNGraphicView aView)
 {
-    FGraphicView = aView;
+    FHNView = aView;
     Rebuild_ResetView_ZoomAll();
 }
 
 model::THNPosition* THNGraphic::GetPosition()
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? dynamic_cast<model::THNPosition*>(project->CurrentPosition()) : nullptr;
-}
-
-void THNGraphic::BeginGroup(const QString& aName, bool aShellFang)
-{
-    GetOrCreateGroup(aName, 0, aShellFang);
-    // A group that existed before comes back without a current construction.
-    if (Document()->CurrentConstruction() == nullptr)
-        AddConstruction(aName, 0, aShellFang);
+    return dynamic_cast<model::THNPosition*>(CurrentPosition());
 }
 
 void THNGraphic::SetupView()
@@ -97,7 +70,7 @@ void THNGraphic::SetupView()
     const TViewUpdate update(*view);
     cad::TMouseInteraction& mouse = MouseInteraction();
     mouse.EnablePan(Qt::LeftButton);
-    switch (FGraphicView) {
+    switch (FHNView) {
     case gv3D:
         mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
         SetCameraStyle(cad::csPerspective);
@@ -122,7 +95,7 @@ void THNGraphic::CalcScale(const model::THNPosition& aPosition)
     const double hmax = std::max(aPosition.Haupttraeger().FHoehe, aPosition.Nebentraeger().FHoehe);
     const double L = FGeometry.laengeHaupttraeger;
     const double across = aPosition.Haupttraeger().FBreite + FGeometry.laengeNebentraeger;
-    switch (FGraphicView) {
+    switch (FHNView) {
     case gv3D:
         SetScaleDim(std::max({hmax, L, across}) / 650);
         break;
@@ -194,7 +167,7 @@ void THNGraphic::DrawRaender()
     AddOutlineLines(FplHaupttraeger_HO, FplHaupttraeger_HU);
     for (const auto& edge : cNTEdges)
         AddEdgeLine(NT[edge[0]], NT[edge[1]], 1);
-    if (FGraphicView == gv2DSeite)
+    if (FHNView == gv2DSeite)
         AddOutlineLines(FplNebentraeger_S, {});
     else
         AddOutlineLines(FplNebentraeger_O, FplNebentraeger_U);
@@ -230,7 +203,7 @@ void THNGraphic::DrawNebentraeger()
     BeginGroup(QStringLiteral("Nebentraeger"), false);
     const auto& NT = FGeometry.nebentraeger;
     const TPoint3D axis = (NT[1] - NT[0]).NormalizeOrOrigin();
-    if (FGraphicView == gv2DSeite) {
+    if (FHNView == gv2DSeite) {
         TPointList side = FplNebentraeger_S;
         side.push_back(NT[1]);
         side.push_back(NT[5]);
@@ -242,7 +215,7 @@ void THNGraphic::DrawNebentraeger()
         AddClosedPolyline(cPlusZ, HNFace({NT[0], NT[1], NT[2]}, FplNebentraeger_O), 0,
                           AlignTexture(axis, cPlusZ, cHNHolzOben));
     };
-    if (FGraphicView == gv2DOben) {
+    if (FHNView == gv2DOben) {
         top();
         return;
     }
@@ -257,14 +230,7 @@ void THNGraphic::DrawNebentraeger()
 
 QString THNGraphic::GetHintText(cad::TUniversalCADObject* aConstruction)
 {
-    if (aConstruction == nullptr)
-        return QString();
-    struct Hint
-    {
-        int id;
-        std::int32_t textId;
-    };
-    static constexpr Hint cHNHints[] = {
+    static constexpr THint cHNHints[] = {
         {model::hn::tagHaupttraegerHoehe, 20000252},
         {model::hn::tagHaupttraegerBreite, 20000253},
         {model::hn::tagNebentraegerHoehe, 20000254},
@@ -278,10 +244,7 @@ QString THNGraphic::GetHintText(cad::TUniversalCADObject* aConstruction)
         {idSchraubenabstandNT, 20000067},
         {idSchraubenabstandHT, 20000067},
     };
-    for (const Hint& hint : cHNHints)
-        if (hint.id == aConstruction->SortOrder())
-            return model::GetLanguageText(hint.textId);
-    return QString();
+    return HintText(aConstruction, cHNHints);
 }
 
 } // namespace modules::reinforcement

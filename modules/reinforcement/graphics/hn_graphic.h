@@ -4,9 +4,9 @@
 // loads, or the installation dimension and the spacings of the screws.
 #pragma once
 
-#include "app/graphics/skarvel_graphic.h"
 #include "cad/geometry/point3d_list.h"
 #include "modules/reinforcement/calc/hn_geometry.h"
+#include "modules/reinforcement/graphics/reinforcement_graphic.h"
 
 #include <cstdint>
 
@@ -26,17 +26,16 @@ namespace modules::reinforcement {
 // (BuildHNGeometry at Scale 0.5), the one the calculation checks; the drawing computes none of them
 // again and writes nothing back. Without a current result, or with a result without article, the
 // members are drawn at the fallback length of the geometry and no screw is drawn.
-class THNGraphic : public app::TSkarvelGraphic
+class THNGraphic : public TReinforcementGraphic
 {
 public:
-    // Which input the drawing shows.
-    enum THNGraphicInput : std::uint8_t
-    {
-        giBauteile,  // members
-        giBelastung, // loads
-        giSchrauben  // screws
-    };
+    // The inputs of the reinforcement drawings.
+    using THNGraphicInput = TReinforcementGraphicInput;
+    static constexpr THNGraphicInput giBauteile = modules::reinforcement::giBauteile;
+    static constexpr THNGraphicInput giBelastung = modules::reinforcement::giBelastung;
+    static constexpr THNGraphicInput giSchrauben = modules::reinforcement::giSchrauben;
 
+    // The joint has a view from above in place of the front view.
     enum THNGraphicView : std::uint8_t
     {
         gv3D,      // perspective
@@ -58,10 +57,7 @@ public:
     explicit THNGraphic(QWidget* aParent);
     ~THNGraphic() override;
 
-    // Written without a rebuild; the caller rebuilds or changes the view afterwards.
-    THNGraphicInput GraphicInput() const { return FGraphicInput; }
-    void SetGraphicInput(THNGraphicInput aValue) { FGraphicInput = aValue; }
-    THNGraphicView GraphicView() const { return FGraphicView; }
+    THNGraphicView GraphicView() const { return FHNView; }
     // Stores the view, rebuilds, resets the view and zooms to the whole drawing.
     void ChangeView(THNGraphicView aView);
 
@@ -76,8 +72,6 @@ protected:
 
 private:
     static model::THNPosition* GetPosition();
-    // The group, current and with a construction to draw into.
-    void BeginGroup(const QString& aName, bool aShellFang);
 
     void CalcScale(const model::THNPosition& aPosition);
     void CalcBreakLines();
@@ -89,8 +83,7 @@ private:
     void DrawHaupttraeger();
     void DrawNebentraeger();
 
-    THNGraphicInput FGraphicInput = giBauteile;
-    THNGraphicView FGraphicView = gv3D;
+    THNGraphicView FHNView = gv3D;
     THNGeometry FGeometry;
     cad::TPointList FplHaupttraeger_VO;
     cad::TPointList FplHaupttraeger_VU;

@@ -4,7 +4,6 @@
 #include "modules/reinforcement/graphics/hn_graphic.h"
 
 #include "cad/entities/line.h"
-#include "core/objectstore/store_locale.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/hn_position.h"
 
@@ -17,18 +16,6 @@ namespace modules::reinforcement {
 using cad::TPoint3D;
 
 namespace {
-
-// Whole millimetres.
-QString HNMm(double aValue)
-{
-    return QString::asprintf("%.0f", aValue);
-}
-
-// A load with two decimals in the program's number format.
-QString HNKn(double aValue)
-{
-    return objectstore::StoreLocale().toString(aValue, 'f', 2);
-}
 
 bool HNFinitePoint(const TPoint3D& aPoint)
 {
@@ -49,30 +36,30 @@ void THNGraphic::DrawDimensions(const model::THNPosition& aPosition, const model
     BeginGroup(QStringLiteral("Dimensions"), true);
     const auto& HT = FGeometry.haupttraeger;
     const auto& NT = FGeometry.nebentraeger;
-    const bool side = FGraphicView == gv2DSeite;
-    const bool top = FGraphicView == gv2DOben;
+    const bool side = FHNView == gv2DSeite;
+    const bool top = FHNView == gv2DOben;
     switch (FGraphicInput) {
     case giBauteile: {
         const TPoint3D out = (NT[0] - NT[1]).NormalizeOrOrigin();
         if (!top)
             AddDimensionConstruction(model::hn::tagHaupttraegerHoehe, HT[1], HT[5], cPlusX,
-                                     HNMm(aPosition.Haupttraeger().FHoehe), 4, 0, 0, 1, true);
+                                     Mm(aPosition.Haupttraeger().FHoehe), 4, 0, 0, 1, true);
         AddDimensionConstruction(model::hn::tagHaupttraegerBreite, HT[3], HT[2], side ? cPlusZ : cPlusY,
-                                 HNMm(aPosition.Haupttraeger().FBreite), 8, 0, side ? 0 : 10, 1, true);
+                                 Mm(aPosition.Haupttraeger().FBreite), 8, 0, side ? 0 : 10, 1, true);
         if (!top)
             AddDimensionConstruction(model::hn::tagNebentraegerHoehe, NT[0], NT[4], side ? cMinusX : out,
-                                     HNMm(aPosition.Nebentraeger().FHoehe), 6, 0, 10, 1, true);
+                                     Mm(aPosition.Nebentraeger().FHoehe), 6, 0, 10, 1, true);
         if (side)
             break;
         AddDimensionConstruction(model::hn::tagNebentraegerBreite, NT[0], NT[3], out,
-                                 HNMm(aPosition.Nebentraeger().FBreite), 6, 0, 10, 1, true);
+                                 Mm(aPosition.Nebentraeger().FBreite), 6, 0, 10, 1, true);
         // The arc between the secondary beam's edge at +y and the joint face.
         const double sd = ScaleDim();
         const TPoint3D u23 = (NT[3] - NT[2]).NormalizeOrOrigin();
         const TPoint3D C = NT[2] + u23 * (20 * sd) + TPoint3D{0, 20 * sd, 0};
         AddArcDimensionConstruction(model::hn::tagAnschlusswinkel, C, C + u23 * (50 * sd),
                                     C + TPoint3D{0, 50 * sd, 0}, cPlusZ,
-                                    HNMm(aPosition.Nebentraeger().FAnschlusswinkel), 9);
+                                    Mm(aPosition.Nebentraeger().FAnschlusswinkel), 9);
         break;
     }
     case giBelastung:
@@ -95,8 +82,8 @@ void THNGraphic::DrawScrewDimensions(const model::hn::THNResult& aResult)
                                   double aExtra, int aCount) {
         if (!std::isfinite(aValue) || !HNFinitePoint(aFrom) || !HNFinitePoint(aTo))
             return;
-        AddDimensionConstruction(aId, aFrom, aTo, aDirection, HNMm(aValue), aAttachment, aLevel, aExtra,
-                                 aCount, true);
+        AddDimensionConstruction(aId, aFrom, aTo, aDirection, Mm(aValue), aAttachment, aLevel, aExtra, aCount,
+                                 true);
     };
     const double aMD = aResult.Montagemass_a_MD;
     const double aE90 = aResult.Abstand_a_E90_NT;
@@ -104,7 +91,7 @@ void THNGraphic::DrawScrewDimensions(const model::hn::THNResult& aResult)
     // Only whole pairs are laid out.
     const int pairs = aResult.AnzahlSchrauben / 2;
 
-    if (FGraphicView != gv2DOben) {
+    if (FHNView != gv2DOben) {
         // The installation dimension on both sides of the joint face, each with an auxiliary line from
         // its outer end to the head of the first pair, both lifted by one unit above the top faces.
         const TPoint3D lift{0, 0, s};
@@ -121,7 +108,7 @@ void THNGraphic::DrawScrewDimensions(const model::hn::THNResult& aResult)
         dimension(idMontagemass, HT[3], outerHT, cPlusZ, aMD, 8, 0, 0, 1);
         auxiliary(outerHT, FGeometry.pntHTScrew);
     }
-    if (FGraphicView == gv2DSeite)
+    if (FHNView == gv2DSeite)
         return;
     const TPoint3D u03 = (NT[3] - NT[0]).NormalizeOrOrigin();
     const TPoint3D u30 = u03 * -1.0;
@@ -150,19 +137,19 @@ void THNGraphic::DrawLoads(const model::THNPosition& aPosition)
     AddConstruction(QStringLiteral("Last Achse Z"), 0, true);
     AddAxisLine(cad::cOrigin3D, cPlusZ);
     // From above the arrows would stand on end: the axis alone.
-    if (FGraphicView == gv2DOben)
+    if (FHNView == gv2DOben)
         return;
     // The permanent load on one side of the axis, the variable load on the other: along the main
     // beam in the 3D view, across it in the side view.
-    const bool side = FGraphicView == gv2DSeite;
+    const bool side = FHNView == gv2DSeite;
     const auto at = [&](double aOffset, double aUp) {
         return side ? TPoint3D{-aOffset * s, 0, aUp * s} : TPoint3D{0, aOffset * s, aUp * s};
     };
     AddConstruction(QStringLiteral("Staendige Last"), model::hn::tagStaendigeLast, true);
-    AddLabel(cColorBlack, at(30, cHNLabelHeight), HNKn(aPosition.Belastung().FStaendigeLast), 6);
+    AddLabel(cColorBlack, at(30, cHNLabelHeight), Kn(aPosition.Belastung().FStaendigeLast), 6);
     AddLoadArrow(cColorBlack, at(20, cHNArrowStart), cMinusZ, 1.0);
     AddConstruction(QStringLiteral("Veraenderliche Last"), model::hn::tagVeraenderlicheLast, true);
-    AddLabel(cColorGrey, at(-30, cHNLabelHeight), HNKn(aPosition.Belastung().FVeraenderlicheLast), 4);
+    AddLabel(cColorGrey, at(-30, cHNLabelHeight), Kn(aPosition.Belastung().FVeraenderlicheLast), 4);
     AddLoadArrow(cColorGrey, at(-20, cHNArrowStart), cMinusZ, 1.0);
 }
 

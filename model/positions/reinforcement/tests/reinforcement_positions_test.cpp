@@ -4,7 +4,12 @@
 #include "model/positions/reinforcement/av_position.h"
 #include "model/positions/reinforcement/hn_position.h"
 
+#include "model/positions/position_classes.h"
 #include "model/positions/tests/position_json.h"
+#include "model/project/skarvel_project.h"
+#include "model/project/tests/settings_fixture.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +34,53 @@ TEST(AVPosition, SupportSurvivesASaveAndMissingKeysKeepTheDefaults)
     EXPECT_EQ(reopened.Auflager().FBreite, 100);
     EXPECT_EQ(reopened.Auflager().FUeberstand, 50);
     EXPECT_EQ(reopened.Auflager().FAuflager, engineering::aufEnd);
+}
+
+class AVProjectFile : public testing::SettingsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        RegisterPositionClasses();
+        ASSERT_TRUE(files.isValid());
+    }
+
+    QTemporaryDir files;
+};
+
+// The least distances of the screws from the support edges may be 0 (the distance then follows the
+// head's diameter alone), as may the load distance: a saved project keeps all three.
+TEST_F(AVProjectFile, LeastDistancesAndLoadDistanceOfZeroComeBackAsZero)
+{
+    TSkarvelProject project;
+    TAVPosition* position = project.Positions().NewAVPosition();
+    position->InitDefaultValues();
+    position->Schrauben().FMinAbstand0 = 0;
+    position->Schrauben().FMinAbstand90 = 0;
+    position->Belastung().FAbstandEinwirkung = 0;
+    project.SetCurrentPosition(position);
+    const QString file = files.filePath(QStringLiteral("av.vyx"));
+    QString error;
+    ASSERT_TRUE(project.SaveToFile(file, &error)) << error.toStdString();
+
+    TSkarvelProject reopened;
+    QString reason;
+    QStringList notes;
+    ASSERT_EQ(reopened.LoadFromFile(file, &reason, &notes), lpSuccess) << reason.toStdString();
+    const auto* read = dynamic_cast<const TAVPosition*>(reopened.CurrentPosition());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Schrauben().FMinAbstand0, 0);
+    EXPECT_EQ(read->Schrauben().FMinAbstand90, 0);
+    EXPECT_EQ(read->Belastung().FAbstandEinwirkung, 0);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join(QLatin1Char('\n')).toStdString();
+
+    // A negative distance, which no page accepts, is still brought back to the default.
+    TAVPosition negative;
+    ASSERT_TRUE(readJson(negative, QStringLiteral(R"({"FSchrauben":{"FMinAbstand0":-5,"FMinAbstand90":0}})"),
+                         &notes));
+    EXPECT_EQ(negative.Schrauben().FMinAbstand0, 20);
+    EXPECT_EQ(negative.Schrauben().FMinAbstand90, 0);
 }
 
 TEST(AVPosition, KC90AndPartialFactorsOutsideTheirRangesAreBroughtBack)

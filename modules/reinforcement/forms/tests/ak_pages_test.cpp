@@ -5,7 +5,9 @@
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/control_tags.h"
+#include "modules/reinforcement/forms/ak_pages.h"
 #include "modules/reinforcement/forms/tests/reinforcement_page_fixture.h"
+#include "modules/reinforcement/graphics/ak_graphic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +17,10 @@ namespace modules::reinforcement {
 namespace {
 
 using namespace model::ak;
-using testing::AKCodes;
-using testing::AKPageTest;
+using AKCodes = testing::ReinforcementCodes;
+template <class TPage>
+using AKPageTest = testing::ReinforcementPageTest<TPage, model::TAKPosition, TAKGraphic,
+                                                  &model::TSkarvelPositionList::NewAKPosition>;
 
 using AKBauteilePage = AKPageTest<TfrmAKBauteile>;
 using AKBelastungPage = AKPageTest<TfrmAKBelastung>;

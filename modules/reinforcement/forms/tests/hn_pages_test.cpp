@@ -5,7 +5,9 @@
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/control_tags.h"
+#include "modules/reinforcement/forms/hn_pages.h"
 #include "modules/reinforcement/forms/tests/reinforcement_page_fixture.h"
+#include "modules/reinforcement/graphics/hn_graphic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +18,10 @@ namespace modules::reinforcement {
 namespace {
 
 namespace hnTag = model::hn;
-using testing::AKCodes;
-using testing::HNPageTest;
+using HNCodes = testing::ReinforcementCodes;
+template <class TPage>
+using HNPageTest = testing::ReinforcementPageTest<TPage, model::THNPosition, THNGraphic,
+                                                  &model::TSkarvelPositionList::NewHNPosition>;
 
 using HNBauteilePage = HNPageTest<TfrmHNBauteile>;
 using HNBelastungPage = HNPageTest<TfrmHNBelastung>;
@@ -44,8 +48,8 @@ TEST_F(HNBauteilePage, DefaultsAndTheConnectionAngleHeldBetween45And90)
     type(hnTag::tagAnschlusswinkel, "44");
     EXPECT_EQ(position->Nebentraeger().FAnschlusswinkel, 45);
     EXPECT_EQ(
-        AKCodes(codes.begin(), codes.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(codes.size()))),
-        (AKCodes{203, 9, 16, 21}));
+        HNCodes(codes.begin(), codes.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(codes.size()))),
+        (HNCodes{203, 9, 16, 21}));
     type(hnTag::tagAnschlusswinkel, "95");
     EXPECT_EQ(position->Nebentraeger().FAnschlusswinkel, 90);
 }

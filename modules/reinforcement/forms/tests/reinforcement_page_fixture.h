@@ -6,13 +6,8 @@
 #include "app/tests/drawing_fixture.h"
 #include "app/widgets/number_edit.h"
 #include "model/dm_skarvel.h"
-#include "model/positions/reinforcement/ak_position.h"
-#include "model/positions/reinforcement/hn_position.h"
+#include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
-#include "modules/reinforcement/forms/ak_pages.h"
-#include "modules/reinforcement/forms/hn_pages.h"
-#include "modules/reinforcement/graphics/ak_graphic.h"
-#include "modules/reinforcement/graphics/hn_graphic.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,19 +17,10 @@
 
 namespace modules::reinforcement::testing {
 
-using AKCodes = std::vector<std::int32_t>;
+using ReinforcementCodes = std::vector<std::int32_t>;
 
-// A new position of the module of the class TPosition in the project's list.
-inline model::TAKPosition* NewPagePosition(model::TSkarvelPositionList& aList, const model::TAKPosition*)
-{
-    return aList.NewAKPosition();
-}
-inline model::THNPosition* NewPagePosition(model::TSkarvelPositionList& aList, const model::THNPosition*)
-{
-    return aList.NewHNPosition();
-}
-
-template <class TPosition, class TGraphic, class TPage>
+template <class TPage, class TPosition, class TGraphic,
+          TPosition* (model::TSkarvelPositionList::*NewPosition)()>
 class ReinforcementPageTest : public app::testing::DrawingTest
 {
 protected:
@@ -43,7 +29,7 @@ protected:
         DrawingTest::SetUp();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = NewPagePosition(project.Positions(), static_cast<const TPosition*>(nullptr));
+        position = (project.Positions().*NewPosition)();
         position->InitDefaultValues();
         project.SetCurrentPosition(position);
         project.SetChanged(false);
@@ -96,10 +82,7 @@ protected:
     TPosition* position = nullptr;
     std::unique_ptr<TGraphic> graphic;
     std::unique_ptr<TPage> page;
-    AKCodes codes;
+    ReinforcementCodes codes;
 };
-
-template <class TPage> using AKPageTest = ReinforcementPageTest<model::TAKPosition, TAKGraphic, TPage>;
-template <class TPage> using HNPageTest = ReinforcementPageTest<model::THNPosition, THNGraphic, TPage>;
 
 } // namespace modules::reinforcement::testing

@@ -1,0 +1,151 @@
+// What the drawings of the reinforcement modules share.
+#include "modules/reinforcement/graphics/reinforcement_graphic.h"
+
+#include "app/frame/dm_branding.h"
+#include "app/graphics/coordinate_axes.h"
+#include "cad/document/cad_document.h"
+#include "cad/document/mouse_interaction.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/view/cad_camera.h"
+#include "cad/view/cad_view.h"
+#include "core/objectstore/store_locale.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+
+namespace modules::reinforcement {
+
+using cad::TPoint3D;
+
+namespace {
+
+// Colour indices of the coordinate arrows x, y and z.
+constexpr int cReinforcementAxisColorX = 92;
+constexpr int cReinforcementAxisColorY = 172;
+constexpr int cReinforcementAxisColorZ = 12;
+
+// A load arrow of factor 1 is this long (mm), its label stands 2/3 of it above the arrow's start.
+constexpr double cReinforcementArrowLength = 70;
+constexpr double cReinforcementArrowBelowSupport = 25;
+
+} // namespace
+
+TReinforcementGraphic::TReinforcementGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
+{
+    if (app::dmBranding != nullptr)
+        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
+    app::TCoordinateAxes& axes = CreateCoordinateAxes();
+    axes.SetColorsArrow(cReinforcementAxisColorX, cReinforcementAxisColorY, cReinforcementAxisColorZ);
+    axes.SetEnableLightning(false, false);
+    axes.Build();
+}
+
+TReinforcementGraphic::~TReinforcementGraphic() = default;
+
+void TReinforcementGraphic::ChangeView(TReinforcementGraphicView aView)
+{
+    FGraphicView = aView;
+    Rebuild_ResetView_ZoomAll();
+}
+
+model::TSkarvelPosition* TReinforcementGraphic::CurrentPosition()
+{
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    return project != nullptr ? project->CurrentPosition() : nullptr;
+}
+
+QString TReinforcementGraphic::HintText(const cad::TUniversalCADObject* aConstruction,
+                                        std::span<const THint> aHints)
+{
+    if (aConstruction == nullptr)
+        return QString();
+    for (const THint& hint : aHints)
+        if (hint.id == aConstruction->SortOrder())
+            return model::GetLanguageText(hint.textId);
+    return QString();
+}
+
+void TReinforcementGraphic::BeginGroup(const QString& aName, bool aShellFang)
+{
+    GetOrCreateGroup(aName, 0, aShellFang);
+    // A group that existed before comes back without a current construction.
+    if (Document()->CurrentConstruction() == nullptr)
+        AddConstruction(aName, 0, aShellFang);
+}
+
+void TReinforcementGraphic::SetupView()
+{
+    cad::TCAD_View* view = View();
+    if (view == nullptr)
+        return;
+    const TViewUpdate update(*view);
+    cad::TMouseInteraction& mouse = MouseInteraction();
+    mouse.EnablePan(Qt::LeftButton);
+    switch (FGraphicView) {
+    case gv3D:
+        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
+        SetCameraStyle(cad::csPerspective);
+        view->RotateAxis(cad::rotX, 75);
+        view->RotateAxis(cad::rotZ, -60);
+        break;
+    case gv2DVorn:
+        mouse.DisableRotate();
+        SetCameraStyle(cad::csOrthogonal);
+        view->RotateAxis(cad::rotX, 90);
+        break;
+    case gv2DSeite:
+        mouse.DisableRotate();
+        SetCameraStyle(cad::csOrthogonal);
+        view->RotateAxis(cad::rotX, 90);
+        view->RotateAxis(cad::rotZ, -90);
+        break;
+    }
+}
+
+void TReinforcementGraphic::Dimension(int aId, const TPoint3D& aFrom, const TPoint3D& aTo,
+                                      const TPoint3D& aDirection, double aLevel, int aAttachment,
+                                      const QString& aText, int aCount, double aExtraOffset)
+{
+    AddDimensionConstruction(aId, aFrom, aTo, aDirection, aText, aAttachment, aLevel, aExtraOffset, aCount,
+                             true);
+}
+
+QString TReinforcementGraphic::Mm(double aValue)
+{
+    return QString::asprintf("%.0f", aValue);
+}
+
+QString TReinforcementGraphic::Kn(double aValue)
+{
+    return objectstore::StoreLocale().toString(aValue, 'f', 2);
+}
+
+void TReinforcementGraphic::DrawLoadScheme(const TPoint3D& aAxisPoint, const TPoint3D& aDistanceArrow,
+                                           const TPoint3D& M, int aTagG, double aG, int aTagQ, double aQ)
+{
+    const double u = Scale();
+    const bool front = FGraphicView == gv2DVorn;
+    const auto at = [&](double aAlong, double aUp) {
+        return front ? M + TPoint3D{-aAlong * u, 0, aUp * u} : M + TPoint3D{0, aAlong * u, aUp * u};
+    };
+
+    AddConstruction(QStringLiteral("Last Achse Z"), 0, true);
+    AddAxisLine(aAxisPoint, cPlusZ);
+
+    AddConstruction(QStringLiteral("Abstand Einwirkung"), 0, true);
+    // An arrow 20 long that ends on the top face where the load acts.
+    AddLoadArrow(cColorBlack, aDistanceArrow, cMinusZ, 20 / cReinforcementArrowLength);
+
+    const double labelUp = -(2.0 / 3.0 * cReinforcementArrowLength + cReinforcementArrowBelowSupport);
+    const double arrowUp = -(cReinforcementArrowBelowSupport + cReinforcementArrowLength);
+    AddConstruction(QStringLiteral("Staendige Last"), aTagG, true);
+    AddLabel(cColorBlack, at(30, labelUp), Kn(aG), 6);
+    AddLoadArrow(cColorBlack, at(20, arrowUp), cPlusZ, 1.0);
+
+    AddConstruction(QStringLiteral("Veraenderliche Last"), aTagQ, true);
+    AddLabel(cColorGrey, at(-30, labelUp), Kn(aQ), 4);
+    AddLoadArrow(cColorGrey, at(-20, arrowUp), cPlusZ, 1.0);
+}
+
+} // namespace modules::reinforcement
