@@ -3,7 +3,7 @@
 // the current notch position.
 #pragma once
 
-#include "modules/frame/module_report.h"
+#include "modules/reinforcement/report/reinforcement_report.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace modules::reinforcement {
 
 class TAKGraphic;
 
-class TAKReport : public frame::TModuleReport
+class TAKReport : public TReinforcementReport
 {
 public:
     // The report's own drawing stands on the first draw parent.

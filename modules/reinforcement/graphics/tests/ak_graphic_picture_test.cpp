@@ -1,35 +1,14 @@
 // Pictures of the notch drawing against their goldens: the default position with a two-screw result
 // in every view for every input, the jitter seeded.
-#include "app/graphics/tests/graphic_fixture.h"
 #include "cad/view/cad_view.h"
 #include "modules/reinforcement/graphics/tests/ak_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::reinforcement {
 namespace {
 
 using namespace testing;
 
-class AKGraphicPicture : public AKGraphicTest
-{
-protected:
-    // The picture of the input in the view, as the report draws it, against golden/<name>.png.
-    void ExpectPicture(TAKGraphicInput aInput, TAKGraphicView aView, const QString& aName)
-    {
-        graphic->SetJitterSeed(17);
-        Show(aInput, aView);
-        app::testing::SettleView(*graphic);
-        QImage picture(600, 400, QImage::Format_RGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
-        const std::string mismatch = testsupport::compareWithGolden(
-            picture, testsupport::TestDataPath("modules/reinforcement/graphics/tests/golden/") + aName +
-                         QStringLiteral(".png"));
-        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
-    }
-};
+using AKGraphicPicture = AKGraphicTest;
 
 TEST_F(AKGraphicPicture, DefaultPositionInEveryViewForEveryInput)
 {

@@ -1,7 +1,7 @@
 // What the beam joint drawing tests share: the frame's drawing fixture with a joint position (its
 // defaults: main beam 400 x 200, secondary beam 360 x 180 at 90 degrees) as the project's current one,
 // a result laid out as a test chooses, the drawing on the fixture's panel with its jitter seeded, and
-// a reader of the screws, which the drawing puts into the edges' group.
+// a reader of the screws, which the drawing puts into the edges' group; the screw 240 mm long.
 #pragma once
 
 #include "cad/entities/line.h"
@@ -18,32 +18,20 @@
 
 namespace modules::reinforcement::testing {
 
-// Opens the hint to the tests.
-class TTestHNGraphic : public THNGraphic
-{
-public:
-    using THNGraphic::GetHintText;
-    using THNGraphic::THNGraphic;
-};
-
-class HNGraphicTest : public app::testing::DrawingTest
+class HNGraphicTest : public ReinforcementGraphicTest<THNGraphic>
 {
 protected:
     void SetUp() override
     {
-        DrawingTest::SetUp();
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        position = project.Positions().NewHNPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        graphic = std::make_unique<TTestHNGraphic>(Panel());
-        graphic->SetJitterSeed(4711);
+        ReinforcementGraphicTest<THNGraphic>::SetUp();
+        article.SetLength(240);
     }
 
-    void TearDown() override
+    void MakePosition(model::TSkarvelProject& aProject) override
     {
-        graphic.reset();
-        DrawingTest::TearDown();
+        position = aProject.Positions().NewHNPosition();
+        position->InitDefaultValues();
+        aProject.SetCurrentPosition(position);
     }
 
     // The current result: n screws of the 240 mm article; the pairs spread evenly over the secondary
@@ -52,7 +40,7 @@ protected:
     model::hn::THNResult& SetResult(int n, const model::TScrewArticle* aArticle)
     {
         position->ClearResults();
-        model::hn::THNResult& result = *position->ResultList().NewResult(&testScrew.screw, aArticle);
+        model::hn::THNResult& result = *position->ResultList().NewResult(&screw, aArticle);
         const double spacing = 168.0 / (n / 2 + 1);
         result.AnzahlSchrauben = n;
         result.Verankerungslaenge_l_adk = 120;
@@ -66,17 +54,12 @@ protected:
         position->SetCurrentResult(&result);
         return result;
     }
-    model::hn::THNResult& SetResult(int n) { return SetResult(n, &testScrew.article); }
+    model::hn::THNResult& SetResult(int n) { return SetResult(n, &article); }
 
     void Show(THNGraphic::THNGraphicInput aInput, THNGraphic::THNGraphicView aView)
     {
         graphic->SetGraphicInput(aInput);
         graphic->ChangeView(aView);
-    }
-
-    const TUniversalCADObject* group(const char* aName) const
-    {
-        return app::testing::FindGroup(*graphic->Document(), QString::fromLatin1(aName));
     }
 
     // The screws of the edges' group: every entity there that is no edge line.
@@ -90,8 +73,6 @@ protected:
     }
 
     model::THNPosition* position = nullptr;
-    TTestScrew testScrew{240};
-    std::unique_ptr<TTestHNGraphic> graphic;
 };
 
 } // namespace modules::reinforcement::testing

@@ -58,9 +58,9 @@ TEST_F(HNGraphicTest, PairsAndSpacingDimensionsByCount)
     for (const Case& c : cases) {
         SetResult(c.n);
         Show(G::giSchrauben, G::gv3D);
-        EXPECT_EQ(DimensionIdsOf(*graphic), c.ids) << c.n;
+        EXPECT_EQ(DimensionIds(*graphic), c.ids) << c.n;
         EXPECT_EQ(screws().size(), c.screws) << c.n;
-        for (const TDrawnDimension& d : DimensionsOf(*graphic)) {
+        for (const ReinforcementDimension& d : Dimensions(*graphic)) {
             if (d.id == G::idSchraubenabstandNT || d.id == G::idSchraubenabstandHT) {
                 EXPECT_EQ(d.text, c.spacing) << c.n << " " << d.id;
             }
@@ -72,9 +72,9 @@ TEST_F(HNGraphicTest, PairsAndSpacingDimensionsByCount)
     // The side view has the installation dimension alone, the top view no installation dimension.
     SetResult(4);
     Show(G::giSchrauben, G::gv2DSeite);
-    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{501, 501}));
+    EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{501, 501}));
     Show(G::giSchrauben, G::gv2DOben);
-    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{502, 502, 503, 504, 505}));
+    EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{502, 502, 503, 504, 505}));
 }
 
 TEST_F(HNGraphicTest, LoadArrowsIn3DAndSideTheAxisAloneFromAbove)
@@ -88,7 +88,7 @@ TEST_F(HNGraphicTest, LoadArrowsIn3DAndSideTheAxisAloneFromAbove)
     for (const auto& [view, names] : cases) {
         Show(G::giBelastung, view);
         EXPECT_EQ(Names(group("Loads")), names) << int(view);
-        EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
+        EXPECT_TRUE(DimensionIds(*graphic).empty());
     }
     Show(G::giBelastung, G::gv3D);
     const TUniversalCADObject* permanent = app::testing::Named(group("Loads"), "Staendige Last");
@@ -106,7 +106,7 @@ TEST_F(HNGraphicTest, MembersDimensionsAndHints)
         {G::gv3D, {101, 102, 201, 202}}, {G::gv2DSeite, {101, 102, 201}}, {G::gv2DOben, {102, 202}}};
     for (const auto& [view, ids] : cases) {
         Show(G::giBauteile, view);
-        EXPECT_EQ(DimensionIdsOf(*graphic), ids) << int(view);
+        EXPECT_EQ(DimensionIds(*graphic), ids) << int(view);
     }
     // The angle is an arc: a construction 203 beside the straight dimensions, in 3D and from above.
     Show(G::giBauteile, G::gv3D);
@@ -126,10 +126,10 @@ TEST_F(HNGraphicTest, WithoutArticleNoScrewsAndMembersOfTheFallbackLength)
     SetResult(4, nullptr);
     Show(G::giSchrauben, G::gv3D);
     EXPECT_TRUE(screws().empty());
-    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
+    EXPECT_TRUE(DimensionIds(*graphic).empty());
     // The secondary beam is drawn 150 long: its far end at x = -75.
     Show(G::giBauteile, G::gv3D);
-    for (const TDrawnDimension& d : DimensionsOf(*graphic))
+    for (const ReinforcementDimension& d : Dimensions(*graphic))
         if (d.id == model::hn::tagNebentraegerBreite) {
             EXPECT_TRUE(Near(d.from, {-75, -45, 0}));
             EXPECT_TRUE(Near(d.to, {-75, 45, 0}));
