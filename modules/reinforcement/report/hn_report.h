@@ -3,15 +3,19 @@
 // that were led, the summary and the notes, for the current result of the current joint position.
 #pragma once
 
-#include "modules/frame/module_report.h"
+#include "modules/reinforcement/report/reinforcement_report.h"
 
 #include <memory>
+
+namespace model::hn {
+struct TProofScrews;
+}
 
 namespace modules::reinforcement {
 
 class THNGraphic;
 
-class THNReport : public frame::TModuleReport
+class THNReport : public TReinforcementReport
 {
 public:
     // The report's own drawing stands on the first draw parent.
@@ -24,6 +28,8 @@ public:
     THNGraphic& Grafik() const { return *FGrafik; }
 
 private:
+    void AddChecks(const model::hn::TProofScrews& aScrews);
+
     std::unique_ptr<THNGraphic> FGrafik;
 };
 
