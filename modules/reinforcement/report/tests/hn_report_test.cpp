@@ -16,6 +16,7 @@
 #include "modules/reinforcement/calc/hn_calculation.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 #include "modules/reinforcement/report/hn_report.h"
+#include "modules/reinforcement/report/tests/report_rows.h"
 
 #include <QWidget>
 
@@ -25,30 +26,7 @@
 namespace modules::reinforcement {
 namespace {
 
-using app::testing::PropertyIds;
-using app::testing::TextOf;
 using THNSubReports = std::vector<std::pair<QString, QStringList>>;
-
-void HNSubReportsOf(const objectstore::TUniversalObject* aObject,
-                    const std::function<void(const objectstore::TUniversalObject&)>& aVisit)
-{
-    if (aObject == nullptr)
-        return;
-    if (aObject->Name().startsWith(QLatin1String("SubReport_")))
-        aVisit(*aObject);
-    for (int i = 0; aObject->ChildList() != nullptr && i < aObject->ChildList()->Count(); ++i)
-        HNSubReportsOf(aObject->ChildList()->Get(i), aVisit);
-}
-
-QStringList HNRowsOf(const objectstore::TUniversalObject& aSubReport, int aField)
-{
-    QStringList rows;
-    const objectstore::TUniversalObject* field = app::testing::Child(&aSubReport, aField);
-    for (const std::int32_t id : PropertyIds(field))
-        if (id >= 0)
-            rows << TextOf(field, id).value_or(QString());
-    return rows;
-}
 
 class HNReportTest : public app::testing::FrameTest
 {
@@ -100,8 +78,10 @@ protected:
         const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
         THNSubReports subReports;
         for (int i = 0; i < tree->Count(); ++i)
-            HNSubReportsOf(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
-                subReports.emplace_back(s.Name(), HNRowsOf(s, 0) + HNRowsOf(s, 1) + HNRowsOf(s, 2));
+            testing::VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
+                subReports.emplace_back(s.Name(), testing::SubReportRows(s, 0) +
+                                                      testing::SubReportRows(s, 1) +
+                                                      testing::SubReportRows(s, 2));
             });
         return subReports;
     }
