@@ -11,8 +11,8 @@ namespace model {
 namespace {
 
 // Text id per message number 1..154; 0 where a number is not used.
-constexpr std::array<std::int32_t, 155> kMessageTextIds = [] {
-    std::array<std::int32_t, 155> ids{};
+constexpr std::array<std::int32_t, 156> kMessageTextIds = [] {
+    std::array<std::int32_t, 156> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -188,6 +188,8 @@ constexpr std::array<std::int32_t, 155> kMessageTextIds = [] {
         {153, 20001250},
         // The facade calculation: a building whose eaves lie below the ground or whose hips overlap.
         {154, 20001273},
+        // The beam joint: a secondary beam higher than the main beam.
+        {155, 20001275},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

@@ -125,10 +125,9 @@ struct TDrawnFastener
 };
 
 // Every fastener is three bodies, the head first (a cone or a short cylinder at the surface).
-inline std::vector<TDrawnFastener> FastenersOf(const cad::TUniversalCADObject* aGroup)
+inline std::vector<TDrawnFastener> FastenersIn(const std::vector<const cad::TCAD_Entity*>& entities)
 {
     std::vector<TDrawnFastener> result;
-    const auto entities = EntitiesOf(aGroup);
     for (std::size_t i = 0; i < entities.size(); i += 3) {
         const auto* head = dynamic_cast<const cad::TQuadricPoint_*>(entities[i]);
         if (head == nullptr) {
@@ -144,6 +143,11 @@ inline std::vector<TDrawnFastener> FastenersOf(const cad::TUniversalCADObject* a
         result.push_back({head->P1().FromOcsToWcs(axis), axis, radius});
     }
     return result;
+}
+
+inline std::vector<TDrawnFastener> FastenersOf(const cad::TUniversalCADObject* aGroup)
+{
+    return FastenersIn(EntitiesOf(aGroup));
 }
 
 // The language of the texts for a scope.

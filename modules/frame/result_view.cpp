@@ -42,7 +42,9 @@ TResultView ResultView(const model::av::TAVResult& aResult)
 
 TResultView ResultView(const model::hn::THNResult& aResult)
 {
-    return ScrewResultView(aResult, aResult.AnzahlSchrauben);
+    // Only whole pairs carry (the checks credit n / 2 screws of each kind): an odd count shows, and
+    // orders, the screws of its pairs.
+    return ScrewResultView(aResult, 2 * (aResult.AnzahlSchrauben / 2));
 }
 
 TResultView ResultView(const model::al::TALResult& aResult)

@@ -189,8 +189,10 @@ void THNCalculation::runChecks(THNResult& r, const Inputs& in, const ScrewInputs
         m.NewMessage(msgVorbohren, TMessageType::Hint);
     if (s.minThickness > in.H)
         m.NewMessage(msgHoeheHaupttraeger, TMessageType::Error);
-    if (s.minThickness > in.h || in.h > in.H)
+    if (s.minThickness > in.h)
         m.NewMessage(msgHoeheNebentraeger, TMessageType::Error);
+    if (in.h > in.H)
+        m.NewMessage(msgNebentraegerHoeher, TMessageType::Error);
     if (!in.timberHT || !in.timberNT) {
         // Without the strength classes nothing can be verified.
         m.NewMessage(calc::msgFestigkeitsklasseFehlt, TMessageType::Error);

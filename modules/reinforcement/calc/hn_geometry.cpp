@@ -126,7 +126,8 @@ THNGeometry BuildHNGeometry(const THNGeometryInput& in, double s)
     const std::int32_t pairs = std::max<std::int32_t>(1, in.n / 2);
     g.pairs.reserve(std::size_t(pairs));
     for (std::int32_t i = 0; i < pairs; ++i) {
-        const TPoint3D shift{0, i * in.a_S90_NT * s / sinAlpha, 0};
+        // The first pair stands where it is whatever the spacing (no 0 x infinity).
+        const TPoint3D shift{0, i == 0 ? 0.0 : i * in.a_S90_NT * s / sinAlpha, 0};
         g.pairs.push_back({pNT - shift, pHT - shift});
     }
 

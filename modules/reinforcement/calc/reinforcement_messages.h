@@ -34,6 +34,9 @@ enum ReinforcementMessage : std::int32_t
     msgMindestabstand90 = 29,
     msgAuflagerLaenge = 30,
     msgAuflagerBreite = 31,
+    // The beam joint: the secondary beam is higher than the main beam (message 3 keeps the case of a
+    // secondary beam too low for the screw).
+    msgNebentraegerHoeher = 155,
 };
 
 } // namespace modules::reinforcement

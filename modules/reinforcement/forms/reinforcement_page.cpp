@@ -10,8 +10,10 @@
 #include "model/catalogue/screw_list.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/positions/reinforcement/av_position.h"
+#include "model/positions/reinforcement/hn_position.h"
 #include "model/shared_folders.h"
 
 #include <QCheckBox>
@@ -76,10 +78,31 @@ double TReinforcementEditors<TPosition>::StoredValue(const TField& aField, doubl
     return aField.decimals == 0 ? std::trunc(aTyped) : aTyped;
 }
 
+namespace {
+
+// The strength class a list tag edits: the beam's of the notch and the support.
+template <class TPosition>
+QString* ReinforcementStrengthClass(TPosition& aPosition, int aTag, const TReinforcementTags& aTags)
+{
+    return aTag == aTags.Festigkeitsklasse ? &aPosition.Traeger().FFestigkeitsklasse : nullptr;
+}
+
+// The beam joint has two members: the main beam's class under the tags' strength class (103), the
+// secondary beam's under 204.
+QString* ReinforcementStrengthClass(model::THNPosition& aPosition, int aTag, const TReinforcementTags& aTags)
+{
+    if (aTag == aTags.Festigkeitsklasse)
+        return &aPosition.Haupttraeger().FFestigkeitsklasse;
+    return aTag == model::hn::tagNebentraegerFestigkeitsklasse ? &aPosition.Nebentraeger().FFestigkeitsklasse
+                                                               : nullptr;
+}
+
+} // namespace
+
 template <class TPosition> QString* TReinforcementEditors<TPosition>::Festigkeitsklasse(int aTag) const
 {
     TPosition* p = this->CurrentPosition();
-    return p != nullptr && aTag == FTags.Festigkeitsklasse ? &p->Traeger().FFestigkeitsklasse : nullptr;
+    return p != nullptr ? ReinforcementStrengthClass(*p, aTag, FTags) : nullptr;
 }
 
 template <class TPosition>
@@ -256,6 +279,7 @@ template <class TPosition> void TReinforcementEditors<TPosition>::CheckBoxClick(
 
 template class TReinforcementEditors<model::TAKPosition>;
 template class TReinforcementEditors<model::TAVPosition>;
+template class TReinforcementEditors<model::THNPosition>;
 
 // ---- page base
 
@@ -462,11 +486,19 @@ void TfrmReinforcementSchrauben::InitAbstaende()
     FgtvAbstaende->clear();
     QFont title = FgtvAbstaende->font();
     title.setBold(true);
-    for (const auto& [titleId, value] : SpacingRows()) {
-        auto* head = new QListWidgetItem(model::GetLanguageText(titleId), FgtvAbstaende);
+    for (const auto& [text, value] : SpacingTexts()) {
+        auto* head = new QListWidgetItem(text, FgtvAbstaende);
         head->setFont(title);
         new QListWidgetItem(QString::asprintf("%.0f ", value) + QStringLiteral("mm "), FgtvAbstaende);
     }
+}
+
+std::vector<std::pair<QString, double>> TfrmReinforcementSchrauben::SpacingTexts() const
+{
+    std::vector<std::pair<QString, double>> texts;
+    for (const auto& [titleId, value] : SpacingRows())
+        texts.emplace_back(model::GetLanguageText(titleId), value);
+    return texts;
 }
 
 } // namespace modules::reinforcement

@@ -10,6 +10,7 @@
 #include "modules/frame/page_layout.h"
 
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -74,7 +75,8 @@ public:
 
 // The editors over a reinforcement position TPosition (Traeger() with FFestigkeitsklasse,
 // Belastung() with FNutzungsklasse and FKLED, Schrauben() with FIsUserTyp, FTyp, FIsUserLaenge,
-// FLaenge). Instantiated for the notch and the support reinforcement positions.
+// FLaenge). Instantiated for the notch and the support reinforcement positions, and for the beam
+// joint, whose two members have a strength class each.
 template <class TPosition>
 class TReinforcementEditors : public frame::TNumberFieldEditors<TPosition>, public TReinforcementLists
 {
@@ -239,6 +241,9 @@ protected:
     void AddAbstaende();
     // The spacing rows of the current result: title text id and value in mm; none without a result.
     virtual std::vector<std::pair<std::int32_t, double>> SpacingRows() const = 0;
+    // The same with their titles' texts; a page whose titles are composed of several texts gives
+    // them here.
+    virtual std::vector<std::pair<QString, double>> SpacingTexts() const;
 
 private:
     void AddChoiceRows();

@@ -154,7 +154,7 @@ TEST(HNCalculation, CountSearchFromTwoToTwentyFourOnWholePairs)
         f.calc.FindScrewCountHN(r);
         EXPECT_EQ(r.AnzahlSchrauben, 2);
         EXPECT_FALSE(r.IsPlausible);
-        EXPECT_TRUE(r.FMessageList.HasMessage(msgHoeheNebentraeger));
+        EXPECT_TRUE(r.FMessageList.HasMessage(msgNebentraegerHoeher));
     }
     {
         // Wide members under a load no count carries: 24, plausible, not met.
@@ -180,6 +180,31 @@ TEST(HNCalculation, CountSearchFromTwoToTwentyFourOnWholePairs)
         EXPECT_TRUE(r.IsPlausible);
         EXPECT_FALSE(r.MaxAuslastungOK);
         EXPECT_FALSE(r.FMessageList.HasMessage(msgBreiteNebentraeger));
+    }
+}
+
+TEST(HNCalculation, SecondaryBeamHigherThanTheMainBeamHasAMessageOfItsOwn)
+{
+    calc::testing::FixtureCatalogue catalogue;
+    const double tMin = calc::TSkarvelCalculation::GetMinTimberThickness(*catalogue.fullThread);
+    ASSERT_GT(tMin, 10.0);
+    struct Case
+    {
+        double h, H;
+        bool higher, tooLow;
+    };
+    const Case cases[] = {
+        {400, 360, true, false},       // higher than the main beam: not "too low"
+        {tMin - 10, 400, false, true}, // below the screw's least thickness: "too low" alone
+        {360, 360, false, false},      // as high as the main beam: neither
+    };
+    for (const Case& c : cases) {
+        HNFixture f(catalogue.catalogue());
+        f.position.Nebentraeger().FHoehe = c.h;
+        f.position.Haupttraeger().FHoehe = c.H;
+        const THNResult& r = f.run(240, 2);
+        EXPECT_EQ(r.FMessageList.HasMessage(msgNebentraegerHoeher), c.higher) << c.h << " over " << c.H;
+        EXPECT_EQ(r.FMessageList.HasMessage(msgHoeheNebentraeger), c.tooLow) << c.h << " over " << c.H;
     }
 }
 

@@ -36,6 +36,7 @@ TEST(ReinforcementMessages, EveryMessageHasATextInEveryLanguage)
                                      msgMindestabstand90,
                                      msgAuflagerLaenge,
                                      msgAuflagerBreite,
+                                     msgNebentraegerHoeher,
                                      calc::msgFestigkeitsklasseFehlt,
                                      calc::msgFestlegungEntfallen,
                                      calc::msgKeinKandidat};

@@ -13,6 +13,7 @@
 #include "model/project/skarvel_project.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 #include "modules/reinforcement/report/ak_report.h"
+#include "modules/reinforcement/report/tests/report_rows.h"
 
 #include <QWidget>
 
@@ -20,32 +21,6 @@
 
 namespace modules::reinforcement {
 namespace {
-
-using app::testing::PropertyIds;
-using app::testing::TextOf;
-
-// Every sub-report object of the tree with its name, depth first.
-void AKSubReports(const objectstore::TUniversalObject* aObject,
-                  const std::function<void(const objectstore::TUniversalObject&)>& aVisit)
-{
-    if (aObject == nullptr)
-        return;
-    if (aObject->Name().startsWith(QLatin1String("SubReport_")))
-        aVisit(*aObject);
-    for (int i = 0; aObject->ChildList() != nullptr && i < aObject->ChildList()->Count(); ++i)
-        AKSubReports(aObject->ChildList()->Get(i), aVisit);
-}
-
-// The rows of a sub-report's first field as texts.
-QStringList AKRows(const objectstore::TUniversalObject& aSubReport, int aField = 0)
-{
-    QStringList rows;
-    const objectstore::TUniversalObject* field = app::testing::Child(&aSubReport, aField);
-    for (const std::int32_t id : PropertyIds(field))
-        if (id >= 0)
-            rows << TextOf(field, id).value_or(QString());
-    return rows;
-}
 
 class AKReportTest : public app::testing::FrameTest
 {
@@ -94,9 +69,9 @@ protected:
         const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
         std::vector<std::pair<QString, QStringList>> subReports;
         for (int i = 0; i < tree->Count(); ++i)
-            AKSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
-                QStringList texts = AKRows(s);
-                texts << AKRows(s, 1) << AKRows(s, 2);
+            testing::VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
+                QStringList texts = testing::SubReportRows(s);
+                texts << testing::SubReportRows(s, 1) << testing::SubReportRows(s, 2);
                 subReports.emplace_back(s.Name(), texts);
             });
         return subReports;

@@ -1,0 +1,170 @@
+// The beam joint report's data with the real report library: the spacing rows of one and of more
+// pairs, the check sections by head type (the calculation leads the head pull-through for heads that
+// bear on the timber only), the pilot-hole note only with its message, and the summary and notes of
+// an implausible result.
+#include "app/report/pipe_data_container.h"
+#include "app/report/report_binding.h"
+#include "app/report/tests/report_tree.h"
+#include "app/tests/gui_fixture.h"
+#include "core/objectstore/universal_object.h"
+#include "model/catalogue/screw.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/reinforcement/hn_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/calc/catalogue.h"
+#include "modules/reinforcement/calc/hn_calculation.h"
+#include "modules/reinforcement/calc/reinforcement_messages.h"
+#include "modules/reinforcement/report/hn_report.h"
+#include "modules/reinforcement/report/tests/report_rows.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace modules::reinforcement {
+namespace {
+
+using THNSubReports = std::vector<std::pair<QString, QStringList>>;
+
+class HNReportTest : public app::testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        ASSERT_TRUE(binding()->IsReady()) << binding()->DLLPath().toStdString();
+        parent = std::make_unique<QWidget>();
+        parent->resize(400, 300);
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        position = project.Positions().NewHNPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        screw.Init(&screwObject);
+        article.Init(&articleObject);
+        screw.SetDiameterOuterThread(8);
+        article.SetLength(240);
+        result = position->ResultList().NewResult(&screw, &article);
+        position->SetCurrentResult(result);
+        report = std::make_unique<THNReport>(parent.get(), parent.get(), binding());
+    }
+    void TearDown() override
+    {
+        report.reset();
+        binding()->DiscardData();
+        position->ClearResults();
+        parent.reset();
+        model::GlobalResources.reset();
+        FrameTest::TearDown();
+    }
+    static model::TPrintDLL* binding() { return model::dmSkarvel->PrintDLL(); }
+
+    // The result checked by the calculation at n screws with the screw's head type.
+    void check(int n, engineering::TFastenerHeadType aHead)
+    {
+        screw.SetHeadType(aHead);
+        result->AnzahlSchrauben = n;
+        THNCalculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC)
+            .RunChecksHN(*result);
+    }
+
+    // The sub-reports of one fill with the texts of their first three fields.
+    THNSubReports fill()
+    {
+        binding()->DiscardData();
+        report->ReportFillContent();
+        const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
+        THNSubReports subReports;
+        for (int i = 0; i < tree->Count(); ++i)
+            testing::VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
+                subReports.emplace_back(s.Name(), testing::SubReportRows(s, 0) +
+                                                      testing::SubReportRows(s, 1) +
+                                                      testing::SubReportRows(s, 2));
+            });
+        return subReports;
+    }
+    static QStringList texts(const THNSubReports& aSubReports, const QString& aName)
+    {
+        QStringList all;
+        for (const auto& [name, rows] : aSubReports)
+            if (name == aName)
+                all << rows;
+        return all;
+    }
+
+    std::unique_ptr<QWidget> parent;
+    model::THNPosition* position = nullptr;
+    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
+    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
+    model::TScrew screw;
+    model::TScrewArticle article;
+    model::hn::THNResult* result = nullptr;
+    std::unique_ptr<THNReport> report;
+};
+
+TEST_F(HNReportTest, SpacingRowsOfOneAndOfMorePairs)
+{
+    // The screw-in angle and an empty row, then a_MD, a_SC and a_E90 for one pair, a_S90 and a_S0
+    // too for more; three screws are one pair. Three fields a row.
+    for (const auto& [n, rows] : {std::pair{2, 5}, std::pair{3, 5}, std::pair{4, 7}}) {
+        result->AnzahlSchrauben = n;
+        const THNSubReports subReports = fill();
+        EXPECT_EQ(texts(subReports, QStringLiteral("SubReport_Abstaende")).size(), 3 * rows) << n;
+        EXPECT_EQ(
+            std::count_if(subReports.begin(), subReports.end(),
+                          [](const auto& s) { return s.first == QLatin1String("SubReport_GraphicH100"); }),
+            3);
+        EXPECT_FALSE(texts(subReports, QStringLiteral("SubReport_Abstaende"))
+                         .filter(QStringLiteral(": 45 °"))
+                         .isEmpty());
+    }
+}
+
+TEST_F(HNReportTest, SevenCheckSectionsWithoutAndEightWithTheHeadPullThrough)
+{
+    using H = engineering::TFastenerHeadType;
+    const std::pair<H, int> cases[] = {{H::Countersunk, 8}, {H::Wafer, 8}, {H::Pan, 8},
+                                       {H::Cylinder, 7},    {H::Round, 7}, {H::D, 7},
+                                       {H::Hexalobular, 7}};
+    const QString screwWord = model::GetLanguageText(20000056);
+    for (const auto& [head, sections] : cases) {
+        check(2, head);
+        const QStringList headings = texts(fill(), QStringLiteral("SubReport_H2"));
+        EXPECT_EQ(headings.filter(QStringLiteral("(%1 ").arg(screwWord)).size(), sections) << int(head);
+    }
+}
+
+TEST_F(HNReportTest, PilotHoleNoteOnlyWithItsMessageAndErrorsOfAnImplausibleResult)
+{
+    const QString pilotHole = model::GetLanguageText(20000068);
+    const QString higher = model::TMessageList::GetMessageText([] {
+        static model::TScrewMessage message;
+        message.SetMessageID(msgNebentraegerHoeher);
+        return &message;
+    }());
+    check(2, engineering::TFastenerHeadType::Countersunk);
+    result->FMessageList.Clear();
+    result->IsPlausible = true;
+    QStringList notes = texts(fill(), QStringLiteral("SubReport_Hinweise"));
+    EXPECT_FALSE(notes.contains(pilotHole));
+
+    result->FMessageList.NewMessage(msgVorbohren, model::TMessageType::Hint);
+    notes = texts(fill(), QStringLiteral("SubReport_Hinweise"));
+    EXPECT_TRUE(notes.contains(pilotHole));
+    // The pilot-hole note stands before the closing note.
+    EXPECT_EQ(notes.indexOf(pilotHole) + 1, notes.indexOf(model::GetLanguageText(20000800)));
+
+    // An implausible result lists its error among the notes and does not read "met", whatever its
+    // utilisation.
+    position->Nebentraeger().FHoehe = position->Haupttraeger().FHoehe + 40;
+    check(2, engineering::TFastenerHeadType::Countersunk);
+    result->MaxAuslastungOK = true;
+    ASSERT_FALSE(result->IsPlausible);
+    const THNSubReports subReports = fill();
+    EXPECT_TRUE(texts(subReports, QStringLiteral("SubReport_Hinweise")).contains(higher));
+}
+
+} // namespace
+} // namespace modules::reinforcement
