@@ -43,19 +43,14 @@ TAKReport::~TAKReport() = default;
 void TAKReport::ReportFillContent()
 {
     app::TPipeDataContainer* pipe = PipeData();
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::TAKPosition*>(project->CurrentPosition()) : nullptr;
+    auto* position = dynamic_cast<model::TAKPosition*>(CurrentPosition());
     const model::ak::TAKResult* r = position != nullptr ? position->CurrentResult() : nullptr;
     if (pipe == nullptr || r == nullptr)
         return;
     const model::TAKPosition& p = *position;
     const QString mm = QStringLiteral("mm ");
     const QString kN = QStringLiteral("kN ");
-    AddProjectInfo();
-    AddH1(Text(20000134));
-    if (r->Screw != nullptr && r->Article != nullptr)
-        AddProductInfoScrew(*r->Screw, *r->Article, r->AnzahlSchrauben);
+    AddProduct(r->Screw, r->Article, r->AnzahlSchrauben);
 
     // Members.
     AddH1(Text(20000138));
@@ -106,13 +101,7 @@ void TAKReport::ReportFillContent()
 
     // Design loads.
     const model::ak::TNachweise& nw = r->FNachweise;
-    AddH1(Text(20000167));
-    AddH2(Text(20000281));
-    AddNachweis(Text(20000282),
-                Format("V_{d,1}\\;\\;=\\;\\;γ_G*G_k\\;\\;=\\;\\;%.2f\\;kN", nw.FBemessungslasten.FV_d[0]));
-    AddNachweis(Text(20000283), Format("V_{d,2}\\;\\;=\\;\\;γ_G*G_k+γ_Q*Q_k\\;\\;=\\;\\;%.2f\\;kN",
-                                       nw.FBemessungslasten.FV_d[1]));
-    AddSpacer_10();
+    AddBemessungslasten(nw.FBemessungslasten.FV_d[0], nw.FBemessungslasten.FV_d[1]);
 
     // Proofs; each section keeps its heading with its first row.
     AddH1(Text(20000285));

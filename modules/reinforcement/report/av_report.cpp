@@ -29,9 +29,7 @@ TAVReport::~TAVReport() = default;
 void TAVReport::ReportFillContent()
 {
     app::TPipeDataContainer* pipe = PipeData();
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::TAVPosition*>(project->CurrentPosition()) : nullptr;
+    auto* position = dynamic_cast<model::TAVPosition*>(CurrentPosition());
     const model::av::TAVResult* r = position != nullptr ? position->CurrentResult() : nullptr;
     if (pipe == nullptr || r == nullptr)
         return;
@@ -39,10 +37,7 @@ void TAVReport::ReportFillContent()
     const bool end = p.Auflager().FAuflager == engineering::aufEnd;
     const auto t = [](std::int32_t aId) { return Text(aId).toUtf8(); };
 
-    AddProjectInfo();
-    AddH1(Text(20000134));
-    if (r->Screw != nullptr && r->Article != nullptr)
-        AddProductInfoScrew(*r->Screw, *r->Article, r->AnzahlSchrauben);
+    AddProduct(r->Screw, r->Article, r->AnzahlSchrauben);
 
     // Members.
     AddH1(Text(20000138));
@@ -106,13 +101,7 @@ void TAVReport::ReportFillContent()
 
     // Design loads.
     const model::av::TNachweise& nw = r->FNachweise;
-    AddH1(Text(20000167));
-    AddH2(Text(20000281));
-    AddNachweis(Text(20000282),
-                Format("V_{d,1}\\;\\;=\\;\\;γ_G*G_k\\;\\;=\\;\\;%.2f\\;kN", nw.FBemessungslasten.FV_d[0]));
-    AddNachweis(Text(20000283), Format("V_{d,2}\\;\\;=\\;\\;γ_G*G_k+γ_Q*Q_k\\;\\;=\\;\\;%.2f\\;kN",
-                                       nw.FBemessungslasten.FV_d[1]));
-    AddSpacer_10();
+    AddBemessungslasten(nw.FBemessungslasten.FV_d[0], nw.FBemessungslasten.FV_d[1]);
 
     // Proofs. Without the screws, with the k_c,90 that proof computed itself.
     AddH1(Text(20000285));

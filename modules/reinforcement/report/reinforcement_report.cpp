@@ -5,8 +5,10 @@
 #include "app/report/report_picture_step.h"
 #include "core/objectstore/store_locale.h"
 #include "model/catalogue/screw.h"
+#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
+#include "model/project/skarvel_project.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
 namespace modules::reinforcement {
@@ -16,6 +18,30 @@ namespace {
 const QString cReinforcementCommon = QStringLiteral("Common");
 
 } // namespace
+
+model::TSkarvelPosition* TReinforcementReport::CurrentPosition()
+{
+    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    return project != nullptr ? project->CurrentPosition() : nullptr;
+}
+
+void TReinforcementReport::AddProduct(const model::TScrew* aScrew, const model::TScrewArticle* aArticle,
+                                      int aCount)
+{
+    AddProjectInfo();
+    AddH1(Text(20000134));
+    if (aScrew != nullptr && aArticle != nullptr)
+        AddProductInfoScrew(*aScrew, *aArticle, aCount);
+}
+
+void TReinforcementReport::AddBemessungslasten(double aV_d1, double aV_d2)
+{
+    AddH1(Text(20000167));
+    AddH2(Text(20000281));
+    AddNachweis(Text(20000282), Format("V_{d,1}\\;\\;=\\;\\;γ_G*G_k\\;\\;=\\;\\;%.2f\\;kN", aV_d1));
+    AddNachweis(Text(20000283), Format("V_{d,2}\\;\\;=\\;\\;γ_G*G_k+γ_Q*Q_k\\;\\;=\\;\\;%.2f\\;kN", aV_d2));
+    AddSpacer_10();
+}
 
 QString TReinforcementReport::Text(std::int32_t aId)
 {

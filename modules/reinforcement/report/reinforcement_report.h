@@ -16,6 +16,8 @@
 namespace model {
 class TMessageList;
 class TScrew;
+class TScrewArticle;
+class TSkarvelPosition;
 } // namespace model
 
 namespace modules::reinforcement {
@@ -26,6 +28,8 @@ public:
     using frame::TModuleReport::TModuleReport;
 
 protected:
+    // The project's current position; null without one.
+    static model::TSkarvelPosition* CurrentPosition();
     static QString Text(std::int32_t aId);
     // The formatted text with the program's decimal separator in its numbers.
     static QString Localised(QString aText);
@@ -35,6 +39,10 @@ protected:
         return Localised(QString::asprintf(aPattern, aArguments...));
     }
 
+    // The project data, then the product: the screw with its article and count, when there is one.
+    void AddProduct(const model::TScrew* aScrew, const model::TScrewArticle* aArticle, int aCount);
+    // The design support forces V_d of both load combinations (kN).
+    void AddBemessungslasten(double aV_d1, double aV_d2);
     // A sub-report of the module "Common" with its text fields and rows.
     void Rows(const QString& aSubReport, const QStringList& aFields, const std::vector<QStringList>& aRows);
     // Input rows: caption on the left, values on the right.

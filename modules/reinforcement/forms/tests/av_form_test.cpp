@@ -15,8 +15,8 @@
 #include "modules/reinforcement/forms/av_form.h"
 #include "modules/reinforcement/forms/av_pages.h"
 #include "modules/reinforcement/forms/av_ribbon_form.h"
+#include "modules/reinforcement/forms/tests/reinforcement_module_fixture.h"
 #include "modules/reinforcement/graphics/av_graphic.h"
-#include "modules/reinforcement/register_module.h"
 #include "reportlib/archive/archive_painter.h"
 #include "reportlib/archive/report_archive.h"
 #include "testsupport/golden_image.h"
@@ -33,37 +33,22 @@
 namespace modules::reinforcement {
 namespace {
 
-class AVModule : public app::testing::FrameTest
+class AVModule : public testing::ReinforcementModuleTest<TfrmAV>
 {
 protected:
     void SetUp() override
     {
-        FrameTest::SetUp();
+        ReinforcementModuleTest::SetUp();
         model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
         app::TdmBranding::SetReportLogo(QString());
         project().ProjectInfo().InitDefaultValues();
-        project().SetOnChange([this](std::int32_t aCode, bool) {
-            codes << aCode;
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-        });
     }
     void TearDown() override
     {
         form.reset();
-        project().SetOnChange({});
-        app::TModuleRegistry::Instance().Unregister(model::TSkarvelApplication::AV);
-        app::TModuleRegistry::Instance().Unregister(model::TSkarvelApplication::AK);
         model::dmSkarvel->PrintDLL()->DiscardData();
         model::GlobalResources.reset();
-        FrameTest::TearDown();
-    }
-
-    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
-    static QByteArray bytes(const QString& aFile)
-    {
-        QFile file(aFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        ReinforcementModuleTest::TearDown();
     }
 
     // The report of the form as PDF pages at 60 dpi, and the text of every page.
@@ -88,40 +73,17 @@ protected:
             aText += document.getAllText(page).text();
         }
     }
-
-    std::unique_ptr<TfrmAV> form;
-    QList<int> codes;
 };
 
 TEST_F(AVModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
 {
-    RegisterModule();
+    // A project file with one support position at its defaults, opened by the main window's factory.
+    auto* position = Open(&model::TSkarvelPositionList::NewAVPosition, model::TSkarvelApplication::AV);
+    ASSERT_NE(position, nullptr);
     const app::TModuleDescriptor* module =
         app::TModuleRegistry::Instance().Find(model::TSkarvelApplication::AV);
     ASSERT_NE(module, nullptr);
     EXPECT_NE(dynamic_cast<TfrmAVRibbon*>(module->CreateRibbonForm().get()), nullptr);
-
-    // A project file with one support position at its defaults.
-    QTemporaryDir folder;
-    const QString first = folder.filePath(QStringLiteral("first.vyx"));
-    {
-        model::TAVPosition* position = project().Positions().NewAVPosition();
-        position->InitDefaultValues();
-        project().SetCurrentPosition(position);
-        ASSERT_TRUE(project().SaveToFile(first));
-    }
-    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
-    auto* position = dynamic_cast<model::TAVPosition*>(project().CurrentPosition());
-    ASSERT_NE(position, nullptr);
-
-    // The main window's factory; Init designs every result and queues 10 and 24.
-    std::unique_ptr<app::TfrmApp> created = module->CreateMainForm();
-    form.reset(dynamic_cast<TfrmAV*>(created.release()));
-    ASSERT_NE(form, nullptr);
-    form->resize(1024, 707);
-    form->Init();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     ASSERT_NE(position->CurrentResult(), nullptr);
     EXPECT_TRUE(codes.contains(11));
     EXPECT_EQ(form->GetAppName(), model::GetLanguageText(20000010));
@@ -163,15 +125,7 @@ TEST_F(AVModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
     for (const std::int32_t id : {20000175, 20000349, 20000084, 20000302, 20000312})
         EXPECT_TRUE(text.contains(model::GetLanguageText(id))) << id;
 
-    // Saved with its results, read and saved again: the same bytes.
-    const QString second = folder.filePath(QStringLiteral("second.vyx"));
-    const QString third = folder.filePath(QStringLiteral("third.vyx"));
-    ASSERT_TRUE(project().SaveToFile(second));
-    form.reset();
-    ASSERT_EQ(project().LoadFromFile(second), model::lpSuccess);
-    ASSERT_TRUE(project().SaveToFile(third));
-    EXPECT_FALSE(bytes(second).isEmpty());
-    EXPECT_EQ(bytes(second), bytes(third));
+    ExpectSavedAgainUnchanged();
 }
 
 } // namespace

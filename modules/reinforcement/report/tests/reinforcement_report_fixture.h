@@ -86,24 +86,26 @@ protected:
     }
     static model::TPrintDLL* binding() { return model::dmSkarvel->PrintDLL(); }
 
-    // The sub-reports of one fill of the writer.
-    static ReportSubReports Fill(frame::TModuleReport& aReport)
+    // The report data of one fill of the writer, read back.
+    static std::unique_ptr<objectstore::TUniversalList> FillTree(frame::TModuleReport& aReport)
     {
         binding()->DiscardData();
         aReport.ReportFillContent();
-        const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
+        return app::testing::ReadBack(*binding()->PipeDataList());
+    }
+    // The sub-reports of one fill of the writer.
+    static ReportSubReports Fill(frame::TModuleReport& aReport)
+    {
+        const auto tree = FillTree(aReport);
         ReportSubReports result;
         for (int i = 0; i < tree->Count(); ++i)
             ReportSubReportsOf(tree->Get(i), result);
         return result;
     }
-
     // Every text of one fill of the writer, statics included.
     static QString FillText(frame::TModuleReport& aReport)
     {
-        binding()->DiscardData();
-        aReport.ReportFillContent();
-        const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
+        const auto tree = FillTree(aReport);
         QStringList texts;
         for (int i = 0; i < tree->Count(); ++i)
             ReportTexts(tree->Get(i), texts);
