@@ -8,6 +8,7 @@
 #include "app/tests/gui_fixture.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/av_position.h"
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
@@ -96,6 +97,9 @@ TEST_F(AVModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
     EXPECT_EQ(form->FormResult()->findChild<QLabel*>(QStringLiteral("lblHolzAuslastung")), nullptr);
     // The computed k_c,90 reached the record: l_1 = 0 is less than 2 h, so 1.0 (EN 1995-1-1, 6.1.5).
     EXPECT_EQ(position->Belastung().FBeiwertKc90, 1.0);
+    auto* loads = dynamic_cast<TfrmAVBelastung*>(form->Page(frame::ipBelastung));
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->Editor(model::av::tagBeiwertKc90)->Value(), 1.0);
 
     // The screws page with the chosen result's spacings, two rows per value.
     form->NotifyChange(model::ccShowFasteners);
