@@ -11,6 +11,7 @@
 #include "modules/reinforcement/forms/av_pages.h"
 #include "modules/reinforcement/forms/av_ribbon_form.h"
 #include "modules/reinforcement/graphics/av_graphic.h"
+#include "modules/reinforcement/report/av_report.h"
 
 #include <stdexcept>
 
@@ -69,10 +70,9 @@ std::unique_ptr<frame::TModuleCalculation> TfrmAV::CreateCalculation()
         calc::Catalogue::of(*model::dmSkarvel), *position, project->ProgramOptions().Design()));
 }
 
-std::unique_ptr<frame::TModuleReport> TfrmAV::CreateReport(QWidget* /*aDrawParent1*/,
-                                                           QWidget* /*aDrawParent2*/)
+std::unique_ptr<frame::TModuleReport> TfrmAV::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)
 {
-    return nullptr;
+    return std::make_unique<TAVReport>(aDrawParent1, aDrawParent2);
 }
 
 std::unique_ptr<frame::TfrmModuleResult> TfrmAV::CreateResultPanel()

@@ -195,7 +195,9 @@ void TfrmAVBelastung::BindRow(int aTag, QWidget* aInput)
 void TfrmAVBelastung::NotifyChange(int aLastChangedItem)
 {
     TfrmReinforcementPage::NotifyChange(aLastChangedItem);
-    if (aLastChangedItem == model::ccRecalculate)
+    // 9 follows every calculation the user starts; 11 also the first one, which the module form runs
+    // itself when it opens.
+    if (aLastChangedItem == model::ccRecalculate || aLastChangedItem == model::ccShowResult)
         TfrmReinforcementPage::BindRow(av::tagBeiwertKc90, Input(av::tagBeiwertKc90));
     UpdateVisibilities();
 }
@@ -217,6 +219,9 @@ TfrmAVSchrauben::TfrmAVSchrauben() : TfrmReinforcementSchrauben(std::make_unique
     layout.AddRow(av::tagMinAbstand0, NewNumber("edMinAbstand0"), 20000184);
     layout.AddRow(av::tagMinAbstand90, NewNumber("edMinAbstand90"), 20000185);
     AddAbstaende();
+    // "quer zur Trägerrichtung" and its translations take two lines.
+    for (const int tag : {av::tagMinAbstand0, av::tagMinAbstand90})
+        Caption(tag)->setWordWrap(true);
 }
 
 TfrmAVSchrauben::~TfrmAVSchrauben() = default;

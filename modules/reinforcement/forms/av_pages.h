@@ -50,9 +50,9 @@ public:
     void UpdateVisibilities() override;
 };
 
-// 401 to 407, then 350 and 351; the load distance and the two loads are drawn. Code 9 binds k_c,90
-// again, so that it shows the value the calculation wrote; the edit is enabled only while the box is
-// ticked.
+// 401 to 407, then 350 and 351; the load distance and the two loads are drawn. Codes 9 and 11 bind
+// k_c,90 again, so that it shows the value the calculation wrote; the edit is enabled only while the
+// box is ticked.
 class TfrmAVBelastung : public TfrmReinforcementPage
 {
 public:

@@ -43,19 +43,14 @@ TAKReport::~TAKReport() = default;
 void TAKReport::ReportFillContent()
 {
     app::TPipeDataContainer* pipe = PipeData();
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::TAKPosition*>(project->CurrentPosition()) : nullptr;
+    auto* position = dynamic_cast<model::TAKPosition*>(CurrentPosition());
     const model::ak::TAKResult* r = position != nullptr ? position->CurrentResult() : nullptr;
     if (pipe == nullptr || r == nullptr)
         return;
     const model::TAKPosition& p = *position;
     const QString mm = QStringLiteral("mm ");
     const QString kN = QStringLiteral("kN ");
-    AddProjectInfo();
-    AddH1(Text(20000134));
-    if (r->Screw != nullptr && r->Article != nullptr)
-        AddProductInfoScrew(*r->Screw, *r->Article, r->AnzahlSchrauben);
+    AddProduct(r->Screw, r->Article, r->AnzahlSchrauben);
 
     // Members.
     AddH1(Text(20000138));

@@ -2,10 +2,27 @@
 #include "modules/reinforcement/report/reinforcement_report.h"
 
 #include "model/catalogue/screw.h"
+#include "model/dm_skarvel.h"
 #include "model/message_list.h"
+#include "model/project/skarvel_project.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
 namespace modules::reinforcement {
+
+model::TSkarvelPosition* TReinforcementReport::CurrentPosition()
+{
+    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    return project != nullptr ? project->CurrentPosition() : nullptr;
+}
+
+void TReinforcementReport::AddProduct(const model::TScrew* aScrew, const model::TScrewArticle* aArticle,
+                                      int aCount)
+{
+    AddProjectInfo();
+    AddH1(Text(20000134));
+    if (aScrew != nullptr && aArticle != nullptr)
+        AddProductInfoScrew(*aScrew, *aArticle, aCount);
+}
 
 void TReinforcementReport::Eingaben(const std::vector<QStringList>& aRows)
 {

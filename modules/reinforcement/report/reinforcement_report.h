@@ -16,6 +16,8 @@
 namespace model {
 class TMessageList;
 class TScrew;
+class TScrewArticle;
+class TSkarvelPosition;
 } // namespace model
 
 namespace modules::reinforcement {
@@ -26,6 +28,10 @@ public:
     using frame::TModuleReport::TModuleReport;
 
 protected:
+    // The project's current position; null without one.
+    static model::TSkarvelPosition* CurrentPosition();
+    // The project data, then the product: the screw with its article and count, when there is one.
+    void AddProduct(const model::TScrew* aScrew, const model::TScrewArticle* aArticle, int aCount);
     // Input rows: caption on the left, values on the right.
     void Eingaben(const std::vector<QStringList>& aRows);
     // Spacing rows: heading, label, value.

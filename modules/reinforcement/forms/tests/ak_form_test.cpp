@@ -10,8 +10,8 @@
 #include "modules/reinforcement/forms/ak_form.h"
 #include "modules/reinforcement/forms/ak_pages.h"
 #include "modules/reinforcement/forms/ak_ribbon_form.h"
+#include "modules/reinforcement/forms/tests/reinforcement_module_fixture.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
-#include "modules/reinforcement/register_module.h"
 
 #include <QFile>
 #include <QLabel>
@@ -22,66 +22,17 @@
 namespace modules::reinforcement {
 namespace {
 
-class AKModule : public app::testing::FrameTest
-{
-protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        project().SetOnChange([this](std::int32_t aCode, bool) {
-            codes << aCode;
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-        });
-    }
-    void TearDown() override
-    {
-        form.reset();
-        project().SetOnChange({});
-        app::TModuleRegistry::Instance().Unregister(model::TSkarvelApplication::AK);
-        FrameTest::TearDown();
-    }
-
-    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
-    static QByteArray bytes(const QString& aFile)
-    {
-        QFile file(aFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    std::unique_ptr<TfrmAK> form;
-    QList<int> codes;
-};
+using AKModule = testing::ReinforcementModuleTest<TfrmAK>;
 
 TEST_F(AKModule, OpensFromAProjectFileDesignsAndSavesAgainUnchanged)
 {
-    RegisterModule();
+    // A project file with one notch position at its defaults, opened by the main window's factory.
+    auto* position = Open(&model::TSkarvelPositionList::NewAKPosition, model::TSkarvelApplication::AK);
+    ASSERT_NE(position, nullptr);
     const app::TModuleDescriptor* module =
         app::TModuleRegistry::Instance().Find(model::TSkarvelApplication::AK);
     ASSERT_NE(module, nullptr);
     EXPECT_NE(dynamic_cast<TfrmAKRibbon*>(module->CreateRibbonForm().get()), nullptr);
-
-    // A project file with one notch position at its defaults.
-    QTemporaryDir folder;
-    const QString first = folder.filePath(QStringLiteral("first.vyx"));
-    {
-        model::TAKPosition* position = project().Positions().NewAKPosition();
-        position->InitDefaultValues();
-        project().SetCurrentPosition(position);
-        ASSERT_TRUE(project().SaveToFile(first));
-    }
-    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
-    auto* position = dynamic_cast<model::TAKPosition*>(project().CurrentPosition());
-    ASSERT_NE(position, nullptr);
-
-    // The main window's factory; Init designs every result and queues 10 and 24.
-    std::unique_ptr<app::TfrmApp> created = module->CreateMainForm();
-    form.reset(dynamic_cast<TfrmAK*>(created.release()));
-    ASSERT_NE(form, nullptr);
-    form->resize(1024, 707);
-    form->Init();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_GT(position->ResultList().Count(), 0);
     ASSERT_NE(position->CurrentResult(), nullptr);
     EXPECT_TRUE(codes.contains(11));
@@ -105,15 +56,7 @@ TEST_F(AKModule, OpensFromAProjectFileDesignsAndSavesAgainUnchanged)
     form->NotifyChange(model::ccViewFront);
     EXPECT_EQ(form->AKGraphic()->GraphicView(), gv2DVorn);
 
-    // Saved with its results, read and saved again: the same bytes.
-    const QString second = folder.filePath(QStringLiteral("second.vyx"));
-    const QString third = folder.filePath(QStringLiteral("third.vyx"));
-    ASSERT_TRUE(project().SaveToFile(second));
-    form.reset();
-    ASSERT_EQ(project().LoadFromFile(second), model::lpSuccess);
-    ASSERT_TRUE(project().SaveToFile(third));
-    EXPECT_FALSE(bytes(second).isEmpty());
-    EXPECT_EQ(bytes(second), bytes(third));
+    ExpectSavedAgainUnchanged();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "model/project/skarvel_project.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 #include "modules/reinforcement/report/ak_report.h"
+#include "modules/reinforcement/report/tests/reinforcement_report_fixture.h"
 #include "modules/reinforcement/report/tests/report_rows.h"
 
 #include <QWidget>
@@ -22,16 +23,12 @@
 namespace modules::reinforcement {
 namespace {
 
-class AKReportTest : public app::testing::FrameTest
+class AKReportTest : public testing::ReinforcementReportTest
 {
 protected:
     void SetUp() override
     {
-        FrameTest::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        ASSERT_TRUE(binding()->IsReady()) << binding()->DLLPath().toStdString();
-        parent = std::make_unique<QWidget>();
-        parent->resize(400, 300);
+        ReinforcementReportTest::SetUp();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         position = project.Positions().NewAKPosition();
         position->InitDefaultValues();
@@ -53,20 +50,14 @@ protected:
     void TearDown() override
     {
         report.reset();
-        binding()->DiscardData();
         position->ClearResults();
-        parent.reset();
-        model::GlobalResources.reset();
-        FrameTest::TearDown();
+        ReinforcementReportTest::TearDown();
     }
-    static model::TPrintDLL* binding() { return model::dmSkarvel->PrintDLL(); }
 
     // The sub-reports of one fill, by name.
     std::vector<std::pair<QString, QStringList>> fill()
     {
-        binding()->DiscardData();
-        report->ReportFillContent();
-        const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
+        const auto tree = FillTree(*report);
         std::vector<std::pair<QString, QStringList>> subReports;
         for (int i = 0; i < tree->Count(); ++i)
             testing::VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
@@ -88,7 +79,6 @@ protected:
                            [&](const auto& s) { return s.second.contains(aText); });
     }
 
-    std::unique_ptr<QWidget> parent;
     model::TAKPosition* position = nullptr;
     objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
     objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};

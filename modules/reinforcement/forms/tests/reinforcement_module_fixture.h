@@ -1,0 +1,96 @@
+// What the end-to-end tests of the reinforcement modules share: the frame's fixture with the
+// project's change queue handed to the module's main form, a project file with one new position of
+// the module opened as the main window opens it, the module's form made by the registered factory,
+// and the check that a saved project saves again to the same bytes.
+#pragma once
+
+#include "app/frame/module_registry.h"
+#include "app/tests/gui_fixture.h"
+#include "model/dm_skarvel.h"
+#include "model/project/skarvel_position_list.h"
+#include "model/project/skarvel_project.h"
+#include "modules/reinforcement/register_module.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace modules::reinforcement::testing {
+
+template <class TForm> class ReinforcementModuleTest : public app::testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        project().SetOnChange([this](std::int32_t aCode, bool) {
+            codes << aCode;
+            if (form != nullptr)
+                form->NotifyChange(aCode);
+        });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        project().SetOnChange({});
+        for (const auto application : {model::TSkarvelApplication::AK, model::TSkarvelApplication::AV})
+            app::TModuleRegistry::Instance().Unregister(application);
+        FrameTest::TearDown();
+    }
+
+    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
+    static QByteArray bytes(const QString& aFile)
+    {
+        QFile file(aFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Registers the modules, writes a project file with one new position at its defaults, opens it
+    // and makes the form with the module's registered factory, initialised and shown (Init designs
+    // every result and queues 10 and 24). Returns the position read from the file.
+    template <class TPosition>
+    TPosition* Open(TPosition* (model::TSkarvelPositionList::*aNewPosition)(),
+                    model::TSkarvelApplication aApplication)
+    {
+        RegisterModule();
+        const app::TModuleDescriptor* module = app::TModuleRegistry::Instance().Find(aApplication);
+        if (module == nullptr)
+            return nullptr;
+        const QString first = folder.filePath(QStringLiteral("first.vyx"));
+        TPosition* created = (project().Positions().*aNewPosition)();
+        created->InitDefaultValues();
+        project().SetCurrentPosition(created);
+        if (!project().SaveToFile(first) || project().LoadFromFile(first) != model::lpSuccess)
+            return nullptr;
+        std::unique_ptr<app::TfrmApp> made = module->CreateMainForm();
+        form.reset(dynamic_cast<TForm*>(made.release()));
+        if (form == nullptr)
+            return nullptr;
+        form->resize(1024, 707);
+        form->Init();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return dynamic_cast<TPosition*>(project().CurrentPosition());
+    }
+
+    // Saved with its results, read and saved again: the same bytes.
+    void ExpectSavedAgainUnchanged()
+    {
+        const QString second = folder.filePath(QStringLiteral("second.vyx"));
+        const QString third = folder.filePath(QStringLiteral("third.vyx"));
+        ASSERT_TRUE(project().SaveToFile(second));
+        form.reset();
+        ASSERT_EQ(project().LoadFromFile(second), model::lpSuccess);
+        ASSERT_TRUE(project().SaveToFile(third));
+        EXPECT_FALSE(bytes(second).isEmpty());
+        EXPECT_EQ(bytes(second), bytes(third));
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TForm> form;
+    QList<int> codes;
+};
+
+} // namespace modules::reinforcement::testing
