@@ -166,9 +166,9 @@ function(vyx_library target)
 endfunction()
 
 # vyx_tests(<name> LABEL <label> SOURCES <globs...> LINK <targets...> [DISPLAY])
-# One test program per subsystem; every GoogleTest case becomes a CTest test
-# with the subsystem's label. DISPLAY runs the program under Xvfb with
-# Mesa's software OpenGL.
+# One test program per subsystem; every GoogleTest suite becomes a CTest test
+# <label>.<suite> with the subsystem's label. DISPLAY runs the program under Xvfb
+# with Mesa's software OpenGL.
 function(vyx_tests name)
   if(NOT VYX_BUILD_TESTS)
     return()
@@ -191,28 +191,46 @@ function(vyx_tests name)
   vyx_test_printers(${name})
   vyx_unity_build(${name})
   set(props LABELS ${ARG_LABEL})
+  set(launcher "")
   if(ARG_DISPLAY)
     # tools/with-xvfb.sh runs the test on the X server CTest gives it from the resource "displays"
     # (tools/test.sh offers a pool of servers, one test on each at a time), else on the one of
     # DISPLAY, or else on one of its own that chooses a free display.
     find_program(XVFB Xvfb REQUIRED)
     set(launcher ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh)
-    # Set before the discovery, which reads it: the program lists its tests under xvfb too.
-    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${launcher}")
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      # A modal dialog nobody answers would otherwise hold the test until ctest's default timeout.
-      PROPERTIES ${props} ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1" TIMEOUT 300
-                 RESOURCE_GROUPS "displays:1"
-      TEST_PREFIX "${ARG_LABEL}."
-      DISCOVERY_TIMEOUT 60)
-  else()
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES ${props}
-      TEST_PREFIX "${ARG_LABEL}."
-      DISCOVERY_TIMEOUT 60)
+    # A modal dialog nobody answers fails its test at once (testsupport/modal_dialogs.h); the
+    # time-out only ends a suite that hangs all the same.
+    list(APPEND props ENVIRONMENT LIBGL_ALWAYS_SOFTWARE=1 TIMEOUT 600 RESOURCE_GROUPS displays:1)
   endif()
+  vyx_test_suites(${name} "${ARG_LABEL}." "${launcher}" "${props}")
+endfunction()
+
+# One CTest test per test suite of a GoogleTest program, named <prefix><suite>: the suites are
+# listed when CTest starts, once the program is newer than its list (cmake/VyxTestSuites.cmake).
+# Every test program also passes whole, in one process (tools/test-whole.sh).
+function(vyx_test_suites name prefix launcher properties)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR})
+  set(list_file "${dir}/${name}_suites.cmake")
+  set(include_file "${dir}/${name}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(VYX_EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+if(EXISTS \"\${VYX_EXECUTABLE}\")
+  if(NOT EXISTS [==[${list_file}]==] OR
+     NOT [==[${list_file}]==] IS_NEWER_THAN \"\${VYX_EXECUTABLE}\" OR
+     NOT [==[${list_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+    set(VYX_LAUNCHER [==[${launcher}]==])
+    set(VYX_WORKING_DIR [==[${dir}]==])
+    set(VYX_PREFIX [==[${prefix}]==])
+    set(VYX_PROPERTIES [==[${properties}]==])
+    set(VYX_OUTPUT [==[${list_file}]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/VyxTestSuites.cmake]==])
+  endif()
+  include([==[${list_file}]==])
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # vyx_fuzz(<name> LABEL <label> SOURCE <file> LINK <targets...> SEEDS <folders and files...> [RUNS <n>])

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++
+  cmake ninja-build ccache g++ lld
   qt6-base-dev qt6-pdf-dev libqt6opengl6-dev qt6-svg-dev
   libglu1-mesa-dev libgl-dev libgl1-mesa-dri
   zlib1g-dev libpcre2-dev libjpeg-dev
