@@ -45,7 +45,7 @@ struct ALDimension
     QString text;
 };
 
-inline std::vector<ALDimension> ALDimensions(const TALGraphic& aGraphic)
+inline std::vector<ALDimension> ALDimensions(const TALGraphicBase& aGraphic)
 {
     std::vector<ALDimension> result;
     for (TUniversalCADObject* construction : app::testing::Constructions(
@@ -60,7 +60,7 @@ inline std::vector<ALDimension> ALDimensions(const TALGraphic& aGraphic)
     return result;
 }
 
-inline std::vector<int> ALDimensionIds(const TALGraphic& aGraphic)
+inline std::vector<int> ALDimensionIds(const TALGraphicBase& aGraphic)
 {
     std::vector<int> ids;
     for (const ALDimension& d : ALDimensions(aGraphic))
