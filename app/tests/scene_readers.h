@@ -1,6 +1,6 @@
-// Test support of the module drawings: readers of the constructions, texts and fasteners a graphic
-// built into its document, a point comparison, the language of a scope, and catalogue records made
-// up for a test.
+// Test support of the module drawings: readers of the constructions, texts, dimensions and fasteners a
+// graphic built into its document, a point comparison, the language of a scope, and catalogue records made up
+// for a test.
 #pragma once
 
 #include "app/tests/drawing_fixture.h"
@@ -80,6 +80,32 @@ inline std::pair<cad::TPoint3D, cad::TPoint3D> Measured(const cad::TUniversalCAD
     if (lines.size() < 2)
         return {};
     return {lines[0]->P1(), lines[1]->P1()};
+}
+
+// One dimension construction of a group: its id (sort order), the measured points, the dimension
+// line and the text.
+struct TDrawnDimension
+{
+    int id;
+    cad::TPoint3D from, to;
+    cad::TPoint3D lineA, lineB;
+    QString text;
+};
+
+// The dimensions of the group in order: constructions with two extension lines, the dimension line
+// and a text.
+inline std::vector<TDrawnDimension> DimensionsOf(const cad::TUniversalCADObject* aGroup)
+{
+    std::vector<TDrawnDimension> result;
+    for (cad::TUniversalCADObject* construction : Constructions(aGroup)) {
+        const auto lines = EntitiesIn<cad::TLine_>(construction);
+        const QStringList texts = TextsIn(construction);
+        if (lines.size() < 3 || texts.isEmpty())
+            continue;
+        result.push_back({construction->SortOrder(), lines[0]->P1(), lines[1]->P1(), lines[2]->P1(),
+                          lines[2]->P2(), texts.first()});
+    }
+    return result;
 }
 
 inline ::testing::AssertionResult Near(const cad::TPoint3D& a, const cad::TPoint3D& b,

@@ -8,6 +8,7 @@
 #include "modules/connection/forms/al_fastener_form.h"
 #include "modules/connection/forms/al_form_support.h"
 #include "modules/connection/graphics/al_graphic.h"
+#include "modules/connection/report/al_report.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 
@@ -62,10 +63,9 @@ std::unique_ptr<frame::TModuleCalculation> TfrmAL::CreateCalculation()
         ALCatalogue(), ALPositionOrStandIn(FStandInPosition), ALDesignCode()));
 }
 
-std::unique_ptr<frame::TModuleReport> TfrmAL::CreateReport(QWidget*, QWidget*)
+std::unique_ptr<frame::TModuleReport> TfrmAL::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)
 {
-    // The module has no report writer yet; the frame's report content stays empty without one.
-    return nullptr;
+    return std::make_unique<TALReport>(aDrawParent1, aDrawParent2);
 }
 
 } // namespace modules::connection

@@ -8,7 +8,6 @@
 #include "app/tests/scene_readers.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/universal_cad_list.h"
-#include "cad/entities/line.h"
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
@@ -36,28 +35,12 @@ public:
     using TALGraphic::TALGraphic;
 };
 
-// One dimension construction: its id, the measured points, the dimension line and the text.
-struct ALDimension
-{
-    int id;
-    TPoint3D from, to;
-    TPoint3D lineA, lineB;
-    QString text;
-};
+using ALDimension = app::testing::TDrawnDimension;
 
 inline std::vector<ALDimension> ALDimensions(const TALGraphicBase& aGraphic)
 {
-    std::vector<ALDimension> result;
-    for (TUniversalCADObject* construction : app::testing::Constructions(
-             app::testing::FindGroup(*aGraphic.Document(), QStringLiteral("Dimensions")))) {
-        const auto lines = app::testing::EntitiesIn<cad::TLine_>(construction);
-        const QStringList texts = app::testing::TextsIn(construction);
-        if (lines.size() < 3 || texts.isEmpty())
-            continue;
-        result.push_back({construction->SortOrder(), lines[0]->P1(), lines[1]->P1(), lines[2]->P1(),
-                          lines[2]->P2(), texts.first()});
-    }
-    return result;
+    return app::testing::DimensionsOf(
+        app::testing::FindGroup(*aGraphic.Document(), QStringLiteral("Dimensions")));
 }
 
 inline std::vector<int> ALDimensionIds(const TALGraphicBase& aGraphic)

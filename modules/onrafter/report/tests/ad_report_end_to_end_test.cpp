@@ -3,15 +3,14 @@
 // project saved, reopened and saved again byte for byte.
 #include "app/report/print_preview.h"
 #include "app/report/print_preview_command.h"
+#include "app/report/tests/report_pdf.h"
 #include "model/get_resources.h"
 #include "model/positions/position_classes.h"
 #include "modules/onrafter/forms/ad_result_form.h"
 #include "modules/onrafter/forms/tests/ad_module_fixture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QLabel>
-#include <QPdfDocument>
 #include <QTemporaryDir>
 
 namespace modules::onrafter {
@@ -54,16 +53,9 @@ template <class Base, class TPosition> void ADEndToEndTest<Base, TPosition>::run
     // 4. The report through the print preview, as the PDF it shows.
     app::TfrmSkarvelPrintPreview preview;
     ASSERT_TRUE(app::RefreshPrintPreview(*this->form, preview, nullptr));
-    QBuffer pdf;
-    pdf.setData(preview.PdfBytes());
-    pdf.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&pdf);
-    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
-    ASSERT_GE(document.pageCount(), 4);
-    QString text;
-    for (int page = 0; page < document.pageCount(); ++page)
-        text += document.getAllText(page).text();
+    int pages = 0;
+    const QString text = app::testing::PdfText(preview.PdfBytes(), pages);
+    ASSERT_GE(pages, 4);
     for (const QString& expected : aTexts)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 

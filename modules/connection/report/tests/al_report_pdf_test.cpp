@@ -1,0 +1,70 @@
+// The general connection report printed through the real report library and the archive painter:
+// every page of a designed default position with loads in X and Y against its golden picture, and
+// the page texts.
+#include "app/frame/dm_branding.h"
+#include "app/report/tests/report_pdf.h"
+#include "app/tests/drawing_fixture.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/connection/al_position.h"
+#include "model/print_dll.h"
+#include "model/project/skarvel_project.h"
+#include "model/project/skarvel_project_info.h"
+#include "modules/calc/catalogue.h"
+#include "modules/connection/calc/al_calculation.h"
+#include "modules/connection/report/al_report.h"
+
+namespace modules::connection {
+namespace {
+
+// The drawing fixture brings the branding, whose materials the pictures show.
+class ALReportPdf : public app::testing::DrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        ASSERT_TRUE(model::dmSkarvel->PrintDLL()->IsReady());
+        app::TdmBranding::SetReportLogo(QString());
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        project.ProjectInfo().InitDefaultValues();
+        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
+        position = project.Positions().NewALPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        form = app::TfrmCustom::Create<app::testing::TReportTestForm<TALReport>>();
+        form->SetAppName(QStringLiteral("General connection"));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        position->ClearResults();
+        model::GlobalResources.reset();
+        DrawingTest::TearDown();
+    }
+
+    model::TALPosition* position = nullptr;
+    std::unique_ptr<app::testing::TReportTestForm<TALReport>> form;
+};
+
+TEST_F(ALReportPdf, PagesMatchTheGoldens)
+{
+    // The default beam and plate with 1 kN permanent along X and Y and 0.5 kN variable along Y.
+    position->Belastung().FStaendigeLastX = 1;
+    position->Belastung().FVeraenderlicheLastY = 0.5;
+    TALCalculation calculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC_DE);
+    calculation.InitResults();
+    calculation.Calc();
+    calculation.SelectResult();
+    ASSERT_NE(position->CurrentResult(), nullptr);
+    app::testing::ExpectGoldenReport(
+        *form, "modules/connection/report/tests/golden/al_report_page",
+        {QStringLiteral("Product information"), QStringLiteral("Side plates"),
+         QStringLiteral("Pullout of screw thread from beam"), QStringLiteral("Shearing of the screws"),
+         QStringLiteral("Combined stress of screws"), QStringLiteral("All proofs fulfilled!"),
+         QStringLiteral("responsible bearing structure planner")});
+}
+
+} // namespace
+} // namespace modules::connection

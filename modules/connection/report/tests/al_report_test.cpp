@@ -1,0 +1,243 @@
+// The content of the general connection report: the pipe data of a position designed over the
+// shipped catalogue, read back and written out as text with the formulas as their markup: the
+// spacing rows by screw count, the blocks of the proofs that apply by plate material, load and
+// alignment, the design loads, the screws of both plates, and the summary and notes of an
+// implausible result.
+#include "app/report/tests/report_dump.h"
+#include "app/tests/gui_fixture.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/positions/connection/al_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/calc/catalogue.h"
+#include "modules/connection/calc/al_calculation.h"
+#include "modules/connection/calc/al_messages.h"
+#include "modules/connection/report/al_report.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace modules::connection {
+namespace {
+
+class ALReportContent : public app::testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
+        position = project.Positions().NewALPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        // A binding whose library does not exist: the tree is built, never sent, and the pictures
+        // are left out.
+        binding = std::make_unique<model::TPrintDLL>(dir.path() + "/kw.print.so");
+        parent = std::make_unique<QWidget>();
+        writer = std::make_unique<app::testing::TTextFormulaWriter<TALReport>>(parent.get(), parent.get(),
+                                                                               binding.get());
+    }
+    void TearDown() override
+    {
+        writer.reset();
+        binding.reset();
+        parent.reset();
+        position->ClearResults();
+        model::GlobalResources.reset();
+        FrameTest::TearDown();
+    }
+
+    // Designs the position as the module does and returns its current result.
+    model::al::TALResult& design()
+    {
+        TALCalculation calculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC_DE);
+        calculation.InitResults();
+        calculation.Calc();
+        calculation.SelectResult();
+        EXPECT_NE(position->CurrentResult(), nullptr);
+        return *position->CurrentResult();
+    }
+
+    QStringList content()
+    {
+        writer->ReportFillContent();
+        const QStringList lines = app::testing::Dump(*binding->PipeDataList());
+        binding->DiscardData();
+        return lines;
+    }
+
+    static bool has(const QStringList& aLines, const QString& aText)
+    {
+        return std::any_of(aLines.begin(), aLines.end(), [&](const QString& l) { return l.contains(aText); });
+    }
+    static bool hasText(const QStringList& aLines, std::int32_t aId)
+    {
+        return has(aLines, model::GetLanguageText(aId));
+    }
+
+    // The rows of the spacing table.
+    static QStringList spacingRows(const QStringList& aLines)
+    {
+        QStringList rows;
+        qsizetype i = aLines.indexOf(QStringLiteral("SubReport_Abstaende"));
+        while (i >= 0 && ++i < aLines.size() && aLines[i].startsWith(QLatin1String("  | ")))
+            rows << aLines[i].mid(4);
+        return rows;
+    }
+
+    QTemporaryDir dir;
+    model::TALPosition* position = nullptr;
+    std::unique_ptr<model::TPrintDLL> binding;
+    std::unique_ptr<QWidget> parent;
+    std::unique_ptr<app::testing::TTextFormulaWriter<TALReport>> writer;
+};
+
+TEST_F(ALReportContent, SpacingRowsByScrewCountAndEdgeDistances)
+{
+    model::al::TALResult& r = design();
+    // One screw each way with equal edge distances: one row along and one across the plate.
+    r.AnzahlSchrauben_n0Sl = 1;
+    r.AnzahlSchrauben_n90Sl = 1;
+    r.Abstand_a_E0Sll = r.Abstand_a_E0Slr = 300;
+    r.Abstand_a_E90Slo = r.Abstand_a_E90Slu = 80;
+    EXPECT_EQ(spacingRows(content()),
+              (QStringList{"Distances ¦ Edge distance in fibre direction ¦ 300 mm ",
+                           " ¦ Edge distance perpendicular to fibre direction ¦ 80 mm "}));
+    // Three by two with unequal ends: all six rows.
+    r.AnzahlSchrauben_n0Sl = 3;
+    r.AnzahlSchrauben_n90Sl = 2;
+    r.Abstand_a_S0Sl = 180;
+    r.Abstand_a_E0Slr = 110;
+    r.Abstand_a_S90Sl = 70;
+    r.Abstand_a_E90Slu = 45;
+    EXPECT_EQ(spacingRows(content()),
+              (QStringList{"Distances ¦ Edge distance in fibre direction ¦ 300 mm ",
+                           " ¦ Screw distance in fibre direction ¦ 180 mm ",
+                           " ¦ Edge distance in fibre direction ¦ 110 mm ",
+                           " ¦ Edge distance perpendicular to fibre direction ¦ 80 mm ",
+                           " ¦ Screw distance perpendicular to fibre direction ¦ 70 mm ",
+                           " ¦ Edge distance perpendicular to fibre direction ¦ 45 mm "}));
+}
+
+TEST_F(ALReportContent, ProofBlocksThatApplyByPlateLoadAndAlignment)
+{
+    const std::int32_t withdrawalBeam = 20000780, withdrawalPlate = 20000781, head = 20000359,
+                       tension = 20000295, shear = 20000790, combined = 20000792;
+    // The default: timber plate, straight screws, a permanent Y load of 1 kN alone: N_d,1 =
+    // 1.35 x 1 = 1.35 kN, the tension blocks only.
+    design();
+    QStringList lines = content();
+    EXPECT_TRUE(has(lines, QString::fromUtf8("N_{d,1}\\;\\;=\\;\\;γ_G*G_{k,y}\\;\\;=\\;\\;1.35\\;kN")));
+    for (const std::int32_t id : {withdrawalBeam, withdrawalPlate, tension})
+        EXPECT_TRUE(hasText(lines, id)) << id;
+    for (const std::int32_t id : {shear, combined})
+        EXPECT_FALSE(hasText(lines, id)) << id;
+    EXPECT_TRUE(has(lines, QStringLiteral("Strength class: C24")));
+
+    // An X load as well: shearing, the tensile check under the in-plane force and the interaction,
+    // with the formulas of what the calculation computes.
+    position->Belastung().FStaendigeLastX = 1;
+    design();
+    lines = content();
+    for (const std::int32_t id : {withdrawalBeam, tension, shear, combined})
+        EXPECT_TRUE(hasText(lines, id)) << id;
+    EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%")));
+    EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/F_{t,Rd})*100\\;%")));
+    EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(N_{d}/F_{t,Rd})*100\\;%")));
+    EXPECT_TRUE(
+        has(lines, QString::fromUtf8("η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%")));
+    // The horizontal plate's X load asks for the separate proof of transverse tension.
+    EXPECT_TRUE(hasText(lines, 20000783));
+
+    // Steel plates: the material, the horizontal and vertical labels, and neither the withdrawal
+    // from the plate nor the head pull-through.
+    position->Belastung().FStaendigeLastX = 0;
+    position->Seitenlaschen().FMaterial = engineering::Steel;
+    design();
+    lines = content();
+    EXPECT_TRUE(has(lines, QStringLiteral("Material: ") + model::GetLanguageText(20000741)));
+    EXPECT_TRUE(hasText(lines, 20001035));
+    for (const std::int32_t id : {withdrawalPlate, head})
+        EXPECT_FALSE(hasText(lines, id)) << id;
+    EXPECT_TRUE(hasText(lines, withdrawalBeam));
+}
+
+TEST_F(ALReportContent, InclinedScrewsShowTheAngleTheScrewForceAndTheInstallationDimension)
+{
+    position->Fastener().FAnordnung = engineering::saGeneigt;
+    position->Fastener().FWinkel = 45;
+    model::al::TALResult& r = design();
+    r.Montagemass_ml = r.Montagemass_mr = 95;
+    const QStringList lines = content();
+    EXPECT_TRUE(has(lines, QString::fromUtf8("Screwing ¦ Screw-in angle: 45 ° ")));
+    EXPECT_TRUE(
+        has(lines, QString::fromUtf8("F_{d,1}\\;\\;=\\;\\;{N_{d,1}/\\sin(45\\°)}+{V_{d,1}/\\cos(45\\°)}")));
+    EXPECT_FALSE(has(lines, QStringLiteral("V_{d,x,1}")));
+    EXPECT_EQ(spacingRows(lines).value(0),
+              QStringLiteral("Distances ¦ Edge distance in fibre direction ¦ 95 mm "));
+    // The axial proofs measure the screw force.
+    EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(F_{d}/F_{ax,α,Rd})*100\\;%")));
+    EXPECT_FALSE(hasText(lines, 20000790));
+}
+
+TEST_F(ALReportContent, TwoPlatesCountTheScrewsOfBoth)
+{
+    position->Seitenlaschen().FAnordnung = model::ans2Horizontal;
+    const model::al::TALResult& r = design();
+    ASSERT_EQ(r.AnzahlSchraubenGesamt, 2 * r.AnzahlSchrauben);
+    EXPECT_TRUE(has(content(), QStringLiteral("Overall number ¦ %1 Screws").arg(r.AnzahlSchraubenGesamt)));
+}
+
+TEST_F(ALReportContent, ImplausibleResultIsNotMetAndListsItsErrors)
+{
+    model::al::TALResult& r = design();
+    ASSERT_TRUE(r.MaxAuslastungOK);
+    // A fixed screw too long for the beam: implausible, its utilisation met all the same.
+    r.IsPlausible = false;
+    r.FMessageList.NewMessage(msgZuLang, model::TMessageType::Error);
+    QStringList lines = content();
+    EXPECT_TRUE(has(lines, QStringLiteral("Proof not fulfilled!")));
+    EXPECT_FALSE(has(lines, QStringLiteral("All proofs fulfilled!")));
+    const model::TScrewMessage* tooLong = nullptr;
+    for (const model::TScrewMessage& message : r.FMessageList)
+        if (message.MessageID() == msgZuLang)
+            tooLong = &message;
+    ASSERT_NE(tooLong, nullptr);
+    EXPECT_TRUE(has(lines, QStringLiteral("- ¦ ") + model::TMessageList::GetMessageText(tooLong)));
+
+    // A plausible result prints no errors.
+    r.IsPlausible = true;
+    lines = content();
+    EXPECT_TRUE(has(lines, QStringLiteral("All proofs fulfilled!")));
+    EXPECT_FALSE(has(lines, model::TMessageList::GetMessageText(tooLong)));
+}
+
+TEST_F(ALReportContent, ALoadTheArrangementDoesNotCarryIsNamedInTheNotes)
+{
+    // Z on a horizontal plate (message 139), X on a vertical one (message 138).
+    const struct
+    {
+        model::TAnordnungSeitenlaschen anordnung;
+        double x, z;
+        std::int32_t message;
+    } cases[] = {{model::ans1Horizontal, 0, 2, msgLastZNichtAufgenommen},
+                 {model::ans1Vertikal, 2, 0, msgLastXNichtAufgenommen}};
+    for (const auto& c : cases) {
+        position->Seitenlaschen().FAnordnung = c.anordnung;
+        position->Belastung().FStaendigeLastX = c.x;
+        position->Belastung().FStaendigeLastZ = c.z;
+        const model::al::TALResult& r = design();
+        const model::TScrewMessage* hint = nullptr;
+        for (const model::TScrewMessage& message : r.FMessageList)
+            if (message.MessageID() == c.message)
+                hint = &message;
+        ASSERT_NE(hint, nullptr) << c.message;
+        EXPECT_TRUE(has(content(), QStringLiteral("- ¦ ") + model::TMessageList::GetMessageText(hint)))
+            << c.message;
+    }
+}
+
+} // namespace
+} // namespace modules::connection
