@@ -2,15 +2,10 @@
 // by arrangement, alignment and view, the angles of inclined nails it draws, the spacing hint, and
 // its pictures. Defaults: beam 100 x 180, 300 above and below; one horizontal plate 80 x 160, 300 left
 // and right; Scale 0.5, so the left plate's outer face lies at y = -(50 + 80) / 2 = -65.
-#include "app/graphics/tests/graphic_fixture.h"
 #include "model/catalogue/nail.h"
 #include "model/get_resources.h"
 #include "modules/connection/graphics/alnail_graphic.h"
 #include "modules/connection/graphics/tests/al_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 #include <cmath>
 
@@ -217,12 +212,7 @@ TEST_F(ALNailGraphicTest, DefaultPositionInEveryViewForEveryPage)
         for (const auto& [view, viewName] : views) {
             const QString name = QStringLiteral("nail_default_%1_%2").arg(inputName, viewName);
             Show(input, view);
-            app::testing::SettleView(*graphic);
-            QImage picture(600, 400, QImage::Format_RGB32);
-            ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << name.toStdString();
-            const std::string mismatch = testsupport::compareWithGolden(
-                picture, testsupport::TestDataPath("modules/connection/graphics/tests/golden/") + name +
-                             QStringLiteral(".png"));
+            const std::string mismatch = ALPictureMismatch(*graphic, name);
             EXPECT_TRUE(mismatch.empty()) << name.toStdString() << ": " << mismatch;
         }
 }
