@@ -49,11 +49,7 @@ TfrmALFastener* TfrmAL::FormFastener() const
 
 std::unique_ptr<frame::TModuleGraphic> TfrmAL::CreateGraphic(QWidget* aParent)
 {
-    auto graphic = std::make_unique<TALGraphic>(aParent);
-    FDrawing = graphic.get();
-    // Codes 18, 19 and 20 show the 3D, the side and the front view.
-    return frame::MakeGraphic(std::move(graphic), std::array{giBauteile, giBelastung, giSchrauben},
-                              std::array{gv3D, gv2DSeite, gv2DVorn});
+    return MakeALGraphic(std::make_unique<TALGraphic>(aParent), FDrawing);
 }
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPage)

@@ -1,29 +1,15 @@
 // What the main forms of both general connection modules share.
 #include "modules/connection/forms/al_form_support.h"
 
-#include "cad/view/cad_camera.h"
-#include "cad/view/cad_view.h"
-
 namespace modules::connection {
 
-void TALBlankGraphic::ChangeView(model::TChangeCode aViewCode)
+std::unique_ptr<frame::TModuleGraphic> MakeALGraphic(std::unique_ptr<TALGraphicBase> aGraphic,
+                                                     app::TSkarvelGraphic*& aDrawing)
 {
-    FView = aViewCode;
-    Rebuild_ResetView_ZoomAll();
-}
-
-void TALBlankGraphic::SetupView()
-{
-    View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal);
-}
-
-std::unique_ptr<frame::TModuleGraphic> MakeALBlankGraphic(QWidget* aParent, app::TSkarvelGraphic*& aDrawing)
-{
-    auto graphic = std::make_unique<TALBlankGraphic>(aParent);
-    aDrawing = graphic.get();
-    return frame::MakeGraphic(std::move(graphic),
-                              std::array{frame::ipBauteile, frame::ipBelastung, frame::ipSchrauben},
-                              std::array{model::ccView3D, model::ccViewSide, model::ccViewFront});
+    aDrawing = aGraphic.get();
+    // Codes 18, 19 and 20 show the 3D, the side and the front view.
+    return frame::MakeGraphic(std::move(aGraphic), std::array{giBauteile, giBelastung, giFastener},
+                              std::array{gv3D, gv2DSeite, gv2DVorn});
 }
 
 engineering::TTCD ALDesignCode()

@@ -1,5 +1,5 @@
-// What the main forms of both general connection modules share: the drawing of a module that has
-// none of its own yet, and the position and inputs its calculation works on.
+// What the main forms of both general connection modules share: the drawing behind the frame's
+// adapter, and the position and inputs its calculation works on.
 #pragma once
 
 #include "app/graphics/skarvel_graphic.h"
@@ -8,34 +8,17 @@
 #include "model/project/skarvel_project.h"
 #include "modules/calc/catalogue.h"
 #include "modules/connection/forms/al_page.h"
+#include "modules/connection/graphics/al_graphic_base.h"
 #include "modules/frame/module_graphic.h"
 
 #include <memory>
 
 namespace modules::connection {
 
-// The frame's graphic base with an empty scene. It takes the page and the view it is told and draws
-// nothing of them; the pages' highlights and the in-place editor work on it all the same.
-class TALBlankGraphic final : public app::TSkarvelGraphic
-{
-public:
-    using app::TSkarvelGraphic::TSkarvelGraphic;
-
-    void SetGraphicInput(frame::TInputPage aPage) { FInput = aPage; }
-    void ChangeView(model::TChangeCode aViewCode);
-
-protected:
-    void SetupView() override;
-    void BuildScene() override {}
-
-private:
-    frame::TInputPage FInput = frame::ipBauteile;
-    model::TChangeCode FView = model::ccView3D;
-};
-
-// The blank drawing in aParent behind the frame's adapter; aDrawing gets the drawing the pages work
-// on.
-std::unique_ptr<frame::TModuleGraphic> MakeALBlankGraphic(QWidget* aParent, app::TSkarvelGraphic*& aDrawing);
+// aGraphic behind the frame's adapter, switched by the page codes and the view codes 18 to 20; aDrawing
+// gets the drawing the pages work on.
+std::unique_ptr<frame::TModuleGraphic> MakeALGraphic(std::unique_ptr<TALGraphicBase> aGraphic,
+                                                     app::TSkarvelGraphic*& aDrawing);
 
 // The module's page of aPage (TBauteile, TBelastung or TFastener) created without a parent and given
 // the module's drawing.

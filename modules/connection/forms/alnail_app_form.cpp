@@ -7,6 +7,7 @@
 #include "modules/connection/forms/alnail_bauteile_form.h"
 #include "modules/connection/forms/alnail_belastung_form.h"
 #include "modules/connection/forms/alnail_fastener_form.h"
+#include "modules/connection/graphics/alnail_graphic.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 
@@ -54,7 +55,7 @@ TfrmALNailFastener* TfrmALNail::FormFastener() const
 
 std::unique_ptr<frame::TModuleGraphic> TfrmALNail::CreateGraphic(QWidget* aParent)
 {
-    return MakeALBlankGraphic(aParent, FDrawing);
+    return MakeALGraphic(std::make_unique<TALNailGraphic>(aParent), FDrawing);
 }
 
 std::unique_ptr<frame::TfrmModulePage> TfrmALNail::CreatePage(frame::TInputPage aPage)

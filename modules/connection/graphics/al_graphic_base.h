@@ -25,7 +25,8 @@ enum TALGraphicInput : std::uint8_t
 {
     giBauteile,  // members
     giBelastung, // loads
-    giSchrauben  // fasteners
+    giSchrauben, // fasteners
+    giFastener = giSchrauben
 };
 
 enum TALGraphicView : std::uint8_t
@@ -88,6 +89,9 @@ protected:
     // The group of the fasteners and the hint text of the spacings 503 and 508.
     virtual QString FastenerGroupName() const = 0;
     virtual std::int32_t SpacingHintTextId() const = 0;
+    // Whether inclined fasteners at aAngle degrees to the plate are drawn: their points lie t / sin of
+    // the angle along the axis, so an angle of no inclination draws none.
+    virtual bool InclinationDrawn(int aAngle) const { return aAngle > 0 && aAngle < 180; }
 
 private:
     bool TwoPlates(const model::TALCommonPosition& aPosition) const;

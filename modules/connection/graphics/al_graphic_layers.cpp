@@ -59,12 +59,14 @@ void TALGraphicBase::AddFasteners(const model::TALCommonPosition& aPosition, con
     FplFastenersRight.Clear();
     if (aField.Spacings == nullptr || !ALLayersDrawn(aPosition))
         return;
+    const bool inclined = aPosition.Fastener().FAnordnung == engineering::saGeneigt;
+    if (inclined && !InclinationDrawn(aPosition.Fastener().FWinkel))
+        return;
     const model::al::TALAbstaende& a = *aField.Spacings;
     const double s = Scale();
     const double t = aPosition.Seitenlaschen().FHoehe * s;
     const double b = aPosition.Seitenlaschen().FBreite * s;
     const bool horizontal = ALLayersHorizontal(aPosition);
-    const bool inclined = aPosition.Fastener().FAnordnung == engineering::saGeneigt;
     const double w = aPosition.Fastener().FWinkel * std::numbers::pi / 180;
     // A straight head stands half a millimetre off the face where the face is seen at an angle.
     const double lift = !inclined && FGraphicView != gv2DVorn ? 0.5 * s : 0;

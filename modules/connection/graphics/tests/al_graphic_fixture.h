@@ -4,6 +4,7 @@
 // dimensions.
 #pragma once
 
+#include "app/graphics/tests/graphic_fixture.h"
 #include "app/tests/drawing_fixture.h"
 #include "app/tests/scene_readers.h"
 #include "cad/document/cad_document.h"
@@ -14,12 +15,16 @@
 #include "model/positions/connection/al_position.h"
 #include "model/project/skarvel_project.h"
 #include "modules/connection/graphics/al_graphic.h"
+#include "testsupport/golden_image.h"
+#include "testsupport/test_data.h"
 
+#include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace modules::connection::testing {
@@ -37,13 +42,25 @@ public:
 
 using ALDimension = app::testing::TDrawnDimension;
 
-inline std::vector<ALDimension> ALDimensions(const TALGraphic& aGraphic)
+inline std::vector<ALDimension> ALDimensions(const TALGraphicBase& aGraphic)
 {
     return app::testing::DimensionsOf(
         app::testing::FindGroup(*aGraphic.Document(), QStringLiteral("Dimensions")));
 }
 
-inline std::vector<int> ALDimensionIds(const TALGraphic& aGraphic)
+// The drawing's picture as the report draws it against golden/<name>.png; empty when they match.
+inline std::string ALPictureMismatch(TALGraphicBase& aGraphic, const QString& aName)
+{
+    app::testing::SettleView(aGraphic);
+    QImage picture(600, 400, QImage::Format_RGB32);
+    if (!aGraphic.DrawToBitmap(picture, 1.0))
+        return "no picture";
+    return testsupport::compareWithGolden(
+        picture, testsupport::TestDataPath("modules/connection/graphics/tests/golden/") + aName +
+                     QStringLiteral(".png"));
+}
+
+inline std::vector<int> ALDimensionIds(const TALGraphicBase& aGraphic)
 {
     std::vector<int> ids;
     for (const ALDimension& d : ALDimensions(aGraphic))

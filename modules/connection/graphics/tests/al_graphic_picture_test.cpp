@@ -1,11 +1,6 @@
 // Pictures of the general connection drawing against their goldens: the default position with a
 // result of 3 x 2 straight screws and loads in X and Y, in every view for every page.
-#include "app/graphics/tests/graphic_fixture.h"
 #include "modules/connection/graphics/tests/al_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::connection {
 namespace {
@@ -19,12 +14,7 @@ protected:
     void ExpectPicture(TALGraphicInput aInput, TALGraphicView aView, const QString& aName)
     {
         Show(aInput, aView);
-        app::testing::SettleView(*graphic);
-        QImage picture(600, 400, QImage::Format_RGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
-        const std::string mismatch = testsupport::compareWithGolden(
-            picture, testsupport::TestDataPath("modules/connection/graphics/tests/golden/") + aName +
-                         QStringLiteral(".png"));
+        const std::string mismatch = ALPictureMismatch(*graphic, aName);
         EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
     }
 };

@@ -1,0 +1,221 @@
+// The nail drawing on the general connection drawing: the nails of the result in the group "Nails"
+// by arrangement, alignment and view, the angles of inclined nails it draws, the spacing hint, and
+// its pictures. Defaults: beam 100 x 180, 300 above and below; one horizontal plate 80 x 160, 300 left
+// and right; Scale 0.5, so the left plate's outer face lies at y = -(50 + 80) / 2 = -65.
+#include "model/catalogue/nail.h"
+#include "model/get_resources.h"
+#include "modules/connection/graphics/alnail_graphic.h"
+#include "modules/connection/graphics/tests/al_graphic_fixture.h"
+
+#include <cmath>
+
+namespace modules::connection {
+namespace {
+
+using namespace testing;
+using app::testing::EntitiesOf;
+using app::testing::FastenersOf;
+using app::testing::Near;
+
+class TTestALNailGraphic : public TALNailGraphic
+{
+public:
+    using TALNailGraphic::GetHintText;
+    using TALNailGraphic::TALNailGraphic;
+};
+
+// A new general connection position with nails (its defaults) as the current one and its drawing;
+// the nail is countersunk, 4 mm, 100 mm long.
+class ALNailGraphicTest : public app::testing::DrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        position = project.Positions().NewALNailPosition();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        nail.Init(&nailObject);
+        article.Init(&articleObject);
+        nail.SetHeadType(engineering::TFastenerHeadType::Countersunk);
+        nail.SetDiameterThread(4);
+        nail.SetDiameterHead(8);
+        article.SetLength(100);
+        graphic = std::make_unique<TTestALNailGraphic>(Panel());
+    }
+
+    void TearDown() override
+    {
+        graphic.reset();
+        position->ClearResults();
+        DrawingTest::TearDown();
+    }
+
+    // n0 x n90 nails, along the horizontal plate 120 from its ends and 180 apart, across it 40 from
+    // its edges and 80 apart.
+    model::alnail::TALNailResult& SetResult(int n0, int n90, bool aWithNail = true)
+    {
+        position->ClearResults();
+        model::alnail::TALNailResult& result =
+            *position->ResultList().NewResult(aWithNail ? &nail : nullptr, aWithNail ? &article : nullptr);
+        result.NumberFasteners_n0Sl = n0;
+        result.NumberFasteners_n90Sl = n90;
+        result.Abstand_a_E0Sll = 120;
+        result.Abstand_a_S0Sl = 180;
+        result.Abstand_a_E0Slr = 120;
+        result.Abstand_a_E90Slo = 40;
+        result.Abstand_a_S90Sl = 80;
+        result.Abstand_a_E90Slu = 40;
+        result.IsPlausible = true;
+        position->SetCurrentResult(&result);
+        return result;
+    }
+
+    void Show(TALGraphicInput aInput, TALGraphicView aView)
+    {
+        graphic->SetGraphicInput(aInput);
+        graphic->ChangeView(aView);
+    }
+
+    const cad::TUniversalCADObject* nails() const
+    {
+        return app::testing::FindGroup(*graphic->Document(), QStringLiteral("Nails"));
+    }
+
+    model::TALNailPosition* position = nullptr;
+    objectstore::TUniversalObject nailObject{1, 0, 0, 0, 0, QString(), nullptr};
+    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
+    model::TNail nail;
+    model::TNailArticle article;
+    std::unique_ptr<TTestALNailGraphic> graphic;
+};
+
+TEST_F(ALNailGraphicTest, StraightNailsOnOnePlateLiftedOffTheFaceWhereItIsSeenAtAnAngle)
+{
+    SetResult(3, 2);
+    // x = -150 + 60 + i 90, z = 40 - 20 - j 40; the heads half a millimetre (0.25) off the face.
+    const std::pair<TALGraphicView, double> views[] = {{gv3D, -65.25}, {gv2DSeite, -65.25}, {gv2DVorn, -65}};
+    for (const auto& [view, y] : views) {
+        Show(giFastener, view);
+        const auto drawn = FastenersOf(nails());
+        ASSERT_EQ(drawn.size(), 6u) << int(view);
+        EXPECT_TRUE(Near(drawn[0].at, {-90, y, 20})) << int(view);
+        EXPECT_TRUE(Near(drawn[1].at, {-90, y, -20})) << int(view);
+        EXPECT_TRUE(Near(drawn[5].at, {90, y, -20})) << int(view);
+        EXPECT_TRUE(Near(drawn[0].direction, {0, 1, 0}));
+        EXPECT_EQ(graphic->FastenerPointsLeft().Count(), 6) << int(view);
+        EXPECT_EQ(graphic->FastenerPointsRight().Count(), 0) << int(view);
+    }
+    EXPECT_EQ(graphic->SeitenlaschenRechtsPoints().Count(), 0);
+}
+
+TEST_F(ALNailGraphicTest, InclinedNailsOnTwoVerticalPlates)
+{
+    // Vertical plates from 0 down to 450 below the origin, x within +-80: columns 40 from the edge and
+    // 80 apart, x = (-80 + 40 + i 80) / 2 = -20, 20; rows from mu = 100 above the lower end upwards
+    // 100 apart, z = (-450 + 100 + j 100) / 2 = -175, -125.
+    position->Seitenlaschen().FAnordnung = model::ans2Vertikal;
+    position->Fastener().FAnordnung = engineering::saGeneigt;
+    position->Fastener().FWinkel = 45;
+    model::alnail::TALNailResult& result = SetResult(2, 2);
+    result.Abstand_a_E90Sll = 40;
+    result.Abstand_a_S0Sl = 100;
+    result.Montagemass_mu = 100;
+    Show(giFastener, gv3D);
+    const auto drawn = FastenersOf(nails());
+    ASSERT_EQ(drawn.size(), 8u);
+    const double r = std::sqrt(0.5);
+    // The left plate's nails first, then the right one's; no lift for inclined nails.
+    EXPECT_TRUE(Near(drawn[0].at, {-20, -65, -175}));
+    EXPECT_TRUE(Near(drawn[1].at, {-20, -65, -125}));
+    EXPECT_TRUE(Near(drawn[3].at, {20, -65, -125}));
+    EXPECT_TRUE(Near(drawn[0].direction, {0, r, r}));
+    EXPECT_TRUE(Near(drawn[4].at, {-20, 65, -175}));
+    EXPECT_TRUE(Near(drawn[4].direction, {0, -r, r}));
+    // Each listed point lies t / sin 45 = 40 sqrt 2 = 56.57 beyond its head along the nail.
+    ASSERT_EQ(graphic->FastenerPointsLeft().Count(), 4);
+    ASSERT_EQ(graphic->FastenerPointsRight().Count(), 4);
+    EXPECT_TRUE(Near(graphic->FastenerPointsLeft()[0], {-20, -25, -135}));
+    EXPECT_TRUE(Near(graphic->FastenerPointsRight()[0], {-20, 25, -135}));
+    const cad::TPoint3D along = graphic->FastenerPointsLeft()[3] - drawn[3].at;
+    EXPECT_NEAR(std::hypot(along.x, along.y, along.z), 40 * std::sqrt(2.0), 1e-9);
+}
+
+TEST_F(ALNailGraphicTest, OnlyTheAnglesAProjectFileHoldsDrawInclinedNails)
+{
+    position->Fastener().FAnordnung = engineering::saGeneigt;
+    model::alnail::TALNailResult& result = SetResult(3, 2);
+    result.Montagemass_mr = 120;
+    // 0 would put the points at infinity; 20 and 120 are no angles the file reader admits.
+    const std::pair<int, std::size_t> cases[] = {{0, 0},  {20, 0}, {29, 0}, {30, 6},
+                                                 {90, 6}, {91, 0}, {120, 0}};
+    for (const auto& [angle, count] : cases) {
+        position->Fastener().FWinkel = angle;
+        Show(giFastener, gv3D);
+        EXPECT_EQ(FastenersOf(nails()).size(), count) << angle;
+        EXPECT_EQ(std::size_t(graphic->FastenerPointsLeft().Count()), count) << angle;
+        for (const cad::TPoint3D& p : graphic->FastenerPointsLeft())
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << angle;
+    }
+}
+
+TEST_F(ALNailGraphicTest, WithoutANailThePointsStayWithoutAResultNothingIsDrawn)
+{
+    // A result without its nail draws no body but keeps the points the loads stand on.
+    SetResult(3, 2, false);
+    Show(giBelastung, gv3D);
+    EXPECT_TRUE(EntitiesOf(nails()).empty());
+    EXPECT_EQ(graphic->FastenerPointsLeft().Count(), 6);
+    // Crossed nails: none, and no spacings.
+    SetResult(3, 2);
+    position->Fastener().FAnordnung = engineering::saGekreuzt;
+    Show(giFastener, gv3D);
+    EXPECT_TRUE(EntitiesOf(nails()).empty());
+    EXPECT_EQ(graphic->FastenerPointsLeft().Count(), 0);
+    EXPECT_TRUE(ALDimensionIds(*graphic).empty());
+    // No result: no nails, no nail dimensions, no loads.
+    position->Fastener().FAnordnung = engineering::saGerade;
+    position->ClearResults();
+    Show(giFastener, gv3D);
+    EXPECT_TRUE(EntitiesOf(nails()).empty());
+    EXPECT_TRUE(ALDimensionIds(*graphic).empty());
+    Show(giBelastung, gv3D);
+    EXPECT_TRUE(
+        app::testing::Constructions(app::testing::FindGroup(*graphic->Document(), QStringLiteral("Loads")))
+            .empty());
+}
+
+TEST_F(ALNailGraphicTest, HintsOfTheNailDistances)
+{
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    const std::pair<int, QString> cases[] = {
+        {503, "Fastener distance"}, {508, "Fastener distance"}, {505, "Edge distance"}, {0, ""}};
+    for (const auto& [id, text] : cases) {
+        cad::TUniversalCADObject construction(1, 0, 0, QString::number(id), nullptr);
+        construction.SetSortOrder(id);
+        EXPECT_EQ(graphic->GetHintText(&construction), text) << id;
+    }
+    model::GlobalResources.reset();
+}
+
+TEST_F(ALNailGraphicTest, DefaultPositionInEveryViewForEveryPage)
+{
+    position->Belastung().FStaendigeLastX = 2;
+    position->Belastung().FVeraenderlicheLastY = 3;
+    SetResult(3, 2);
+    const std::pair<TALGraphicInput, const char*> inputs[] = {
+        {giBauteile, "members"}, {giBelastung, "loads"}, {giFastener, "nails"}};
+    const std::pair<TALGraphicView, const char*> views[] = {
+        {gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}};
+    for (const auto& [input, inputName] : inputs)
+        for (const auto& [view, viewName] : views) {
+            const QString name = QStringLiteral("nail_default_%1_%2").arg(inputName, viewName);
+            Show(input, view);
+            const std::string mismatch = ALPictureMismatch(*graphic, name);
+            EXPECT_TRUE(mismatch.empty()) << name.toStdString() << ": " << mismatch;
+        }
+}
+
+} // namespace
+} // namespace modules::connection
