@@ -29,62 +29,14 @@
 namespace modules::onrafter::testing {
 namespace {
 
-// The first result of the list that is not the given one.
-template <class List> typename List::value_type* AnotherResult(const List& aList, const void* aResult)
-{
-    for (auto* r : aList)
-        if (r != aResult)
-            return r;
-    return nullptr;
-}
+using frame::testing::AnotherResult;
+using frame::testing::DesktopRecorder;
 
 // Answers the multiple design once it is shown: aUser drives the grids, then OK or Cancel.
 void InMultipleDesign(std::function<void(TfrmADCommonMultipleResult&)> aUser, bool aOk)
 {
-    testsupport::OnNextModal([aUser = std::move(aUser), aOk](QWidget* aDialog) {
-        auto* form = aDialog->findChild<TfrmADCommonMultipleResult*>();
-        ASSERT_NE(form, nullptr);
-        aUser(*form);
-        (aOk ? form->btnOk : form->btnCancel)->click();
-    });
+    frame::testing::InMultipleDesign(std::move(aUser), aOk);
 }
-
-// The desktop's hands replaced by recorders, xdg-email "installed".
-class DesktopRecorder
-{
-public:
-    DesktopRecorder() : FSaved(app::DesktopHooks())
-    {
-        app::DesktopHooks().findExecutable = [](const QString& aProgram) {
-            return aProgram == u"xdg-email" ? QStringLiteral("/usr/bin/xdg-email") : QString();
-        };
-        app::DesktopHooks().startDetached = [this](const QString& aProgram, const QStringList& aArguments) {
-            started << (QStringList{aProgram} + aArguments);
-            return true;
-        };
-        app::DesktopHooks().openUrl = [this](const QUrl& aUrl) {
-            opened << aUrl;
-            return true;
-        };
-    }
-    ~DesktopRecorder() { app::DesktopHooks() = FSaved; }
-    DesktopRecorder(const DesktopRecorder&) = delete;
-    DesktopRecorder& operator=(const DesktopRecorder&) = delete;
-
-    // The value after an option of the recorded xdg-email call.
-    QString argument(const QString& aOption) const
-    {
-        const QStringList& call = started.value(0);
-        const qsizetype at = call.indexOf(aOption);
-        return at >= 0 && at + 1 < call.size() ? call[at + 1] : QString();
-    }
-
-    QList<QStringList> started;
-    QList<QUrl> opened;
-
-private:
-    app::TDesktopHooks FSaved;
-};
 
 TEST_F(ADModule, AnImplausibleCommonResultDisablesPrintPreviewAndPriceInquiryAlsoAfterALanguageSwitch)
 {

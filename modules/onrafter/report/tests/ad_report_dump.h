@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/report/pipe_data_container.h"
-#include "app/report/tests/report_tree.h"
+#include "app/report/tests/report_dump.h"
 #include "modules/onrafter/report/ad_nail_report.h"
 #include "modules/onrafter/report/ad_report.h"
 
@@ -29,64 +29,8 @@ protected:
     }
 };
 
-inline QString CellText(const objectstore::TUniversalObject* aObject, std::int32_t aId)
-{
-    if (const auto text = app::testing::TextOf(aObject, aId))
-        return *text;
-    if (const auto picture = app::testing::PictureOf(aObject, aId)) {
-        const QImage image = app::testing::Decoded(*picture);
-        return QStringLiteral("[picture %1x%2]").arg(image.width()).arg(image.height());
-    }
-    return QString();
-}
-
-// Sub-report lines start with the name; "  key = value" for static values; "  | a ¦ b" for rows
-// (cells of the fields in order, trailing empty cells left out); a container's modules are indented.
-inline void DumpModules(const objectstore::TUniversalList* aModules, const QString& aIndent,
-                        QStringList& aLines)
-{
-    for (int m = 0; aModules != nullptr && m < aModules->Count(); ++m) {
-        const objectstore::TUniversalList* subReports = aModules->Get(m)->ChildList();
-        for (int s = 0; subReports != nullptr && s < subReports->Count(); ++s) {
-            const objectstore::TUniversalObject* subReport = subReports->Get(s);
-            aLines << aIndent + subReport->Name();
-            if (subReport->Name() == QLatin1String("SubReport_Container")) {
-                DumpModules(subReport->ChildList(), aIndent + QStringLiteral("    "), aLines);
-                continue;
-            }
-            const objectstore::TUniversalObject* keys = app::testing::ChildNamed(subReport, "StaticKeys");
-            const objectstore::TUniversalObject* values = app::testing::ChildNamed(subReport, "StaticValues");
-            for (const std::int32_t id : app::testing::PropertyIds(keys))
-                aLines << aIndent + QStringLiteral("  ") + CellText(keys, id) + QStringLiteral(" = ") +
-                              CellText(values, id);
-            QList<const objectstore::TUniversalObject*> fields;
-            int rows = 0;
-            for (int f = 0; subReport->ChildList() != nullptr && f < subReport->ChildList()->Count(); ++f) {
-                const objectstore::TUniversalObject* field = subReport->ChildList()->Get(f);
-                if (field->ID() < 0)
-                    continue;
-                fields << field;
-                for (const std::int32_t id : app::testing::PropertyIds(field))
-                    rows = std::max(rows, id + 1);
-            }
-            for (int r = 0; r < rows; ++r) {
-                QStringList cells;
-                for (const objectstore::TUniversalObject* field : fields)
-                    cells << CellText(field, r);
-                while (!cells.isEmpty() && cells.last().isEmpty())
-                    cells.removeLast();
-                aLines << aIndent + QStringLiteral("  | ") + cells.join(QStringLiteral(" ¦ "));
-            }
-        }
-    }
-}
-
-inline QStringList Dump(const model::TReportDataList& aData)
-{
-    const auto tree = app::testing::ReadBack(aData);
-    QStringList lines;
-    DumpModules(tree.get(), QString(), lines);
-    return lines;
-}
+using app::testing::CellText;
+using app::testing::Dump;
+using app::testing::DumpModules;
 
 } // namespace modules::onrafter::testing

@@ -3,6 +3,7 @@
 #include "app/frame/app_form.h"
 #include "app/frame/dm_branding.h"
 #include "app/report/report_prepare.h"
+#include "app/report/tests/report_pages.h"
 #include "app/tests/gui_fixture.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project_info.h"
@@ -70,24 +71,9 @@ protected:
     }
 
 public:
-    // The report as a PDF document, and its pages at 60 dpi.
     void print(QPdfDocument& aDocument, QBuffer& aPdf, std::vector<QImage>& aPages)
     {
-        QBuffer stream;
-        stream.open(QIODevice::ReadWrite);
-        app::TReportFailure failure;
-        ASSERT_TRUE(form->ReportPrepare(stream, &failure)) << app::ReportFailureText(failure).toStdString();
-        reportlib::TReportArchive archive;
-        ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
-        aPdf.open(QIODevice::ReadWrite);
-        ASSERT_TRUE(reportlib::WriteArchivePdf(archive, aPdf));
-        aPdf.seek(0);
-        aDocument.load(&aPdf);
-        ASSERT_TRUE(app::testing::WaitFor([&] { return aDocument.status() == QPdfDocument::Status::Ready; }));
-        for (int page = 0; page < aDocument.pageCount(); ++page) {
-            const QSizeF points = aDocument.pagePointSize(page);
-            aPages.push_back(aDocument.render(page, (points * 60.0 / 72.0).toSize()));
-        }
+        app::testing::PrintReportPages(*form, aDocument, aPdf, aPages);
     }
 
 protected:
@@ -104,22 +90,7 @@ void ADExpectGoldenReport(Fixture& aTest, const char* aGolden, const QStringList
     QBuffer pdf;
     std::vector<QImage> pages;
     aTest.print(document, pdf, pages);
-    ASSERT_FALSE(pages.empty());
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        const QString golden = QStringLiteral("%1_%2.png").arg(QString::fromLatin1(aGolden)).arg(page + 1);
-        EXPECT_EQ(testsupport::compareWithGolden(pages[page],
-                                                 testsupport::TestDataPath(golden.toUtf8().constData())),
-                  "")
-            << golden.toStdString();
-    }
-    QString all;
-    for (int page = 0; page < document.pageCount(); ++page) {
-        const QString text = document.getAllText(page).text();
-        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(document.pageCount())));
-        all += text;
-    }
-    for (const QString& expected : aTexts)
-        EXPECT_TRUE(all.contains(expected)) << expected.toStdString();
+    app::testing::ExpectGoldenReport(document, pages, aGolden, aTexts);
 }
 
 TEST_F(ScrewReportPdf, PagesMatchTheGoldens)
