@@ -4,16 +4,42 @@
 #include "app/graphics/custom_graphic.h"
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
+#include "model/common_utils.h"
 #include "model/print_dll.h"
 
 #include <QImage>
 #include <QtMath>
 
+#include <cstring>
+
 namespace app {
+
+namespace {
+
+// The bitmap cut to the smallest rectangle that holds every pixel that is not pure white (the
+// model's crop of 24-bit bitmaps, whose rows it takes without QImage's padding).
+QImage CropWhiteBorder(const QImage& aBitmap)
+{
+    model::TBitmap24 bits;
+    bits.width = aBitmap.width();
+    bits.height = aBitmap.height();
+    const std::size_t row = std::size_t(bits.width) * 3;
+    bits.bits.resize(row * std::size_t(bits.height));
+    for (int y = 0; y < bits.height; ++y)
+        std::memcpy(bits.bits.data() + row * std::size_t(y), aBitmap.constScanLine(y), row);
+    model::CropBitmapWhiteBorder(bits);
+    QImage cropped(bits.width, bits.height, QImage::Format_RGB888);
+    const std::size_t croppedRow = std::size_t(bits.width) * 3;
+    for (int y = 0; y < bits.height; ++y)
+        std::memcpy(cropped.scanLine(y), bits.bits.data() + croppedRow * std::size_t(y), croppedRow);
+    return cropped;
+}
+
+} // namespace
 
 TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
                                       const QString& aPictureName, const std::function<void()>& aPrepare,
-                                      double aZoomFactor)
+                                      double aZoomFactor, bool aCropWhiteBorder)
 {
     TPipeDataContainer* pipe = PipeData(aPrintDLL);
     if (pipe == nullptr)
@@ -36,6 +62,8 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     const bool drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor);
     if (!drawn || bitmap.isNull())
         return TReportPictureResult::rpRenderFailed;
+    if (aCropWhiteBorder)
+        bitmap = CropWhiteBorder(bitmap);
     // The ratio makes the picture print at the template's size (ReportPicture).
     bitmap.setDevicePixelRatio(cReportPictureScale);
     pipe->SetStaticPicture(aPictureName, bitmap);

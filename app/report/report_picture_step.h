@@ -34,9 +34,10 @@ enum class TReportPictureResult : std::uint8_t
 // calls aPrepare (the writer sets the drawing's input and view there; it is not called when the
 // picture is left out), renders aGraphic with DrawToBitmap at aZoomFactor into a 24-bit bitmap of
 // cReportPictureScale times that size and stores it so that it prints at the template's size.
-// Nothing is stored unless the result is rpAdded.
+// aCropWhiteBorder: the rendered bitmap is cut to its content that is not pure white first (the
+// template scales it into the component). Nothing is stored unless the result is rpAdded.
 TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
                                       const QString& aPictureName, const std::function<void()>& aPrepare = {},
-                                      double aZoomFactor = 1.0);
+                                      double aZoomFactor = 1.0, bool aCropWhiteBorder = false);
 
 } // namespace app

@@ -132,8 +132,9 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // 1078 slots, 19 design-library messages, 4 of every module calculation, 2 of the frame, 3 of the
     // general connection, 1 of the print preview, 4 of the facade, 10 more of the design library, 15
     // reasons why a file could not be saved or read, 4 of a project that could not be loaded, 1 of an
-    // unread settings file, 2 of the loads pages, 1 of the reports, 1 of the beam joint.
-    ASSERT_EQ(table().rows.size(), 1145u);
+    // unread settings file, 2 of the loads pages, 1 of the reports, 1 of the beam joint, 1 of the
+    // facade report.
+    ASSERT_EQ(table().rows.size(), 1146u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

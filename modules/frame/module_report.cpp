@@ -110,4 +110,27 @@ void TModuleReport::AddHinweise(const QString& aScrewGUID, const std::vector<QSt
     AddRows(QStringLiteral("SubReport_Hinweise"), fields, rows);
 }
 
+void TModuleReport::OpenEingaben()
+{
+    app::TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return;
+    pipe->AddModule(cModuleReportCommon);
+    pipe->AddSubReport(QStringLiteral("SubReport_Eingaben"));
+    pipe->AddField(QStringLiteral("sr_Eingaben_Links"), app::TFieldDataType::dtText);
+    pipe->AddField(QStringLiteral("sr_Eingaben_Rechts"), app::TFieldDataType::dtText);
+}
+
+void TModuleReport::EingabenRow(const QString& aLeft, const QString& aRight)
+{
+    if (app::TPipeDataContainer* pipe = PipeData())
+        pipe->AddValues({aLeft, aRight});
+}
+
+void TModuleReport::BlankRow()
+{
+    if (app::TPipeDataContainer* pipe = PipeData())
+        pipe->AddValues({QString()});
+}
+
 } // namespace modules::frame

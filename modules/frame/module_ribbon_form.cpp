@@ -282,29 +282,29 @@ QList<TDocumentEntry> TfrmModuleRibbon::DocumentEntries(const TResultView* aResu
 
 void TfrmModuleRibbon::pmDocumentsPopup()
 {
-    pmDocuments->clear();
     const std::unique_ptr<TModuleChoice> choice = CreateChoice();
     const std::optional<TResultView> current = CurrentResult(choice.get());
+    FillDocumentsMenu(*pmDocuments, DocumentEntries(current ? &*current : nullptr));
+}
+
+void FillDocumentsMenu(QMenu& aMenu, const QList<TDocumentEntry>& aEntries)
+{
+    aMenu.clear();
     const QString folder = model::GetPdfFolder();
-    for (const TDocumentEntry& entry : DocumentEntries(current ? &*current : nullptr)) {
-        QAction* action = pmDocuments->addAction(entry.Caption);
+    for (const TDocumentEntry& entry : aEntries) {
+        QAction* action = aMenu.addAction(entry.Caption);
         if (app::dmBranding != nullptr)
             action->setIcon(QIcon(app::dmBranding->ilMain16(entry.Image)));
         action->setData(entry.File);
         action->setStatusTip(entry.File);
-        // A name that is no plain PDF file of the folder, or a file that is not there, is shown but
-        // cannot be chosen.
         action->setEnabled(app::IsFolderDocument(folder, entry.File, QStringLiteral("pdf")));
         const QString file = entry.File;
-        connect(action, &QAction::triggered, this, [this, file] { OpenDocument(file); });
+        QObject::connect(action, &QAction::triggered, &aMenu, [file] {
+            if (!app::OpenFolderDocument(model::GetPdfFolder(), file, QStringLiteral("pdf")))
+                app::ShowMessage(DialogParent(), model::GetLanguageText(kDocumentMissing, {file}),
+                                 objectstore::TMsgDlgType::mtWarning);
+        });
     }
-}
-
-void TfrmModuleRibbon::OpenDocument(const QString& aFile)
-{
-    if (!app::OpenFolderDocument(model::GetPdfFolder(), aFile, QStringLiteral("pdf")))
-        app::ShowMessage(DialogParent(), model::GetLanguageText(kDocumentMissing, {aFile}),
-                         objectstore::TMsgDlgType::mtWarning);
 }
 
 } // namespace modules::frame

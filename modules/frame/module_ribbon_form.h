@@ -53,6 +53,11 @@ struct TDocumentEntry
     QString File;
 };
 
+// Fills the documents menu with the entries; each opens its file of the shared PDF folder. An entry
+// whose name is no plain PDF file of the folder, or whose file is not there, is shown but cannot be
+// chosen; a file gone when it is chosen gives a message naming it.
+void FillDocumentsMenu(QMenu& aMenu, const QList<TDocumentEntry>& aEntries);
+
 // A module supplies its values with its position's choice; the frame does the rest.
 // Every command reads the project's current position anew.
 //
@@ -106,8 +111,6 @@ protected:
     virtual QList<TDocumentEntry> DocumentEntries(const TResultView* aResult) const;
 
 private:
-    void OpenDocument(const QString& aFile);
-
     TRibbonValues FValues;
 };
 

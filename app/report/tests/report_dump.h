@@ -5,6 +5,7 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/tests/report_tree.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -87,6 +88,29 @@ inline QStringList Dump(const model::TReportDataList& aData)
     QStringList lines;
     DumpModules(tree.get(), QString(), lines);
     return lines;
+}
+
+// The rows of the input or spacing table that follows the heading aH2Text in a dump, each without
+// its indentation and leading "| " (trailing blanks kept).
+inline QStringList RowsAfter(const QStringList& aLines, const QString& aH2Text)
+{
+    const QString heading = QStringLiteral("H2_Text = ") + aH2Text;
+    QStringList rows;
+    qsizetype i = 0;
+    while (i < aLines.size() && aLines[i].trimmed() != heading)
+        ++i;
+    if (i == aLines.size())
+        return rows;
+    while (++i < aLines.size() && !aLines[i].trimmed().startsWith(QLatin1String("SubReport_Eingaben")) &&
+           !aLines[i].trimmed().startsWith(QLatin1String("SubReport_Abstaende")))
+        ;
+    while (++i < aLines.size()) {
+        const QString line = aLines[i].mid(aLines[i].indexOf(QLatin1Char('|')));
+        if (!aLines[i].trimmed().startsWith(QLatin1Char('|')))
+            break;
+        rows << line.mid(2);
+    }
+    return rows;
 }
 
 } // namespace app::testing

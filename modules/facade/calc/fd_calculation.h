@@ -112,6 +112,8 @@ public:
 
     model::TFDPosition& Position() const { return FPosition; }
     engineering::TTCD Design() const { return FDesign; }
+    // The code of the next run (the program's code may change while the module is open).
+    void SetDesign(engineering::TTCD aDesign) { FDesign = aDesign; }
     const calc::Catalogue& Catalogue() const { return FCatalogue; }
     // The pairs of the last choice.
     const TCalcResultList& ScrewResults() const { return FChoice.Pairs(); }

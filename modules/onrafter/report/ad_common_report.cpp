@@ -27,12 +27,6 @@ QString adReportText(std::int32_t aId)
     return model::GetLanguageText(aId);
 }
 
-QString adReportNumber(double aValue, int aDecimals)
-{
-    QString text = QString::number(aValue, 'f', aDecimals);
-    return text.replace(QLatin1Char('.'), objectstore::StoreLocale().decimalPoint());
-}
-
 // The roof areas a roof form has: four on a gable roof, six on every other.
 int adReportAreaCount(engineering::TGebaeude aRoof)
 {
@@ -50,55 +44,10 @@ QString adReportSpacings(const engineering::TSection6Double& e, engineering::TGe
 
 } // namespace
 
-QString ADReportFormat(const QString& aPattern, std::initializer_list<TADReportArg> aArgs)
-{
-    QString out;
-    auto arg = aArgs.begin();
-    for (qsizetype i = 0; i < aPattern.size(); ++i) {
-        const QChar c = aPattern[i];
-        if (c != QLatin1Char('%') || i + 1 >= aPattern.size()) {
-            out += c;
-            continue;
-        }
-        if (aPattern[i + 1] == QLatin1Char('%')) {
-            out += QLatin1Char('%');
-            ++i;
-            continue;
-        }
-        // %s, %d or %.Nf
-        qsizetype j = i + 1;
-        int decimals = 6;
-        if (aPattern[j] == QLatin1Char('.')) {
-            ++j;
-            decimals = 0;
-            while (j < aPattern.size() && aPattern[j].isDigit())
-                decimals = decimals * 10 + aPattern[j++].digitValue();
-        }
-        if (j >= aPattern.size() || arg == aArgs.end()) {
-            out += c;
-            continue;
-        }
-        const QChar kind = aPattern[j];
-        if (kind == QLatin1Char('s') && std::holds_alternative<QString>(*arg))
-            out += std::get<QString>(*arg);
-        else if (kind == QLatin1Char('d') && std::holds_alternative<int>(*arg))
-            out += QString::number(std::get<int>(*arg));
-        else if (kind == QLatin1Char('f') && std::holds_alternative<double>(*arg))
-            out += adReportNumber(std::get<double>(*arg), decimals);
-        else {
-            out += c;
-            continue;
-        }
-        ++arg;
-        i = j;
-    }
-    return out;
-}
-
 TADCommonReport::TADCommonReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL,
                                  std::unique_ptr<TADCommonGraphic> aGrafik,
                                  std::unique_ptr<TADCommonAbstaendeGraphic> aGrafikAbstaende)
-    : TSkarvelReport(aDrawParent1, aDrawParent2, aPrintDLL), FGrafik(std::move(aGrafik)),
+    : TModuleReport(aDrawParent1, aDrawParent2, aPrintDLL), FGrafik(std::move(aGrafik)),
       FGrafikAbstaende(std::move(aGrafikAbstaende))
 {}
 
@@ -108,29 +57,6 @@ TADCommonReport::~TADCommonReport()
     FGrafik.reset();
 }
 
-void TADCommonReport::openEingaben()
-{
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->AddModule(cADReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Eingaben"));
-    pipe->AddField(QStringLiteral("sr_Eingaben_Links"), app::TFieldDataType::dtText);
-    pipe->AddField(QStringLiteral("sr_Eingaben_Rechts"), app::TFieldDataType::dtText);
-}
-
-void TADCommonReport::row(const QString& aLeft, const QString& aRight)
-{
-    if (app::TPipeDataContainer* pipe = PipeData())
-        pipe->AddValues({aLeft, aRight});
-}
-
-void TADCommonReport::blankRow()
-{
-    if (app::TPipeDataContainer* pipe = PipeData())
-        pipe->AddValues({QString()});
-}
-
 // ---- input blocks
 
 void TADCommonReport::AddGebaeude(const model::TADCommonPosition& aPosition)
@@ -138,38 +64,39 @@ void TADCommonReport::AddGebaeude(const model::TADCommonPosition& aPosition)
     const model::TADCommonGebaeude& g = aPosition.Gebaeude();
     AddH1(adReportText(20000138));
     AddH2(adReportText(20000190));
-    openEingaben();
+    OpenEingaben();
     const QString m = QStringLiteral("m ");
     const QString deg = QStringLiteral("° ");
     const bool gableWidth = g.FGebaeude == engineering::gdPult || g.FGebaeude == engineering::gdSattel;
-    row(model::GebaeudeToStr(g.FGebaeude),
+    EingabenRow(
+        model::GebaeudeToStr(g.FGebaeude),
         ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
                        {adReportText(20000191), g.FLaenge, m, adReportText(gableWidth ? 20000192 : 20000193),
                         g.FBreite, m, adReportText(20000194), g.FHoehe, m}));
-    blankRow();
+    BlankRow();
     const QString eavesSlope =
         ADReportFormat(QStringLiteral("%s: %.0f %s"), {adReportText(20000203), g.FNeigungTraufe, deg});
     switch (g.FGebaeude) {
     case engineering::gdPult:
-        row(QString(),
-            ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
-                           {adReportText(20000199), g.FUeberstandTraufe, m, adReportText(20000201),
-                            g.FUeberstandGiebelWalm, m, adReportText(20000202), g.FUeberstandFirst, m}));
-        row(QString(), eavesSlope);
+        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
+                                              {adReportText(20000199), g.FUeberstandTraufe, m,
+                                               adReportText(20000201), g.FUeberstandGiebelWalm, m,
+                                               adReportText(20000202), g.FUeberstandFirst, m}));
+        EingabenRow(QString(), eavesSlope);
         break;
     case engineering::gdSattel:
-        row(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
-                                      {adReportText(20000199), g.FUeberstandTraufe, m, adReportText(20000201),
-                                       g.FUeberstandGiebelWalm, m}));
-        row(QString(), eavesSlope);
+        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
+                                              {adReportText(20000199), g.FUeberstandTraufe, m,
+                                               adReportText(20000201), g.FUeberstandGiebelWalm, m}));
+        EingabenRow(QString(), eavesSlope);
         break;
     case engineering::gdWalm:
-        row(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
-                                      {adReportText(20000199), g.FUeberstandTraufe, m, adReportText(20000200),
-                                       g.FUeberstandGiebelWalm, m}));
-        row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
-                                      {adReportText(20000203), g.FNeigungTraufe, deg, adReportText(20000204),
-                                       g.FNeigungWalm, deg}));
+        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
+                                              {adReportText(20000199), g.FUeberstandTraufe, m,
+                                               adReportText(20000200), g.FUeberstandGiebelWalm, m}));
+        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                                              {adReportText(20000203), g.FNeigungTraufe, deg,
+                                               adReportText(20000204), g.FNeigungWalm, deg}));
         break;
     case engineering::gdFlach:
         break;
@@ -185,18 +112,20 @@ void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
     const QString nmm = QStringLiteral("N/mm² ");
     pipe->OpenContainer();
     AddH2(adReportText(20000014));
-    openEingaben();
+    OpenEingaben();
     const model::TADCommonSparren& s = aPosition.Sparren();
-    row(adReportText(20000205), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
-                                               {adReportText(20000016), s.FHoehe, mm, adReportText(20000018),
-                                                s.FBreite, mm, adReportText(20000021), s.FAbstand, mm}));
-    row(QString(), ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), s.FFestigkeitsklasse}));
-    blankRow();
+    EingabenRow(adReportText(20000205),
+                ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
+                               {adReportText(20000016), s.FHoehe, mm, adReportText(20000018), s.FBreite, mm,
+                                adReportText(20000021), s.FAbstand, mm}));
+    EingabenRow(QString(),
+                ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), s.FFestigkeitsklasse}));
+    BlankRow();
     if (aPosition.Schalung().FVorhanden)
-        row(adReportText(20000206),
-            ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                           {adReportText(20000159), aPosition.Schalung().FDicke, mm}));
-    blankRow();
+        EingabenRow(adReportText(20000206),
+                    ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                                   {adReportText(20000159), aPosition.Schalung().FDicke, mm}));
+    BlankRow();
     const model::TADCommonDaemmstoff& d = aPosition.Daemmstoff();
     QString name;
     if (!d.FHersteller.isEmpty())
@@ -204,13 +133,13 @@ void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
     if (!d.FBezeichnung.isEmpty())
         name += ADReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
                                {adReportText(20000210), d.FBezeichnung});
-    row(app::TdmBranding::GetDaemmstoffText(), name);
-    row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
-                                  {adReportText(20000159), d.FDicke, mm, adReportText(20000211),
-                                   d.FDruckfestigkeit, nmm, adReportText(20000213), d.FEModul, nmm}));
-    row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                                  {adReportText(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
-    blankRow();
+    EingabenRow(app::TdmBranding::GetDaemmstoffText(), name);
+    EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
+                                          {adReportText(20000159), d.FDicke, mm, adReportText(20000211),
+                                           d.FDruckfestigkeit, nmm, adReportText(20000213), d.FEModul, nmm}));
+    EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                                          {adReportText(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
+    BlankRow();
     pipe->CloseContainer();
 }
 
@@ -222,18 +151,21 @@ void TADCommonReport::AddLattung(const model::TADCommonPosition& aPosition)
     const QString mm = QStringLiteral("mm ");
     pipe->OpenContainer();
     AddH2(adReportText(20000214));
-    openEingaben();
+    OpenEingaben();
     const model::TADCommonKonterlattung& k = aPosition.Konterlattung();
-    row(adReportText(20000207),
-        ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
-                       {adReportText(20000016), k.FHoehe, mm, adReportText(20000018), k.FBreite, mm}));
-    row(QString(), ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), k.FFestigkeitsklasse}));
-    blankRow();
+    EingabenRow(adReportText(20000207), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                                                       {adReportText(20000016), k.FHoehe, mm,
+                                                        adReportText(20000018), k.FBreite, mm}));
+    EingabenRow(QString(),
+                ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), k.FFestigkeitsklasse}));
+    BlankRow();
     const model::TADCommonDachlattung& l = aPosition.Dachlattung();
-    row(adReportText(20000215), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
-                                               {adReportText(20000016), l.FHoehe, mm, adReportText(20000018),
-                                                l.FBreite, mm, adReportText(20000021), l.FAbstand, mm}));
-    row(QString(), ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), l.FFestigkeitsklasse}));
+    EingabenRow(adReportText(20000215),
+                ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
+                               {adReportText(20000016), l.FHoehe, mm, adReportText(20000018), l.FBreite, mm,
+                                adReportText(20000021), l.FAbstand, mm}));
+    EingabenRow(QString(),
+                ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), l.FFestigkeitsklasse}));
     pipe->CloseContainer();
 }
 
@@ -246,14 +178,14 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
     const QString ms = QStringLiteral("m/s");
     const QString km = QStringLiteral("km");
     AddH2(adReportText(20000024));
-    openEingaben();
-    row(QString(), ADReportFormat(QStringLiteral("%s: %s"),
-                                  {adReportText(20000025), model::NKLToStr(engineering::nkl2)}));
-    row(adReportText(20000223), ADReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, kn}));
-    blankRow();
+    OpenEingaben();
+    EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %s"),
+                                          {adReportText(20000025), model::NKLToStr(engineering::nkl2)}));
+    EingabenRow(adReportText(20000223), ADReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, kn}));
+    BlankRow();
 
-    const auto windRow = [&](const QString& aRight) { row(adReportText(20000224), aRight); };
-    const auto snowRow = [&](const QString& aRight) { row(adReportText(20000227), aRight); };
+    const auto windRow = [&](const QString& aRight) { EingabenRow(adReportText(20000224), aRight); };
+    const auto snowRow = [&](const QString& aRight) { EingabenRow(adReportText(20000227), aRight); };
     const QString plainWind = ADReportFormat(QStringLiteral("%.2f %s"), {b.FWindlast, kn});
     const QString plainSnow = ADReportFormat(QStringLiteral("%.2f %s"), {b.FSchneelastBoden, kn});
     const QString windZone = model::WindlastZoneToStr(b.FWindlastzone, aDesign);
@@ -262,15 +194,15 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
     const QString surroundings = model::UmgebungToStr(b.FUmgebung, aDesign);
     const auto snowGuardRow = [&] {
         if (b.FSchneefanggitter)
-            row(QString(), adReportText(20000228));
+            EingabenRow(QString(), adReportText(20000228));
     };
     const auto altitudeRow = [&] {
-        row(QString(),
-            ADReportFormat(QStringLiteral("%s: %.0f %s"), {adReportText(20000243), b.FHoeheUeberNN, m}));
+        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                                              {adReportText(20000243), b.FHoeheUeberNN, m}));
     };
     const auto postcodeRow = [&] {
-        row(QString(),
-            ADReportFormat(QStringLiteral("%s: %s (%s) "), {adReportText(20000217), b.FPlz, b.FOrt}));
+        EingabenRow(QString(),
+                    ADReportFormat(QStringLiteral("%s: %s (%s) "), {adReportText(20000217), b.FPlz, b.FOrt}));
     };
     const engineering::TLasteingabe mode = b.FLasteingabe;
     const bool zones = mode == engineering::lePLZ || mode == engineering::leZonen;
@@ -280,7 +212,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         const bool written = zones || mode == engineering::leDirekt;
         if (mode == engineering::lePLZ) {
             postcodeRow();
-            blankRow();
+            BlankRow();
         }
         // North German lowlands: the exceptional snow load ends the snow row.
         const QString lowlands =
@@ -288,17 +220,17 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         if (zones) {
             windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FWindlast, kn, adReportText(20000239), windZone}));
-            blankRow();
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}) +
                     lowlands);
         } else if (written) {
             windRow(plainWind);
-            blankRow();
+            BlankRow();
             snowRow(plainSnow + lowlands);
         }
         snowGuardRow();
-        blankRow();
+        BlankRow();
         altitudeRow();
         break;
     }
@@ -309,138 +241,141 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
                                     adReportText(20000943), terrain}));
             // Terrain category "town": the distance inside the town as well.
             if (b.FGelaendekategorie == engineering::TGelaendekategorie::gk3)
-                row(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s | %s: %.1f %s"),
-                                              {adReportText(20001157), b.FAbstandKueste, km,
-                                               adReportText(20001158), b.FAbstandStadtrand, km}));
+                EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s | %s: %.1f %s"),
+                                                      {adReportText(20001157), b.FAbstandKueste, km,
+                                                       adReportText(20001158), b.FAbstandStadtrand, km}));
             else
-                row(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s"),
-                                              {adReportText(20001157), b.FAbstandKueste, km}));
-            blankRow();
+                EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s"),
+                                                      {adReportText(20001157), b.FAbstandKueste, km}));
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
-            blankRow();
+            BlankRow();
             snowRow(plainSnow);
         }
         if (b.FAussergewoehnlicheSchneelast)
-            row(QString(), ADReportFormat(QStringLiteral("%s: %.1f"),
-                                          {adReportText(20000962), b.FAussergewoehnlicheSchneelastBeiwert}));
+            EingabenRow(QString(),
+                        ADReportFormat(QStringLiteral("%s: %.1f"),
+                                       {adReportText(20000962), b.FAussergewoehnlicheSchneelastBeiwert}));
         snowGuardRow();
-        blankRow();
+        BlankRow();
         altitudeRow();
         break;
     case engineering::tcdEC_FR:
         if (mode == engineering::lePLZ) {
             postcodeRow();
-            blankRow();
+            BlankRow();
         }
         if (zones) {
             windRow(ADReportFormat(
                 QStringLiteral("%.2f %s | %s: %s | %s: %s"),
                 {b.FWindlast, kn, adReportText(20000239), windZone, adReportText(20000943), terrain}));
-            blankRow();
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000240), snowZone,
                                     adReportText(20000944), surroundings}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
-            blankRow();
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000944), surroundings}));
         }
         if ((zones || mode == engineering::leDirekt) && b.FAussergewoehnlicheSchneelast)
-            row(QString(),
-                ADReportFormat(QStringLiteral("%s: %.2f %s"),
-                               {adReportText(20000962), b.FAussergewoehnlicheSchneelastBoden, kn}));
+            EingabenRow(QString(),
+                        ADReportFormat(QStringLiteral("%s: %.2f %s"),
+                                       {adReportText(20000962), b.FAussergewoehnlicheSchneelastBoden, kn}));
         snowGuardRow();
-        blankRow();
+        BlankRow();
         altitudeRow();
         break;
     case engineering::tcdEC_IT:
         if (mode == engineering::lePLZ) {
             postcodeRow();
-            blankRow();
+            BlankRow();
         }
         if (zones) {
             windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s | %s: %.1f %s"),
                                    {b.FWindlast, kn, adReportText(20000239), windZone, adReportText(20000943),
                                     terrain, adReportText(20000969), b.FAbstandKueste, km}));
-            blankRow();
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000240), snowZone,
                                     adReportText(20000944), surroundings}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
-            blankRow();
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000944), surroundings}));
         }
         snowGuardRow();
-        blankRow();
+        BlankRow();
         altitudeRow();
         break;
     case engineering::tcdEC_CH:
         if (mode == engineering::leZonen) {
             windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FWindlast, kn, adReportText(20000239), windZone}));
-            row(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %s"),
-                                          {adReportText(20000985), b.FReferenzwertStaudruck, kn,
-                                           adReportText(20000943), terrain}));
-            row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                                          {adReportText(20000986), b.FExponierteLage, m}));
+            EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %s"),
+                                                  {adReportText(20000985), b.FReferenzwertStaudruck, kn,
+                                                   adReportText(20000943), terrain}));
+            EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
+                                                  {adReportText(20000986), b.FExponierteLage, m}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
         }
-        blankRow();
+        BlankRow();
         snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                {b.FSchneelastBoden, kn, adReportText(20000989),
                                 model::WindExpositionToStr(b.FWindexposition, aDesign)}));
         snowGuardRow();
-        blankRow();
-        row(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %s"),
-                                      {adReportText(20000987), b.FHoeheUeberNN, m, adReportText(20000988),
-                                       model::KorrekturToStr(b.FKorrektur, aDesign)}));
+        BlankRow();
+        EingabenRow(QString(),
+                    ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %s"),
+                                   {adReportText(20000987), b.FHoeheUeberNN, m, adReportText(20000988),
+                                    model::KorrekturToStr(b.FKorrektur, aDesign)}));
         break;
     case engineering::tcdEC_AT: {
         if (mode == engineering::leOrt) {
-            row(QString(), ADReportFormat(QStringLiteral("%s: %s (%s) "),
-                                          {adReportText(20000218), b.FOrt, b.FBundesland}));
-            blankRow();
+            EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %s (%s) "),
+                                                  {adReportText(20000218), b.FOrt, b.FBundesland}));
+            BlankRow();
         }
         if (mode == engineering::leOrt || mode == engineering::leZonen) {
             const QString pattern = aNailWindDecimals ? QStringLiteral("%.2f %s | %s: %.2f %s | %s: %s")
                                                       : QStringLiteral("%.2f %s | %s: %.0f %s | %s: %s");
             windRow(ADReportFormat(pattern, {b.FWindlast, kn, adReportText(20000979), b.FWindgeschwindigkeit,
                                              ms, adReportText(20000943), terrain}));
-            blankRow();
+            BlankRow();
             snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
                                    {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
-            blankRow();
+            BlankRow();
             snowRow(plainSnow);
         }
         snowGuardRow();
-        blankRow();
+        BlankRow();
         altitudeRow();
         break;
     }
     default:
         break;
     }
-    blankRow();
-    blankRow();
+    BlankRow();
+    BlankRow();
 }
 
 void TADCommonReport::AddFastenerAngle(std::int32_t aHeading, std::int32_t aLeft, std::int32_t aAngleText,
                                        int aAngle)
 {
     AddH2(adReportText(aHeading));
-    openEingaben();
-    row(adReportText(aLeft),
+    OpenEingaben();
+    EingabenRow(
+        adReportText(aLeft),
         ADReportFormat(QStringLiteral("%s %d %s"), {adReportText(aAngleText), aAngle, QStringLiteral("° ")}));
-    blankRow();
+    BlankRow();
 }
 
 void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, std::int32_t aEndDistanceText,

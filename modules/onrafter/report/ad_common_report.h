@@ -3,8 +3,9 @@
 // and the hints, each written from the values the module's writer hands over.
 #pragma once
 
-#include "app/report/skarvel_report.h"
 #include "engineering/timber/design_types.h"
+#include "modules/frame/module_report.h"
+#include "modules/frame/report_format.h"
 
 #include <QStringList>
 
@@ -23,10 +24,12 @@ namespace modules::onrafter {
 class TADCommonAbstaendeGraphic;
 class TADCommonGraphic;
 
-// A printf-like format of the report rows: %s (text), %d (whole number), %.Nf (N decimals, with the
-// program's decimal separator) and %%. A conversion without a value stays as written.
-using TADReportArg = std::variant<QString, double, int>;
-QString ADReportFormat(const QString& aPattern, std::initializer_list<TADReportArg> aArgs);
+// The format of the report rows (frame::ReportFormat).
+using TADReportArg = frame::TReportArg;
+inline QString ADReportFormat(const QString& aPattern, std::initializer_list<TADReportArg> aArgs)
+{
+    return frame::ReportFormat(aPattern, aArgs);
+}
 
 // What a fastener kind's result gives the shared blocks.
 struct TADReportFastenerResult
@@ -45,7 +48,7 @@ template <class R> TADReportFastenerResult ADReportFastenerResult(const R& aResu
             &aResult.FMessageList};
 }
 
-class TADCommonReport : public app::TSkarvelReport
+class TADCommonReport : public frame::TModuleReport
 {
 public:
     ~TADCommonReport() override;
@@ -53,7 +56,7 @@ public:
     // The whole report content of the project's current position. Throws when there is no
     // position of the module or no chosen result of either fastener kind (no calculation yet); the
     // frame's print path shows that as a failed step.
-    virtual void ReportFillContent() = 0;
+    void ReportFillContent() override = 0;
 
 protected:
     // The graphics are drawn on the two hidden drawing parents of the module's main form.
@@ -116,10 +119,6 @@ protected:
     TADCommonAbstaendeGraphic& GrafikAbstaende() const { return *FGrafikAbstaende; }
 
 private:
-    // A new module object "Common" with the sub-report SubReport_Eingaben and its two fields.
-    void openEingaben();
-    void row(const QString& aLeft, const QString& aRight);
-    void blankRow();
     void addBuildUpPicture(int aInput);
     void addAreaRows(const engineering::TSection6Double& aAuslastung, engineering::TGebaeude aRoof);
 

@@ -159,12 +159,19 @@ private:
 class LoggingAD : public TfrmAD
 {
 protected:
-    TADFormParts CreateParts() const override
+    frame::TSchubSogParts CreateParts(app::TCustomGraphic& aGraphic) const override
     {
-        TADFormParts parts = TfrmAD::CreateParts();
-        parts.Gebaeude = app::TfrmCustom::Create<Logging<TfrmADGebaeude>>(QStringLiteral("building"));
-        parts.Bauteile = app::TfrmCustom::Create<Logging<TfrmADBauteile>>(QStringLiteral("members"));
-        parts.Lattung = app::TfrmCustom::Create<Logging<TfrmADLattung>>(QStringLiteral("battens"));
+        frame::TSchubSogParts parts = TfrmAD::CreateParts(aGraphic);
+        auto* graphic = static_cast<TADCommonGraphic*>(&aGraphic);
+        auto gebaeude = app::TfrmCustom::Create<Logging<TfrmADGebaeude>>(QStringLiteral("building"));
+        auto bauteile = app::TfrmCustom::Create<Logging<TfrmADBauteile>>(QStringLiteral("members"));
+        auto lattung = app::TfrmCustom::Create<Logging<TfrmADLattung>>(QStringLiteral("battens"));
+        gebaeude->SetGraphic(graphic);
+        bauteile->SetGraphic(graphic);
+        lattung->SetGraphic(graphic);
+        parts.Gebaeude = std::move(gebaeude);
+        parts.Bauteile = std::move(bauteile);
+        parts.Lattung = std::move(lattung);
         parts.Fastener = app::TfrmCustom::Create<Logging<TfrmADFastener>>(QStringLiteral("fasteners"));
         parts.Abstaende = app::TfrmCustom::Create<Logging<TfrmADAbstaende>>(QStringLiteral("spacings"));
         return parts;

@@ -29,27 +29,14 @@
 namespace modules::onrafter::testing {
 namespace {
 
-// The first result of the list that is not the given one.
-template <class List> typename List::value_type* AnotherResult(const List& aList, const void* aResult)
-{
-    for (auto* r : aList)
-        if (r != aResult)
-            return r;
-    return nullptr;
-}
+using frame::testing::AnotherResult;
+using frame::testing::DesktopRecorder;
 
 // Answers the multiple design once it is shown: aUser drives the grids, then OK or Cancel.
 void InMultipleDesign(std::function<void(TfrmADCommonMultipleResult&)> aUser, bool aOk)
 {
-    testsupport::OnNextModal([aUser = std::move(aUser), aOk](QWidget* aDialog) {
-        auto* form = aDialog->findChild<TfrmADCommonMultipleResult*>();
-        ASSERT_NE(form, nullptr);
-        aUser(*form);
-        (aOk ? form->btnOk : form->btnCancel)->click();
-    });
+    frame::testing::InMultipleDesign(std::move(aUser), aOk);
 }
-
-using app::testing::DesktopRecorder;
 
 TEST_F(ADModule, AnImplausibleCommonResultDisablesPrintPreviewAndPriceInquiryAlsoAfterALanguageSwitch)
 {

@@ -167,24 +167,7 @@ protected:
     // The rows of the input table that follows the heading aHeading (a text id).
     QStringList rowsAfter(const QStringList& aLines, std::int32_t aHeading)
     {
-        const QString heading = QStringLiteral("H2_Text = ") + model::GetLanguageText(aHeading);
-        QStringList rows;
-        qsizetype i = 0;
-        while (i < aLines.size() && aLines[i].trimmed() != heading)
-            ++i;
-        if (i == aLines.size())
-            return rows;
-        while (++i < aLines.size() && !aLines[i].trimmed().startsWith(QLatin1String("SubReport_Eingaben")) &&
-               !aLines[i].trimmed().startsWith(QLatin1String("SubReport_Abstaende")))
-            ;
-        // Rows keep their trailing blanks: only the indentation goes.
-        while (++i < aLines.size()) {
-            const QString line = aLines[i].mid(aLines[i].indexOf(QLatin1Char('|')));
-            if (!aLines[i].trimmed().startsWith(QLatin1Char('|')))
-                break;
-            rows << line.mid(2);
-        }
-        return rows;
+        return app::testing::RowsAfter(aLines, model::GetLanguageText(aHeading));
     }
 
     QTemporaryDir dir;

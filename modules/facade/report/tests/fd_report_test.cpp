@@ -1,0 +1,317 @@
+// The facade report: its rows per roof form, walls and load input, the spacing lines, the area lines,
+// the summary and the hints written from hand-set values; the pages printed through the real report
+// library against their goldens; and the module end to end from a committed project file.
+#include "app/frame/dm_branding.h"
+#include "app/report/print_preview.h"
+#include "app/report/print_preview_command.h"
+#include "app/report/tests/report_dump.h"
+#include "app/report/tests/report_pdf.h"
+#include "model/get_resources.h"
+#include "model/positions/position_classes.h"
+#include "model/print_dll.h"
+#include "model/project/skarvel_project_info.h"
+#include "model/skarvel_common_types_to_str.h"
+#include "modules/calc/calc_messages.h"
+#include "modules/facade/forms/fd_form.h"
+#include "modules/facade/forms/fd_ribbon_form.h"
+#include "modules/facade/forms/tests/fd_design_fixture.h"
+#include "modules/facade/forms/tests/fd_module_fixture.h"
+#include "modules/facade/report/fd_report.h"
+#include "modules/frame/schub_sog_result_form.h"
+#include "testsupport/test_data.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace modules::facade::testing {
+namespace {
+
+using engineering::TFacadeWindbereich;
+
+QString FDText(std::int32_t aId)
+{
+    return model::GetLanguageText(aId);
+}
+
+// A proof row as two text cells: the caption and the formula's markup.
+class TFDTextFormulaReport : public TFDReport
+{
+public:
+    using TFDReport::TFDReport;
+
+protected:
+    void Nachweis(const QString& aLabel, const QString& aFormula) override
+    {
+        app::TPipeDataContainer* pipe = PipeData();
+        pipe->AddSubReport(QStringLiteral("Common"), QStringLiteral("SubReport_Nachweise"));
+        pipe->AddField(QStringLiteral("sr_Nachweise_Bezeichnung"), app::TFieldDataType::dtText);
+        pipe->AddField(QStringLiteral("sr_Nachweise_Formel"), app::TFieldDataType::dtText);
+        pipe->AddValues({aLabel, aFormula});
+    }
+};
+
+// A designed position; the writer fills a binding of its own whose library does not exist (the tree
+// is built, never sent, and the pictures are left out).
+class FDReportContent : public FDDesignTest
+{
+protected:
+    void SetUp() override
+    {
+        FDDesignTest::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        binding = std::make_unique<model::TPrintDLL>(dir.path() + "/kw.print.so");
+        writer = std::make_unique<TFDTextFormulaReport>(nullptr, nullptr, binding.get());
+    }
+    void TearDown() override
+    {
+        writer.reset();
+        binding.reset();
+        model::GlobalResources.reset();
+        FDDesignTest::TearDown();
+    }
+
+    QStringList content()
+    {
+        writer->ReportFillContent();
+        const QStringList lines = app::testing::Dump(*binding->PipeDataList());
+        binding->DiscardData();
+        return lines;
+    }
+
+    // The text cells of the hint rows.
+    static QStringList hints(const QStringList& aLines)
+    {
+        QStringList rows;
+        const qsizetype start =
+            aLines.indexOf(QRegularExpression(QStringLiteral("^\\s*SubReport_Hinweise$")));
+        for (qsizetype i = start + 1; start >= 0 && i < aLines.size(); ++i)
+            if (aLines[i].trimmed().startsWith(QStringLiteral("| - ¦ ")))
+                rows << aLines[i].trimmed().mid(6);
+        return rows;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<model::TPrintDLL> binding;
+    std::unique_ptr<TFDTextFormulaReport> writer;
+};
+
+TEST_F(FDReportContent, TheBuildingRowsFollowTheRoofForm)
+{
+    model::TFDGebaeude& g = position->Gebaeude();
+    g.FLaenge = 12.5;
+    g.FBreite = 8.25;
+    g.FHoehe = 6.4;
+    g.FNeigungTraufe = 30;
+    g.FNeigungWalm = 45;
+    const auto dims = [](std::int32_t aWidth) {
+        return QStringLiteral("%1: 12.50 m  | %2: 8.25 m  | %3: 6.40 m ")
+            .arg(FDText(20000191), FDText(aWidth), FDText(20000194));
+    };
+    const QString eaves = FDText(20000203) + QStringLiteral(": 30 ° ");
+    const auto name = [](engineering::TGebaeude aRoof) { return model::GebaeudeToStr(aRoof) + " ¦ "; };
+    const struct
+    {
+        engineering::TGebaeude roof;
+        QStringList rows;
+    } cases[] = {
+        // A flat roof: the hip width label and no pitch row.
+        {engineering::gdFlach, {name(engineering::gdFlach) + dims(20000193), ""}},
+        {engineering::gdPult, {name(engineering::gdPult) + dims(20000192), "", " ¦ " + eaves}},
+        {engineering::gdSattel, {name(engineering::gdSattel) + dims(20000192), "", " ¦ " + eaves}},
+        {engineering::gdWalm,
+         {name(engineering::gdWalm) + dims(20000193), "",
+          " ¦ " + eaves + " | " + FDText(20000204) + ": 45 ° "}},
+    };
+    for (const auto& c : cases) {
+        g.FGebaeude = c.roof;
+        EXPECT_EQ(app::testing::RowsAfter(content(), FDText(20000190)), c.rows) << int(c.roof);
+    }
+}
+
+TEST_F(FDReportContent, OnlyLongWallsGiveLSpacingsOfTheUsedSpacingAndNoWideAreaLines)
+{
+    model::TFDGebaeude& g = position->Gebaeude();
+    g.FLangeSeite1 = true;
+    g.FLangeSeite2 = false;
+    g.FBreiteSeite1 = false;
+    g.FBreiteSeite2 = false;
+    // EN 1991-1-4, 7.2.2: along a 30 m wall of a building 10 m wide and 6 m high, e = min(10, 2 x 6) =
+    // 10 m, so zone A is 2 m, B 8 m and C 20 m long.
+    g.FLaenge = 30;
+    g.FBreite = 10;
+    g.FHoehe = 6;
+    design();
+    auto& schub = *position->CurrentResultSchub();
+    // The spacings used (e) differ from the largest allowed ones (e_Calc): the line prints e.
+    schub.e = {0.5, 0.75, 1.0, 0.25, 0.25, 0.25};
+    schub.e_Calc = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
+    schub.FNachweise.FPressungDaemmung.FAuslastung = {12.5, 25, 50, 99, 99, 99};
+    ASSERT_TRUE(TFDCalculation::AreaExist(*position, TFacadeWindbereich::lC));
+    const QStringList lines = content();
+    const QStringList rows = app::testing::RowsAfter(lines, FDText(20000062));
+    ASSERT_GE(rows.size(), 5);
+    EXPECT_EQ(rows[3], QStringLiteral(" ¦ %1 e1").arg(FDText(20000697)));
+    EXPECT_EQ(rows[4], QStringLiteral(" ¦ LA: 0.50 m  | LB: 0.75 m  | LC: 1.00 m "));
+    const QString all = lines.join('\n');
+    EXPECT_FALSE(all.contains(QStringLiteral("η_{W")));
+    EXPECT_TRUE(
+        all.contains(QStringLiteral("η_{LA}\\;\\;=\\;\\;12.50\\;%\\quad\\|\\quadη_{LB}\\;\\;=\\;\\;25."
+                                    "00\\;%\\quad\\|\\quadη_{LC}\\;\\;=\\;\\;50.00\\;%")));
+}
+
+TEST_F(FDReportContent, TheWindRowFollowsTheInputMode)
+{
+    model::TISBelastung& b = position->Belastung();
+    b.FEigengewicht = 0.4;
+    b.FWindlast = 0.65;
+    b.FWindlastzone = engineering::TWindlastZone::wlz2;
+    b.FPlz = QStringLiteral("26121");
+    b.FOrt = QStringLiteral("Oldenburg");
+    b.FHoeheUeberNN = 350;
+    const QString zone =
+        QStringLiteral("0.65 kN/m²  | %1: %2")
+            .arg(FDText(20000239), model::WindlastZoneToStr(b.FWindlastzone, engineering::tcdEC_DE));
+    const QString wind = FDText(20000224) + " ¦ ";
+    const QString altitude = " ¦ " + FDText(20000243) + ": 350 m ";
+    const struct
+    {
+        engineering::TLasteingabe mode;
+        QStringList rows;
+    } cases[] = {
+        {engineering::lePLZ,
+         {" ¦ " + FDText(20000217) + ": 26121 (Oldenburg) ", "", wind + zone, "", "", altitude, "", ""}},
+        {engineering::leZonen, {wind + zone, "", "", altitude, "", ""}},
+        // A value given directly: no zone.
+        {engineering::leDirekt, {wind + "0.65 kN/m² ", "", "", altitude, "", ""}},
+    };
+    for (const auto& c : cases) {
+        b.FLasteingabe = c.mode;
+        const QStringList rows = app::testing::RowsAfter(content(), FDText(20000024));
+        ASSERT_GE(rows.size(), 3) << int(c.mode);
+        EXPECT_EQ(rows[0], " ¦ " + FDText(20000025) + ": 2");
+        EXPECT_EQ(rows[1], FDText(20001022) + " ¦ 0.40 kN/m² ");
+        EXPECT_EQ(rows.mid(3), c.rows) << int(c.mode);
+    }
+}
+
+TEST_F(FDReportContent, TheHintsNameTheDeadLoadsTakenAndEachPilotHoleOnItsOwn)
+{
+    auto& schub = *position->CurrentResultSchub();
+    auto& sog = *position->CurrentResultSog();
+    schub.FMessageList.Clear();
+    sog.FMessageList.Clear();
+    sog.FMessageList.NewMessage(calc::msgPilotHoleSog, model::TMessageType::Hint);
+    QStringList rows = hints(content());
+    EXPECT_TRUE(rows.contains(FDText(20001276)));
+    EXPECT_FALSE(rows.contains(FDText(20001027)));
+    EXPECT_TRUE(rows.contains(FDText(20000076)));
+    EXPECT_FALSE(rows.contains(FDText(20000075)));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last(), FDText(20000800));
+
+    schub.FMessageList.NewMessage(calc::msgPilotHoleSchub, model::TMessageType::Hint);
+    sog.FMessageList.Clear();
+    rows = hints(content());
+    EXPECT_TRUE(rows.contains(FDText(20000075)));
+    EXPECT_FALSE(rows.contains(FDText(20000076)));
+}
+
+TEST_F(FDReportContent, TheSummaryIsMetOnlyForAPlausiblePairWithinItsUtilisation)
+{
+    ASSERT_TRUE(TFDReport::AllProofsMet(*position));
+    EXPECT_TRUE(content().join('\n').contains(FDText(20000302)));
+    position->Result().IsPlausible = false;
+    EXPECT_FALSE(TFDReport::AllProofsMet(*position));
+    const QString all = content().join('\n');
+    EXPECT_TRUE(all.contains(FDText(20000303)));
+    EXPECT_FALSE(all.contains(FDText(20000302)));
+    position->Result().IsPlausible = true;
+    position->CurrentResultSog()->MaxAuslastungOK = false;
+    EXPECT_FALSE(TFDReport::AllProofsMet(*position));
+}
+
+TEST_F(FDReportContent, WithoutAPairTheWriterThrowsAndWritesNothing)
+{
+    position->SetCurrentResultSog(nullptr);
+    EXPECT_THROW(writer->ReportFillContent(), std::runtime_error);
+    EXPECT_TRUE(binding->PipeDataList() == nullptr || binding->PipeDataList()->UniList().Count() == 0);
+}
+
+// ---- printed through the report library, and end to end
+
+using FDReportModule = FDModuleTest;
+
+TEST_F(FDReportModule, TheDefaultGablePositionsReportPagesMatchTheGoldens)
+{
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    ASSERT_TRUE(model::dmSkarvel->PrintDLL()->IsReady());
+    app::TdmBranding::SetReportLogo(QString());
+    project().ProjectInfo().InitDefaultValues();
+    open();
+    ASSERT_EQ(position->Gebaeude().FGebaeude, engineering::gdSattel);
+    app::testing::ExpectGoldenReport(*form, "modules/facade/report/tests/golden/fd_report_page",
+                                     {FDText(20000134), FDText(20000381), FDText(20000382), FDText(20001015),
+                                      FDText(20000708), FDText(20000709), FDText(20000302)});
+    model::GlobalResources.reset();
+}
+
+QByteArray FDEndToEndBytes(const QString& aPath)
+{
+    QFile file(aPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(FDReportModule, ACommittedProjectOpensDesignsPrintsAndSavesTheSameBytesAgain)
+{
+    model::RegisterPositionClasses();
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.vyx"));
+    const QString second = dir.filePath(QStringLiteral("second.vyx"));
+
+    // 1. The committed project file with one facade position.
+    ASSERT_EQ(
+        project().LoadFromFile(testsupport::TestDataPath("modules/facade/report/tests/data/fd_gable.vyx")),
+        model::lpSuccess);
+    position = dynamic_cast<model::TFDPosition*>(project().CurrentPosition());
+    ASSERT_NE(position, nullptr);
+    ASSERT_EQ(project().Positions().Count(), 1);
+
+    // 2. and 3. Opened, designed, the result panel shown.
+    open();
+    ASSERT_NE(position->CurrentResultSchub(), nullptr);
+    ASSERT_NE(position->CurrentResultSog(), nullptr);
+    EXPECT_TRUE(form->FormResult()->isVisible());
+    EXPECT_TRUE(form->FormResult()->lblResultAnzahlSchub->text().contains(" x "));
+
+    // 4. The report through the print preview.
+    app::TfrmSkarvelPrintPreview preview;
+    ASSERT_TRUE(app::RefreshPrintPreview(*form, preview, nullptr));
+    QBuffer pdf;
+    pdf.setData(preview.PdfBytes());
+    pdf.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&pdf);
+    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
+    ASSERT_GE(document.pageCount(), 3);
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+        text += document.getAllText(page).text();
+    EXPECT_TRUE(text.contains(FDText(20000382)));
+
+    // 5. Saved, reopened and saved again: the same bytes.
+    ASSERT_TRUE(project().SaveToFile(first));
+    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
+    ASSERT_TRUE(project().SaveToFile(second));
+    const QByteArray bytes = FDEndToEndBytes(first);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes, FDEndToEndBytes(second));
+    model::GlobalResources.reset();
+}
+
+} // namespace
+} // namespace modules::facade::testing
