@@ -44,9 +44,20 @@ set(VYX_PCH_MIN_UNITY_SOURCES 96)
 # -DCMAKE_UNITY_BUILD=OFF compiles every file alone (and -DCMAKE_UNITY_BUILD=ON makes every target
 # of the build a unity build).
 set(VYX_UNITY_BATCH_SIZE 8)
+# A test program's batch spends most of its time parsing headers (GoogleTest, Qt, the program's
+# own), so test programs take batches of sixteen: all test objects took 860 s of processor time in
+# batches of eight, 643 s in batches of sixteen and 625 s as one batch per program; but then the
+# largest batch takes about 100 s, the longest single step of the build, and is compiled whole
+# again after an edit of any of its files.
+set(VYX_TEST_UNITY_BATCH_SIZE 16)
 
+# vyx_unity_build(<target> [BATCH_SIZE <n>]): batches of VYX_UNITY_BATCH_SIZE files unless given.
 function(vyx_unity_build target)
-  set_property(TARGET ${target} PROPERTY UNITY_BUILD_BATCH_SIZE ${VYX_UNITY_BATCH_SIZE})
+  cmake_parse_arguments(ARG "" "BATCH_SIZE" "" ${ARGN})
+  if(NOT DEFINED ARG_BATCH_SIZE)
+    set(ARG_BATCH_SIZE ${VYX_UNITY_BATCH_SIZE})
+  endif()
+  set_property(TARGET ${target} PROPERTY UNITY_BUILD_BATCH_SIZE ${ARG_BATCH_SIZE})
   if(NOT DEFINED CMAKE_UNITY_BUILD)
     set_property(TARGET ${target} PROPERTY UNITY_BUILD ON)
   endif()
@@ -97,6 +108,10 @@ function(vyx_precompile_headers target out)
   set(minimum ${VYX_PCH_MIN_SOURCES})
   if(NOT DEFINED CMAKE_UNITY_BUILD OR CMAKE_UNITY_BUILD)
     set(minimum ${VYX_PCH_MIN_UNITY_SOURCES})
+    if(ARG_TESTS)
+      # as many batches as a library needs, of the test programs' larger batches
+      math(EXPR minimum "${minimum} * ${VYX_TEST_UNITY_BATCH_SIZE} / ${VYX_UNITY_BATCH_SIZE}")
+    endif()
   endif()
   if(count LESS minimum)
     return()
@@ -189,7 +204,7 @@ function(vyx_tests name)
   # Test data is read from the source tree (testsupport/test_data.h).
   target_compile_definitions(${name} PRIVATE VYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vyx_test_printers(${name})
-  vyx_unity_build(${name})
+  vyx_unity_build(${name} BATCH_SIZE ${VYX_TEST_UNITY_BATCH_SIZE})
   set(props LABELS ${ARG_LABEL})
   set(launcher "")
   if(ARG_DISPLAY)

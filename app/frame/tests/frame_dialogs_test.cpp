@@ -23,7 +23,7 @@
 namespace app {
 namespace {
 
-model::TSkarvelProject* project()
+model::TSkarvelProject* frameDialogsProject()
 {
     return model::dmSkarvel->Project();
 }
@@ -38,7 +38,7 @@ using FrameDialogs = testing::FrameTest;
 
 TEST_F(FrameDialogs, ProjectInfoShowsTheProjectsTextsAndStoresWhatIsTyped)
 {
-    model::TSkarvelProjectInfo& info = project()->ProjectInfo();
+    model::TSkarvelProjectInfo& info = frameDialogsProject()->ProjectInfo();
     info.FBauvorhaben = QStringLiteral("Hall 3");
     info.FPlaner = QStringLiteral("Anna Berg");
     info.FAnschrift = QStringLiteral("Main Street 1\n12345 Town");
@@ -46,9 +46,9 @@ TEST_F(FrameDialogs, ProjectInfoShowsTheProjectsTextsAndStoresWhatIsTyped)
     info.FFax = QStringLiteral("0124");
     info.FEMail = QStringLiteral("a@b.example");
     info.FBemerkungen = QStringLiteral("first");
-    project()->SetChanged(false);
+    frameDialogsProject()->SetChanged(false);
     QStringList queued;
-    project()->SetOnChange([&queued](std::int32_t aCode, bool aUser) {
+    frameDialogsProject()->SetOnChange([&queued](std::int32_t aCode, bool aUser) {
         queued << QStringLiteral("%1 %2").arg(aCode).arg(aUser);
     });
 
@@ -74,15 +74,15 @@ TEST_F(FrameDialogs, ProjectInfoShowsTheProjectsTextsAndStoresWhatIsTyped)
                                   "a@b.example", "first", "Projektinfo"}));
     // The whole text, untrimmed, and the project marked changed with the comment's tag.
     EXPECT_EQ(info.FBemerkungen, "first\n second ");
-    EXPECT_TRUE(project()->Changed());
+    EXPECT_TRUE(frameDialogsProject()->Changed());
     // The first field had the focus when the dialog opened; leaving it counts as well.
     EXPECT_EQ(queued, (QStringList{"50 1", "56 1"}));
-    project()->SetOnChange(nullptr);
+    frameDialogsProject()->SetOnChange(nullptr);
 }
 
 TEST_F(FrameDialogs, LeavingAProjectInfoFieldWithoutTypingMarksTheProjectChanged)
 {
-    project()->SetChanged(false);
+    frameDialogsProject()->SetChanged(false);
     const auto form = TfrmCustom::Create<TfrmSkarvelProjectInfo>();
     form->Init();
     form->show();
@@ -91,22 +91,22 @@ TEST_F(FrameDialogs, LeavingAProjectInfoFieldWithoutTypingMarksTheProjectChanged
     form->edBauvorhaben->setFocus();
     QTest::keyClick(form->edBauvorhaben, Qt::Key_Return);
     EXPECT_TRUE(form->edPlaner->hasFocus());
-    EXPECT_TRUE(project()->Changed());
-    EXPECT_EQ(project()->LastChangedItem(), 50);
+    EXPECT_TRUE(frameDialogsProject()->Changed());
+    EXPECT_EQ(frameDialogsProject()->LastChangedItem(), 50);
 }
 
 TEST_F(FrameDialogs, ThePriceInquiryKeepsTheAttachmentOptionAlsoOnCancel)
 {
-    project()->ProgramOptions().SetAttachement(true);
+    frameDialogsProject()->ProgramOptions().SetAttachement(true);
     const auto form = TfrmCustom::Create<TfrmSkarvelPriceInquiry>();
     form->Init();
     form->mmoPriceInquiry->setPlainText(QStringLiteral("20 x screw 8 x 200"));
     EXPECT_TRUE(form->chkAttachement->isChecked());
-    EXPECT_TRUE(project()->ProgramOptions().Attachement());
+    EXPECT_TRUE(frameDialogsProject()->ProgramOptions().Attachement());
     EXPECT_TRUE(form->lblHeader->font().bold());
     EXPECT_EQ(form->lblHeader->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(form->lblHeader->text().count('\n'), 1);
-    project()->SetChanged(false);
+    frameDialogsProject()->SetChanged(false);
 
     WhenShown([&form](QWidget*) {
         QTest::mouseClick(form->chkAttachement, Qt::LeftButton, {},
@@ -114,8 +114,8 @@ TEST_F(FrameDialogs, ThePriceInquiryKeepsTheAttachmentOptionAlsoOnCancel)
         QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     });
     EXPECT_EQ(ShowModalForm(*form, nullptr), objectstore::mrCancel);
-    EXPECT_FALSE(project()->ProgramOptions().Attachement());
-    EXPECT_FALSE(project()->Changed());
+    EXPECT_FALSE(frameDialogsProject()->ProgramOptions().Attachement());
+    EXPECT_FALSE(frameDialogsProject()->Changed());
     EXPECT_EQ(form->mmoPriceInquiry->toPlainText(), "20 x screw 8 x 200");
 }
 

@@ -24,7 +24,7 @@
 namespace app {
 namespace {
 
-model::TSkarvelProject* project()
+model::TSkarvelProject* priceInquiryMailProject()
 {
     return model::dmSkarvel->Project();
 }
@@ -49,9 +49,9 @@ protected:
             opened << aUrl;
             return true;
         };
-        project()->ProgramOptions().SetDesign(engineering::tcdEC_FR);
-        project()->SetFileName(QStringLiteral("/somewhere/Dach.vyx"));
-        project()->SetChanged(true);
+        priceInquiryMailProject()->ProgramOptions().SetDesign(engineering::tcdEC_FR);
+        priceInquiryMailProject()->SetFileName(QStringLiteral("/somewhere/Dach.vyx"));
+        priceInquiryMailProject()->SetChanged(true);
     }
     void TearDown() override
     {
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(PriceInquiry, TheMailGoesToTheDesignCodesRecipientWithSubjectAndTheMemoAsTyped)
 {
-    project()->ProgramOptions().SetAttachement(false);
+    priceInquiryMailProject()->ProgramOptions().SetAttachement(false);
     testsupport::OnNextModal([](QWidget* aDialog) {
         auto* form = aDialog->findChild<TfrmSkarvelPriceInquiry*>();
         form->mmoPriceInquiry->appendPlainText(QStringLiteral("Bitte bis Freitag."));
@@ -108,7 +108,7 @@ TEST_F(PriceInquiry, TheMailGoesToTheDesignCodesRecipientWithSubjectAndTheMemoAs
 
 TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsItsNameAndChangedFlag)
 {
-    project()->ProgramOptions().SetAttachement(true);
+    priceInquiryMailProject()->ProgramOptions().SetAttachement(true);
     ASSERT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("text")));
 
     ASSERT_EQ(argument(QStringLiteral("--attach")), attachment());
@@ -117,8 +117,8 @@ TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsIt
               QDir::cleanPath(testing::TestHome()) + "/data/Vyx/");
     EXPECT_TRUE(userAlone());
     EXPECT_GT(QFileInfo(attachment()).size(), 0);
-    EXPECT_EQ(project()->FileName(), "/somewhere/Dach.vyx");
-    EXPECT_TRUE(project()->Changed());
+    EXPECT_EQ(priceInquiryMailProject()->FileName(), "/somewhere/Dach.vyx");
+    EXPECT_TRUE(priceInquiryMailProject()->Changed());
 
     // A second inquiry overwrites the file; one that others could read is made the user's alone.
     QFile::setPermissions(attachment(),
@@ -129,7 +129,7 @@ TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsIt
 
 TEST_F(PriceInquiry, AFailedSaveIsReportedAndOpensNoMail)
 {
-    project()->ProgramOptions().SetAttachement(true);
+    priceInquiryMailProject()->ProgramOptions().SetAttachement(true);
     // A folder where the file should go: it cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(attachment()));
     const auto answer = testing::AnswerNextModal(QStringLiteral("OK"));
@@ -144,7 +144,7 @@ TEST_F(PriceInquiry, AFailedSaveIsReportedAndOpensNoMail)
 TEST_F(PriceInquiry, WithoutXdgEmailTheMailtoLinkGoesAndAMessageNamesTheFileToAttach)
 {
     xdgEmail = false;
-    project()->ProgramOptions().SetAttachement(true);
+    priceInquiryMailProject()->ProgramOptions().SetAttachement(true);
     const auto answer = testing::AnswerNextModal(QStringLiteral("OK"));
     EXPECT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("Sehr geehrte Damen und Herren,")));
     ASSERT_EQ(opened.size(), 1);
@@ -156,14 +156,14 @@ TEST_F(PriceInquiry, WithoutXdgEmailTheMailtoLinkGoesAndAMessageNamesTheFileToAt
     EXPECT_TRUE(QFileInfo::exists(attachment()));
 
     // Without an attachment there is nothing to say.
-    project()->ProgramOptions().SetAttachement(false);
+    priceInquiryMailProject()->ProgramOptions().SetAttachement(false);
     EXPECT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("text")));
     EXPECT_EQ(opened.size(), 2);
 }
 
 TEST_F(PriceInquiry, CancelInTheDialogSendsAndWritesNothing)
 {
-    project()->ProgramOptions().SetAttachement(true);
+    priceInquiryMailProject()->ProgramOptions().SetAttachement(true);
     testsupport::OnNextModal(
         [](QWidget* aDialog) { aDialog->findChild<QPushButton*>("btnCancel")->click(); });
     EXPECT_FALSE(RunPriceInquiry(nullptr, {QStringLiteral("Zeile")}));

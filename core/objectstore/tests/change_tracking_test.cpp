@@ -23,7 +23,7 @@ namespace {
 
 using testing::MessageCapture;
 
-QStringList names(const std::vector<TUniversalObject*>& objects)
+QStringList changeTrackingNames(const std::vector<TUniversalObject*>& objects)
 {
     QStringList out;
     for (const TUniversalObject* o : objects)
@@ -31,7 +31,7 @@ QStringList names(const std::vector<TUniversalObject*>& objects)
     return out;
 }
 
-QStringList names(const TUniversalList& list)
+QStringList changeTrackingNames(const TUniversalList& list)
 {
     QStringList out;
     for (int i = 0; i < list.Count(); ++i)
@@ -130,9 +130,9 @@ TEST(ChangeTracking, ChangesGoIntoTheChangeSet)
     // Five changed objects in pre-order: O0, O1, K0, K1, O2.
     TUniversalSaveList changes;
     ASSERT_TRUE(list.GetList_With_Changes(&changes, stAllChanging, 0));
-    EXPECT_EQ(names(changes), (QStringList{"O0", "O1", "K0", "K1", "O2"}));
+    EXPECT_EQ(changeTrackingNames(changes), (QStringList{"O0", "O1", "K0", "K1", "O2"}));
     ASSERT_TRUE(list.GetList_With_Changes(&changes, stAllChanging, 2));
-    EXPECT_EQ(names(changes), (QStringList{"O0", "O1"}));
+    EXPECT_EQ(changeTrackingNames(changes), (QStringList{"O0", "O1"}));
 
     auto* copy = dynamic_cast<TUniversalSaveObject*>(changes.Get(1));
     ASSERT_NE(copy, nullptr);
@@ -153,7 +153,7 @@ TEST(ChangeTracking, ChangesGoIntoTheChangeSet)
     resetAll(list);
     parent->ChildList()->Get(1)->SetStatus_Deleted(true);
     ASSERT_TRUE(list.GetList_With_Changes(&changes, stObjectToDelete, 0));
-    EXPECT_EQ(names(changes), QStringList{"K1"});
+    EXPECT_EQ(changeTrackingNames(changes), QStringList{"K1"});
     resetAll(list);
     EXPECT_FALSE(list.GetList_With_Changes(&changes, stAllChanging, 0));
     EXPECT_EQ(changes.Count(), 0);
@@ -168,10 +168,10 @@ TEST(Traversal, DeletedLastAndFilters)
     list.NewItem(1, 0, 1, QStringLiteral("A"))->SetStatus_Deleted(true);
     list.NewItem(2, 0, 1, QStringLiteral("B"));
     list.NewItem(3, 0, 1, QStringLiteral("C"));
-    EXPECT_EQ(names(traverse(list, stAll, orDeletedLast)), (QStringList{"B", "C", "A"}));
-    EXPECT_EQ(names(traverse(list, stAll, orNormal)), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(changeTrackingNames(traverse(list, stAll, orDeletedLast)), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(changeTrackingNames(traverse(list, stAll, orNormal)), (QStringList{"A", "B", "C"}));
     list.Get(1)->ResetStatus(false);
-    EXPECT_EQ(names(traverse(list, stObjectChanged, orDeletedLast)), (QStringList{"C", "A"}));
+    EXPECT_EQ(changeTrackingNames(traverse(list, stObjectChanged, orDeletedLast)), (QStringList{"C", "A"}));
     // The end of a traversal releases the snapshot; it can start again.
     EXPECT_EQ(list.GetNextObject(), nullptr);
     TUniversalList empty;
@@ -510,7 +510,7 @@ TEST(PatternSearch, Names)
         TUniversalList result;
         int count = 0;
         EXPECT_EQ(list.SearchNameEx(search, &result, count, 3, 0), !c.expected.isEmpty()) << c.pattern;
-        EXPECT_EQ(names(result), c.expected) << c.pattern;
+        EXPECT_EQ(changeTrackingNames(result), c.expected) << c.pattern;
         EXPECT_EQ(count, c.expected.size()) << c.pattern;
     }
 
@@ -553,12 +553,12 @@ TEST(PatternSearch, ReferencesAndPropertyNames)
     TUniversalList result;
     int count = 0;
     ASSERT_TRUE(list.SearchRefEx(search, &result, count, 0, 5));
-    EXPECT_EQ(names(result), (QStringList{"O0", "O2"}));
+    EXPECT_EQ(changeTrackingNames(result), (QStringList{"O0", "O2"}));
     EXPECT_EQ(result.Get(0)->TypID(), 1);
     search->SetObjectStatusBit(8, true); // those that differ
     result.Clear();
     ASSERT_TRUE(list.SearchRefEx(search, &result, count, 2, 5));
-    EXPECT_EQ(names(result), QStringList{"O1"});
+    EXPECT_EQ(changeTrackingNames(result), QStringList{"O1"});
     EXPECT_EQ(result.Get(0)->TypID(), 5);
 
     // Property names, in records and in the columns of tables.

@@ -32,7 +32,7 @@ void fill(TIntegerList& list, std::initializer_list<std::int32_t> values)
         list.NewItem(v);
 }
 
-const QString cIndexText = QStringLiteral(
+const QString cNumberListIndexText = QStringLiteral(
     "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %1, Maximal möglicher Wert: %2");
 
 TEST(NumberList, DuplicatesAndSortedRules)
@@ -136,10 +136,10 @@ TEST(NumberList, IndexErrorsShowTheMessageAndChangeNothing)
     TIntegerList list;
     fill(list, {1, 2, 3});
     EXPECT_EQ(list.Get(5), 0);
-    ASSERT_EQ(capture.texts(), QStringList{cIndexText.arg(5).arg(2)});
+    ASSERT_EQ(capture.texts(), QStringList{cNumberListIndexText.arg(5).arg(2)});
     capture.shown.clear();
     EXPECT_FALSE(list.Insert(4, 9));
-    EXPECT_EQ(capture.texts(), QStringList{cIndexText.arg(4).arg(3)});
+    EXPECT_EQ(capture.texts(), QStringList{cNumberListIndexText.arg(4).arg(3)});
     EXPECT_TRUE(list.Insert(3, 9)); // at Count appends
     EXPECT_FALSE(list.Delete(-1));
     list.Put(7, 1);
@@ -332,7 +332,7 @@ TEST(NumberList2D, RowsAreCopiedAndRulesApply)
 
     // Get tests the column first: the message names the column index.
     EXPECT_EQ(list.Get(9, 2), 0);
-    EXPECT_EQ(capture.texts(), QStringList{cIndexText.arg(2).arg(1)});
+    EXPECT_EQ(capture.texts(), QStringList{cNumberListIndexText.arg(2).arg(1)});
 }
 
 TEST(NumberList2D, DeleteAllDuplicatesKeepsFirstRows)

@@ -14,7 +14,7 @@ namespace {
 
 using testing::MessageCapture;
 
-const QString cIndexText = QStringLiteral(
+const QString cStoreMessagesIndexText = QStringLiteral(
     "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %1, Maximal möglicher Wert: %2");
 
 TEST(StoreMessages, IndexCheckAcceptsOnlyZeroToMax)
@@ -33,7 +33,7 @@ TEST(StoreMessages, IndexCheckAcceptsOnlyZeroToMax)
             EXPECT_TRUE(capture.shown.empty());
         } else {
             ASSERT_EQ(capture.shown.size(), 1u);
-            EXPECT_EQ(capture.shown[0].text, cIndexText.arg(c.index).arg(c.maxIndex));
+            EXPECT_EQ(capture.shown[0].text, cStoreMessagesIndexText.arg(c.index).arg(c.maxIndex));
             EXPECT_EQ(capture.shown[0].type, TMsgDlgType::mtError);
             EXPECT_EQ(capture.shown[0].buttons, TMsgDlgButtons(mbOK));
             EXPECT_EQ(capture.shown[0].helpCtx, 0);
@@ -49,7 +49,7 @@ TEST(StoreMessages, IndexErrorRaisesWhenMessagesAreOff)
         CheckUniListIndex(3, 2);
         FAIL() << "no exception";
     } catch (const EUniListIndexError& e) {
-        EXPECT_EQ(e.Message(), cIndexText.arg(3).arg(2));
+        EXPECT_EQ(e.Message(), cStoreMessagesIndexText.arg(3).arg(2));
     }
     EXPECT_TRUE(capture.shown.empty());
     // The family shares one base.

@@ -21,7 +21,7 @@ using testing::MessageCapture;
 const QString cListIndexText = QStringLiteral(
     "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %1, Maximal möglicher Wert: %2");
 
-QStringList names(const TUniversalList& list)
+QStringList universalListNames(const TUniversalList& list)
 {
     QStringList out;
     for (int i = 0; i < list.Count(); ++i)
@@ -194,20 +194,20 @@ TEST(UniversalList, InsertDeleteAndIndexChecks)
     EXPECT_FALSE(list.Insert(list.Count() + 1, refused));
     EXPECT_EQ(capture.texts(), QStringList{cListIndexText.arg(3).arg(2)});
     EXPECT_TRUE(list.Insert(0, refused));
-    EXPECT_EQ(names(list), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(universalListNames(list), (QStringList{"c", "a", "b"}));
     EXPECT_FALSE(list.Insert(0, nullptr));
 
     capture.shown.clear();
     EXPECT_EQ(list.Get(3), nullptr);
     EXPECT_EQ(capture.texts(), QStringList{cListIndexText.arg(3).arg(2)});
     list.Move(0, 2);
-    EXPECT_EQ(names(list), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(universalListNames(list), (QStringList{"a", "b", "c"}));
     EXPECT_TRUE(list.Exchange(list.Get(0), list.Get(2)));
-    EXPECT_EQ(names(list), (QStringList{"c", "b", "a"}));
+    EXPECT_EQ(universalListNames(list), (QStringList{"c", "b", "a"}));
     EXPECT_EQ(list.Remove_Objekt(list.Get(1), true), 1);
     EXPECT_EQ(list.Remove(-1, 0, 0, true), 1);
     EXPECT_EQ(list.Remove(-1, 0, 0, true), -1);
-    EXPECT_EQ(names(list), (QStringList{"c"}));
+    EXPECT_EQ(universalListNames(list), (QStringList{"c"}));
     EXPECT_EQ(list.IndexOfName(QStringLiteral("C")), 0);
 }
 
@@ -240,7 +240,7 @@ TEST(UniversalObject, AssignNilFreesTheObject)
 {
     Tree tree;
     tree.b->Assign(nullptr, true, true, 0);
-    EXPECT_EQ(names(*tree.a->ChildList()), QStringList{"C"});
+    EXPECT_EQ(universalListNames(*tree.a->ChildList()), QStringList{"C"});
     EXPECT_EQ(tree.top.CountOfAllObjects(), 3);
 }
 
@@ -288,7 +288,7 @@ TEST(UniversalObject, AssignFromOwnDescendantIsSafe)
     tree.a->Assign(tree.b, false, true, 0);
     EXPECT_EQ(tree.a->Name(), QStringLiteral("B"));
     ASSERT_NE(tree.a->ChildList(), nullptr);
-    EXPECT_EQ(names(*tree.a->ChildList()), QStringList{"D"});
+    EXPECT_EQ(universalListNames(*tree.a->ChildList()), QStringList{"D"});
     TUniversalObject* dup = tree.e->DuplicateObject(true, true, true);
     EXPECT_EQ(dup->ParentList(), &tree.top);
     EXPECT_EQ(tree.top.IndexOfObject(dup), -1);
@@ -377,13 +377,13 @@ TEST(UniversalList, FactsOfTheTree)
 
     TUniversalList ancestors;
     ASSERT_TRUE(tree.top.GetParentOfParent_ObjectList(tree.d, &ancestors, true));
-    EXPECT_EQ(names(ancestors), (QStringList{"A", "B"}));
+    EXPECT_EQ(universalListNames(ancestors), (QStringList{"A", "B"}));
     EXPECT_EQ(tree.b->ParentList(), tree.a->ChildList()); // parent lists untouched
     ancestors.ClearListOnly();
 
     TUniversalList chain;
     ASSERT_TRUE(tree.top.CopyRetureItems(tree.d, false, &chain));
-    EXPECT_EQ(names(chain), QStringList{"A"});
+    EXPECT_EQ(universalListNames(chain), QStringList{"A"});
     EXPECT_EQ(chain.CountOfAllObjects(), 3);
     EXPECT_EQ(chain.Get(0)->ChildList()->Get(0)->ChildList()->Get(0)->Name(), QStringLiteral("D"));
 }

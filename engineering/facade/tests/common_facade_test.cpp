@@ -9,8 +9,8 @@
 namespace engineering {
 namespace {
 
-using F = TCalculationCommonFacade;
-constexpr double inf = std::numeric_limits<double>::infinity();
+using Facade = TCalculationCommonFacade;
+constexpr double commonFacadeInf = std::numeric_limits<double>::infinity();
 
 TEST(FacadeScrews, SpacingsPerWindArea)
 {
@@ -24,12 +24,12 @@ TEST(FacadeScrews, SpacingsPerWindArea)
     k.Ff_headk = 10;
     k.Frho_k = 350;
     k.Fmax_f_z = {0.5, 1.0, 0, 0.5, 0.5, 0.5};
-    F::CalcNachweisKopfdurchzug(k);
+    Facade::CalcNachweisKopfdurchzug(k);
     EXPECT_EQ(k.Fn_ef, 1.0);
     EXPECT_EQ(k.Fgamma_M, 1.3);
     EXPECT_NEAR(k.Fe[0], 2.076923, 1e-6);
     EXPECT_NEAR(k.Fe[1], 1.038462, 1e-6);
-    EXPECT_EQ(k.Fe[2], inf);
+    EXPECT_EQ(k.Fe[2], commonFacadeInf);
 
     // Batten withdrawal not carried out: 0 everywhere; the module then takes head
     // pull-through.
@@ -37,31 +37,31 @@ TEST(FacadeScrews, SpacingsPerWindArea)
     kl.Fk_mod = 0.6;
     kl.FF_axalphaRk = 3.0;
     kl.Fmax_f_z.fill(0.5);
-    F::CalcNachweisHerausziehenKl(kl);
+    Facade::CalcNachweisHerausziehenKl(kl);
     for (double e : kl.Fe)
         EXPECT_EQ(e, 0.0);
     kl.FNachweisGefuehrt = true;
-    F::CalcNachweisHerausziehenKl(kl);
+    Facade::CalcNachweisHerausziehenKl(kl);
     EXPECT_NEAR(kl.Fe[0], 2.769231, 1e-6); // 0.6 * 3 / 1.3 / 0.5
 
     TNachweisHerausziehenUkFassade uk;
     uk.Fk_mod = 0.6;
     uk.FF_axalphaRk = 3.0;
     uk.Fmax_f_z.fill(0.5);
-    F::CalcNachweisHerausziehenUk(uk);
+    Facade::CalcNachweisHerausziehenUk(uk);
     EXPECT_NEAR(uk.Fe[5], 2.769231, 1e-6);
 
     // Steel: 10 / 1.3 = 7.692308 kN, no k_mod; / 2 kN/m = 3.846154 m.
     TNachweisZugfestigkeitFassade z;
     z.Ff_tensk = 10;
     z.Fmax_f_z.fill(2.0);
-    F::CalcNachweisZugfestigkeit(z);
+    Facade::CalcNachweisZugfestigkeit(z);
     EXPECT_NEAR(z.FF_tRd, 7.692308, 1e-6);
     EXPECT_NEAR(z.Fe[0], 3.846154, 1e-6);
 
     // A missing resistance gives 0 and a message.
     uk.FF_axalphaRk = 0;
-    F::CalcNachweisHerausziehenUk(uk);
+    Facade::CalcNachweisHerausziehenUk(uk);
     EXPECT_EQ(uk.Fe[0], 0.0);
     EXPECT_TRUE(uk.FMessages.contains(DesignMessageId::NoResistance));
 }
@@ -92,7 +92,7 @@ TEST(FacadeInsulation, CompressionPerWindArea)
     TNachweisPressungDaemmungFassade r;
     fillFacade(r);
     r.Fsigma_d = 0.1;
-    F::CalcNachweisPressungDaemmung(r);
+    Facade::CalcNachweisPressungDaemmung(r);
     EXPECT_TRUE(r.FMessages.isEmpty());
     // W_b = 900 * 0.5 * 0.625 = 281.25 N; D_s = 675 * 0.4 * 0.625 = 168.75 N;
     // F_s = 168.75 / tan 30° = 292.284 N (1.732 R_s);
@@ -109,7 +109,7 @@ TEST(FacadeInsulation, CompressionPerWindArea)
 
     // A post narrower than the batten: b = 40, b_ef = 90.
     r.Fb_P = 40;
-    F::CalcNachweisPressungDaemmung(r);
+    Facade::CalcNachweisPressungDaemmung(r);
     EXPECT_GT(r.Fsigma[0], 0.0195809);
 
     // Zero inputs fail with a message and without an infinite load.
@@ -117,9 +117,9 @@ TEST(FacadeInsulation, CompressionPerWindArea)
         fillFacade(r);
         r.Fsigma_d = 0.1;
         *input = 0;
-        F::CalcNachweisPressungDaemmung(r);
+        Facade::CalcNachweisPressungDaemmung(r);
         EXPECT_FALSE(r.FMessages.isEmpty());
-        EXPECT_EQ(r.FAuslastung[0], inf);
+        EXPECT_EQ(r.FAuslastung[0], commonFacadeInf);
         EXPECT_FALSE(std::isinf(r.FF_s[3]));
     }
 }
@@ -139,7 +139,7 @@ TEST(FacadeBatten, BendingAndShearOfBothLoadCases)
     r.Ff_vk = 4.0;
     r.FDesign = tcdEC_DE;
     r.FNKL = nkl2;
-    F::CalcNachweisSpannungKl(r);
+    Facade::CalcNachweisSpannungKl(r);
     EXPECT_TRUE(r.FMessages.isEmpty());
     // Area lA. LC1: M = 292.284 * 303.934 / 4 = 22208.75 Nmm, σ = 1.542274 (10.710 %);
     // τ = 1.5 * 146.142 / 1080 = 0.202975 (10.994 %).
@@ -159,14 +159,14 @@ TEST(FacadeBatten, BendingAndShearOfBothLoadCases)
 
     // Without wind LC2 carries the load of LC1.
     r.Fw_p.fill(0);
-    F::CalcNachweisSpannungKl(r);
+    Facade::CalcNachweisSpannungKl(r);
     EXPECT_EQ(r.Fsigma_md[1][2], r.Fsigma_md[0][2]);
 
     // A missing bending strength fails.
     r.Ff_mk = 0;
-    F::CalcNachweisSpannungKl(r);
+    Facade::CalcNachweisSpannungKl(r);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::NoResistance));
-    EXPECT_EQ(r.FAuslastung[0], inf);
+    EXPECT_EQ(r.FAuslastung[0], commonFacadeInf);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using Verify = OnRafterVerifications;
 constexpr double onRafterVerificationsInf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double onRafterVerificationsNan = std::numeric_limits<double>::quiet_NaN();
 
 // Head pull-through of a screw with d_h = 15 mm, f_head,k = 10 N/mm² in a glulam counter
 // batten of 350 kg/m³: F_Rk = 10 * 15² * (350/350)^0.8 = 2250 N = 2.25 kN.
@@ -152,14 +152,14 @@ TEST(OnRafterSpacing, ZeroResistanceAndNotANumberFail)
     // A force that is not a number zeroes its section; in section 5 of a duopitch roof,
     // which carries no load, it raises no message.
     r = headPullThroughRecord();
-    r.Fmax_f_z[1][1] = nan;
+    r.Fmax_f_z[1][1] = onRafterVerificationsNan;
     Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_EQ(r.Fe[1], 0.0);
     EXPECT_NEAR(r.Fe[0], 1.557692, 1e-6);
     EXPECT_TRUE(r.FMessages.contains(DesignMessageId::UtilisationNotANumber));
     r = headPullThroughRecord();
     r.FGebaeude = gdSattel;
-    r.Fmax_f_z[0][4] = nan;
+    r.Fmax_f_z[0][4] = onRafterVerificationsNan;
     Verify::CalcNachweisKopfdurchzugAufdach(r);
     EXPECT_EQ(r.Fe[4], 0.0);
     EXPECT_TRUE(r.FMessages.isEmpty());

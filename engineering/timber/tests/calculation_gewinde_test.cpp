@@ -11,7 +11,7 @@
 namespace engineering {
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double calculationGewindeInf = std::numeric_limits<double>::infinity();
 
 TParameterGewinde_F_axalphaRd screw(double alpha)
 {
@@ -125,7 +125,7 @@ TEST(TimberWithdrawalV2, ConnectionFactorAndUtilisation)
     n.FF_axalphaRd.Ff_axk.FWert = 0; // missing catalogue value
     TCalculationGewinde::Calc_F_axalphaRd(n.FF_axalphaRd);
     TCalculationGewinde::Calc_Auslastung(n);
-    EXPECT_EQ(n.FAuslastung.FWert[1], inf);
+    EXPECT_EQ(n.FAuslastung.FWert[1], calculationGewindeInf);
     EXPECT_FALSE(n.FIsAuslastungOK);
 }
 
@@ -162,7 +162,7 @@ TEST(TimberHeadPullThroughV2, CapacityAndUtilisation)
     p.Ff_headk.FWert = 0;
     TCalculationKopfdurchzug::Calc_F_axalphaRd(p);
     TCalculationKopfdurchzug::Calc_Auslastung(n);
-    EXPECT_EQ(n.FAuslastung.FWert[1], inf);
+    EXPECT_EQ(n.FAuslastung.FWert[1], calculationGewindeInf);
     EXPECT_FALSE(n.FIsAuslastungOK);
     EXPECT_TRUE(n.FMessages.contains(DesignMessageId::NoResistance));
 }

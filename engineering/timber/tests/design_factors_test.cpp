@@ -6,7 +6,7 @@
 namespace engineering {
 namespace {
 
-using F = DesignFactors;
+using Factors = DesignFactors;
 
 TEST(TimberFactors, KmodTable31)
 {
@@ -14,10 +14,10 @@ TEST(TimberFactors, KmodTable31)
     const double sc1[] = {0.6, 0.7, 0.8, 0.9, 1.1};
     const double sc3[] = {0.5, 0.55, 0.65, 0.7, 0.9};
     for (int k = Staendig; k <= SehrKurz; ++k) {
-        EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC, nkl1, TKLED(k)), sc1[k]);
-        EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC, nkl2, TKLED(k)), sc1[k]);
-        EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC, nkl3, TKLED(k)), sc3[k]);
-        EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl3, TKLED(k)), sc3[k]);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC, nkl1, TKLED(k)), sc1[k]);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC, nkl2, TKLED(k)), sc1[k]);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC, nkl3, TKLED(k)), sc3[k]);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl3, TKLED(k)), sc3[k]);
     }
 }
 
@@ -28,48 +28,48 @@ TEST(TimberFactors, KmodNationalRules)
     // kept on purpose: it lies on the safe side (a smaller resistance), touches only the
     // instantaneous class (wind and snow take short-term and medium-term values, 0.9 and 0.8), and
     // the reference cited for it is the Italian annex, not the NTC.
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl1, SehrKurz), 1.0);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl2, SehrKurz), 1.0);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl1, Kurz), 0.9);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl3, SehrKurz), 0.9);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC, nkl1, SehrKurz), 1.1);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl1, SehrKurz), 1.0);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl2, SehrKurz), 1.0);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl1, Kurz), 0.9);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl3, SehrKurz), 0.9);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC, nkl1, SehrKurz), 1.1);
     // German combined class: (0.9 + 1.1)/2 = 1.0 and (0.7 + 0.9)/2 = 0.8.
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl2, KurzSehrKurz), 1.0);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl3, KurzSehrKurz), 0.8);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC_UK, nkl1, KurzSehrKurz), 0.0);
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod(tcdEC, TNKL(3), Staendig), 0.0);
-    EXPECT_EQ(F::GetModifikationsbeiwertWind_k_mod(tcdEC, nkl1), 0.9);
-    EXPECT_EQ(F::GetModifikationsbeiwertWind_k_mod(tcdEC_DE, nkl1), 1.0);
-    EXPECT_EQ(F::GetModifikationsbeiwertWind_k_mod(tcdEC_DE, nkl3), 0.8);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl2, KurzSehrKurz), 1.0);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl3, KurzSehrKurz), 0.8);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_UK, nkl1, KurzSehrKurz), 0.0);
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC, TNKL(3), Staendig), 0.0);
+    EXPECT_EQ(Factors::GetModifikationsbeiwertWind_k_mod(tcdEC, nkl1), 0.9);
+    EXPECT_EQ(Factors::GetModifikationsbeiwertWind_k_mod(tcdEC_DE, nkl1), 1.0);
+    EXPECT_EQ(Factors::GetModifikationsbeiwertWind_k_mod(tcdEC_DE, nkl3), 0.8);
 }
 
 TEST(TimberFactors, KmodSnowStepsAt1000m)
 {
-    EXPECT_EQ(F::GetModifikationsbeiwertSchnee_k_mod(tcdEC, nkl1, 1000.0, 0), 0.9); // short-term
-    EXPECT_EQ(F::GetModifikationsbeiwertSchnee_k_mod(tcdEC, nkl1, 1000.1, 0), 0.8); // medium-term
-    EXPECT_EQ(F::GetModifikationsbeiwertSchnee_k_mod(tcdEC_DE, nkl3, 1200, 0), 0.65);
+    EXPECT_EQ(Factors::GetModifikationsbeiwertSchnee_k_mod(tcdEC, nkl1, 1000.0, 0), 0.9); // short-term
+    EXPECT_EQ(Factors::GetModifikationsbeiwertSchnee_k_mod(tcdEC, nkl1, 1000.1, 0), 0.8); // medium-term
+    EXPECT_EQ(Factors::GetModifikationsbeiwertSchnee_k_mod(tcdEC_DE, nkl3, 1200, 0), 0.65);
     // Switzerland decides by h_0 and ignores the altitude.
-    EXPECT_EQ(F::GetModifikationsbeiwertSchnee_k_mod(tcdEC_CH, nkl1, 1500, 800), 0.9);
-    EXPECT_EQ(F::GetModifikationsbeiwertSchnee_k_mod(tcdEC_CH, nkl1, 500, 1001), 0.8);
+    EXPECT_EQ(Factors::GetModifikationsbeiwertSchnee_k_mod(tcdEC_CH, nkl1, 1500, 800), 0.9);
+    EXPECT_EQ(Factors::GetModifikationsbeiwertSchnee_k_mod(tcdEC_CH, nkl1, 500, 1001), 0.8);
 }
 
 TEST(TimberFactors, KmodReference)
 {
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod_Norm(tcdEC_DE, true),
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod_Norm(tcdEC_DE, true),
               QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNCI 3.1.3 (NA.3)"));
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod_Norm(tcdEC_IT, false),
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod_Norm(tcdEC_IT, false),
               QStringLiteral("UNI EN1995-1-1 NA\r\n4)"));
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod_Norm(tcdDIN, true),
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod_Norm(tcdDIN, true),
               QStringLiteral("EN 1995-1-1 (2010-12), EN 1995-1-1/A2 (2014-07)\r\n3.1.3 (1)"));
-    EXPECT_EQ(F::GetModifikationsbeiwert_k_mod_Norm(TTCD(9), true), QString());
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod_Norm(TTCD(9), true), QString());
 }
 
 TEST(TimberFactors, Kdef)
 {
-    EXPECT_EQ(F::GetVerformungsbeiwert_k_def(nkl1), 0.6);
-    EXPECT_EQ(F::GetVerformungsbeiwert_k_def(nkl2), 0.8);
-    EXPECT_EQ(F::GetVerformungsbeiwert_k_def(nkl3), 2.0);
-    EXPECT_EQ(F::GetVerformungsbeiwert_k_def(TNKL(7)), 0.0);
+    EXPECT_EQ(Factors::GetVerformungsbeiwert_k_def(nkl1), 0.6);
+    EXPECT_EQ(Factors::GetVerformungsbeiwert_k_def(nkl2), 0.8);
+    EXPECT_EQ(Factors::GetVerformungsbeiwert_k_def(nkl3), 2.0);
+    EXPECT_EQ(Factors::GetVerformungsbeiwert_k_def(TNKL(7)), 0.0);
 }
 
 TEST(TimberFactors, GammaMOfMaterials)
@@ -96,17 +96,17 @@ TEST(TimberFactors, GammaMOfMaterials)
         {tcdEC, TTCM(9), 1.3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M(c.tcd, c.tcm, false, true), c.gamma)
+        EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M(c.tcd, c.tcm, false, true), c.gamma)
             << int(c.tcd) << "/" << int(c.tcm);
 
     QString verweis = QStringLiteral("old");
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M(tcdEC_AT, tcmNH, verweis, false, false), 1.3);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M(tcdEC_AT, tcmNH, verweis, false, false), 1.3);
     EXPECT_EQ(verweis, QStringLiteral("ÖNORM B 1995-1-1\r\n4.1.3 / 2.4.1(1) P"));
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M(tcdDIN, tcmNH, verweis, false, true), 1.3);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M(tcdDIN, tcmNH, verweis, false, true), 1.3);
     EXPECT_EQ(verweis, QString());
     for (int tcd = tcdEC; tcd <= tcdEC_AT; ++tcd) {
         verweis = QStringLiteral("old");
-        EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M(TTCD(tcd), tcmBSH, verweis, true, true), 1.0);
+        EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M(TTCD(tcd), tcmBSH, verweis, true, true), 1.0);
         EXPECT_EQ(verweis, QString());
     }
 }
@@ -116,52 +116,53 @@ TEST(TimberFactors, GammaMOfConnections)
     // EN 1995-1-1 Table 2.3 "connections": 1.3; the Italian annex 1.5. Never the lower
     // glulam (1.25, Italy 1.45) or LVL (1.2) values.
     QString verweis;
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcdEC_IT, verweis, false, true), 1.5);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcdEC_IT, verweis, false, true), 1.5);
     EXPECT_EQ(verweis, QStringLiteral("UNI EN1995-1-1 NA (2010-09)\r\n2.4.1(1)P"));
     for (int tcd = tcdEC; tcd <= tcdEC_AT; ++tcd) {
         const double expected = tcd == tcdEC_IT ? 1.5 : 1.3;
-        EXPECT_EQ(F::GetTeilsicherheitsbeiwertVerbindung_gamma_M(TTCD(tcd), false, true), expected) << tcd;
+        EXPECT_EQ(Factors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(TTCD(tcd), false, true), expected)
+            << tcd;
     }
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcdEC_IT, verweis, true, true), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwertVerbindung_gamma_M(tcdEC_IT, verweis, true, true), 1.0);
     EXPECT_EQ(verweis, QString());
 }
 
 TEST(TimberFactors, GammaMOfSteel)
 {
     QString verweis = QStringLiteral("caller");
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_FR, verweis, false), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_FR, verweis, false), 1.0);
     EXPECT_EQ(verweis, QStringLiteral("caller"));
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_DE, verweis, false), 1.1);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_DE, verweis, false), 1.1);
     EXPECT_EQ(verweis, QStringLiteral("DIN EN 1993-1-1/NA (2010-12)\r\nNDP 6.1(1) 2B"));
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_DE, verweis, true), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M1(tcdEC_DE, verweis, true), 1.0);
     EXPECT_EQ(verweis, QString());
     verweis = QStringLiteral("caller");
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma_M0(tcdEC_DE, verweis, false), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma_M0(tcdEC_DE, verweis, false), 1.0);
     EXPECT_EQ(verweis, QStringLiteral("DIN EN 1993-1-1/NA (2010-12)\r\nNDP 6.1(1) 2B"));
 }
 
 TEST(TimberFactors, ActionsAndCombination)
 {
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma(tcdEC, staendig), 1.35);
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma(tcdEC, staendig_gunstig), 1.0);
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma(tcdEC_CH, staendig_gunstig), 0.8);
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma(tcdEC_DE, veraenderlich), 1.5);
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma(tcdEC, aussergewoehnlich), 1.0);
-    EXPECT_EQ(F::GetTeilsicherheitsbeiwert_gamma(tcdEC, TTSBW(8)), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma(tcdEC, staendig), 1.35);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma(tcdEC, staendig_gunstig), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma(tcdEC_CH, staendig_gunstig), 0.8);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma(tcdEC_DE, veraenderlich), 1.5);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma(tcdEC, aussergewoehnlich), 1.0);
+    EXPECT_EQ(Factors::GetTeilsicherheitsbeiwert_gamma(tcdEC, TTSBW(8)), 1.0);
 
     // EN 1990 Table A1.1: snow above 1000 m 0.7/0.2, else 0.5/0.
-    EXPECT_EQ(F::GetKombinationsbeiwertSchnee_psi_0(tcdEC, 1000, 0), 0.5);
-    EXPECT_EQ(F::GetKombinationsbeiwertSchnee_psi_0(tcdEC_DE, 1001, 0), 0.7);
-    EXPECT_EQ(F::GetKombinationsbeiwertSchnee_psi_2(tcdEC, 1000, 0), 0.0);
-    EXPECT_EQ(F::GetKombinationsbeiwertSchnee_psi_2(tcdEC, 1001, 0), 0.2);
-    EXPECT_EQ(F::GetKombinationsbeiwertSchnee_psi_0(tcdEC_CH, 3000, 60), 0.0);
-    EXPECT_DOUBLE_EQ(F::GetKombinationsbeiwertSchnee_psi_0(tcdEC_CH, 0, 120), 0.5);  // 1 - 60/120
-    EXPECT_DOUBLE_EQ(F::GetKombinationsbeiwertSchnee_psi_2(tcdEC_CH, 0, 2000), 0.5); // 1 - 1000/2000
-    EXPECT_EQ(F::GetKombinationsbeiwertSchnee_psi_2(tcdEC_CH, 0, 1000), 0.0);
-    EXPECT_EQ(F::GetKombinationsbeiwertWind_psi_0(tcdEC_CH), 0.6);
-    EXPECT_EQ(F::GetKombinationsbeiwertWind_psi_1(tcdEC_CH), 0.5);
-    EXPECT_EQ(F::GetKombinationsbeiwertWind_psi_1(tcdEC), 0.2);
-    EXPECT_EQ(F::GetKombinationsbeiwertWind_psi_2(tcdEC), 0.0);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertSchnee_psi_0(tcdEC, 1000, 0), 0.5);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertSchnee_psi_0(tcdEC_DE, 1001, 0), 0.7);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertSchnee_psi_2(tcdEC, 1000, 0), 0.0);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertSchnee_psi_2(tcdEC, 1001, 0), 0.2);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertSchnee_psi_0(tcdEC_CH, 3000, 60), 0.0);
+    EXPECT_DOUBLE_EQ(Factors::GetKombinationsbeiwertSchnee_psi_0(tcdEC_CH, 0, 120), 0.5);  // 1 - 60/120
+    EXPECT_DOUBLE_EQ(Factors::GetKombinationsbeiwertSchnee_psi_2(tcdEC_CH, 0, 2000), 0.5); // 1 - 1000/2000
+    EXPECT_EQ(Factors::GetKombinationsbeiwertSchnee_psi_2(tcdEC_CH, 0, 1000), 0.0);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertWind_psi_0(tcdEC_CH), 0.6);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertWind_psi_1(tcdEC_CH), 0.5);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertWind_psi_1(tcdEC), 0.2);
+    EXPECT_EQ(Factors::GetKombinationsbeiwertWind_psi_2(tcdEC), 0.0);
 }
 
 TEST(TimberFactors, DepthFactor)
@@ -183,17 +184,18 @@ TEST(TimberFactors, DepthFactor)
         {tcmNH, 350, -5, 1.0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(F::GetBeiwert_k_h(c.tcm, c.rho, c.h), c.k_h, 5e-7) << int(c.tcm) << " h " << c.h;
+        EXPECT_NEAR(Factors::GetBeiwert_k_h(c.tcm, c.rho, c.h), c.k_h, 5e-7) << int(c.tcm) << " h " << c.h;
 }
 
 TEST(TimberFactors, ShearStrengthAndMaterialReference)
 {
-    EXPECT_EQ(F::GetSchubUndTorsion_fvk(tcdEC_AT, tcmNH, 4.0), 3.1);
-    EXPECT_EQ(F::GetSchubUndTorsion_fvk(tcdEC_AT, tcmBSH, 3.5), 3.0);
-    EXPECT_EQ(F::GetSchubUndTorsion_fvk(tcdEC_AT, tcmLH, 4.5), 4.5);
-    EXPECT_EQ(F::GetSchubUndTorsion_fvk(tcdEC_DE, tcmNH, 4.0), 4.0);
-    EXPECT_EQ(F::GetMaterialienVerweis(true), QStringLiteral("EN 338 (2016-07) 5\r\nEN 14080 (2013-09) F.9"));
-    EXPECT_EQ(F::GetMaterialienVerweis(false), QStringLiteral("EN 338 5\r\nEN 14080 F.9"));
+    EXPECT_EQ(Factors::GetSchubUndTorsion_fvk(tcdEC_AT, tcmNH, 4.0), 3.1);
+    EXPECT_EQ(Factors::GetSchubUndTorsion_fvk(tcdEC_AT, tcmBSH, 3.5), 3.0);
+    EXPECT_EQ(Factors::GetSchubUndTorsion_fvk(tcdEC_AT, tcmLH, 4.5), 4.5);
+    EXPECT_EQ(Factors::GetSchubUndTorsion_fvk(tcdEC_DE, tcmNH, 4.0), 4.0);
+    EXPECT_EQ(Factors::GetMaterialienVerweis(true),
+              QStringLiteral("EN 338 (2016-07) 5\r\nEN 14080 (2013-09) F.9"));
+    EXPECT_EQ(Factors::GetMaterialienVerweis(false), QStringLiteral("EN 338 5\r\nEN 14080 F.9"));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace engineering {
 namespace {
 
 constexpr double designTypesInf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double designTypesNan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(TimberReference, DateRuleDropsOnlyTheLastDate)
 {
@@ -82,10 +82,10 @@ TEST(TimberUtilisation, ResistanceThatCannotCarryGivesInfinity)
 {
     EXPECT_DOUBLE_EQ(Auslastung(5, 10), 50);
     EXPECT_DOUBLE_EQ(Auslastung(-5, 10), -50);
-    for (double r : {0.0, -0.0, -3.0, nan, designTypesInf})
+    for (double r : {0.0, -0.0, -3.0, designTypesNan, designTypesInf})
         EXPECT_EQ(Auslastung(1, r), designTypesInf) << r;
     EXPECT_EQ(Auslastung(0, 0), designTypesInf); // zero over zero never passes
-    EXPECT_TRUE(std::isnan(Auslastung(nan, 10)));
+    EXPECT_TRUE(std::isnan(Auslastung(designTypesNan, 10)));
 }
 
 TEST(TimberUtilisation, VerdictOfFirstGenerationRecord)
@@ -119,7 +119,7 @@ TEST(TimberUtilisation, NotANumberOrInfinityNeverPasses)
 {
     // In either load case; a plain "eta1 >= eta2 ? eta1 : eta2" would let a NaN in load
     // case 1 hide behind load case 2.
-    for (const TLC2Double& eta : {TLC2Double{nan, 5}, TLC2Double{5, nan}}) {
+    for (const TLC2Double& eta : {TLC2Double{designTypesNan, 5}, TLC2Double{5, designTypesNan}}) {
         TNachweisLC2V2 n;
         n.FAuslastung.FWert = eta;
         n.FMaxMoeglicheAuslastung = 100;

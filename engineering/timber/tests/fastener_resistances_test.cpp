@@ -12,7 +12,7 @@ namespace engineering {
 namespace {
 
 using C = TCommonTimberCalculation;
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double fastenerResistancesInf = std::numeric_limits<double>::infinity();
 
 TEST(TimberWithdrawal, RuleIAndDensity)
 {
@@ -332,7 +332,7 @@ TEST(TimberScrewVerification, MissingCatalogueValueFails)
     n.FV_d = {0, 1};
     n.FMaxMoeglicheAuslastung = 100;
     C::CalcNachweisHerausziehen(n);
-    EXPECT_EQ(n.FAuslastung[0], inf);
+    EXPECT_EQ(n.FAuslastung[0], fastenerResistancesInf);
     EXPECT_FALSE(n.FIsAuslastungOK);
     EXPECT_TRUE(n.FMessages.contains(DesignMessageId::NoResistance));
     // Rerun with the value: the message of the earlier run is gone.
