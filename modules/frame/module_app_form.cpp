@@ -8,12 +8,12 @@
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/main_form_common.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_page_form.h"
 #include "modules/frame/module_report.h"
 #include "modules/frame/page_layout.h"
 
-#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QStackedLayout>
@@ -23,25 +23,8 @@
 
 namespace modules::frame {
 
-namespace {
-
-// The codes without a name of their own in model::TChangeCode.
-constexpr int kRebuild = 22;
-constexpr int kRebuildZoomAll = 23;
-
-// The hints of the view menu's items in menu order; the first is the front view, or the top view.
-constexpr std::int32_t kFrontViewHint = 20000037;
-constexpr std::int32_t kTopViewHint = 20000039;
-constexpr std::array<std::int32_t, 7> kMenuHints = {kFrontViewHint, 20000038, 20000040, 20000041,
-                                                    20000042,       20000043, 20000044};
-
-} // namespace
-
-TfrmModuleApp::TfrmModuleApp(const TModuleValues& aValues) : FValues(aValues), FPageStack(new QStackedLayout)
-{
-    // A page shown comes in front of those shown before; all of them stay in the input panel.
-    static_cast<QBoxLayout*>(pnlInput()->layout())->addLayout(FPageStack);
-}
+TfrmModuleApp::TfrmModuleApp(const TModuleValues& aValues) : FValues(aValues), FPageStack(AddPageStack(*this))
+{}
 
 TfrmModuleApp::~TfrmModuleApp()
 {
@@ -94,10 +77,7 @@ void TfrmModuleApp::Init()
 void TfrmModuleApp::LoadResStrings()
 {
     TfrmApp::LoadResStrings();
-    for (int item = 0; item < int(kMenuHints.size()); ++item) {
-        const std::int32_t hint = item == 0 && FValues.TopViewFirst ? kTopViewHint : kMenuHints[item];
-        mdGraphic()->SetItemHint(item, model::GetLanguageText(hint));
-    }
+    SetViewMenuHints(*this, FValues.TopViewFirst);
     const bool hasResult = FCalculation != nullptr && FCalculation->CurrentResult().has_value();
     for (int page = 0; page < kInputPageCount; ++page) {
         if (FPages[page] == nullptr)
@@ -134,20 +114,7 @@ void TfrmModuleApp::NotifyChange(int aLastChangedItem)
         QueueUserChange(model::ccShowResult);
         break;
     case model::ccShowResult:
-    case kRebuild:
         FGraphic->Rebuild();
-        break;
-    case model::ccZoomIn:
-        FGraphic->ZoomIn();
-        break;
-    case model::ccZoomOut:
-        FGraphic->ZoomOut();
-        break;
-    case model::ccZoomAll:
-        FGraphic->ZoomAll();
-        break;
-    case model::ccResetView:
-        FGraphic->ResetView();
         break;
     case model::ccView3D:
     case model::ccViewSide:
@@ -157,14 +124,10 @@ void TfrmModuleApp::NotifyChange(int aLastChangedItem)
     case model::ccClearHighlight:
         FGraphic->ClearHighlight();
         break;
-    case kRebuildZoomAll:
-        FGraphic->Rebuild_ZoomAll();
-        break;
-    case model::ccRebuildDrawing:
-        FGraphic->Rebuild_ResetView_ZoomAll();
-        break;
     default:
-        // 1, 5 to 8, 12, 13, the editors' tags and every other code: the pages' and the panels' alone.
+        // The drawing's own codes (22, 23, zoom, view reset, 24); 1, 5 to 8, 12, 13, the editors'
+        // tags and every other code are the pages' and the panels' alone.
+        ApplyGraphicCode(*FGraphic, aLastChangedItem);
         break;
     }
     for (const auto& page : FPages)
@@ -177,8 +140,7 @@ void TfrmModuleApp::NotifyChange(int aLastChangedItem)
 void TfrmModuleApp::ShowPage(TInputPage aPage)
 {
     TfrmModulePage* page = FPages[aPage].get();
-    if (FPageStack->indexOf(page) < 0)
-        FPageStack->addWidget(page);
+    AddToPageStack(*FPageStack, page);
     FGraphic->SetGraphicInput(aPage);
     FGraphic->Rebuild_ZoomAll();
     FPageStack->setCurrentWidget(page);
@@ -209,15 +171,7 @@ void TfrmModuleApp::FillMessages()
             add(current->Messages);
         add(FCalculation->ChoiceMessages());
     }
-    // Sorted here, not in the result: the multiple design reads the result's list in its own order.
-    std::stable_sort(messages.begin(), messages.end(),
-                     [](const model::TScrewMessage* a, const model::TScrewMessage* b) {
-                         return a->MessageID() < b->MessageID();
-                     });
-    QStringList texts;
-    for (const model::TScrewMessage* message : messages)
-        texts << model::TMessageList::GetMessageText(message);
-    ShowMessages(texts);
+    ShowMessages(SortedMessageTexts(std::move(messages)));
 }
 
 void TfrmModuleApp::ReportFillContent()
@@ -234,13 +188,7 @@ QString TfrmModuleApp::GetAppName() const
 void TfrmModuleApp::DoFormMouseWheel(Qt::KeyboardModifiers, int aWheelDelta, const QPoint& aMousePos,
                                      bool& aHandled)
 {
-    if (!pnlGraphic()->rect().contains(pnlGraphic()->mapFromGlobal(aMousePos)))
-        return;
-    if (aWheelDelta > 0)
-        FGraphic->ZoomIn();
-    else
-        FGraphic->ZoomOut();
-    aHandled = true;
+    ZoomByWheel(*this, *FGraphic, aWheelDelta, aMousePos, aHandled);
 }
 
 void TfrmModuleApp::QueueUserChange(int aCode)

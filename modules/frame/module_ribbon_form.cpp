@@ -12,6 +12,7 @@
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
+#include "modules/frame/design_ribbon.h"
 #include "modules/frame/module_choice.h"
 #include "modules/frame/module_multiple_result_form.h"
 #include "modules/frame/page_layout.h"
@@ -34,7 +35,6 @@ constexpr int kImageMembers = 4;
 constexpr int kImageLoads = 6;
 constexpr int kImageScrews = 7;
 constexpr int kImageMultiple = 9;
-constexpr int kImagePrintPreview = 10;
 constexpr int kImagePriceInquiry = 11;
 constexpr int kImageDocuments = 12;
 
@@ -46,17 +46,6 @@ constexpr std::int32_t kDocumentMissing = 20001272;
 model::TSkarvelProject* Project()
 {
     return model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-}
-
-QAction* MakeAction(QObject* aOwner, const char* aName, const char* aKeyTip, int aImage)
-{
-    auto* action = new QAction(aOwner);
-    action->setObjectName(QString::fromLatin1(aName));
-    if (aKeyTip != nullptr)
-        action->setProperty(app::kKeyTipProperty, QString::fromLatin1(aKeyTip));
-    if (app::dmBranding != nullptr)
-        action->setIcon(app::dmBranding->RibbonIcon(aImage));
-    return action;
 }
 
 std::optional<TResultView> CurrentResult(const TModuleChoice* aChoice)
@@ -73,6 +62,17 @@ QWidget* DialogParent()
 }
 
 } // namespace
+
+QAction* MakeRibbonAction(QObject* aOwner, const char* aName, const char* aKeyTip, int aImage)
+{
+    auto* action = new QAction(aOwner);
+    action->setObjectName(QString::fromLatin1(aName));
+    if (aKeyTip != nullptr)
+        action->setProperty(app::kKeyTipProperty, QString::fromLatin1(aKeyTip));
+    if (app::dmBranding != nullptr)
+        action->setIcon(app::dmBranding->RibbonIcon(aImage));
+    return action;
+}
 
 TRibbonValues AKRibbonValues()
 {
@@ -98,48 +98,19 @@ TRibbonValues HNRibbonValues()
 }
 
 TfrmModuleRibbon::TfrmModuleRibbon(const TRibbonValues& aValues)
-    : actBauteile(MakeAction(this, "actBauteile", "CO", kImageMembers)),
-      actBelastung(MakeAction(this, "actBelastung", "LO", kImageLoads)),
-      actSchrauben(MakeAction(this, "actSchrauben", "SC", kImageScrews)),
-      actMehrfachbemessung(MakeAction(this, "actMehrfachbemessung", "MA", kImageMultiple)),
-      actPreisanfrage(MakeAction(this, "actPreisanfrage", aValues.PriceInquiryKeyTip ? "PI" : nullptr,
-                                 kImagePriceInquiry)),
-      btnDocuments(MakeAction(this, "btnDocuments", "AP", kImageDocuments)),
+    : actBauteile(MakeRibbonAction(this, "actBauteile", "CO", kImageMembers)),
+      actBelastung(MakeRibbonAction(this, "actBelastung", "LO", kImageLoads)),
+      actSchrauben(MakeRibbonAction(this, "actSchrauben", "SC", kImageScrews)),
+      actMehrfachbemessung(MakeRibbonAction(this, "actMehrfachbemessung", "MA", kImageMultiple)),
+      actPreisanfrage(MakeRibbonAction(this, "actPreisanfrage", aValues.PriceInquiryKeyTip ? "PI" : nullptr,
+                                       kImagePriceInquiry)),
+      btnDocuments(MakeRibbonAction(this, "btnDocuments", "AP", kImageDocuments)),
       FPageActions(new QActionGroup(this)), pmDocuments(new QMenu(this)), FValues(aValues)
 {
     setObjectName(QStringLiteral("frmModuleRibbon"));
-    const std::pair<QAction*, int> pages[] = {{actBauteile, model::ccShowMembers},
-                                              {actBelastung, model::ccShowLoads},
-                                              {actSchrauben, model::ccShowFasteners}};
-    for (const auto& [action, code] : pages) {
-        action->setCheckable(true);
-        FPageActions->addAction(action);
-        connect(action, &QAction::triggered, this, [action, code] {
-            action->setChecked(true);
-            QueueUserChange(code);
-        });
-    }
-    FPageActions->setExclusive(true);
-    actBauteile->setChecked(true);
-
-    btnDruckvorschau()->setProperty(app::kKeyTipProperty, QStringLiteral("PP"));
-    if (app::dmBranding != nullptr)
-        btnDruckvorschau()->setIcon(app::dmBranding->RibbonIcon(kImagePrintPreview));
-    connect(actMehrfachbemessung, &QAction::triggered, this, [this] { actMehrfachbemessungExecute(); });
-    connect(actPreisanfrage, &QAction::triggered, this, [this] { actPreisanfrageExecute(); });
-    pmDocuments->setObjectName(QStringLiteral("pmDocuments"));
-    btnDocuments->setMenu(pmDocuments);
-    connect(pmDocuments, &QMenu::aboutToShow, this, [this] { pmDocumentsPopup(); });
-
-    app::TRibbonTab& tab = rtBemessungSource();
-    tab.Name = QStringLiteral("rtBemessungSource");
-    tab.Groups.push_back(
-        {QStringLiteral("mbEingaben"), QString(), 0, {actBauteile, actBelastung, actSchrauben}});
-    tab.Groups.push_back({QStringLiteral("mbErgebnis"),
-                          QString(),
-                          0,
-                          {actMehrfachbemessung, btnDruckvorschau(), actPreisanfrage}});
-    tab.Groups.push_back({QStringLiteral("mbExtras"), QString(), 0, {btnDocuments}});
+    BuildDesignTab(*this, {{actBauteile, model::ccShowMembers},
+                           {actBelastung, model::ccShowLoads},
+                           {actSchrauben, model::ccShowFasteners}});
 }
 
 TfrmModuleRibbon::~TfrmModuleRibbon() = default;
@@ -165,19 +136,7 @@ void TfrmModuleRibbon::PrepareForm()
 void TfrmModuleRibbon::LoadResStrings()
 {
     TfrmAppRibbon::LoadResStrings();
-    app::TRibbonTab& tab = rtBemessungSource();
-    tab.Groups[0].Caption = model::GetLanguageText(20000138);
-    tab.Groups[1].Caption = model::GetLanguageText(20000122);
-    tab.Groups[2].Caption = model::GetLanguageText(20000168) + QLatin1Char(' ');
-    actBauteile->setText(model::GetLanguageText(20000014));
-    actBelastung->setText(model::GetLanguageText(20000024));
-    actSchrauben->setText(model::GetLanguageText(FValues.FastenersTextId));
-    actMehrfachbemessung->setText(FValues.BrandingMultipleResultText
-                                      ? app::TdmBranding::GetMultipleResultText()
-                                      : model::GetLanguageText(20000247));
-    btnDruckvorschau()->setText(model::GetLanguageText(20000182));
-    actPreisanfrage->setText(model::GetLanguageText(20000894));
-    btnDocuments->setText(model::GetLanguageText(20000941));
+    LoadDesignTabTexts(*this, FValues.FastenersTextId, FValues.BrandingMultipleResultText);
 }
 
 void TfrmModuleRibbon::NotifyChange(int aLastChangedItem)
@@ -193,9 +152,7 @@ void TfrmModuleRibbon::UpdateVisibilities()
     const std::unique_ptr<TModuleChoice> choice = CreateChoice();
     const std::optional<TResultView> current = CurrentResult(choice.get());
     const bool plausible = current.has_value() && current->IsPlausible;
-    SetPrintPreviewAllowed(plausible);
-    if (FValues.PriceInquiryNeedsPlausible)
-        actPreisanfrage->setEnabled(plausible);
+    AllowResultCommands(*this, plausible, FValues.PriceInquiryNeedsPlausible);
 }
 
 void TfrmModuleRibbon::actMehrfachbemessungExecute()

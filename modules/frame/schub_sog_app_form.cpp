@@ -7,13 +7,13 @@
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/main_form_common.h"
 #include "modules/frame/module_report.h"
 #include "modules/frame/page_layout.h"
 #include "modules/frame/schub_sog_abstaende_form.h"
 #include "modules/frame/schub_sog_fastener_form.h"
 #include "modules/frame/schub_sog_result_form.h"
 
-#include <QBoxLayout>
 #include <QStackedLayout>
 
 #include <algorithm>
@@ -21,24 +21,8 @@
 
 namespace modules::frame {
 
-namespace {
-
-// The codes without a name of their own in model::TChangeCode.
-constexpr int kSchubSogRebuild = 22;
-constexpr int kSchubSogRebuildZoomAll = 23;
-
-// The hints of the view menu's items in menu order: front, side, 3D, original rotation, zoom all,
-// zoom out, zoom in.
-constexpr std::array<std::int32_t, 7> kSchubSogMenuHints = {20000037, 20000038, 20000040, 20000041,
-                                                            20000042, 20000043, 20000044};
-
-} // namespace
-
-TfrmSchubSogApp::TfrmSchubSogApp(const TValues& aValues) : FValues(aValues), FPageStack(new QStackedLayout)
-{
-    // A page shown comes in front of those shown before; all of them stay in the input panel.
-    static_cast<QBoxLayout*>(pnlInput()->layout())->addLayout(FPageStack);
-}
+TfrmSchubSogApp::TfrmSchubSogApp(const TValues& aValues) : FValues(aValues), FPageStack(AddPageStack(*this))
+{}
 
 TfrmSchubSogApp::~TfrmSchubSogApp()
 {
@@ -97,8 +81,7 @@ void TfrmSchubSogApp::Init()
 void TfrmSchubSogApp::LoadResStrings()
 {
     TfrmApp::LoadResStrings();
-    for (int item = 0; item < int(kSchubSogMenuHints.size()); ++item)
-        mdGraphic()->SetItemHint(item, model::GetLanguageText(kSchubSogMenuHints[item]));
+    SetViewMenuHints(*this);
     const bool pair = FCalculation != nullptr && FCalculation->HasCurrentPair();
     const std::array<app::TfrmCustom*, 5> inputs = {FParts.Gebaeude.get(), FParts.Bauteile.get(),
                                                     FParts.Lattung.get(), FFormBelastung.get(),
@@ -185,18 +168,6 @@ void TfrmSchubSogApp::NotifyChange(int aLastChangedItem)
             UpdateResultPanel();
         }
         break;
-    case model::ccZoomIn:
-        FGraphic->ZoomIn();
-        break;
-    case model::ccZoomOut:
-        FGraphic->ZoomOut();
-        break;
-    case model::ccZoomAll:
-        FGraphic->ZoomAll();
-        break;
-    case model::ccResetView:
-        FGraphic->ResetView();
-        break;
     case model::ccView3D:
         ChangeGraphicView(sgView3D);
         break;
@@ -209,17 +180,10 @@ void TfrmSchubSogApp::NotifyChange(int aLastChangedItem)
     case model::ccClearHighlight:
         FGraphic->ClearHighlight(true);
         break;
-    case kSchubSogRebuild:
-        FGraphic->Rebuild();
-        break;
-    case kSchubSogRebuildZoomAll:
-        FGraphic->Rebuild_ZoomAll();
-        break;
-    case model::ccRebuildDrawing:
-        FGraphic->Rebuild_ResetView_ZoomAll();
-        break;
     default:
-        // 1, 12 and the editors' tags: the pages' alone.
+        // The drawing's own codes (22, 23, zoom, view reset, 24); 1, 12 and the editors' tags are
+        // the pages' alone.
+        ApplyGraphicCode(*FGraphic, aLastChangedItem);
         break;
     }
     ForEachPage([aLastChangedItem](app::TfrmCustom& aPage) { aPage.NotifyChange(aLastChangedItem); });
@@ -234,8 +198,7 @@ void TfrmSchubSogApp::ShowPage(QWidget* aPage, int aGraphicInput)
     // No loads page under a design code without one.
     if (aPage == nullptr)
         return;
-    if (FPageStack->indexOf(aPage) < 0)
-        FPageStack->addWidget(aPage);
+    AddToPageStack(*FPageStack, aPage);
     SetGraphicInput(aGraphicInput);
     FGraphic->Rebuild_ResetView_ZoomAll();
     FPageStack->setCurrentWidget(aPage);
@@ -283,13 +246,7 @@ void TfrmSchubSogApp::FillMessages()
         std::vector<const model::TScrewMessage*> messages;
         for (const model::TScrewMessage& message : *list)
             messages.push_back(&message);
-        // Sorted here, not in the result: the multiple design reads the result's list in its order.
-        std::stable_sort(messages.begin(), messages.end(),
-                         [](const model::TScrewMessage* a, const model::TScrewMessage* b) {
-                             return a->MessageID() < b->MessageID();
-                         });
-        for (const model::TScrewMessage* message : messages)
-            texts << model::TMessageList::GetMessageText(message);
+        texts << SortedMessageTexts(std::move(messages));
     }
     ShowMessages(texts);
 }
@@ -315,13 +272,7 @@ QString TfrmSchubSogApp::GetAppName() const
 void TfrmSchubSogApp::DoFormMouseWheel(Qt::KeyboardModifiers, int aWheelDelta, const QPoint& aMousePos,
                                        bool& aHandled)
 {
-    if (!pnlGraphic()->rect().contains(pnlGraphic()->mapFromGlobal(aMousePos)))
-        return;
-    if (aWheelDelta < 1)
-        FGraphic->ZoomOut();
-    else
-        FGraphic->ZoomIn();
-    aHandled = true;
+    ZoomByWheel(*this, *FGraphic, aWheelDelta, aMousePos, aHandled);
 }
 
 } // namespace modules::frame

@@ -5,7 +5,6 @@
 #include "model/message_list.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/facade/calc/fd_calculation.h"
 #include "modules/facade/forms/fd_abstaende_form.h"
 #include "modules/facade/forms/fd_bauteile_form.h"
@@ -16,6 +15,7 @@
 #include "modules/facade/forms/fd_schrauben_form.h"
 #include "modules/facade/graphics/fd_graphic.h"
 #include "modules/facade/report/fd_report.h"
+#include "modules/frame/schub_sog_calculation.h"
 
 namespace modules::facade {
 
@@ -23,55 +23,10 @@ namespace {
 
 constexpr std::int32_t kFdFormAppName = 20001009;
 
-engineering::TTCD FdFormDesign()
-{
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
-}
-
-class TFDFormCalculation final : public frame::TSchubSogCalculation
-{
-public:
-    explicit TFDFormCalculation(model::TFDPosition& aPosition)
-        : FPosition(aPosition),
-          FCalculation(calc::Catalogue::of(*model::dmSkarvel), aPosition, FdFormDesign())
-    {}
-
-    void InitResults() override { FCalculation.InitResults(); }
-    void Calc() override
-    {
-        // The program's code as it is now (8 may have come since).
-        FCalculation.SetDesign(FdFormDesign());
-        FCalculation.Calc();
-    }
-    void SelectFinalResult() override { FCalculation.SelectFinalResult(); }
-    void SelectResult() override { FCalculation.SelectResult(); }
-    void CalcSpacingsChanged() override { FCalculation.CalcSpacingsChanged(); }
-    bool HasCurrentPair() const override
-    {
-        return FPosition.CurrentResultSchub() != nullptr && FPosition.CurrentResultSog() != nullptr;
-    }
-    // Without a pair the position's own messages say why there is none.
-    std::vector<const model::TMessageList*> CurrentMessageLists() const override
-    {
-        if (!HasCurrentPair())
-            return {&FPosition.Result().FMessageList};
-        return {&FPosition.CurrentResultSchub()->FMessageList, &FPosition.CurrentResultSog()->FMessageList,
-                &FPosition.Result().FMessageList};
-    }
-
-private:
-    model::TFDPosition& FPosition;
-    TFDCalculation FCalculation;
-};
-
 // A page coupled to the module's drawing.
 template <class TPage> std::unique_ptr<TPage> FdFormPage(app::TCustomGraphic& aGraphic)
 {
-    auto page = app::TfrmCustom::Create<TPage>();
-    page->SetGraphic(static_cast<TFDGraphic*>(&aGraphic));
-    return page;
+    return frame::CreateDrawingPage<TPage, TFDGraphic>(aGraphic);
 }
 
 } // namespace
@@ -127,15 +82,13 @@ frame::TSchubSogParts TfrmFD::CreateParts(app::TCustomGraphic& aGraphic) const
 
 std::unique_ptr<app::TfrmCustom> TfrmFD::CreateBelastungPage() const
 {
-    return facade::CreateBelastungFormFD(FdFormDesign());
+    return facade::CreateBelastungFormFD(frame::ProgramDesignCode());
 }
 
 std::unique_ptr<frame::TSchubSogCalculation> TfrmFD::CreateCalculation() const
 {
-    model::TFDPosition* position = CurrentFDPosition();
-    if (position == nullptr || model::dmSkarvel == nullptr)
-        return nullptr;
-    return std::make_unique<TFDFormCalculation>(*position);
+    // Without a pair the position's own messages say why there is none.
+    return frame::NewSchubSogCalculation<TFDCalculation, model::TFDPosition>(frame::ProgramDesignCode, true);
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmFD::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) const

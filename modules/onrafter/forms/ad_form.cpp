@@ -6,7 +6,7 @@
 #include "model/message_list.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
+#include "modules/frame/schub_sog_calculation.h"
 #include "modules/onrafter/calc/ad_calculation.h"
 #include "modules/onrafter/calc/ad_nail_calculation.h"
 #include "modules/onrafter/forms/ad_abstaende_form.h"
@@ -30,69 +30,15 @@ constexpr std::int32_t kAdFormAppName = 20000011;
 
 engineering::TTCD AdFormDesign()
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const engineering::TTCD design =
-        project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
+    const engineering::TTCD design = frame::ProgramDesignCode();
     // The code without national annex is never in effect while a module is open.
     return design == engineering::tcdEC ? engineering::tcdEC_DE : design;
-}
-
-template <class TPosition> TPosition* AdFormPosition()
-{
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? dynamic_cast<TPosition*>(project->CurrentPosition()) : nullptr;
-}
-
-template <class TCalculation, class TPosition> class TADFormCalculationOf final : public TADFormCalculation
-{
-public:
-    explicit TADFormCalculationOf(TPosition& aPosition)
-        : FPosition(aPosition),
-          FCalculation(calc::Catalogue::of(*model::dmSkarvel), aPosition, AdFormDesign())
-    {}
-
-    void InitResults() override { FCalculation.InitResults(); }
-    void Calc() override
-    {
-        FCalculation.SetDesign(AdFormDesign());
-        FCalculation.Calc();
-    }
-    void SelectFinalResult() override { FCalculation.SelectFinalResult(); }
-    void SelectResult() override { FCalculation.SelectResult(); }
-    void CalcSpacingsChanged() override { FCalculation.CalcSpacingsChanged(); }
-    bool HasCurrentPair() const override
-    {
-        return FPosition.CurrentResultSchub() != nullptr && FPosition.CurrentResultSog() != nullptr;
-    }
-    std::vector<const model::TMessageList*> CurrentMessageLists() const override
-    {
-        const auto* schub = FPosition.CurrentResultSchub();
-        const auto* sog = FPosition.CurrentResultSog();
-        if (schub == nullptr || sog == nullptr)
-            return {};
-        return {&schub->FMessageList, &sog->FMessageList, &FPosition.Result().FMessageList};
-    }
-
-private:
-    TPosition& FPosition;
-    TCalculation FCalculation;
-};
-
-template <class TCalculation, class TPosition> std::unique_ptr<TADFormCalculation> NewAdFormCalculation()
-{
-    TPosition* position = AdFormPosition<TPosition>();
-    if (position == nullptr || model::dmSkarvel == nullptr)
-        return nullptr;
-    return std::make_unique<TADFormCalculationOf<TCalculation, TPosition>>(*position);
 }
 
 // A page coupled to the module's drawing.
 template <class TPage> std::unique_ptr<TPage> AdFormPage(app::TCustomGraphic& aGraphic)
 {
-    auto page = app::TfrmCustom::Create<TPage>();
-    page->SetGraphic(static_cast<TADCommonGraphic*>(&aGraphic));
-    return page;
+    return frame::CreateDrawingPage<TPage, TADCommonGraphic>(aGraphic);
 }
 
 } // namespace
@@ -180,7 +126,7 @@ frame::TSchubSogParts TfrmAD::CreateParts(app::TCustomGraphic& aGraphic) const
 
 std::unique_ptr<TADFormCalculation> TfrmAD::CreateCalculation() const
 {
-    return NewAdFormCalculation<TADCalculation, model::TADPosition>();
+    return frame::NewSchubSogCalculation<TADCalculation, model::TADPosition>(AdFormDesign, false);
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmAD::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) const
@@ -209,7 +155,7 @@ frame::TSchubSogParts TfrmADNail::CreateParts(app::TCustomGraphic& aGraphic) con
 
 std::unique_ptr<TADFormCalculation> TfrmADNail::CreateCalculation() const
 {
-    return NewAdFormCalculation<TADNailCalculation, model::TADNailPosition>();
+    return frame::NewSchubSogCalculation<TADNailCalculation, model::TADNailPosition>(AdFormDesign, false);
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmADNail::CreateReport(QWidget* aDrawParent1,
