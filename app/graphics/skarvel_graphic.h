@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace model {
@@ -27,6 +28,7 @@ namespace cad {
 class TCAD_View;
 class TMouseInteraction;
 enum TGLCameraStyle : std::uint8_t;
+enum TArtRotation : std::uint8_t;
 class TArc_;
 class TLight_;
 class TLWPolyline_;
@@ -137,6 +139,18 @@ protected:
     // Projection and distance of the view's camera; nothing without a view or camera.
     void SetCameraStyle(cad::TGLCameraStyle aStyle);
     void SetCameraDistance(double aDistance);
+    // One turn of a view about an axis, degrees.
+    struct TViewTurn
+    {
+        cad::TArtRotation axis;
+        double angle;
+    };
+    // Sets up the view under its paint lock: pan on the left button; a perspective view turns on the
+    // right button about x within half a turn either way and about z (aRotateXY: y) within ten turns,
+    // an orthogonal one does not turn; then the camera's style and the turns in their order. Nothing
+    // without a view.
+    void SetUpView(cad::TGLCameraStyle aStyle, std::initializer_list<TViewTurn> aTurns,
+                   bool aRotateXY = false);
     // The three views of the module drawings (perspective 3D, front, side); each module's view
     // enumeration lists them in this order.
     enum class TViewKind : std::uint8_t
@@ -156,8 +170,15 @@ protected:
         return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
     }
 
+    // The product's material library (when the branding is loaded) in the document, and the
+    // coordinate axes with the arrow colours x 92, y 172 and z 12 and without lighting; the axes keep
+    // the look of their last Build until the caller builds them again.
+    TCoordinateAxes& SetUpMaterialsAndAxes();
+
     // ---- constructions and points
     cad::TUniversalCADObject* AddConstruction(const QString& aName, int aSortOrder, bool aShellFang);
+    // The group, current and with a construction to draw into.
+    void BeginGroup(const QString& aName, bool aShellFang);
     static TQuad MakeQuad(const cad::TPoint3D& p1, const cad::TPoint3D& p2, const cad::TPoint3D& p3,
                           const cad::TPoint3D& p4);
     // The jagged line of a cut-off face from corner 1 to corner 4 with ceil(|p4 - p1|) div

@@ -2,10 +2,8 @@
 // edges and faces, the origin axes, the order of the scene build and the hints.
 #include "modules/connection/graphics/al_graphic_base.h"
 
-#include "app/frame/dm_branding.h"
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
@@ -22,11 +20,6 @@ using cad::TPoint3D;
 
 namespace {
 
-// Colour indices of the coordinate arrows x, y and z.
-constexpr int cALAxisColorX = 92;
-constexpr int cALAxisColorY = 172;
-constexpr int cALAxisColorZ = 12;
-
 // The twelve edges of a box as pairs of corners.
 constexpr int cALBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                     {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
@@ -40,12 +33,7 @@ bool ALHorizontal(model::TAnordnungSeitenlaschen aAnordnung)
 
 TALGraphicBase::TALGraphicBase(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(cALAxisColorX, cALAxisColorY, cALAxisColorZ);
-    axes.SetEnableLightning(false, false);
-    axes.Build();
+    SetUpMaterialsAndAxes().Build();
 }
 
 TALGraphicBase::~TALGraphicBase() = default;
@@ -62,39 +50,17 @@ bool TALGraphicBase::TwoPlates(const model::TALCommonPosition& aPosition) const
     return anordnung == model::ans2Horizontal || anordnung == model::ans2Vertikal;
 }
 
-void TALGraphicBase::BeginGroup(const QString& aName, bool aShellFang)
-{
-    GetOrCreateGroup(aName, 0, aShellFang);
-    // A group that existed before comes back without a current construction.
-    if (Document()->CurrentConstruction() == nullptr)
-        AddConstruction(aName, 0, aShellFang);
-}
-
 void TALGraphicBase::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     switch (FGraphicView) {
     case gv3D:
-        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        view->RotateAxis(cad::rotX, 75);
-        view->RotateAxis(cad::rotZ, 30);
+        SetUpView(cad::csPerspective, {{cad::rotX, 75}, {cad::rotZ, 30}});
         break;
     case gv2DVorn:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
-        view->RotateAxis(cad::rotZ, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, 90}});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
         break;
     }
 }

@@ -1,10 +1,8 @@
 // What the drawings of the reinforcement modules share.
 #include "modules/reinforcement/graphics/reinforcement_graphic.h"
 
-#include "app/frame/dm_branding.h"
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
@@ -19,11 +17,6 @@ using cad::TPoint3D;
 
 namespace {
 
-// Colour indices of the coordinate arrows x, y and z.
-constexpr int cReinforcementAxisColorX = 92;
-constexpr int cReinforcementAxisColorY = 172;
-constexpr int cReinforcementAxisColorZ = 12;
-
 // A load arrow of factor 1 is this long (mm), its label stands 2/3 of it above the arrow's start.
 constexpr double cReinforcementArrowLength = 70;
 constexpr double cReinforcementArrowBelowSupport = 25;
@@ -32,12 +25,7 @@ constexpr double cReinforcementArrowBelowSupport = 25;
 
 TReinforcementGraphic::TReinforcementGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(cReinforcementAxisColorX, cReinforcementAxisColorY, cReinforcementAxisColorZ);
-    axes.SetEnableLightning(false, false);
-    axes.Build();
+    SetUpMaterialsAndAxes().Build();
 }
 
 TReinforcementGraphic::~TReinforcementGraphic() = default;
@@ -66,39 +54,17 @@ QString TReinforcementGraphic::HintText(const cad::TUniversalCADObject* aConstru
     return QString();
 }
 
-void TReinforcementGraphic::BeginGroup(const QString& aName, bool aShellFang)
-{
-    GetOrCreateGroup(aName, 0, aShellFang);
-    // A group that existed before comes back without a current construction.
-    if (Document()->CurrentConstruction() == nullptr)
-        AddConstruction(aName, 0, aShellFang);
-}
-
 void TReinforcementGraphic::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     switch (FGraphicView) {
     case gv3D:
-        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        view->RotateAxis(cad::rotX, 75);
-        view->RotateAxis(cad::rotZ, -60);
+        SetUpView(cad::csPerspective, {{cad::rotX, 75}, {cad::rotZ, -60}});
         break;
     case gv2DVorn:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
-        view->RotateAxis(cad::rotZ, -90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, -90}});
         break;
     }
 }

@@ -63,8 +63,6 @@ protected:
     static model::TSkarvelPosition* CurrentPosition();
     // The hint of the construction's sort order from the table; empty for none and an unknown one.
     static QString HintText(const cad::TUniversalCADObject* aConstruction, std::span<const THint> aHints);
-    // The group, current and with a construction to draw into.
-    void BeginGroup(const QString& aName, bool aShellFang);
     // A dimension construction sorted by aId, with arrows; aExtraOffset moves it further out.
     void Dimension(int aId, const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo,
                    const cad::TPoint3D& aDirection, double aLevel, int aAttachment, const QString& aText,
