@@ -22,6 +22,7 @@ class TNail;
 class TNailArticle;
 class TScrew;
 class TScrewArticle;
+class TSkarvelPosition;
 } // namespace model
 
 namespace cad {
@@ -170,6 +171,9 @@ protected:
         return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
     }
 
+    // The open project's current position; null without a project or position. Every build reads
+    // it: a drawing shows the position when it is one of its module's.
+    static model::TSkarvelPosition* CurrentPosition();
     // The product's material library (when the branding is loaded) in the document, and the
     // coordinate axes with the arrow colours x 92, y 172 and z 12 and without lighting; the axes keep
     // the look of their last Build until the caller builds them again.

@@ -11,6 +11,8 @@
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
+#include "model/dm_skarvel.h"
+#include "model/project/skarvel_project.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,6 +137,13 @@ double TSkarvelGraphic::LargestSeen(TViewKind aView, double aFront, double aSide
         break;
     }
     return std::max({aFront, aSide, aBoth});
+}
+
+model::TSkarvelPosition* TSkarvelGraphic::CurrentPosition()
+{
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    return project != nullptr ? project->CurrentPosition() : nullptr;
 }
 
 TCoordinateAxes& TSkarvelGraphic::SetUpMaterialsAndAxes()

@@ -6,9 +6,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/facade/fd_position.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::facade {
 
@@ -81,9 +79,7 @@ void TFDGraphic::ChangeView(TFDGraphicView aGraphicView)
 
 const model::TFDPosition* TFDGraphic::GetPosition()
 {
-    if (model::dmSkarvel == nullptr || model::dmSkarvel->Project() == nullptr)
-        return nullptr;
-    return dynamic_cast<const model::TFDPosition*>(model::dmSkarvel->Project()->CurrentPosition());
+    return dynamic_cast<const model::TFDPosition*>(CurrentPosition());
 }
 
 // ---- view

@@ -7,9 +7,7 @@
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
-#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::reinforcement {
 
@@ -34,13 +32,6 @@ void TReinforcementGraphic::ChangeView(TReinforcementGraphicView aView)
 {
     FGraphicView = aView;
     Rebuild_ResetView_ZoomAll();
-}
-
-model::TSkarvelPosition* TReinforcementGraphic::CurrentPosition()
-{
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? project->CurrentPosition() : nullptr;
 }
 
 QString TReinforcementGraphic::HintText(const cad::TUniversalCADObject* aConstruction,

@@ -59,8 +59,6 @@ protected:
     // -60 about z; front and side: orthogonal, turned 90 about x (and -90 about z for the side).
     void SetupView() override;
 
-    // The project's current position; null without one.
-    static model::TSkarvelPosition* CurrentPosition();
     // The hint of the construction's sort order from the table; empty for none and an unknown one.
     static QString HintText(const cad::TUniversalCADObject* aConstruction, std::span<const THint> aHints);
     // A dimension construction sorted by aId, with arrows; aExtraOffset moves it further out.

@@ -6,11 +6,9 @@
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
-#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "model/project/skarvel_project.h"
 
 #include <algorithm>
 
@@ -31,9 +29,7 @@ void TBAGraphic::ChangeView(TBAGraphicView aView)
 
 model::TBAPosition* TBAGraphic::GetPosition() const
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? dynamic_cast<model::TBAPosition*>(project->CurrentPosition()) : nullptr;
+    return dynamic_cast<model::TBAPosition*>(CurrentPosition());
 }
 
 const model::ba::TBAResult* TBAGraphic::CurrentResult(const model::TBAPosition& aPosition) const
