@@ -26,6 +26,7 @@ class TSkarvelPosition;
 } // namespace model
 
 namespace cad {
+class TPoint3DList;
 class TCAD_View;
 class TMouseInteraction;
 enum TGLCameraStyle : std::uint8_t;
@@ -196,6 +197,9 @@ protected:
 
     // ---- lines
     cad::TLine_* AddEdgeLine(const cad::TPoint3D& aStart, const cad::TPoint3D& aEnd, int aLineWeight);
+    // The twelve edges of a box of eight corners, 0-3 on one face and corner k + 4 beside k: the
+    // face 0-3, the face 4-7, then 0-4, 1-5, 2-6 and 3-7; line weight 1.
+    void AddBoxEdges(const cad::TPoint3DList& aBox);
     void AddOutlineLines(const cad::TPointList& aPointsA, const cad::TPointList& aPointsB);
     void AddOutlineLinesColored(const cad::TPointList& aPointsA, const cad::TPointList& aPointsB,
                                 int aColorIndex);

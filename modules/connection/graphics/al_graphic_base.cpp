@@ -20,10 +20,6 @@ using cad::TPoint3D;
 
 namespace {
 
-// The twelve edges of a box as pairs of corners.
-constexpr int cALBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                    {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-
 bool ALHorizontal(model::TAnordnungSeitenlaschen aAnordnung)
 {
     return aAnordnung == model::ans1Horizontal || aAnordnung == model::ans2Horizontal;
@@ -188,8 +184,7 @@ void TALGraphicBase::AddEdges(const model::TALCommonPosition& aPosition)
     if (TwoPlates(aPosition))
         boxes.push_back(&FplSeitenlaschenRechts);
     for (const cad::TPoint3DList* box : boxes)
-        for (const auto& edge : cALBoxEdges)
-            AddEdgeLine((*box)[edge[0]], (*box)[edge[1]], 1);
+        AddBoxEdges(*box);
 }
 
 void TALGraphicBase::AddAxes()
