@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace model {
 class TNail;
@@ -171,6 +172,15 @@ protected:
     {
         return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
     }
+
+    // A construction's sort order and the text id of its hint.
+    struct THint
+    {
+        int id;
+        std::int32_t textId;
+    };
+    // The hint of the construction's sort order from the table; empty for none and an unknown one.
+    static QString HintText(const cad::TUniversalCADObject* aConstruction, std::span<const THint> aHints);
 
     // The open project's current position; null without a project or position. Every build reads
     // it: a drawing shows the position when it is one of its module's.

@@ -1,6 +1,7 @@
 // The parts the module drawings share beyond the drawing vocabulary: view set-up and scale, the
-// faces of a build-up's cut members and layers, the places of the schematic fastener rows, and the
-// lengths of the spacing plans.
+// material library and axes, groups, hints and the current position, the faces of a build-up's cut
+// members and layers, the places of the schematic fastener rows, and the lengths of the spacing
+// plans.
 #include "app/graphics/skarvel_graphic.h"
 
 #include "app/frame/dm_branding.h"
@@ -8,10 +9,12 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/document/mouse_interaction.h"
+#include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
 #include "model/dm_skarvel.h"
+#include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 
 #include <algorithm>
@@ -137,6 +140,17 @@ double TSkarvelGraphic::LargestSeen(TViewKind aView, double aFront, double aSide
         break;
     }
     return std::max({aFront, aSide, aBoth});
+}
+
+QString TSkarvelGraphic::HintText(const cad::TUniversalCADObject* aConstruction,
+                                  std::span<const THint> aHints)
+{
+    if (aConstruction == nullptr)
+        return QString();
+    for (const THint& hint : aHints)
+        if (hint.id == aConstruction->SortOrder())
+            return model::GetLanguageText(hint.textId);
+    return QString();
 }
 
 model::TSkarvelPosition* TSkarvelGraphic::CurrentPosition()

@@ -258,15 +258,10 @@ QString TALGraphicBase::GetHintText(cad::TUniversalCADObject* aConstruction)
 {
     if (aConstruction == nullptr)
         return QString();
-    struct Hint
-    {
-        int id;
-        std::int32_t textId;
-    };
     using namespace model::al;
     // The edge distances and installation dimensions of the fastener field are 501 to 510 but for
     // the spacings 503 and 508.
-    static constexpr Hint cALHints[] = {
+    static constexpr THint cALHints[] = {
         {tagTraegerHoehe, 20000045},
         {tagTraegerBreite, 20000046},
         {tagTraegerAbstandOben, 20000770},
@@ -295,10 +290,7 @@ QString TALGraphicBase::GetHintText(cad::TUniversalCADObject* aConstruction)
     const int id = aConstruction->SortOrder();
     if (id == 503 || id == 508)
         return model::GetLanguageText(SpacingHintTextId());
-    for (const Hint& hint : cALHints)
-        if (hint.id == id)
-            return model::GetLanguageText(hint.textId);
-    return QString();
+    return HintText(aConstruction, cALHints);
 }
 
 } // namespace modules::connection

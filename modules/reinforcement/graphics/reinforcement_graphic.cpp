@@ -3,11 +3,9 @@
 
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
-#include "model/get_resources.h"
 
 namespace modules::reinforcement {
 
@@ -32,17 +30,6 @@ void TReinforcementGraphic::ChangeView(TReinforcementGraphicView aView)
 {
     FGraphicView = aView;
     Rebuild_ResetView_ZoomAll();
-}
-
-QString TReinforcementGraphic::HintText(const cad::TUniversalCADObject* aConstruction,
-                                        std::span<const THint> aHints)
-{
-    if (aConstruction == nullptr)
-        return QString();
-    for (const THint& hint : aHints)
-        if (hint.id == aConstruction->SortOrder())
-            return model::GetLanguageText(hint.textId);
-    return QString();
 }
 
 void TReinforcementGraphic::SetupView()

@@ -6,7 +6,6 @@
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
-#include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/strengthening/ba_position.h"
 
@@ -95,15 +94,8 @@ void TBAGraphic::BuildScene()
 
 QString TBAGraphic::GetHintText(cad::TUniversalCADObject* aConstruction)
 {
-    if (aConstruction == nullptr)
-        return QString();
     using namespace model::ba;
-    struct Hint
-    {
-        int id;
-        std::int32_t textId;
-    };
-    static constexpr Hint cHints[] = {
+    static constexpr THint cHints[] = {
         {tagBestandstraegerHoehe, 20000338},
         {tagBestandstraegerBreite, 20000339},
         {tagVerstaerkungstraegerHoehe, 20000340},
@@ -117,10 +109,7 @@ QString TBAGraphic::GetHintText(cad::TUniversalCADObject* aConstruction)
         {idRandabstand, 20000066},
         {idAbstandReihen, 20000067},
     };
-    for (const Hint& hint : cHints)
-        if (hint.id == aConstruction->SortOrder())
-            return model::GetLanguageText(hint.textId);
-    return QString();
+    return HintText(aConstruction, cHints);
 }
 
 } // namespace modules::strengthening
