@@ -15,6 +15,7 @@
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
 #include "cad/geometry/plane_geometry.h"
+#include "cad/geometry/point3d_list.h"
 #include "cad/gl/glkrv_color.h"
 #include "cad/gl/material.h"
 #include "cad/view/cad_main_form.h"
@@ -37,6 +38,9 @@ constexpr TPoint3D cSkarvelGraphicZAxis{0, 0, 1};
 const QString cCompanionSuffix = QStringLiteral("_");
 // Fill the top, the bottom and the walls of a polyline.
 constexpr std::int32_t cFillAll = 7;
+// The twelve edges of a box as pairs of corners.
+constexpr int cBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                  {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 } // namespace
 
 // Escape in the editor puts back the value it had when it was shown.
@@ -199,6 +203,12 @@ void TSkarvelGraphic::GetBreakLinePoints(const TQuad& aQuad, const TPoint3D& aJi
 cad::TLine_* TSkarvelGraphic::AddEdgeLine(const TPoint3D& aStart, const TPoint3D& aEnd, int aLineWeight)
 {
     return AddLineEntity(cColorEdge, aStart, aEnd, aLineWeight);
+}
+
+void TSkarvelGraphic::AddBoxEdges(const cad::TPoint3DList& aBox)
+{
+    for (const auto& edge : cBoxEdges)
+        AddEdgeLine(aBox[edge[0]], aBox[edge[1]], 1);
 }
 
 void TSkarvelGraphic::AddOutlineLinesColored(const TPointList& aPointsA, const TPointList& aPointsB,

@@ -14,19 +14,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace model {
 class TNail;
 class TNailArticle;
 class TScrew;
 class TScrewArticle;
+class TSkarvelPosition;
 } // namespace model
 
 namespace cad {
+class TPoint3DList;
 class TCAD_View;
 class TMouseInteraction;
 enum TGLCameraStyle : std::uint8_t;
+enum TArtRotation : std::uint8_t;
 class TArc_;
 class TLight_;
 class TLWPolyline_;
@@ -137,6 +142,18 @@ protected:
     // Projection and distance of the view's camera; nothing without a view or camera.
     void SetCameraStyle(cad::TGLCameraStyle aStyle);
     void SetCameraDistance(double aDistance);
+    // One turn of a view about an axis, degrees.
+    struct TViewTurn
+    {
+        cad::TArtRotation axis;
+        double angle;
+    };
+    // Sets up the view under its paint lock: pan on the left button; a perspective view turns on the
+    // right button about x within half a turn either way and about z (aRotateXY: y) within ten turns,
+    // an orthogonal one does not turn; then the camera's style and the turns in their order. Nothing
+    // without a view.
+    void SetUpView(cad::TGLCameraStyle aStyle, std::initializer_list<TViewTurn> aTurns,
+                   bool aRotateXY = false);
     // The three views of the module drawings (perspective 3D, front, side); each module's view
     // enumeration lists them in this order.
     enum class TViewKind : std::uint8_t
@@ -156,8 +173,27 @@ protected:
         return aIndex < aList.size() ? aList[aIndex] : cad::TPoint3D{};
     }
 
+    // A construction's sort order and the text id of its hint.
+    struct THint
+    {
+        int id;
+        std::int32_t textId;
+    };
+    // The hint of the construction's sort order from the table; empty for none and an unknown one.
+    static QString HintText(const cad::TUniversalCADObject* aConstruction, std::span<const THint> aHints);
+
+    // The open project's current position; null without a project or position. Every build reads
+    // it: a drawing shows the position when it is one of its module's.
+    static model::TSkarvelPosition* CurrentPosition();
+    // The product's material library (when the branding is loaded) in the document, and the
+    // coordinate axes with the arrow colours x 92, y 172 and z 12 and without lighting; the axes keep
+    // the look of their last Build until the caller builds them again.
+    TCoordinateAxes& SetUpMaterialsAndAxes();
+
     // ---- constructions and points
     cad::TUniversalCADObject* AddConstruction(const QString& aName, int aSortOrder, bool aShellFang);
+    // The group, current and with a construction to draw into.
+    void BeginGroup(const QString& aName, bool aShellFang);
     static TQuad MakeQuad(const cad::TPoint3D& p1, const cad::TPoint3D& p2, const cad::TPoint3D& p3,
                           const cad::TPoint3D& p4);
     // The jagged line of a cut-off face from corner 1 to corner 4 with ceil(|p4 - p1|) div
@@ -171,6 +207,9 @@ protected:
 
     // ---- lines
     cad::TLine_* AddEdgeLine(const cad::TPoint3D& aStart, const cad::TPoint3D& aEnd, int aLineWeight);
+    // The twelve edges of a box of eight corners, 0-3 on one face and corner k + 4 beside k: the
+    // face 0-3, the face 4-7, then 0-4, 1-5, 2-6 and 3-7; line weight 1.
+    void AddBoxEdges(const cad::TPoint3DList& aBox);
     void AddOutlineLines(const cad::TPointList& aPointsA, const cad::TPointList& aPointsB);
     void AddOutlineLinesColored(const cad::TPointList& aPointsA, const cad::TPointList& aPointsB,
                                 int aColorIndex);

@@ -1,13 +1,21 @@
 // The parts the module drawings share beyond the drawing vocabulary: view set-up and scale, the
-// faces of a build-up's cut members and layers, the places of the schematic fastener rows, and the
-// lengths of the spacing plans.
+// material library and axes, groups, hints and the current position, the faces of a build-up's cut
+// members and layers, the places of the schematic fastener rows, and the lengths of the spacing
+// plans.
 #include "app/graphics/skarvel_graphic.h"
 
+#include "app/frame/dm_branding.h"
+#include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_zoom.h"
+#include "cad/document/mouse_interaction.h"
+#include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +33,10 @@ namespace {
 constexpr double cRowStart = 250;
 constexpr double cRowShort = 500;
 constexpr double cRowLong = 750;
+// Colour indices of the coordinate arrows x, y and z.
+constexpr int cAxisColorX = 92;
+constexpr int cAxisColorY = 172;
+constexpr int cAxisColorZ = 12;
 } // namespace
 
 // ---- texts
@@ -97,6 +109,26 @@ void TSkarvelGraphic::SetCameraDistance(double aDistance)
         view->ClientAreaCamera()->SetCameraZDistance(float(aDistance));
 }
 
+void TSkarvelGraphic::SetUpView(cad::TGLCameraStyle aStyle, std::initializer_list<TViewTurn> aTurns,
+                                bool aRotateXY)
+{
+    cad::TCAD_View* view = View();
+    if (view == nullptr)
+        return;
+    const TViewUpdate update(*view);
+    cad::TMouseInteraction& mouse = MouseInteraction();
+    mouse.EnablePan(Qt::LeftButton);
+    if (aStyle != cad::csPerspective)
+        mouse.DisableRotate();
+    else if (aRotateXY)
+        mouse.EnableRotateXY(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
+    else
+        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
+    SetCameraStyle(aStyle);
+    for (const TViewTurn& turn : aTurns)
+        view->RotateAxis(turn.axis, turn.angle);
+}
+
 double TSkarvelGraphic::LargestSeen(TViewKind aView, double aFront, double aSide, double aBoth)
 {
     switch (aView) {
@@ -108,6 +140,42 @@ double TSkarvelGraphic::LargestSeen(TViewKind aView, double aFront, double aSide
         break;
     }
     return std::max({aFront, aSide, aBoth});
+}
+
+QString TSkarvelGraphic::HintText(const cad::TUniversalCADObject* aConstruction,
+                                  std::span<const THint> aHints)
+{
+    if (aConstruction == nullptr)
+        return QString();
+    for (const THint& hint : aHints)
+        if (hint.id == aConstruction->SortOrder())
+            return model::GetLanguageText(hint.textId);
+    return QString();
+}
+
+model::TSkarvelPosition* TSkarvelGraphic::CurrentPosition()
+{
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    return project != nullptr ? project->CurrentPosition() : nullptr;
+}
+
+TCoordinateAxes& TSkarvelGraphic::SetUpMaterialsAndAxes()
+{
+    if (dmBranding != nullptr)
+        Document()->SetMaterialLibrary(&dmBranding->mlMain());
+    TCoordinateAxes& axes = CreateCoordinateAxes();
+    axes.SetColorsArrow(cAxisColorX, cAxisColorY, cAxisColorZ);
+    axes.SetEnableLightning(false, false);
+    return axes;
+}
+
+void TSkarvelGraphic::BeginGroup(const QString& aName, bool aShellFang)
+{
+    GetOrCreateGroup(aName, 0, aShellFang);
+    // A group that existed before comes back without a current construction.
+    if (Document()->CurrentConstruction() == nullptr)
+        AddConstruction(aName, 0, aShellFang);
 }
 
 // ---- build-up faces

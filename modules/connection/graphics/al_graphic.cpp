@@ -1,9 +1,7 @@
 // The drawing of the general connection with screws.
 #include "modules/connection/graphics/al_graphic.h"
 
-#include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::connection {
 
@@ -13,9 +11,7 @@ TALGraphic::~TALGraphic() = default;
 
 model::TALCommonPosition* TALGraphic::GetPosition() const
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? dynamic_cast<model::TALPosition*>(project->CurrentPosition()) : nullptr;
+    return dynamic_cast<model::TALPosition*>(CurrentPosition());
 }
 
 TALFastenerField TALGraphic::CurrentField(const model::TALCommonPosition& aPosition) const

@@ -2,10 +2,8 @@
 // edges and faces, the origin axes, the order of the scene build and the hints.
 #include "modules/connection/graphics/al_graphic_base.h"
 
-#include "app/frame/dm_branding.h"
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
@@ -22,15 +20,6 @@ using cad::TPoint3D;
 
 namespace {
 
-// Colour indices of the coordinate arrows x, y and z.
-constexpr int cALAxisColorX = 92;
-constexpr int cALAxisColorY = 172;
-constexpr int cALAxisColorZ = 12;
-
-// The twelve edges of a box as pairs of corners.
-constexpr int cALBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                    {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-
 bool ALHorizontal(model::TAnordnungSeitenlaschen aAnordnung)
 {
     return aAnordnung == model::ans1Horizontal || aAnordnung == model::ans2Horizontal;
@@ -40,12 +29,7 @@ bool ALHorizontal(model::TAnordnungSeitenlaschen aAnordnung)
 
 TALGraphicBase::TALGraphicBase(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(cALAxisColorX, cALAxisColorY, cALAxisColorZ);
-    axes.SetEnableLightning(false, false);
-    axes.Build();
+    SetUpMaterialsAndAxes().Build();
 }
 
 TALGraphicBase::~TALGraphicBase() = default;
@@ -62,39 +46,17 @@ bool TALGraphicBase::TwoPlates(const model::TALCommonPosition& aPosition) const
     return anordnung == model::ans2Horizontal || anordnung == model::ans2Vertikal;
 }
 
-void TALGraphicBase::BeginGroup(const QString& aName, bool aShellFang)
-{
-    GetOrCreateGroup(aName, 0, aShellFang);
-    // A group that existed before comes back without a current construction.
-    if (Document()->CurrentConstruction() == nullptr)
-        AddConstruction(aName, 0, aShellFang);
-}
-
 void TALGraphicBase::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     switch (FGraphicView) {
     case gv3D:
-        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        view->RotateAxis(cad::rotX, 75);
-        view->RotateAxis(cad::rotZ, 30);
+        SetUpView(cad::csPerspective, {{cad::rotX, 75}, {cad::rotZ, 30}});
         break;
     case gv2DVorn:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
-        view->RotateAxis(cad::rotZ, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, 90}});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
         break;
     }
 }
@@ -222,8 +184,7 @@ void TALGraphicBase::AddEdges(const model::TALCommonPosition& aPosition)
     if (TwoPlates(aPosition))
         boxes.push_back(&FplSeitenlaschenRechts);
     for (const cad::TPoint3DList* box : boxes)
-        for (const auto& edge : cALBoxEdges)
-            AddEdgeLine((*box)[edge[0]], (*box)[edge[1]], 1);
+        AddBoxEdges(*box);
 }
 
 void TALGraphicBase::AddAxes()
@@ -297,15 +258,10 @@ QString TALGraphicBase::GetHintText(cad::TUniversalCADObject* aConstruction)
 {
     if (aConstruction == nullptr)
         return QString();
-    struct Hint
-    {
-        int id;
-        std::int32_t textId;
-    };
     using namespace model::al;
     // The edge distances and installation dimensions of the fastener field are 501 to 510 but for
     // the spacings 503 and 508.
-    static constexpr Hint cALHints[] = {
+    static constexpr THint cALHints[] = {
         {tagTraegerHoehe, 20000045},
         {tagTraegerBreite, 20000046},
         {tagTraegerAbstandOben, 20000770},
@@ -334,10 +290,7 @@ QString TALGraphicBase::GetHintText(cad::TUniversalCADObject* aConstruction)
     const int id = aConstruction->SortOrder();
     if (id == 503 || id == 508)
         return model::GetLanguageText(SpacingHintTextId());
-    for (const Hint& hint : cALHints)
-        if (hint.id == id)
-            return model::GetLanguageText(hint.textId);
-    return QString();
+    return HintText(aConstruction, cALHints);
 }
 
 } // namespace modules::connection

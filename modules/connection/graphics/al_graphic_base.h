@@ -95,8 +95,6 @@ protected:
 
 private:
     bool TwoPlates(const model::TALCommonPosition& aPosition) const;
-    // The group, current and with a construction to draw into.
-    void BeginGroup(const QString& aName, bool aShellFang);
 
     void ComputeScale(const model::TALCommonPosition& aPosition);
     void BuildTraegerPoints(const model::TALCommonPosition& aPosition);

@@ -1,9 +1,7 @@
 // The drawing of the general connection with nails.
 #include "modules/connection/graphics/alnail_graphic.h"
 
-#include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::connection {
 
@@ -13,9 +11,7 @@ TALNailGraphic::~TALNailGraphic() = default;
 
 model::TALCommonPosition* TALNailGraphic::GetPosition() const
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? dynamic_cast<model::TALNailPosition*>(project->CurrentPosition()) : nullptr;
+    return dynamic_cast<model::TALNailPosition*>(CurrentPosition());
 }
 
 TALFastenerField TALNailGraphic::CurrentField(const model::TALCommonPosition& aPosition) const

@@ -3,15 +3,10 @@
 
 #include "modules/facade/graphics/fd_building_outline.h"
 
-#include "app/frame/dm_branding.h"
-#include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
 #include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/facade/fd_position.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::facade {
 
@@ -71,11 +66,7 @@ TPointList Moved(const TPointList& aLine, const TPoint3D& aShift)
 
 TFDGraphic::TFDGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(92, 172, 12);
-    axes.SetEnableLightning(false, false);
+    SetUpMaterialsAndAxes();
 }
 
 TFDGraphic::~TFDGraphic() = default;
@@ -88,55 +79,31 @@ void TFDGraphic::ChangeView(TFDGraphicView aGraphicView)
 
 const model::TFDPosition* TFDGraphic::GetPosition()
 {
-    if (model::dmSkarvel == nullptr || model::dmSkarvel->Project() == nullptr)
-        return nullptr;
-    return dynamic_cast<const model::TFDPosition*>(model::dmSkarvel->Project()->CurrentPosition());
+    return dynamic_cast<const model::TFDPosition*>(CurrentPosition());
 }
 
 // ---- view
 
 void TFDGraphic::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     // The build-up lies in the wall plane x-y with z out of the wall: unturned, the front view looks
-    // at the wall from outside.
+    // at the wall from outside. The overview turns about x and z, the build-up about x and y.
     const bool overview = FGraphicInput == giGebaeude;
     switch (FGraphicView) {
     case gv3D:
-        // About x half a turn either way, about the second axis ten turns.
         if (overview)
-            mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
+            SetUpView(cad::csPerspective, {{cad::rotX, 80}, {cad::rotZ, 45}});
         else
-            mouse.EnableRotateXY(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        if (overview) {
-            view->RotateAxis(cad::rotX, 80);
-            view->RotateAxis(cad::rotZ, 45);
-        } else {
-            view->RotateAxis(cad::rotX, -20);
-            view->RotateAxis(cad::rotY, -35);
-        }
+            SetUpView(cad::csPerspective, {{cad::rotX, -20}, {cad::rotY, -35}}, true);
         break;
     case gv2DVorn:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        if (overview) {
-            view->RotateAxis(cad::rotX, 90);
-            view->RotateAxis(cad::rotZ, 90);
-        }
+        if (overview)
+            SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, 90}});
+        else
+            SetUpView(cad::csOrthogonal, {});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        if (overview)
-            view->RotateAxis(cad::rotX, 90);
-        else
-            view->RotateAxis(cad::rotY, -90);
+        SetUpView(cad::csOrthogonal, {overview ? TViewTurn{cad::rotX, 90} : TViewTurn{cad::rotY, -90}});
         break;
     }
 }

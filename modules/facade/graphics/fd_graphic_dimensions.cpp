@@ -32,29 +32,6 @@ constexpr double cPultVertexOffset = 50;
 const QString cNeigungTraufe = QStringLiteral("Neigung Traufe");
 const QString cNeigungWalm = QStringLiteral("Neigung Walm");
 
-// The hint of each dimension's sort order; 103 reads "Width hip" on a hip roof (below).
-struct THint
-{
-    std::int32_t sortOrder;
-    std::int32_t textId;
-};
-constexpr THint cHints[] = {
-    {tag::tagLaenge, 20000191},
-    {tag::tagBreite, 20000192},
-    {tag::tagHoehe, 20000194},
-    {tag::tagNeigungTraufe, 20000203},
-    {tag::tagNeigungWalm, 20000204},
-    {tag::tagPfostenHoehe, 20001017},
-    {tag::tagPfostenBreite, 20001018},
-    {tag::tagPfostenAbstand, 20001019},
-    {tag::tagSchalungDicke, 20000702},
-    {tag::tagDaemmstoffDicke, 20000703},
-    {tag::tagKonterlattungHoehe, 20000704},
-    {tag::tagKonterlattungBreite, 20000705},
-    {dimRandabstand, 20000066},
-    {dimAbstandSchub, 20000697},
-    {dimAbstandSog, 20000698},
-};
 constexpr std::int32_t cHintBreiteWalm = 20000193;
 
 } // namespace
@@ -242,10 +219,25 @@ QString TFDGraphic::GetHintText(cad::TUniversalCADObject* aConstruction)
         if (position != nullptr && position->Gebaeude().FGebaeude == gdWalm)
             return model::GetLanguageText(cHintBreiteWalm);
     }
-    for (const THint& hint : cHints)
-        if (hint.sortOrder == sortOrder)
-            return model::GetLanguageText(hint.textId);
-    return QString();
+    // The hint of each dimension's sort order; 103 reads "Width hip" on a hip roof (above).
+    static constexpr THint cHints[] = {
+        {tag::tagLaenge, 20000191},
+        {tag::tagBreite, 20000192},
+        {tag::tagHoehe, 20000194},
+        {tag::tagNeigungTraufe, 20000203},
+        {tag::tagNeigungWalm, 20000204},
+        {tag::tagPfostenHoehe, 20001017},
+        {tag::tagPfostenBreite, 20001018},
+        {tag::tagPfostenAbstand, 20001019},
+        {tag::tagSchalungDicke, 20000702},
+        {tag::tagDaemmstoffDicke, 20000703},
+        {tag::tagKonterlattungHoehe, 20000704},
+        {tag::tagKonterlattungBreite, 20000705},
+        {dimRandabstand, 20000066},
+        {dimAbstandSchub, 20000697},
+        {dimAbstandSog, 20000698},
+    };
+    return HintText(aConstruction, cHints);
 }
 
 } // namespace modules::facade

@@ -1,10 +1,7 @@
 // The on-rafter build-up drawing: views, scale, the order of the scene and its geometry.
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
-#include "app/frame/dm_branding.h"
-#include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
 #include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
 #include "model/positions/onrafter/ad_position.h"
@@ -35,11 +32,7 @@ constexpr double cAmplitudeBoarding3D = 10;
 
 TADCommonGraphic::TADCommonGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(92, 172, 12);
-    axes.SetEnableLightning(false, false);
+    SetUpMaterialsAndAxes();
 }
 
 TADCommonGraphic::~TADCommonGraphic() = default;
@@ -54,34 +47,23 @@ void TADCommonGraphic::ChangeView(TADGraphicView aGraphicView)
 
 void TADCommonGraphic::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     const bool overview = FGraphicInput == giGebaeude;
     switch (FGraphicView) {
     case gv3D:
-        // About x half a turn either way, about z ten turns.
-        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        view->RotateAxis(cad::rotX, overview ? 80 : 75);
-        view->RotateAxis(cad::rotZ, overview ? 45 : -35);
+        SetUpView(cad::csPerspective,
+                  {{cad::rotX, overview ? 80.0 : 75.0}, {cad::rotZ, overview ? 45.0 : -35.0}});
         break;
     case gv2DVorn:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
         if (overview)
-            view->RotateAxis(cad::rotZ, 90);
+            SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, 90}});
+        else
+            SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
-        if (!overview)
-            view->RotateAxis(cad::rotZ, -90);
+        if (overview)
+            SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
+        else
+            SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, -90}});
         break;
     }
 }

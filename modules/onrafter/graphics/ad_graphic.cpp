@@ -1,9 +1,7 @@
 // The build-up drawing of the on-rafter module with screws.
 #include "modules/onrafter/graphics/ad_graphic.h"
 
-#include "model/dm_skarvel.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::onrafter {
 
@@ -11,9 +9,7 @@ TADGraphic::TADGraphic(QWidget* aParent) : TADCommonGraphic(aParent) {}
 
 const model::TADPosition* TADGraphic::CurrentADPosition()
 {
-    if (model::dmSkarvel == nullptr || model::dmSkarvel->Project() == nullptr)
-        return nullptr;
-    return dynamic_cast<const model::TADPosition*>(model::dmSkarvel->Project()->CurrentPosition());
+    return dynamic_cast<const model::TADPosition*>(CurrentPosition());
 }
 
 const model::TADCommonPosition* TADGraphic::Position() const

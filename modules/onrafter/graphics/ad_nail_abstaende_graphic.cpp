@@ -1,9 +1,7 @@
 // The spacing plan of the on-rafter module with nails.
 #include "modules/onrafter/graphics/ad_nail_abstaende_graphic.h"
 
-#include "model/dm_skarvel.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::onrafter {
 
@@ -11,9 +9,7 @@ TADNailAbstaendeGraphic::TADNailAbstaendeGraphic(QWidget* aParent) : TADCommonAb
 
 const model::TADNailPosition* TADNailAbstaendeGraphic::CurrentADNailPosition()
 {
-    if (model::dmSkarvel == nullptr || model::dmSkarvel->Project() == nullptr)
-        return nullptr;
-    return dynamic_cast<const model::TADNailPosition*>(model::dmSkarvel->Project()->CurrentPosition());
+    return dynamic_cast<const model::TADNailPosition*>(CurrentPosition());
 }
 
 const model::TADCommonPosition* TADNailAbstaendeGraphic::Position() const

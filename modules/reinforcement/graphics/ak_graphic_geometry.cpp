@@ -29,9 +29,6 @@ constexpr int cAKZoneColor = 20;
 const QString cAKHolzHorizontal = QStringLiteral("HolzHorizontal");
 const QString cAKHolzVertikal = QStringLiteral("HolzVertikal");
 
-// The support's edges as pairs of corners: the upper face, the lower face, the verticals.
-constexpr int cAKSupportEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                        {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 // The beam's straight edges in the 3D and the front view; T2-T3 and T12-T13 are the jagged cut end.
 constexpr int cAKBeamEdges[16][2] = {{0, 1},   {1, 2},   {3, 0}, {4, 5}, {5, 6},  {6, 9},  {9, 4},  {10, 11},
                                      {11, 12}, {13, 10}, {0, 4}, {1, 5}, {9, 10}, {6, 11}, {3, 13}, {2, 12}};
@@ -150,8 +147,7 @@ void TAKGraphic::DrawRaender()
     BeginGroup(QStringLiteral("Raender"), false);
     const auto& A = FplAuflager;
     const auto& T = FplTraeger;
-    for (const auto& edge : cAKSupportEdges)
-        AddEdgeLine(A[edge[0]], A[edge[1]], 1);
+    AddBoxEdges(A);
     if (FGraphicView == gv2DSeite) {
         for (const auto& edge : cAKSideEdges)
             AddEdgeLine(T[edge[0]], T[edge[1]], 1);

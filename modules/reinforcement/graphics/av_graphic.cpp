@@ -30,9 +30,6 @@ constexpr double cAVBreakAmplitude = 10;
 const QString cAVHolzHorizontal = QStringLiteral("HolzHorizontal");
 const QString cAVHolzVertikal = QStringLiteral("HolzVertikal");
 
-// The edges of a box of eight corners: the upper face, the lower face, the verticals.
-constexpr int cAVBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                    {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 // The beam's straight edges in the 3D and the front view, intermediate and end support.
 constexpr int cAVBeamEdgesZwischen[4][2] = {{1, 2}, {3, 0}, {5, 6}, {7, 4}};
 constexpr int cAVBeamEdgesEnd[8][2] = {{0, 1}, {1, 2}, {3, 0}, {4, 5}, {5, 6}, {7, 4}, {0, 4}, {1, 5}};
@@ -159,8 +156,7 @@ void TAVGraphic::DrawRaender(bool aEnd)
     BeginGroup(QStringLiteral("Raender"), false);
     const auto& T = FplTraeger;
     for (const cad::TPoint3DList* box : {&FplAuflager, &FplDruckverteilungsplatte})
-        for (const auto& edge : cAVBoxEdges)
-            AddEdgeLine((*box)[edge[0]], (*box)[edge[1]], 1);
+        AddBoxEdges(*box);
     if (FGraphicView == gv2DSeite) {
         if (aEnd)
             AddOutlineLines(FplTraeger_R, {T[4], T[0]});

@@ -3,7 +3,6 @@
 #include "modules/reinforcement/graphics/hn_graphic.h"
 
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_view.h"
 #include "model/positions/control_tags.h"
@@ -64,28 +63,16 @@ model::THNPosition* THNGraphic::GetPosition()
 
 void THNGraphic::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     switch (FHNView) {
     case gv3D:
-        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        view->RotateAxis(cad::rotX, 45);
-        view->RotateAxis(cad::rotZ, -30);
+        SetUpView(cad::csPerspective, {{cad::rotX, 45}, {cad::rotZ, -30}});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
         break;
     case gv2DOben:
         // Looking down the z axis.
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
+        SetUpView(cad::csOrthogonal, {});
         break;
     }
 }

@@ -1,28 +1,17 @@
 // What the drawings of the reinforcement modules share.
 #include "modules/reinforcement/graphics/reinforcement_graphic.h"
 
-#include "app/frame/dm_branding.h"
 #include "app/graphics/coordinate_axes.h"
 #include "cad/document/cad_document.h"
-#include "cad/document/mouse_interaction.h"
-#include "cad/document/universal_cad_list.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "core/objectstore/store_locale.h"
-#include "model/dm_skarvel.h"
-#include "model/get_resources.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::reinforcement {
 
 using cad::TPoint3D;
 
 namespace {
-
-// Colour indices of the coordinate arrows x, y and z.
-constexpr int cReinforcementAxisColorX = 92;
-constexpr int cReinforcementAxisColorY = 172;
-constexpr int cReinforcementAxisColorZ = 12;
 
 // A load arrow of factor 1 is this long (mm), its label stands 2/3 of it above the arrow's start.
 constexpr double cReinforcementArrowLength = 70;
@@ -32,12 +21,7 @@ constexpr double cReinforcementArrowBelowSupport = 25;
 
 TReinforcementGraphic::TReinforcementGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    if (app::dmBranding != nullptr)
-        Document()->SetMaterialLibrary(&app::dmBranding->mlMain());
-    app::TCoordinateAxes& axes = CreateCoordinateAxes();
-    axes.SetColorsArrow(cReinforcementAxisColorX, cReinforcementAxisColorY, cReinforcementAxisColorZ);
-    axes.SetEnableLightning(false, false);
-    axes.Build();
+    SetUpMaterialsAndAxes().Build();
 }
 
 TReinforcementGraphic::~TReinforcementGraphic() = default;
@@ -48,57 +32,17 @@ void TReinforcementGraphic::ChangeView(TReinforcementGraphicView aView)
     Rebuild_ResetView_ZoomAll();
 }
 
-model::TSkarvelPosition* TReinforcementGraphic::CurrentPosition()
-{
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    return project != nullptr ? project->CurrentPosition() : nullptr;
-}
-
-QString TReinforcementGraphic::HintText(const cad::TUniversalCADObject* aConstruction,
-                                        std::span<const THint> aHints)
-{
-    if (aConstruction == nullptr)
-        return QString();
-    for (const THint& hint : aHints)
-        if (hint.id == aConstruction->SortOrder())
-            return model::GetLanguageText(hint.textId);
-    return QString();
-}
-
-void TReinforcementGraphic::BeginGroup(const QString& aName, bool aShellFang)
-{
-    GetOrCreateGroup(aName, 0, aShellFang);
-    // A group that existed before comes back without a current construction.
-    if (Document()->CurrentConstruction() == nullptr)
-        AddConstruction(aName, 0, aShellFang);
-}
-
 void TReinforcementGraphic::SetupView()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr)
-        return;
-    const TViewUpdate update(*view);
-    cad::TMouseInteraction& mouse = MouseInteraction();
-    mouse.EnablePan(Qt::LeftButton);
     switch (FGraphicView) {
     case gv3D:
-        mouse.EnableRotateXZ(-180, 180, -3600, 3600, 1.0, Qt::RightButton);
-        SetCameraStyle(cad::csPerspective);
-        view->RotateAxis(cad::rotX, 75);
-        view->RotateAxis(cad::rotZ, -60);
+        SetUpView(cad::csPerspective, {{cad::rotX, 75}, {cad::rotZ, -60}});
         break;
     case gv2DVorn:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}});
         break;
     case gv2DSeite:
-        mouse.DisableRotate();
-        SetCameraStyle(cad::csOrthogonal);
-        view->RotateAxis(cad::rotX, 90);
-        view->RotateAxis(cad::rotZ, -90);
+        SetUpView(cad::csOrthogonal, {{cad::rotX, 90}, {cad::rotZ, -90}});
         break;
     }
 }

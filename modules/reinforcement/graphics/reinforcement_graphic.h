@@ -1,12 +1,10 @@
-// What the drawings of the reinforcement modules share: the input shown and the view, the material
-// library and coordinate axes, the view set-up of the three views, the groups, the dimension calls,
-// the load scheme and the hints looked up in a table.
+// What the drawings of the reinforcement modules share: the input shown and the view, the turns of
+// the three views, the dimension calls and the load scheme.
 #pragma once
 
 #include "app/graphics/skarvel_graphic.h"
 
 #include <cstdint>
-#include <span>
 
 class QWidget;
 
@@ -45,13 +43,6 @@ public:
     void ChangeView(TReinforcementGraphicView aView);
 
 protected:
-    // A construction's sort order and the text id of its hint.
-    struct THint
-    {
-        int id;
-        std::int32_t textId;
-    };
-
     // The load distance is drawn at most this long (mm); its text always shows the value.
     static constexpr double cMaxLoadDistance = 200;
 
@@ -59,12 +50,6 @@ protected:
     // -60 about z; front and side: orthogonal, turned 90 about x (and -90 about z for the side).
     void SetupView() override;
 
-    // The project's current position; null without one.
-    static model::TSkarvelPosition* CurrentPosition();
-    // The hint of the construction's sort order from the table; empty for none and an unknown one.
-    static QString HintText(const cad::TUniversalCADObject* aConstruction, std::span<const THint> aHints);
-    // The group, current and with a construction to draw into.
-    void BeginGroup(const QString& aName, bool aShellFang);
     // A dimension construction sorted by aId, with arrows; aExtraOffset moves it further out.
     void Dimension(int aId, const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo,
                    const cad::TPoint3D& aDirection, double aLevel, int aAttachment, const QString& aText,

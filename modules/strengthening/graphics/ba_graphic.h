@@ -71,8 +71,6 @@ private:
     model::TBAPosition* GetPosition() const;
     // The position's current result, when it has one with a screw and an article.
     const model::ba::TBAResult* CurrentResult(const model::TBAPosition& aPosition) const;
-    // The group, current and with a construction to draw into.
-    void BeginGroup(const QString& aName, bool aShellFang);
 
     void SetScale(const model::TBAPosition& aPosition);
     void CalcBestandstraeger(const model::TBAPosition& aPosition);

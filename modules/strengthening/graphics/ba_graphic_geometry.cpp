@@ -47,10 +47,6 @@ const QString cHolzHorizontal = QStringLiteral("HolzHorizontal");
 const QString cHolzVertikal = QStringLiteral("HolzVertikal");
 const QString cAuflager = QStringLiteral("Auflager");
 
-// The twelve edges of a box as pairs of corners.
-constexpr int cBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                  {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-
 } // namespace
 
 // ---- point lists
@@ -124,8 +120,7 @@ void TBAGraphic::DrawRaender()
 {
     BeginGroup(QStringLiteral("Raender"), false);
     for (const TPoint3DList* box : {&FplBestandstraeger, &FplVerstaerkungstraeger})
-        for (const auto& edge : cBoxEdges)
-            AddEdgeLine((*box)[edge[0]], (*box)[edge[1]], 1);
+        AddBoxEdges(*box);
 }
 
 void TBAGraphic::DrawSchrauben(const model::TBAPosition& aPosition)
