@@ -444,6 +444,30 @@ void TADCommonReport::AddGraphicsAbstaende()
     AddSpacer_10();
 }
 
+void TADCommonReport::AddEingaben(const model::TADCommonPosition& aPosition, engineering::TTCD aDesign,
+                                  bool aNailWindDecimals, const TADEingabenTexts& aTexts, int aAngle,
+                                  const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog)
+{
+    AddGebaeude(aPosition);
+    AddGraphicGebaeude();
+    AddBauteile(aPosition);
+    AddLattung(aPosition);
+    AddGraphicSystem();
+    AddBelastung(aPosition, aDesign, aNailWindDecimals);
+    AddFastenerAngle(aTexts.angleHeading, aTexts.angleLeft, aTexts.angleText, aAngle);
+    AddAbstaende(aPosition, aTexts.endDistance, aSchub, aTexts.schubHeading, aSog, aTexts.sogHeading);
+    AddGraphicsAbstaende();
+    AddGraphicAbstaende();
+}
+
+QStringList TADCommonReport::LaterHinweise(std::int32_t aFirst)
+{
+    QStringList later;
+    for (const std::int32_t id : {aFirst, 20000713, 20000714, 20000715, 20000716, 20000717})
+        later << model::GetLanguageText(id);
+    return later;
+}
+
 void TADCommonReport::AddGraphicAbstaende()
 {
     addBuildUpPicture(giAbstaende);

@@ -78,6 +78,18 @@ protected:
                       const TADReportFastenerResult& aSchub, std::int32_t aSchubHeading,
                       const TADReportFastenerResult& aSog, std::int32_t aSogHeading);
 
+    // The texts by which the screw and the nail reports' input sequences differ.
+    struct TADEingabenTexts
+    {
+        std::int32_t angleHeading, angleLeft, angleText;    // AddFastenerAngle
+        std::int32_t endDistance, schubHeading, sogHeading; // AddAbstaende
+    };
+    // The whole input sequence with its pictures: building, members, battens, loads, the fasteners'
+    // angle and the spacings.
+    void AddEingaben(const model::TADCommonPosition& aPosition, engineering::TTCD aDesign,
+                     bool aNailWindDecimals, const TADEingabenTexts& aTexts, int aAngle,
+                     const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog);
+
     // ---- pictures
     void AddGraphicGebaeude();
     void AddGraphicSystem();
@@ -106,6 +118,8 @@ protected:
     // The hints: rows 1 to 6 (the standards) inside the container, then aLaterRows, then, when the
     // proofs are not all met, the error messages of the common and both fastener results, and the
     // closing row.
+    // The later hint rows: aFirst, then the texts 20000713 to 20000717.
+    static QStringList LaterHinweise(std::int32_t aFirst);
     void AddHinweise(const QString& aAssessment, engineering::TTCD aDesign, const QStringList& aLaterRows,
                      bool aAllProofsMet, const model::TADCommonPosition& aPosition,
                      const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog);

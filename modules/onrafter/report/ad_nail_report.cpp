@@ -50,16 +50,8 @@ void TADNailReport::ReportFillContent()
     AddProductInfoNail(*schub->Nail, *schub->Article, schub->AnzahlNailsGesamt);
     AddH2(model::GetLanguageText(20000929));
     AddProductInfoNail(*sog->Nail, *sog->Article, sog->AnzahlNailsGesamt);
-    AddGebaeude(*position);
-    AddGraphicGebaeude();
-    AddBauteile(*position);
-    AddLattung(*position);
-    AddGraphicSystem();
-    AddBelastung(*position, design, true);
-    AddFastenerAngle(20000904, 20000928, 20001007, position->Nails().FWinkelSchub);
-    AddAbstaende(*position, 20000911, schubResult, 20000912, sogResult, 20000913);
-    AddGraphicsAbstaende();
-    AddGraphicAbstaende();
+    AddEingaben(*position, design, true, {20000904, 20000928, 20001007, 20000911, 20000912, 20000913},
+                position->Nails().FWinkelSchub, schubResult, sogResult);
 
     // Eight verification blocks: no withdrawal from the counter batten and no tensile strength.
     const model::adnail::TNachweiseSchubNails& s = schub->FNachweise;
@@ -76,9 +68,7 @@ void TADNailReport::ReportFillContent()
     const bool allMet = AllProofsMet(*position, schubResult, sogResult);
     AddGesamtergebnis(allMet);
 
-    QStringList later;
-    for (const std::int32_t id : {20000930, 20000713, 20000714, 20000715, 20000716, 20000717})
-        later << model::GetLanguageText(id);
+    const QStringList later = LaterHinweise(20000930);
     AddHinweise(GetStandardsProduct(), design, later, allMet, *position, schubResult, sogResult);
 }
 

@@ -51,16 +51,8 @@ void TADReport::ReportFillContent()
     AddProductInfoScrew(*schub->Screw, *schub->Article, schub->AnzahlSchraubenGesamt);
     AddH2(model::GetLanguageText(20000382));
     AddProductInfoScrew(*sog->Screw, *sog->Article, sog->AnzahlSchraubenGesamt);
-    AddGebaeude(*position);
-    AddGraphicGebaeude();
-    AddBauteile(*position);
-    AddLattung(*position);
-    AddGraphicSystem();
-    AddBelastung(*position, design, false);
-    AddFastenerAngle(20000052, 20000381, 20000055, position->Schrauben().FEinschraubwinkelSchub);
-    AddAbstaende(*position, 20000694, schubResult, 20000697, sogResult, 20000698);
-    AddGraphicsAbstaende();
-    AddGraphicAbstaende();
+    AddEingaben(*position, design, false, {20000052, 20000381, 20000055, 20000694, 20000697, 20000698},
+                position->Schrauben().FEinschraubwinkelSchub, schubResult, sogResult);
 
     // The verifications: shear screws, suction screws, then the members.
     const model::ad::TNachweiseSchubSchrauben& s = schub->FNachweise;
@@ -81,9 +73,7 @@ void TADReport::ReportFillContent()
     const bool allMet = AllProofsMet(*position, schubResult, sogResult);
     AddGesamtergebnis(allMet);
 
-    QStringList later;
-    for (const std::int32_t id : {20000712, 20000713, 20000714, 20000715, 20000716, 20000717})
-        later << model::GetLanguageText(id);
+    QStringList later = LaterHinweise(20000712);
     // The pilot-hole hints follow each kind's own result.
     if (schub->FMessageList.HasMessage(calc::msgPilotHoleSchub))
         later << model::GetLanguageText(20000075);
