@@ -89,6 +89,11 @@ void TModuleReport::AddBemessungslasten(const engineering::TBemessungslastenLC2&
 
 void TModuleReport::AddHinweise(const QString& aScrewGUID, const std::vector<QString>& aFurther)
 {
+    AddHinweiseWith(GetAssessmentText(aScrewGUID), aFurther);
+}
+
+void TModuleReport::AddHinweiseWith(const QString& aProductRow, const std::vector<QString>& aFurther)
+{
     app::TPipeDataContainer* pipe = PipeData();
     if (pipe == nullptr)
         return;
@@ -99,7 +104,7 @@ void TModuleReport::AddHinweise(const QString& aScrewGUID, const std::vector<QSt
     AddH1(Text(20000304));
     AddRows(QStringLiteral("SubReport_Hinweise"), fields,
             {{bullet, Text(20001197)},
-             {bullet, GetAssessmentText(aScrewGUID)},
+             {bullet, aProductRow},
              {bullet, GetStandardsMaterials()},
              {bullet, GetStandardsBasis()},
              {bullet, GetStandardsTimber()}});

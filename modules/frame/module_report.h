@@ -60,6 +60,8 @@ protected:
     // The notes: heading, the standards applied and the screw's approval kept together, then
     // aFurther, each row with a bullet.
     void AddHinweise(const QString& aScrewGUID, const std::vector<QString>& aFurther);
+    // The same with aProductRow in place of the screw's approval (the product standards of nails).
+    void AddHinweiseWith(const QString& aProductRow, const std::vector<QString>& aFurther);
     // A new module object "Common" with the sub-report SubReport_Eingaben and its two text fields
     // sr_Eingaben_Links and sr_Eingaben_Rechts; a row of it, and a row with one empty value. Nothing
     // without pipe data.

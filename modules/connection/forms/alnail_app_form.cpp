@@ -8,10 +8,9 @@
 #include "modules/connection/forms/alnail_belastung_form.h"
 #include "modules/connection/forms/alnail_fastener_form.h"
 #include "modules/connection/graphics/alnail_graphic.h"
+#include "modules/connection/report/alnail_report.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
-
-#include <stdexcept>
 
 namespace modules::connection {
 
@@ -32,11 +31,6 @@ TfrmALNail::TfrmALNail() : frame::TfrmModuleApp(ALNailModuleValues())
 }
 
 TfrmALNail::~TfrmALNail() = default;
-
-void TfrmALNail::ReportFillContent()
-{
-    throw std::runtime_error("This version prints no report of a general connection with nails.");
-}
 
 TfrmALNailBauteile* TfrmALNail::FormBauteile() const
 {
@@ -69,9 +63,9 @@ std::unique_ptr<frame::TModuleCalculation> TfrmALNail::CreateCalculation()
         ALCatalogue(), ALPositionOrStandIn(FStandInPosition), ALDesignCode()));
 }
 
-std::unique_ptr<frame::TModuleReport> TfrmALNail::CreateReport(QWidget*, QWidget*)
+std::unique_ptr<frame::TModuleReport> TfrmALNail::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)
 {
-    return nullptr;
+    return std::make_unique<TALNailReport>(aDrawParent1, aDrawParent2);
 }
 
 } // namespace modules::connection

@@ -25,16 +25,11 @@ class TfrmALNailFastener;
 // and shows the nails of the whole connection in the branding's result font styles.
 frame::TModuleValues ALNailModuleValues();
 
-// The drawing is blank and the module writes no report yet: the print preview says so.
 class TfrmALNail : public frame::TfrmModuleApp
 {
 public:
     TfrmALNail();
     ~TfrmALNail() override;
-
-    // Throws: there is no report of a nailed general connection yet, and the print preview reports
-    // that it cannot prepare one instead of printing a report without the design.
-    void ReportFillContent() override;
 
     // The drawing the pages highlight and edit in; null before PrepareForm.
     app::TSkarvelGraphic* Drawing() const { return FDrawing; }

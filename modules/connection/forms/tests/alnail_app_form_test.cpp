@@ -1,7 +1,7 @@
 // The main form and the ribbon of the general connection with nails on the module frame: the
 // registration, the fasteners' captions, the multiple design without the results that may not be
 // chosen, the documents menu with its "DoP" entry, the nail pictures of a module opened again, the
-// price inquiry with the project attached, and the print preview that says there is no report.
+// price inquiry with the project attached.
 #include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
 #include "app/frame/price_inquiry_form.h"
@@ -27,8 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-
-#include <stdexcept>
 
 namespace modules::connection::testing {
 namespace {
@@ -177,11 +175,6 @@ TEST_F(ALNailApp, WithTheOptionSetThePriceInquiryAttachesTheSavedProject)
     ASSERT_EQ(desktop.started.size(), 1);
     EXPECT_EQ(desktop.argument(QStringLiteral("--attach")), app::PriceInquiryAttachmentFile());
     EXPECT_TRUE(QFileInfo::exists(app::PriceInquiryAttachmentFile()));
-}
-
-TEST_F(ALNailApp, ThePrintPreviewSaysThereIsNoReportInsteadOfPrintingAnEmptyOne)
-{
-    EXPECT_THROW(form->ReportFillContent(), std::runtime_error);
 }
 
 } // namespace

@@ -3,96 +3,15 @@
 // spacing rows by screw count, the blocks of the proofs that apply by plate material, load and
 // alignment, the design loads, the screws of both plates, and the summary and notes of an
 // implausible result.
-#include "app/report/tests/report_dump.h"
-#include "app/tests/gui_fixture.h"
-#include "model/dm_skarvel.h"
-#include "model/get_resources.h"
-#include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/report/al_report.h"
-
-#include <QTemporaryDir>
-#include <QWidget>
+#include "modules/connection/report/tests/al_report_fixture.h"
 
 namespace modules::connection {
 namespace {
 
-class ALReportContent : public app::testing::FrameTest
-{
-protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewALPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        // A binding whose library does not exist: the tree is built, never sent, and the pictures
-        // are left out.
-        binding = std::make_unique<model::TPrintDLL>(dir.path() + "/kw.print.so");
-        parent = std::make_unique<QWidget>();
-        writer = std::make_unique<app::testing::TTextFormulaWriter<TALReport>>(parent.get(), parent.get(),
-                                                                               binding.get());
-    }
-    void TearDown() override
-    {
-        writer.reset();
-        binding.reset();
-        parent.reset();
-        position->ClearResults();
-        model::GlobalResources.reset();
-        FrameTest::TearDown();
-    }
-
-    // Designs the position as the module does and returns its current result.
-    model::al::TALResult& design()
-    {
-        TALCalculation calculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC_DE);
-        calculation.InitResults();
-        calculation.Calc();
-        calculation.SelectResult();
-        EXPECT_NE(position->CurrentResult(), nullptr);
-        return *position->CurrentResult();
-    }
-
-    QStringList content()
-    {
-        writer->ReportFillContent();
-        const QStringList lines = app::testing::Dump(*binding->PipeDataList());
-        binding->DiscardData();
-        return lines;
-    }
-
-    static bool has(const QStringList& aLines, const QString& aText)
-    {
-        return std::any_of(aLines.begin(), aLines.end(), [&](const QString& l) { return l.contains(aText); });
-    }
-    static bool hasText(const QStringList& aLines, std::int32_t aId)
-    {
-        return has(aLines, model::GetLanguageText(aId));
-    }
-
-    // The rows of the spacing table.
-    static QStringList spacingRows(const QStringList& aLines)
-    {
-        QStringList rows;
-        qsizetype i = aLines.indexOf(QStringLiteral("SubReport_Abstaende"));
-        while (i >= 0 && ++i < aLines.size() && aLines[i].startsWith(QLatin1String("  | ")))
-            rows << aLines[i].mid(4);
-        return rows;
-    }
-
-    QTemporaryDir dir;
-    model::TALPosition* position = nullptr;
-    std::unique_ptr<model::TPrintDLL> binding;
-    std::unique_ptr<QWidget> parent;
-    std::unique_ptr<app::testing::TTextFormulaWriter<TALReport>> writer;
-};
+using ALReportContent = testing::ALReportContentOf<model::TALPosition, TALReport, TALCalculation>;
 
 TEST_F(ALReportContent, SpacingRowsByScrewCountAndEdgeDistances)
 {

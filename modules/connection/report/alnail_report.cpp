@@ -1,0 +1,121 @@
+// The report writer of the general connection with nails.
+#include "modules/connection/report/alnail_report.h"
+
+#include "model/catalogue/nail.h"
+#include "model/dm_skarvel.h"
+#include "model/positions/connection/al_position.h"
+#include "model/project/skarvel_project.h"
+#include "modules/connection/calc/al_messages.h"
+#include "modules/connection/graphics/alnail_graphic.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+namespace modules::connection {
+
+TALNailReport::TALNailReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL)
+    : TALReportBase(aDrawParent1, aDrawParent2, aPrintDLL, std::make_unique<TALNailGraphic>(aDrawParent1))
+{}
+
+TALNailReport::~TALNailReport() = default;
+
+TALNailGraphic& TALNailReport::Grafik() const
+{
+    return static_cast<TALNailGraphic&>(GraphicBase());
+}
+
+void TALNailReport::ReportFillContent()
+{
+    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    const auto* position =
+        project != nullptr ? dynamic_cast<model::TALNailPosition*>(project->CurrentPosition()) : nullptr;
+    if (position == nullptr)
+        throw std::runtime_error("The current position is not a general connection with nails.");
+    const model::alnail::TALNailResult* result = position->CurrentResult();
+    if (result == nullptr)
+        throw std::runtime_error("The position has not been designed yet.");
+    if (PipeData() == nullptr)
+        return;
+
+    const model::TALCommonFastener& f = position->Fastener();
+    // Crossed nails have no spacing rows nor design loads of their own.
+    const bool listed = f.FAnordnung != engineering::saGekreuzt;
+    AddProjectInfo();
+    AddH1(Text(20000134));
+    if (result->Nail != nullptr && result->Article != nullptr)
+        AddProductInfoNail(*result->Nail, *result->Article, result->NumberFastenersGesamt);
+    AddBauteile(*position, true);
+    AddGraphic(giBauteile);
+    AddBelastung(*position);
+    AddGraphic(giBelastung);
+    AddH2(Text(20001047));
+    if (f.FAnordnung != engineering::saGerade)
+        AddWinkel(20001047, 20001007, f.FWinkel);
+    AddAbstaende(*position, *result, result->NumberFasteners_n0Sl, result->NumberFasteners_n90Sl,
+                 {20001049, 20001050}, listed);
+    AddGraphic(giFastener);
+    AddDesignLoads(*position, result->FProofs.FBemessungslasten, listed);
+    AddNachweise(*position, *result);
+    AddGesamtergebnis(result->IsPlausible, result->MaxUtilizationOK);
+    AddNotes(*position, *result);
+}
+
+void TALNailReport::AddNachweise(const model::TALNailPosition& aPosition,
+                                 const model::alnail::TALNailResult& r)
+{
+    const model::alnail::TProofsFastener& p = r.FProofs.FFastener;
+    const QString eta = EtaAxial(aPosition.Fastener().FAnordnung, "F_{ax,α,Rd}");
+    AddH1(Text(20000285));
+    if (p.FTension.FNachweisGefuehrt) {
+        AddAxialBlock(Text(20000780), 20000293, p.FThreadTraeger.FF_axalphaRd, p.FThreadTraeger.FAuslastung,
+                      eta);
+        if (p.FHeadPullThrough.FNachweisGefuehrt)
+            AddAxialBlock(Text(20000359), 20000360, p.FHeadPullThrough.FF_axalphaRd,
+                          p.FHeadPullThrough.FAuslastung, eta);
+        const model::alnail::TProofThreadHeadPullThrough& hs = p.FThreadSeitenlaschenHeadPullThrough;
+        if (hs.FNachweisGefuehrt)
+            AddAxialBlock(QStringLiteral("%1 + %2").arg(Text(20000780), Text(20000359)), 20001061,
+                          hs.FF_axalphaRd, hs.FAuslastung, eta);
+    }
+    if (p.FShear.FNachweisGefuehrt) {
+        // The lateral force is shared by the effective number of nails of the group.
+        AddSection(Text(20001051), Text(20000791),
+                   QString::fromUtf8("F_{v,Rd}\\;\\;=\\;\\;k_{mod}*{F_{v,Rk}/γ_M}"));
+        Nachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%"));
+        AddUtilisation(p.FShear.FAuslastung.FWert[0], p.FShear.FAuslastung.FWert[1]);
+        AddSpacer_5();
+    }
+    if (p.FInteraction.FNachweisGefuehrt) {
+        // Smooth nails add both utilisations (EN 1995-1-1 (8.27)), the others their squares (8.28).
+        const bool smooth = r.Nail != nullptr && r.Nail->ThreadType() == model::TNailThreadType::Smooth;
+        AddSection(
+            Text(20000792), Text(20000294),
+            QString::fromUtf8(smooth ? "η\\;\\;=\\;\\;(N_{d}/{F_{ax,Rd}}+V_{d}/{F_{v,Rd}})*100\\;%"
+                                     : "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%"));
+        AddUtilisation(p.FInteraction.FAuslastung[0], p.FInteraction.FAuslastung[1]);
+        AddSpacer_5();
+    }
+}
+
+void TALNailReport::AddNotes(const model::TALNailPosition& aPosition, const model::alnail::TALNailResult& r)
+{
+    const model::TALCommonBelastung& b = aPosition.Belastung();
+    std::vector<QString> rows = {Text(20001048)};
+    if (Horizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
+        rows.push_back(Text(20000783));
+    if (r.FMessageList.HasMessage(msgBlockScheren))
+        rows.push_back(Text(20000793));
+    if (r.FMessageList.HasMessage(msgEinzelnagel))
+        rows.push_back(Text(20001046));
+    // The errors of an implausible result.
+    if (!r.IsPlausible)
+        for (const model::TScrewMessage& message : r.FMessageList)
+            if (message.MessageType() == model::TMessageType::Error)
+                rows.push_back(model::TMessageList::GetMessageText(&message));
+    rows.push_back(Text(20000800));
+    AddHinweiseWith(GetStandardsProduct(), rows);
+}
+
+} // namespace modules::connection
