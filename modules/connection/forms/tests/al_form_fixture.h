@@ -30,20 +30,30 @@ namespace modules::connection::testing {
 
 using Codes = std::vector<std::int32_t>;
 
+// A fresh general connection position of TPosition's module with its defaults, made the project's
+// current one, under the German design code.
+template <class TPosition> TPosition* NewCurrentALPosition()
+{
+    model::TSkarvelProject& project = *model::dmSkarvel->Project();
+    project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
+    TPosition* position = nullptr;
+    if constexpr (std::is_same_v<TPosition, model::TALNailPosition>)
+        position = project.Positions().NewALNailPosition();
+    else
+        position = project.Positions().NewALPosition();
+    position->InitDefaultValues();
+    project.SetCurrentPosition(position);
+    return position;
+}
+
 template <class TForm, class TPosition> class ALFormTestOf : public app::testing::FrameTest
 {
 protected:
     void SetUp() override
     {
         FrameTest::SetUp();
+        position = NewCurrentALPosition<TPosition>();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        if constexpr (std::is_same_v<TPosition, model::TALNailPosition>)
-            position = project.Positions().NewALNailPosition();
-        else
-            position = project.Positions().NewALPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
         project.SetChanged(false);
         project.SetOnChange([this](std::int32_t aCode, bool) {
             codes.push_back(aCode);

@@ -12,13 +12,13 @@
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
 #include "modules/calc/catalogue.h"
+#include "modules/connection/forms/tests/al_form_fixture.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
 #include <memory>
-#include <type_traits>
 
 namespace modules::connection::testing {
 
@@ -30,14 +30,7 @@ protected:
     {
         FrameTest::SetUp();
         model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        if constexpr (std::is_same_v<TPosition, model::TALNailPosition>)
-            position = project.Positions().NewALNailPosition();
-        else
-            position = project.Positions().NewALPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
+        position = NewCurrentALPosition<TPosition>();
         binding = std::make_unique<model::TPrintDLL>(dir.path() + "/kw.print.so");
         parent = std::make_unique<QWidget>();
         writer = std::make_unique<app::testing::TTextFormulaWriter<TWriter>>(parent.get(), parent.get(),

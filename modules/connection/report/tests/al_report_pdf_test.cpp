@@ -13,10 +13,9 @@
 #include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/alnail_calculation.h"
+#include "modules/connection/forms/tests/al_form_fixture.h"
 #include "modules/connection/report/al_report.h"
 #include "modules/connection/report/alnail_report.h"
-
-#include <type_traits>
 
 namespace modules::connection {
 namespace {
@@ -34,13 +33,7 @@ protected:
         app::TdmBranding::SetReportLogo(QString());
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         project.ProjectInfo().InitDefaultValues();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        if constexpr (std::is_same_v<TPosition, model::TALNailPosition>)
-            position = project.Positions().NewALNailPosition();
-        else
-            position = project.Positions().NewALPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
+        position = testing::NewCurrentALPosition<TPosition>();
         form = app::TfrmCustom::Create<app::testing::TReportTestForm<TWriter>>();
         form->SetAppName(QStringLiteral("General connection"));
     }
