@@ -421,5 +421,23 @@ TEST_F(ALNailGraphicTest, DefaultPositionInEveryViewForEveryPage)
         }
 }
 
+TEST_F(ALNailGraphicTest, CrossedNailsOnTheLoadsPage)
+{
+    // Two vertical plates: no nails, no nail axes and no Z loads; the Y loads on both plates at the
+    // height of the origin.
+    position->Seitenlaschen().FAnordnung = model::ans2Vertikal;
+    position->Fastener().FAnordnung = engineering::saGekreuzt;
+    position->Belastung().FVeraenderlicheLastY = 3;
+    position->Belastung().FStaendigeLastZ = 2;
+    SetResult(3, 2);
+    const std::pair<TALGraphicView, const char*> views[] = {{gv3D, "3d"}, {gv2DVorn, "front"}};
+    for (const auto& [view, viewName] : views) {
+        const QString name = QStringLiteral("nail_crossed_loads_%1").arg(viewName);
+        Show(giBelastung, view);
+        const std::string mismatch = ALPictureMismatch(*graphic, name);
+        EXPECT_TRUE(mismatch.empty()) << name.toStdString() << ": " << mismatch;
+    }
+}
+
 } // namespace
 } // namespace modules::connection
