@@ -4,7 +4,6 @@
 // and right; Scale 0.5, so the left plate's outer face lies at y = -(50 + 80) / 2 = -65.
 #include "model/catalogue/nail.h"
 #include "model/get_resources.h"
-#include "modules/connection/graphics/alnail_graphic.h"
 #include "modules/connection/graphics/tests/al_graphic_fixture.h"
 
 #include <cmath>
@@ -17,80 +16,6 @@ using app::testing::EntitiesOf;
 using app::testing::FastenersOf;
 using app::testing::Near;
 
-class TTestALNailGraphic : public TALNailGraphic
-{
-public:
-    using TALNailGraphic::GetHintText;
-    using TALNailGraphic::TALNailGraphic;
-};
-
-// A new general connection position with nails (its defaults) as the current one and its drawing;
-// the nail is countersunk, 4 mm, 100 mm long.
-class ALNailGraphicTest : public app::testing::DrawingTest
-{
-protected:
-    void SetUp() override
-    {
-        DrawingTest::SetUp();
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        position = project.Positions().NewALNailPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        nail.Init(&nailObject);
-        article.Init(&articleObject);
-        nail.SetHeadType(engineering::TFastenerHeadType::Countersunk);
-        nail.SetDiameterThread(4);
-        nail.SetDiameterHead(8);
-        article.SetLength(100);
-        graphic = std::make_unique<TTestALNailGraphic>(Panel());
-    }
-
-    void TearDown() override
-    {
-        graphic.reset();
-        position->ClearResults();
-        DrawingTest::TearDown();
-    }
-
-    // n0 x n90 nails, along the horizontal plate 120 from its ends and 180 apart, across it 40 from
-    // its edges and 80 apart.
-    model::alnail::TALNailResult& SetResult(int n0, int n90, bool aWithNail = true)
-    {
-        position->ClearResults();
-        model::alnail::TALNailResult& result =
-            *position->ResultList().NewResult(aWithNail ? &nail : nullptr, aWithNail ? &article : nullptr);
-        result.NumberFasteners_n0Sl = n0;
-        result.NumberFasteners_n90Sl = n90;
-        result.Abstand_a_E0Sll = 120;
-        result.Abstand_a_S0Sl = 180;
-        result.Abstand_a_E0Slr = 120;
-        result.Abstand_a_E90Slo = 40;
-        result.Abstand_a_S90Sl = 80;
-        result.Abstand_a_E90Slu = 40;
-        result.IsPlausible = true;
-        position->SetCurrentResult(&result);
-        return result;
-    }
-
-    void Show(TALGraphicInput aInput, TALGraphicView aView)
-    {
-        graphic->SetGraphicInput(aInput);
-        graphic->ChangeView(aView);
-    }
-
-    const cad::TUniversalCADObject* nails() const
-    {
-        return app::testing::FindGroup(*graphic->Document(), QStringLiteral("Nails"));
-    }
-
-    model::TALNailPosition* position = nullptr;
-    objectstore::TUniversalObject nailObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TNail nail;
-    model::TNailArticle article;
-    std::unique_ptr<TTestALNailGraphic> graphic;
-};
-
 TEST_F(ALNailGraphicTest, StraightNailsOnOnePlateLiftedOffTheFaceWhereItIsSeenAtAnAngle)
 {
     SetResult(3, 2);
@@ -98,7 +23,7 @@ TEST_F(ALNailGraphicTest, StraightNailsOnOnePlateLiftedOffTheFaceWhereItIsSeenAt
     const std::pair<TALGraphicView, double> views[] = {{gv3D, -65.25}, {gv2DSeite, -65.25}, {gv2DVorn, -65}};
     for (const auto& [view, y] : views) {
         Show(giFastener, view);
-        const auto drawn = FastenersOf(nails());
+        const auto drawn = FastenersOf(group("Nails"));
         ASSERT_EQ(drawn.size(), 6u) << int(view);
         EXPECT_TRUE(Near(drawn[0].at, {-90, y, 20})) << int(view);
         EXPECT_TRUE(Near(drawn[1].at, {-90, y, -20})) << int(view);
@@ -123,7 +48,7 @@ TEST_F(ALNailGraphicTest, InclinedNailsOnTwoVerticalPlates)
     result.Abstand_a_S0Sl = 100;
     result.Montagemass_mu = 100;
     Show(giFastener, gv3D);
-    const auto drawn = FastenersOf(nails());
+    const auto drawn = FastenersOf(group("Nails"));
     ASSERT_EQ(drawn.size(), 8u);
     const double r = std::sqrt(0.5);
     // The left plate's nails first, then the right one's; no lift for inclined nails.
@@ -153,7 +78,7 @@ TEST_F(ALNailGraphicTest, OnlyTheAnglesAProjectFileHoldsDrawInclinedNails)
     for (const auto& [angle, count] : cases) {
         position->Fastener().FWinkel = angle;
         Show(giFastener, gv3D);
-        EXPECT_EQ(FastenersOf(nails()).size(), count) << angle;
+        EXPECT_EQ(FastenersOf(group("Nails")).size(), count) << angle;
         EXPECT_EQ(std::size_t(graphic->FastenerPointsLeft().Count()), count) << angle;
         for (const cad::TPoint3D& p : graphic->FastenerPointsLeft())
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << angle;
@@ -165,21 +90,21 @@ TEST_F(ALNailGraphicTest, WithoutANailThePointsStayWithoutAResultNothingIsDrawn)
     // A result without its nail draws no body but keeps the points the loads stand on.
     SetResult(3, 2, false);
     Show(giBelastung, gv3D);
-    EXPECT_TRUE(EntitiesOf(nails()).empty());
+    EXPECT_TRUE(EntitiesOf(group("Nails")).empty());
     EXPECT_EQ(graphic->FastenerPointsLeft().Count(), 6);
     // Crossed nails: none, and no spacings.
     SetResult(3, 2);
     position->Fastener().FAnordnung = engineering::saGekreuzt;
     Show(giFastener, gv3D);
-    EXPECT_TRUE(EntitiesOf(nails()).empty());
+    EXPECT_TRUE(EntitiesOf(group("Nails")).empty());
     EXPECT_EQ(graphic->FastenerPointsLeft().Count(), 0);
-    EXPECT_TRUE(ALDimensionIds(*graphic).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
     // No result: no nails, no nail dimensions, no loads.
     position->Fastener().FAnordnung = engineering::saGerade;
     position->ClearResults();
     Show(giFastener, gv3D);
-    EXPECT_TRUE(EntitiesOf(nails()).empty());
-    EXPECT_TRUE(ALDimensionIds(*graphic).empty());
+    EXPECT_TRUE(EntitiesOf(group("Nails")).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
     Show(giBelastung, gv3D);
     EXPECT_TRUE(
         app::testing::Constructions(app::testing::FindGroup(*graphic->Document(), QStringLiteral("Loads")))
@@ -299,7 +224,7 @@ TEST_F(ALNailGraphicTest, DimensionsByPageViewArrangementAndAlignment)
         result.Montagemass_mu = 100;
         Show(c.input, c.view);
         std::vector<std::pair<int, QString>> drawn;
-        for (const ALDimension& d : ALDimensions(*graphic)) {
+        for (const ALDimension& d : DimensionsOf(*graphic)) {
             drawn.emplace_back(d.id, d.text);
             if (d.id == c.measured) {
                 EXPECT_TRUE(Near(d.from, c.from)) << c.what;
@@ -321,7 +246,7 @@ TEST_F(ALNailGraphicTest, DimensionsByPageViewArrangementAndAlignment)
         {202, {&cad::TPoint3D::z, 54}},
         {203, {&cad::TPoint3D::y, -79}}};
     for (const auto& [id, line] : lines)
-        for (const ALDimension& d : ALDimensions(*graphic))
+        for (const ALDimension& d : DimensionsOf(*graphic))
             if (d.id == id) {
                 EXPECT_NEAR(d.lineA.*line.first, line.second, 1e-9) << id;
                 EXPECT_NEAR(d.lineB.*line.first, line.second, 1e-9) << id;
@@ -374,8 +299,7 @@ TEST_F(ALNailGraphicTest, YLoadsAtTheCentreOfEachPlatesNailsOrAtTheOriginForCros
         result.Abstand_a_E90Sll = 20;
         result.Abstand_a_E0Slo = 100;
         Show(giBelastung, c.view);
-        const cad::TUniversalCADObject* loads =
-            app::testing::FindGroup(*graphic->Document(), QStringLiteral("Loads"));
+        const cad::TUniversalCADObject* loads = group("Loads");
         EXPECT_EQ(app::testing::Names(loads), c.names) << c.what;
         const std::pair<const char*, double> kinds[] = {{"Staendige Last Y", 0},
                                                         {"Veraenderliche Last Y", -20}};
