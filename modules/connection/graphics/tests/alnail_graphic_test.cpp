@@ -129,87 +129,61 @@ TEST_F(ALNailGraphicTest, DimensionsByPageViewArrangementAndAlignment)
     // The distances differ from each other, so each text names the field it shows. Corners x 0.5: the
     // horizontal plate from x -150 to 150, z -40 to 40; the vertical one from x -40 to 40, z 0 down
     // to -225; the left plate's outer face at y = -65.
-    struct Case
+    struct Shown
     {
-        const char* what;
         TALGraphicInput input;
         TALGraphicView view;
         model::TAnordnungSeitenlaschen arrangement;
         engineering::TFastenerAlignment alignment;
         int n1, n2;
-        std::vector<std::pair<int, QString>> dimensions;
-        int measured; // the dimension whose measured points follow
+    };
+    // One dimension's measured points.
+    struct Measured
+    {
+        int id;
         cad::TPoint3D from, to;
+    };
+    struct Case
+    {
+        const char* what;
+        Shown shown;
+        std::vector<std::pair<int, QString>> dimensions;
+        Measured measured;
     };
     const Case cases[] = {
         // T3 = (-90, 50, 300) / 2 to the beam's axis at the reference line.
         {"members, front, two horizontal plates",
-         giBauteile,
-         gv2DVorn,
-         model::ans2Horizontal,
-         engineering::saGerade,
-         3,
-         2,
+         {giBauteile, gv2DVorn, model::ans2Horizontal, engineering::saGerade, 3, 2},
          {{101, "100"}, {103, "300"}, {104, "400"}, {202, "80"}, {203, "160"}},
-         103,
-         {-45, 25, 150},
-         {-45, 0, 0}},
+         {103, {-45, 25, 150}, {-45, 0, 0}}},
         // Across the lower end: from L4 + 20 to L5 - 30 in two spacings; along the +x edge the end
         // distances 200 and 250, no chain for a single row.
         {"nails, 3D, one vertical plate, straight, 1 x 3",
-         giFastener,
-         gv3D,
-         model::ans1Vertikal,
-         engineering::saGerade,
-         1,
-         3,
+         {giFastener, gv3D, model::ans1Vertikal, engineering::saGerade, 1, 3},
          {{506, "20"}, {508, "2 x 55"}, {509, "30"}, {502, "200"}, {505, "250"}},
-         508,
-         {-30, -65, -225},
-         {25, -65, -225}},
+         {508, {-30, -65, -225}, {25, -65, -225}}},
         // Along the lower edge from the installation dimensions ml = 45 and mr = 75.
         {"nails, 3D, one horizontal plate, inclined, 4 x 2",
-         giFastener,
-         gv3D,
-         model::ans1Horizontal,
-         engineering::saGeneigt,
-         4,
-         2,
+         {giFastener, gv3D, model::ans1Horizontal, engineering::saGeneigt, 4, 2},
          {{507, "30"}, {508, "55"}, {510, "50"}, {501, "45"}, {503, "3 x 130"}, {504, "75"}},
-         503,
-         {-127.5, -65, -40},
-         {112.5, -65, -40}},
+         {503, {-127.5, -65, -40}, {112.5, -65, -40}}},
         // The front view looks along x: the rows along x are left out.
         {"nails, front, one horizontal plate, inclined, 4 x 2",
-         giFastener,
-         gv2DVorn,
-         model::ans1Horizontal,
-         engineering::saGeneigt,
-         4,
-         2,
+         {giFastener, gv2DVorn, model::ans1Horizontal, engineering::saGeneigt, 4, 2},
          {{507, "30"}, {508, "55"}, {510, "50"}},
-         508,
-         {150, -65, 25},
-         {150, -65, -15}},
+         {508, {150, -65, 25}, {150, -65, -15}}},
         // From mo = 90 below the upper end to mu = 100 above the lower end.
         {"nails, front, two vertical plates, inclined, 3 x 2",
-         giFastener,
-         gv2DVorn,
-         model::ans2Vertikal,
-         engineering::saGeneigt,
-         3,
-         2,
+         {giFastener, gv2DVorn, model::ans2Vertikal, engineering::saGeneigt, 3, 2},
          {{502, "90"}, {503, "2 x 130"}, {505, "100"}},
-         503,
-         {40, -65, -45},
-         {40, -65, -175}},
+         {503, {40, -65, -45}, {40, -65, -175}}},
     };
     position->Traeger().FAbstandUnten = 400;
     position->Fastener().FWinkel = 45;
     for (const Case& c : cases) {
-        position->Seitenlaschen().FAnordnung = c.arrangement;
-        position->Fastener().FAnordnung = c.alignment;
-        model::alnail::TALNailResult& result = SetResult(c.n1, c.n2);
+        position->Seitenlaschen().FAnordnung = c.shown.arrangement;
+        position->Fastener().FAnordnung = c.shown.alignment;
+        model::alnail::TALNailResult& result = SetResult(c.shown.n1, c.shown.n2);
         result.Abstand_a_E0Slo = 200;
         result.Abstand_a_E0Slu = 250;
         result.Abstand_a_E90Sll = 20;
@@ -222,13 +196,13 @@ TEST_F(ALNailGraphicTest, DimensionsByPageViewArrangementAndAlignment)
         result.Montagemass_mr = 75;
         result.Montagemass_mo = 90;
         result.Montagemass_mu = 100;
-        Show(c.input, c.view);
+        Show(c.shown.input, c.shown.view);
         std::vector<std::pair<int, QString>> drawn;
         for (const ALDimension& d : DimensionsOf(*graphic)) {
             drawn.emplace_back(d.id, d.text);
-            if (d.id == c.measured) {
-                EXPECT_TRUE(Near(d.from, c.from)) << c.what;
-                EXPECT_TRUE(Near(d.to, c.to)) << c.what;
+            if (d.id == c.measured.id) {
+                EXPECT_TRUE(Near(d.from, c.measured.from)) << c.what;
+                EXPECT_TRUE(Near(d.to, c.measured.to)) << c.what;
             }
         }
         EXPECT_EQ(drawn, c.dimensions) << c.what;

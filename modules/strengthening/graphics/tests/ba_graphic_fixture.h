@@ -23,12 +23,8 @@ inline std::ostream& operator<<(std::ostream& aStream, const TPoint3D& aPoint)
 
 namespace modules::strengthening::testing {
 
-using app::testing::DimensionIdsOf;
-using app::testing::DimensionsOf;
-using app::testing::EntitiesIn;
-using app::testing::EntitiesOf;
-using app::testing::Near;
-using app::testing::TextsIn;
+// The readers of the scene and the point comparison of the test support.
+using namespace app::testing;
 using cad::TPoint3D;
 using cad::TUniversalCADObject;
 
