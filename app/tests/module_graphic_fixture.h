@@ -107,6 +107,17 @@ protected:
         return FindGroup(*graphic->Document(), QString::fromLatin1(aName));
     }
 
+    // The page in the view as the report draws it against <GoldenFolder()><aName>.png.
+    template <class TInput, class TView> void ExpectPicture(TInput aInput, TView aView, const QString& aName)
+    {
+        Show(aInput, aView);
+        const std::string mismatch = ReportPictureMismatch(*graphic, GoldenFolder(), aName);
+        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+    }
+
+    // The folder of the module's golden pictures below the source tree, with its trailing slash.
+    virtual const char* GoldenFolder() const { return ""; }
+
     std::unique_ptr<TTestGraphic<G>> graphic;
 };
 

@@ -22,12 +22,6 @@ using cad::TUniversalCADObject;
 
 using ALDimension = app::testing::TDrawnDimension;
 
-// The drawing's picture as the report draws it against golden/<name>.png; empty when they match.
-inline std::string ALPictureMismatch(TALGraphicBase& aGraphic, const QString& aName)
-{
-    return app::testing::ReportPictureMismatch(aGraphic, "modules/connection/graphics/tests/golden/", aName);
-}
-
 // A new general connection position of the drawing's module as the current one (beam 100 x 180, 300
 // above and below the origin; one horizontal timber plate 80 thick, 160 wide, 300 left and right;
 // permanent Y load 1 kN; fasteners at 45 degrees when inclined), and the drawing G of it. The screw is
@@ -54,6 +48,8 @@ protected:
     }
 
     void ReleasePosition() override { position->ClearResults(); }
+
+    const char* GoldenFolder() const override { return "modules/connection/graphics/tests/golden/"; }
 
     // The current result: n0 x n90 fasteners, along the horizontal plate 120 from its ends and 180
     // apart, across it 40 from its edges and 80 apart (they fill the plate exactly for 3 x 2); without

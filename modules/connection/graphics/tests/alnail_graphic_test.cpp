@@ -311,12 +311,8 @@ TEST_F(ALNailGraphicTest, DefaultPositionInEveryViewForEveryPage)
     const std::pair<TALGraphicView, const char*> views[] = {
         {gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}};
     for (const auto& [input, inputName] : inputs)
-        for (const auto& [view, viewName] : views) {
-            const QString name = QStringLiteral("nail_default_%1_%2").arg(inputName, viewName);
-            Show(input, view);
-            const std::string mismatch = ALPictureMismatch(*graphic, name);
-            EXPECT_TRUE(mismatch.empty()) << name.toStdString() << ": " << mismatch;
-        }
+        for (const auto& [view, viewName] : views)
+            ExpectPicture(input, view, QStringLiteral("nail_default_%1_%2").arg(inputName, viewName));
 }
 
 TEST_F(ALNailGraphicTest, CrossedNailsOnTheLoadsPage)
@@ -329,12 +325,8 @@ TEST_F(ALNailGraphicTest, CrossedNailsOnTheLoadsPage)
     position->Belastung().FStaendigeLastZ = 2;
     SetResult(3, 2);
     const std::pair<TALGraphicView, const char*> views[] = {{gv3D, "3d"}, {gv2DVorn, "front"}};
-    for (const auto& [view, viewName] : views) {
-        const QString name = QStringLiteral("nail_crossed_loads_%1").arg(viewName);
-        Show(giBelastung, view);
-        const std::string mismatch = ALPictureMismatch(*graphic, name);
-        EXPECT_TRUE(mismatch.empty()) << name.toStdString() << ": " << mismatch;
-    }
+    for (const auto& [view, viewName] : views)
+        ExpectPicture(giBelastung, view, QStringLiteral("nail_crossed_loads_%1").arg(viewName));
 }
 
 } // namespace

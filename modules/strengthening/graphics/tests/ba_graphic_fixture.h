@@ -75,6 +75,8 @@ protected:
         article.record.SetLength(400);
     }
 
+    const char* GoldenFolder() const override { return "modules/strengthening/graphics/tests/golden/"; }
+
     // The current result: nA screws per row in the support region at spacing sA, nM in the middle
     // region at sM, r rows at spacing s90 with the edge distance e, the first screw aMD from the end.
     model::ba::TBAResult& SetResult(int nA, int nM, int r, double e = 60, double s90 = 0, double sA = 100,

@@ -19,15 +19,6 @@ protected:
         screw.record.SetDiameterHead(13);
         article.record.SetLength(500);
     }
-
-    // The picture of the input in the view, as the report draws it, against golden/<name>.png.
-    void ExpectPicture(TBAGraphicInput aInput, TBAGraphicView aView, const QString& aName)
-    {
-        Show(aInput, aView);
-        const std::string mismatch = app::testing::ReportPictureMismatch(
-            *graphic, "modules/strengthening/graphics/tests/golden/", aName);
-        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
-    }
 };
 
 TEST_F(BAGraphicPicture, DefaultPositionInEveryViewForEveryInput)
