@@ -116,7 +116,7 @@ protected:
     }
 
     // The folder of the module's golden pictures below the source tree, with its trailing slash.
-    virtual const char* GoldenFolder() const { return ""; }
+    virtual const char* GoldenFolder() const = 0;
 
     std::unique_ptr<TTestGraphic<G>> graphic;
 };
