@@ -1,7 +1,8 @@
 // The nail drawing on the general connection drawing: the nails of the result in the group "Nails"
-// by arrangement, alignment and view, the angles of inclined nails it draws, the spacing hint, and
-// its pictures. Defaults: beam 100 x 180, 300 above and below; one horizontal plate 80 x 160, 300 left
-// and right; Scale 0.5, so the left plate's outer face lies at y = -(50 + 80) / 2 = -65.
+// by arrangement, alignment and view, the angles of inclined nails it draws, the spacing hint, the
+// dimensions by page, view and layout, the Y loads at the nails, and its pictures. Defaults: beam 100 x 180,
+// 300 above and below; one horizontal plate 80 x 160, 300 left and right; Scale 0.5, so the left plate's
+// outer face lies at y = -(50 + 80) / 2 = -65.
 #include "model/catalogue/nail.h"
 #include "model/get_resources.h"
 #include "modules/connection/graphics/tests/al_graphic_fixture.h"
