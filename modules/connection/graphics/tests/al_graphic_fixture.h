@@ -1,111 +1,71 @@
-// What the general connection drawing tests share: the frame's drawing fixture with a general
-// connection position with screws (its defaults) as the project's current one, a screw of known size,
-// a result whose fastener field a test sets, the drawing on the fixture's panel, and readers of its
-// dimensions.
+// What the general connection drawing tests share: a general connection position with screws or with
+// nails (its defaults) as the project's current one, a fastener of known size, a result whose fastener
+// field a test sets, the drawing on the fixture's panel, and its pictures against the goldens.
 #pragma once
 
-#include "app/graphics/tests/graphic_fixture.h"
-#include "app/tests/drawing_fixture.h"
-#include "app/tests/scene_readers.h"
-#include "cad/document/cad_document.h"
-#include "cad/document/universal_cad_list.h"
-#include "core/objectstore/universal_object.h"
-#include "model/catalogue/screw.h"
-#include "model/dm_skarvel.h"
+#include "app/tests/module_graphic_fixture.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
 #include "modules/connection/graphics/al_graphic.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
+#include "modules/connection/graphics/alnail_graphic.h"
 
-#include <QImage>
 #include <QString>
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
+#include <type_traits>
 
 namespace modules::connection::testing {
 
+using app::testing::DimensionIdsOf;
+using app::testing::DimensionsOf;
 using cad::TPoint3D;
 using cad::TUniversalCADObject;
 
-// Opens the hint to the tests.
-class TTestALGraphic : public TALGraphic
-{
-public:
-    using TALGraphic::GetHintText;
-    using TALGraphic::TALGraphic;
-};
-
 using ALDimension = app::testing::TDrawnDimension;
 
-inline std::vector<ALDimension> ALDimensions(const TALGraphicBase& aGraphic)
-{
-    return app::testing::DimensionsOf(
-        app::testing::FindGroup(*aGraphic.Document(), QStringLiteral("Dimensions")));
-}
-
-// The drawing's picture as the report draws it against golden/<name>.png; empty when they match.
-inline std::string ALPictureMismatch(TALGraphicBase& aGraphic, const QString& aName)
-{
-    app::testing::SettleView(aGraphic);
-    QImage picture(600, 400, QImage::Format_RGB32);
-    if (!aGraphic.DrawToBitmap(picture, 1.0))
-        return "no picture";
-    return testsupport::compareWithGolden(
-        picture, testsupport::TestDataPath("modules/connection/graphics/tests/golden/") + aName +
-                     QStringLiteral(".png"));
-}
-
-inline std::vector<int> ALDimensionIds(const TALGraphicBase& aGraphic)
-{
-    std::vector<int> ids;
-    for (const ALDimension& d : ALDimensions(aGraphic))
-        ids.push_back(d.id);
-    return ids;
-}
-
-// A new general connection position with screws as the current one (beam 100 x 180, 300 above and
-// below the origin; one horizontal timber plate 80 thick, 160 wide, 300 left and right; permanent Y
-// load 1 kN; straight screws at 45 degrees when inclined), and a drawing of it on the fixture's
-// 800 x 600 panel. The screw is countersunk, 8 mm, 160 mm long.
-class ALGraphicTest : public app::testing::DrawingTest
+// A new general connection position of the drawing's module as the current one (beam 100 x 180, 300
+// above and below the origin; one horizontal timber plate 80 thick, 160 wide, 300 left and right;
+// permanent Y load 1 kN; fasteners at 45 degrees when inclined), and the drawing G of it. The screw is
+// countersunk, 8 mm, head 15 mm, 160 mm long; the nail countersunk, 4 mm, head 8 mm, 100 mm long.
+template <class G, class TPosition, class TFastener, class TArticle>
+class ALCommonGraphicTest : public app::testing::ModuleGraphicTest<G>
 {
 protected:
-    void SetUp() override
+    static constexpr bool cNails = std::is_same_v<TPosition, model::TALNailPosition>;
+
+    void MakePosition(model::TSkarvelProject& aProject) override
     {
-        DrawingTest::SetUp();
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        position = project.Positions().NewALPosition();
+        if constexpr (cNails) {
+            position = aProject.Positions().NewALNailPosition();
+            app::testing::MakeCountersunk(fastener.record, 4, 8);
+            article.record.SetLength(100);
+        } else {
+            position = aProject.Positions().NewALPosition();
+            app::testing::MakeCountersunk(fastener.record, 8, 15);
+            article.record.SetLength(160);
+        }
         position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        screw.Init(&screwObject);
-        article.Init(&articleObject);
-        screw.SetHeadType(engineering::TFastenerHeadType::Countersunk);
-        screw.SetDiameterOuterThread(8);
-        screw.SetDiameterHead(15);
-        article.SetLength(160);
-        graphic = std::make_unique<TTestALGraphic>(Panel());
+        aProject.SetCurrentPosition(position);
     }
 
-    void TearDown() override
-    {
-        graphic.reset();
-        position->ClearResults();
-        DrawingTest::TearDown();
-    }
+    void ReleasePosition() override { position->ClearResults(); }
 
-    // The current result: n0 x n90 screws, along the horizontal plate 120 from its ends and 180
-    // apart, across it 40 from its edges and 80 apart (they fill the plate exactly for 3 x 2).
-    model::al::TALResult& SetResult(int n0, int n90)
+    const char* GoldenFolder() const override { return "modules/connection/graphics/tests/golden/"; }
+
+    // The current result: n0 x n90 fasteners, along the horizontal plate 120 from its ends and 180
+    // apart, across it 40 from its edges and 80 apart (they fill the plate exactly for 3 x 2); without
+    // its fastener and article when aWithFastener is false.
+    auto& SetResult(int n0, int n90, bool aWithFastener = true)
     {
         position->ClearResults();
-        model::al::TALResult& result = *position->ResultList().NewResult(&screw, &article);
-        result.AnzahlSchrauben_n0Sl = n0;
-        result.AnzahlSchrauben_n90Sl = n90;
+        auto& result = *position->ResultList().NewResult(aWithFastener ? &fastener.record : nullptr,
+                                                         aWithFastener ? &article.record : nullptr);
+        if constexpr (cNails) {
+            result.NumberFasteners_n0Sl = n0;
+            result.NumberFasteners_n90Sl = n90;
+        } else {
+            result.AnzahlSchrauben_n0Sl = n0;
+            result.AnzahlSchrauben_n90Sl = n90;
+        }
         result.Abstand_a_E0Sll = 120;
         result.Abstand_a_S0Sl = 180;
         result.Abstand_a_E0Slr = 120;
@@ -117,23 +77,21 @@ protected:
         return result;
     }
 
-    void Show(TALGraphicInput aInput, TALGraphicView aView)
-    {
-        graphic->SetGraphicInput(aInput);
-        graphic->ChangeView(aView);
-    }
+    TPosition* position = nullptr;
+    app::testing::TTestRecord<TFastener> fastener{1};
+    app::testing::TTestRecord<TArticle> article{2};
+};
 
-    const TUniversalCADObject* group(const char* aName) const
-    {
-        return app::testing::FindGroup(*graphic->Document(), QString::fromLatin1(aName));
-    }
+// The drawing with screws, in the group "Schrauben".
+class ALGraphicTest
+    : public ALCommonGraphicTest<TALGraphic, model::TALPosition, model::TScrew, model::TScrewArticle>
+{
+};
 
-    model::TALPosition* position = nullptr;
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
-    std::unique_ptr<TTestALGraphic> graphic;
+// The drawing with nails, in the group "Nails".
+class ALNailGraphicTest
+    : public ALCommonGraphicTest<TALNailGraphic, model::TALNailPosition, model::TNail, model::TNailArticle>
+{
 };
 
 } // namespace modules::connection::testing

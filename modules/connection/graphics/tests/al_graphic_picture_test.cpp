@@ -9,14 +9,6 @@ using namespace testing;
 
 class ALGraphicPicture : public ALGraphicTest
 {
-protected:
-    // The picture of the page in the view, as the report draws it, against golden/<name>.png.
-    void ExpectPicture(TALGraphicInput aInput, TALGraphicView aView, const QString& aName)
-    {
-        Show(aInput, aView);
-        const std::string mismatch = ALPictureMismatch(*graphic, aName);
-        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
-    }
 };
 
 TEST_F(ALGraphicPicture, DefaultPositionInEveryViewForEveryPage)

@@ -142,8 +142,8 @@ TEST_F(ALGraphicTest, StraightScrewsInRowsWithTheirSpacingDimensions)
     }
     Show(giSchrauben, gv3D);
     const std::vector<int> ids = {507, 508, 510, 501, 503, 504};
-    EXPECT_EQ(ALDimensionIds(*graphic), ids);
-    for (const ALDimension& d : ALDimensions(*graphic)) {
+    EXPECT_EQ(DimensionIdsOf(*graphic), ids);
+    for (const ALDimension& d : DimensionsOf(*graphic)) {
         if (d.id == 503) {
             EXPECT_EQ(d.text, QStringLiteral("2 x 180"));
             // From 120 behind the plate's left end to 120 before its right end, on its lower edge.
@@ -156,15 +156,15 @@ TEST_F(ALGraphicTest, StraightScrewsInRowsWithTheirSpacingDimensions)
     }
     // The front view looks along x: only the rows across the plate.
     Show(giSchrauben, gv2DVorn);
-    EXPECT_EQ(ALDimensionIds(*graphic), (std::vector<int>{507, 508, 510}));
+    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{507, 508, 510}));
 
     // One screw along the plate: no 503; one across: no 508.
     SetResult(1, 2);
     Show(giSchrauben, gv3D);
-    EXPECT_EQ(ALDimensionIds(*graphic), (std::vector<int>{507, 508, 510, 501, 504}));
+    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{507, 508, 510, 501, 504}));
     SetResult(3, 1);
     Show(giSchrauben, gv3D);
-    EXPECT_EQ(ALDimensionIds(*graphic), (std::vector<int>{507, 510, 501, 503, 504}));
+    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{507, 510, 501, 503, 504}));
 }
 
 TEST_F(ALGraphicTest, TwoPlatesScrewIntoTheBeamFromBothSides)
@@ -217,7 +217,7 @@ TEST_F(ALGraphicTest, InclinedScrews)
     EXPECT_TRUE(Near(screws[0].direction, {0, r, r}));
     EXPECT_TRUE(Near(graphic->FastenerPointsLeft()[0], {0, -25, -135}));
     std::vector<QString> texts;
-    for (const ALDimension& d : ALDimensions(*graphic))
+    for (const ALDimension& d : DimensionsOf(*graphic))
         if (d.id == 502 || d.id == 503 || d.id == 505)
             texts.push_back(d.text);
     EXPECT_EQ(texts, (std::vector<QString>{"250", "100", "100"}));
@@ -226,7 +226,7 @@ TEST_F(ALGraphicTest, InclinedScrews)
     position->Fastener().FAnordnung = engineering::saGekreuzt;
     Show(giSchrauben, gv3D);
     EXPECT_TRUE(EntitiesOf(group("Schrauben")).empty());
-    EXPECT_TRUE(ALDimensionIds(*graphic).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
 }
 
 TEST_F(ALGraphicTest, MemberDimensionsByArrangementAndView)
@@ -248,7 +248,7 @@ TEST_F(ALGraphicTest, MemberDimensionsByArrangementAndView)
     for (const Case& c : cases) {
         position->Seitenlaschen().FAnordnung = c.anordnung;
         Show(giBauteile, c.view);
-        EXPECT_EQ(ALDimensionIds(*graphic), c.ids) << int(c.anordnung) << " " << int(c.view);
+        EXPECT_EQ(DimensionIdsOf(*graphic), c.ids) << int(c.anordnung) << " " << int(c.view);
     }
     // Dimension 103 in the front view: its line 20 SD (12) beyond the beam's face y = 25, or beyond
     // the right plate's outer face y = 65 when there is one.
@@ -258,7 +258,7 @@ TEST_F(ALGraphicTest, MemberDimensionsByArrangementAndView)
         position->Seitenlaschen().FAnordnung = anordnung;
         Show(giBauteile, gv2DVorn);
         bool found = false;
-        for (const ALDimension& d : ALDimensions(*graphic))
+        for (const ALDimension& d : DimensionsOf(*graphic))
             if (d.id == 103) {
                 found = true;
                 EXPECT_NEAR(d.lineA.y, y, 1e-9) << int(anordnung);
@@ -317,13 +317,13 @@ TEST_F(ALGraphicTest, WithoutAResultNoScrewsSpacingsOrLoads)
 {
     Show(giSchrauben, gv3D);
     EXPECT_TRUE(EntitiesOf(group("Schrauben")).empty());
-    EXPECT_TRUE(ALDimensionIds(*graphic).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
     Show(giBelastung, gv3D);
     EXPECT_TRUE(EntitiesOf(group("Loads")).empty());
     // The members are drawn all the same.
     EXPECT_EQ(EntitiesOf<cad::TLWPolyline_>(group("Traeger")).size(), 6u);
     Show(giBauteile, gv3D);
-    EXPECT_EQ(ALDimensionIds(*graphic).size(), 8u);
+    EXPECT_EQ(DimensionIdsOf(*graphic).size(), 8u);
 }
 
 } // namespace

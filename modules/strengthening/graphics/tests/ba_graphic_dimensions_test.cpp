@@ -46,20 +46,20 @@ TEST_F(BAGraphicTest, EachInputAndViewShowsItsDimensions)
     for (const Case& c : cases) {
         SetMembers(240, 200, 160, 180, 200, 4, c.arrangement);
         Show(c.input, c.view);
-        EXPECT_EQ(DimensionIds(*graphic), c.ids)
+        EXPECT_EQ(DimensionIdsOf(*graphic), c.ids)
             << c.arrangement << " input " << c.input << " view " << c.view;
     }
 
     // No middle region, one row: neither 603 nor 605.
     SetResult(3, 0, 1, 90);
     Show(giSchrauben, gv3D);
-    EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{601, 601, 602, 602, 604, 604}));
+    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{601, 601, 602, 602, 604, 604}));
     // Any other arrangement keeps only the heights.
     position->Verstaerkungstraeger().FAnordnung = engineering::TAnordnung(2);
     Show(giBauteile, gv3D);
-    EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{101, 202}));
+    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{101, 202}));
     Show(giSchrauben, gv2DVorn);
-    EXPECT_TRUE(DimensionIds(*graphic).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
     EXPECT_TRUE(EntitiesOf<cad::TArrow_>(group("Schrauben")).empty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(BAGraphicTest, MemberDimensionsMeasureTheirMembers)
     // put the existing beam's ends at +-1175 and the supports from 1075 to 1175.
     SetMembers(240, 200, 160, 180, 200, 4.5, antUnten);
     Show(giBauteile, gv3D);
-    const std::vector<Dimension> below = Dimensions(*graphic);
+    const std::vector<Dimension> below = DimensionsOf(*graphic);
     struct Case
     {
         int id;
@@ -109,14 +109,14 @@ TEST_F(BAGraphicTest, MemberDimensionsMeasureTheirMembers)
     // On top: the widths on the bearing slab and on the reinforcing beam's upper face.
     position->Verstaerkungstraeger().FAnordnung = antOben;
     Show(giBauteile, gv2DVorn);
-    const std::vector<Dimension> above = Dimensions(*graphic);
+    const std::vector<Dimension> above = DimensionsOf(*graphic);
     ASSERT_NE(Find(above, 102), nullptr);
     EXPECT_TRUE(Near(Find(above, 102)->from, {-50, -1175, -145}) &&
                 Near(Find(above, 102)->to, {50, -1175, -145}));
     EXPECT_TRUE(Near(Find(above, 203)->from, {-45, 1075, 80}) && Near(Find(above, 203)->to, {45, 1075, 80}));
     // The side view puts the heights ahead of the beam end.
     Show(giBauteile, gv2DSeite);
-    const Dimension* height = Find(Dimensions(*graphic), 101);
+    const Dimension* height = Find(DimensionsOf(*graphic), 101);
     ASSERT_NE(height, nullptr);
     EXPECT_NEAR(height->lineA.y, 1175 + 20 * graphic->ScaleDim(), 1e-9);
 }
@@ -128,7 +128,7 @@ TEST_F(BAGraphicTest, TheScrewChainFollowsTheHeadsAlongARow)
     SetMembers(240, 200, 160, 180, 200, 4, antOben);
     SetResult(3, 2, 2, 40, 100, 120, 200, 50);
     Show(giSchrauben, gv2DSeite);
-    const std::vector<Dimension> dims = Dimensions(*graphic);
+    const std::vector<Dimension> dims = DimensionsOf(*graphic);
     struct Case
     {
         int id, nth;
@@ -152,7 +152,7 @@ TEST_F(BAGraphicTest, TheScrewChainFollowsTheHeadsAlongARow)
     // One screw in the support region: a dimension of no length with the plain spacing.
     SetResult(1, 2, 2, 40, 100, 120, 200, 50);
     Show(giSchrauben, gv3D);
-    const Dimension* single = Find(Dimensions(*graphic), 602);
+    const Dimension* single = Find(DimensionsOf(*graphic), 602);
     ASSERT_NE(single, nullptr);
     EXPECT_TRUE(Near(single->from, single->to));
     EXPECT_EQ(single->text, "120");
@@ -178,7 +178,7 @@ TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
         SetMembers(240, 240, 160, 160, 200, 4, c.arrangement);
         SetResult(3, 2, 2, 30, 100);
         Show(giSchrauben, c.view);
-        const std::vector<Dimension> dims = Dimensions(*graphic);
+        const std::vector<Dimension> dims = DimensionsOf(*graphic);
         const Dimension* left = Find(dims, 604, 0);
         const Dimension* right = Find(dims, 604, 1);
         const Dimension* rows = Find(dims, 605);
@@ -232,7 +232,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
             EXPECT_EQ(bands[i]->SortOrder(), b.tag);
             EXPECT_EQ(bands[i]->Name(), QString::fromLatin1(b.name));
             EXPECT_TRUE(bands[i]->ShellFang());
-            const auto lines = ConstructionEntities<cad::TLine_>(bands[i]);
+            const auto lines = EntitiesIn<cad::TLine_>(bands[i]);
             ASSERT_FALSE(lines.empty());
             // The load line from the end at y max to the end at y min.
             EXPECT_TRUE(Near(lines[0]->P1(), {b.x, c.halfLength, c.lineZ}) &&
@@ -240,7 +240,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
                 << c.arrangement << " " << b.name << ": " << lines[0]->P1() << " " << lines[0]->P2();
             for (const cad::TLine_* line : lines)
                 EXPECT_EQ(line->ColIndex(), b.color);
-            const auto arrows = ConstructionEntities<cad::TArrow_>(bands[i]);
+            const auto arrows = EntitiesIn<cad::TArrow_>(bands[i]);
             ASSERT_EQ(arrows.size(), 2u);
             for (const cad::TArrow_* arrow : arrows) {
                 const TPoint3D base = arrow->P1().FromOcsToWcs(arrow->Extrusion());
@@ -248,9 +248,9 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
                 EXPECT_NEAR(tip, c.lineZ - 35, 1e-9);
                 EXPECT_EQ(arrow->ColIndex(), b.color);
             }
-            const auto labels = ConstructionEntities<cad::TMText_>(bands[i]);
+            const auto labels = EntitiesIn<cad::TMText_>(bands[i]);
             ASSERT_EQ(labels.size(), 1u);
-            EXPECT_EQ(PlainText(*labels[0]), b.text);
+            EXPECT_EQ(TextsIn(bands[i]).first(), b.text);
             EXPECT_TRUE(Near(labels[0]->P1().FromOcsToWcs(labels[0]->Extrusion()),
                              {b.x, b.labelY, c.lineZ + 5}, 1e-9));
             EXPECT_EQ(labels[0]->ColIndex(), b.color);

@@ -1,11 +1,6 @@
 // Pictures of the beam strengthening drawing against their goldens: the default position in every view
 // for every input, and a reinforcing beam under a wider existing beam.
-#include "app/graphics/tests/graphic_fixture.h"
 #include "modules/strengthening/graphics/tests/ba_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::strengthening {
 namespace {
@@ -19,23 +14,10 @@ protected:
     {
         BAGraphicTest::SetUp();
         // A cylinder-head screw 10 x 500 as the calculation chooses it for the default position.
-        screw.SetHeadType(engineering::TFastenerHeadType::Cylinder);
-        screw.SetDiameterOuterThread(10);
-        screw.SetDiameterHead(13);
-        article.SetLength(500);
-    }
-
-    // The picture of the input in the view, as the report draws it, against golden/<name>.png.
-    void ExpectPicture(TBAGraphicInput aInput, TBAGraphicView aView, const QString& aName)
-    {
-        Show(aInput, aView);
-        app::testing::SettleView(*graphic);
-        QImage picture(600, 400, QImage::Format_RGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
-        const std::string mismatch = testsupport::compareWithGolden(
-            picture, testsupport::TestDataPath("modules/strengthening/graphics/tests/golden/") + aName +
-                         QStringLiteral(".png"));
-        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+        screw.record.SetHeadType(engineering::TFastenerHeadType::Cylinder);
+        screw.record.SetDiameterOuterThread(10);
+        screw.record.SetDiameterHead(13);
+        article.record.SetLength(500);
     }
 };
 

@@ -257,15 +257,15 @@ TEST_F(BAGraphicTest, WithoutAResultTheMembersAreDrawnWithoutScrewsAndLayout)
         EXPECT_TRUE(EntitiesOf<cad::TArrow_>(group("Schrauben")).empty());
         EXPECT_EQ(EntitiesOf<cad::TLWPolyline_>(group("Bestandstraeger")).size(), 6u);
     }
-    EXPECT_TRUE(DimensionIds(*graphic).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
     position->ClearResults();
     for (const TBAGraphicView view : {gv3D, gv2DSeite, gv2DVorn}) {
         Show(giSchrauben, view);
-        EXPECT_TRUE(DimensionIds(*graphic).empty()) << view;
+        EXPECT_TRUE(DimensionIdsOf(*graphic).empty()) << view;
         EXPECT_TRUE(EntitiesOf<cad::TArrow_>(group("Schrauben")).empty());
     }
     Show(giBauteile, gv3D);
-    EXPECT_EQ(DimensionIds(*graphic), (std::vector<int>{101, 202, 102, 203, 302}));
+    EXPECT_EQ(DimensionIdsOf(*graphic), (std::vector<int>{101, 202, 102, 203, 302}));
 }
 
 TEST_F(BAGraphicTest, APositionOfAnotherModuleLeavesTheSceneEmpty)
@@ -283,13 +283,13 @@ TEST_F(BAGraphicTest, APositionOfAnotherModuleLeavesTheSceneEmpty)
 TEST_F(BAGraphicTest, WritingTheInputAloneDoesNotRebuild)
 {
     graphic->ChangeView(gv3D);
-    ASSERT_FALSE(DimensionIds(*graphic).empty());
+    ASSERT_FALSE(DimensionIdsOf(*graphic).empty());
     graphic->SetGraphicInput(giBelastung);
     EXPECT_EQ(graphic->GraphicInput(), giBelastung);
-    EXPECT_FALSE(DimensionIds(*graphic).empty());
+    EXPECT_FALSE(DimensionIdsOf(*graphic).empty());
     EXPECT_TRUE(Constructions(group("Loads")).size() <= 1);
     graphic->ChangeView(gv3D);
-    EXPECT_TRUE(DimensionIds(*graphic).empty());
+    EXPECT_TRUE(DimensionIdsOf(*graphic).empty());
     EXPECT_EQ(Constructions(group("Loads")).size(), 3u);
 }
 
