@@ -15,6 +15,7 @@
 #include "modules/connection/forms/al_belastung_form.h"
 #include "modules/connection/forms/al_fastener_form.h"
 #include "modules/connection/forms/alnail_app_form.h"
+#include "modules/connection/forms/tests/al_new_position.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,22 +30,6 @@
 namespace modules::connection::testing {
 
 using Codes = std::vector<std::int32_t>;
-
-// A fresh general connection position of TPosition's module with its defaults, made the project's
-// current one, under the German design code.
-template <class TPosition> TPosition* NewCurrentALPosition()
-{
-    model::TSkarvelProject& project = *model::dmSkarvel->Project();
-    project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-    TPosition* position = nullptr;
-    if constexpr (std::is_same_v<TPosition, model::TALNailPosition>)
-        position = project.Positions().NewALNailPosition();
-    else
-        position = project.Positions().NewALPosition();
-    position->InitDefaultValues();
-    project.SetCurrentPosition(position);
-    return position;
-}
 
 template <class TForm, class TPosition> class ALFormTestOf : public app::testing::FrameTest
 {

@@ -5,6 +5,7 @@
 
 #include "app/tests/module_graphic_fixture.h"
 #include "model/positions/connection/al_position.h"
+#include "modules/connection/forms/tests/al_new_position.h"
 #include "modules/connection/graphics/al_graphic.h"
 #include "modules/connection/graphics/alnail_graphic.h"
 
@@ -34,17 +35,14 @@ protected:
 
     void MakePosition(model::TSkarvelProject& aProject) override
     {
+        position = NewALPositionOf<TPosition>(aProject);
         if constexpr (cNails) {
-            position = aProject.Positions().NewALNailPosition();
             app::testing::MakeCountersunk(fastener.record, 4, 8);
             article.record.SetLength(100);
         } else {
-            position = aProject.Positions().NewALPosition();
             app::testing::MakeCountersunk(fastener.record, 8, 15);
             article.record.SetLength(160);
         }
-        position->InitDefaultValues();
-        aProject.SetCurrentPosition(position);
     }
 
     void ReleasePosition() override { position->ClearResults(); }

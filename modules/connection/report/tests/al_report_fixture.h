@@ -12,7 +12,7 @@
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
 #include "modules/calc/catalogue.h"
-#include "modules/connection/forms/tests/al_form_fixture.h"
+#include "modules/connection/forms/tests/al_new_position.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -13,7 +13,7 @@
 #include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/alnail_calculation.h"
-#include "modules/connection/forms/tests/al_form_fixture.h"
+#include "modules/connection/forms/tests/al_new_position.h"
 #include "modules/connection/report/al_report.h"
 #include "modules/connection/report/alnail_report.h"
 
