@@ -5,12 +5,18 @@
 // each code then handed to the forms under test.
 #pragma once
 
+#include "app/frame/custom_form.h"
+#include "app/frame/multiple_result_grid_view.h"
 #include "app/tests/drawing_fixture.h"
+#include "app/tests/gui_fixture.h"
+#include "app/widgets/number_edit.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 #include "modules/calc/catalogue.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -95,5 +101,64 @@ protected:
     // What the module form passes on of each code to the forms under test.
     std::function<void(std::int32_t)> onCode;
 };
+
+// A pair module's multiple-design dialog over the position its fixture TBase designed.
+template <class TBase, class TDialog> class MultipleResultDialogTest : public TBase
+{
+protected:
+    void TearDown() override
+    {
+        dialog.reset();
+        TBase::TearDown();
+    }
+
+    void open()
+    {
+        dialog = app::TfrmCustom::Create<TDialog>();
+        dialog->Init();
+    }
+
+    // The texts of the result rows (not the groups) of a grid: "length|messages|timber|fasteners|count".
+    static QStringList resultRows(const app::TMultipleResultGrid& aGrid)
+    {
+        QStringList rows;
+        for (const QString& row : aGrid.VisibleRows())
+            if (!row.endsWith("||||"))
+                rows << row;
+        return rows;
+    }
+
+    std::unique_ptr<TDialog> dialog;
+};
+
+// The text of a cell of a spacing page's grid.
+inline QString SpacingCell(const QTableView& aGrid, int aRow, int aColumn)
+{
+    return aGrid.model()->index(aRow, aColumn).data().toString();
+}
+
+// Clicks a cell of a spacing page's grid, which opens its editor, and gives the editor (the focus).
+inline void OpenSpacingEditor(QTableView& aGrid, int aRow, int aColumn, QWidget*& aEditor)
+{
+    QApplication::setActiveWindow(aGrid.window());
+    aGrid.setFocus();
+    const QModelIndex index = aGrid.model()->index(aRow, aColumn);
+    QTest::mouseClick(aGrid.viewport(), Qt::LeftButton, {}, aGrid.visualRect(index).center());
+    if (!aGrid.isPersistentEditorOpen(index) && aGrid.currentIndex() == index)
+        aGrid.edit(index);
+    ASSERT_TRUE(app::testing::WaitFor(
+        [] { return qobject_cast<app::TNumberEdit*>(QApplication::focusWidget()) != nullptr; }));
+    aEditor = QApplication::focusWidget();
+}
+
+// Types into a spacing cell's editor and leaves it with Enter. The editor opens with its number
+// selected: typing replaces it, Delete empties it.
+inline void EnterSpacing(QWidget* aEditor, const QString& aText)
+{
+    if (aText.isEmpty())
+        QTest::keyClick(aEditor, Qt::Key_Delete);
+    QTest::keyClicks(aEditor, aText);
+    QTest::keyClick(aEditor, Qt::Key_Return);
+}
 
 } // namespace modules::frame::testing

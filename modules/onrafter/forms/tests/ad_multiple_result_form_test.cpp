@@ -16,33 +16,8 @@ namespace {
 
 using app::TMultipleResultGrid;
 
-template <class TDialog, class TPosition> class DialogTest : public DesignTest<TPosition>
-{
-protected:
-    void TearDown() override
-    {
-        dialog.reset();
-        DesignTest<TPosition>::TearDown();
-    }
-
-    void open()
-    {
-        dialog = app::TfrmCustom::Create<TDialog>();
-        dialog->Init();
-    }
-
-    // The texts of the result rows (not the groups) of a grid: "length|messages|timber|fasteners|count".
-    static QStringList resultRows(const TMultipleResultGrid& aGrid)
-    {
-        QStringList rows;
-        for (const QString& row : aGrid.VisibleRows())
-            if (!row.endsWith("||||"))
-                rows << row;
-        return rows;
-    }
-
-    std::unique_ptr<TDialog> dialog;
-};
+template <class TDialog, class TPosition>
+using DialogTest = frame::testing::MultipleResultDialogTest<DesignTest<TPosition>, TDialog>;
 
 using ADMultipleResult = DialogTest<TfrmADMultipleResult, model::TADPosition>;
 using ADNailMultipleResult = DialogTest<TfrmADNailMultipleResult, model::TADNailPosition>;
