@@ -19,6 +19,16 @@
 
 namespace modules::frame::testing {
 
+// The module form's calculation stood in for after a page has seen aCode: 9 queues 10, which queues 11.
+inline void QueueCalculationStandIn(std::int32_t aCode)
+{
+    model::TSkarvelProject& project = *model::dmSkarvel->Project();
+    if (aCode == model::ccRecalculate)
+        project.QueueNotifyChange(model::ccChooseResult, false);
+    else if (aCode == model::ccChooseResult)
+        project.QueueNotifyChange(model::ccShowResult, false);
+}
+
 template <class TPage, class TPosition, class TGraphic>
 class ModulePageTest : public app::testing::DrawingTest
 {

@@ -37,14 +37,7 @@ protected:
         return aPositions.NewFDPosition();
     }
 
-    void AfterCode(std::int32_t aCode) override
-    {
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        if (aCode == model::ccRecalculate)
-            project.QueueNotifyChange(model::ccChooseResult, false);
-        else if (aCode == model::ccChooseResult)
-            project.QueueNotifyChange(model::ccShowResult, false);
-    }
+    void AfterCode(std::int32_t aCode) override { frame::testing::QueueCalculationStandIn(aCode); }
 
     // Types each row, then checks the value shown and stored (aField reads the tag's field) and the
     // codes of the commit: the tag (marked changed), 9 with 10 and 11, 16 when geometric, 21.
