@@ -7,6 +7,7 @@
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 #include "modules/frame/tests/fake_frame_module.h"
+#include "modules/frame/tests/main_form_fixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -61,13 +62,7 @@ protected:
         queued.clear();
     }
 
-    QStringList grid() const
-    {
-        QStringList rows;
-        for (int row = 0; row < form->grdMessages()->count(); ++row)
-            rows << form->grdMessages()->item(row)->text();
-        return rows;
-    }
+    QStringList grid() const { return MessageRows(*form); }
     QString panelText(const char* aName) const
     {
         return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();

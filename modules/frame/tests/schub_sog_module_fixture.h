@@ -1,8 +1,6 @@
-// What the tests of the main forms and ribbons of the shear and suction pair modules share: a new
-// position of the module opened as the main window opens it (ribbon form first, then the main form,
-// Init, shown, the ribbon's first page), with every code of the project's change queue recorded and
-// handed to the main form and then the ribbon form; the multiple design answered, and the desktop's
-// hands replaced by recorders.
+// What the tests of the main forms and ribbons of the shear and suction pair modules share: the frame's
+// main form fixture, the multiple design answered (and its Cancel checked), and the desktop's hands
+// replaced by recorders.
 #pragma once
 
 #include "app/frame/app_ribbon_form.h"
@@ -11,88 +9,26 @@
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 #include "modules/frame/schub_sog_multiple_result_form.h"
+#include "modules/frame/tests/main_form_fixture.h"
 #include "testsupport/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QString>
 #include <QTest>
 #include <QUrl>
 
+#include <cstdint>
 #include <functional>
-
 #include <memory>
 #include <vector>
 
 namespace modules::frame::testing {
 
 template <class TForm, class TRibbon, class TPosition>
-class SchubSogModuleTest : public app::testing::DrawingTest
-{
-protected:
-    // A new position of the module with its defaults, in the project.
-    virtual TPosition* NewPosition(model::TSkarvelProject& aProject) = 0;
-
-    void SetUp() override
-    {
-        DrawingTest::SetUp();
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = NewPosition(project);
-        project.SetCurrentPosition(position);
-        project.SetChanged(false);
-        project.SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
-    }
-
-    void TearDown() override
-    {
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.SetOnChange(nullptr);
-        form.reset();
-        ribbon.reset();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        DrawingTest::TearDown();
-    }
-
-    // As the main window opens a module; the codes Init queues are handled at once.
-    void open()
-    {
-        ribbon = app::TfrmCustom::Create<TRibbon>();
-        ribbon->BindPrintPreview(&mainPreview);
-        form = app::TfrmCustom::Create<TForm>();
-        form->setGeometry(0, 0, 1024, 707);
-        form->Init();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
-        QApplication::setActiveWindow(form.get());
-        ribbon->FirstPageAction()->trigger();
-    }
-
-    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
-    static void queue(std::int32_t aCode) { project().QueueNotifyChange(aCode, true); }
-
-    QStringList grid() const
-    {
-        QStringList rows;
-        for (int row = 0; row < form->grdMessages()->count(); ++row)
-            rows << form->grdMessages()->item(row)->text();
-        return rows;
-    }
-
-    TPosition* position = nullptr;
-    std::unique_ptr<TRibbon> ribbon;
-    std::unique_ptr<TForm> form;
-    // The main window's print preview, which the ribbon's button follows.
-    QAction mainPreview;
-    std::vector<std::int32_t> codes;
-};
+using SchubSogModuleTest = MainFormTest<TForm, TRibbon, TPosition>;
 
 // The first result of the list that is not the given one.
 template <class List> typename List::value_type* AnotherResult(const List& aList, const void* aResult)
@@ -112,6 +48,47 @@ inline void InMultipleDesign(std::function<void(TfrmSchubSogMultipleResult&)> aU
         aUser(*form);
         (aOk ? form->btnOk : form->btnCancel)->click();
     });
+}
+
+// Focuses another shear and another suction row in the multiple design, each current at once
+// (aBrowsed checks more while the dialog is open), then cancels: the pair, its lengths and the user
+// flags of the fastener record are back, the project is unchanged and 11 shows the pair again.
+template <class TPosition>
+void ExpectCancelledMultipleDesignRestoresThePair(TPosition& aPosition, QAction& aMultipleDesign,
+                                                  std::vector<std::int32_t>& aCodes,
+                                                  const std::function<void()>& aBrowsed)
+{
+    auto& record = aPosition.Schrauben();
+    auto* schub = aPosition.CurrentResultSchub();
+    auto* sog = aPosition.CurrentResultSog();
+    const QString typSchub = record.FTypSchub;
+    const QString laengeSchub = record.FLaengeSchub;
+    const QString laengeSog = record.FLaengeSog;
+    auto* otherSchub = AnotherResult(aPosition.ResultListSchub(), schub);
+    auto* otherSog = AnotherResult(aPosition.ResultListSog(), sog);
+    ASSERT_NE(otherSchub, nullptr);
+    ASSERT_NE(otherSog, nullptr);
+
+    aCodes.clear();
+    InMultipleDesign(
+        [&](TfrmSchubSogMultipleResult& aDialog) {
+            ASSERT_TRUE(aDialog.grdResults->FocusResult(ResultValue(otherSchub)));
+            ASSERT_TRUE(aDialog.grdResultsSog->FocusResult(ResultValue(otherSog)));
+            EXPECT_EQ(aPosition.CurrentResultSchub(), otherSchub);
+            aBrowsed();
+        },
+        false);
+    aMultipleDesign.trigger();
+    EXPECT_EQ(aPosition.CurrentResultSchub(), schub);
+    EXPECT_EQ(aPosition.CurrentResultSog(), sog);
+    EXPECT_EQ(record.FTypSchub, typSchub);
+    EXPECT_EQ(record.FLaengeSchub, laengeSchub);
+    EXPECT_EQ(record.FLaengeSog, laengeSog);
+    EXPECT_FALSE(record.FIsUserTypSchub || record.FIsUserLaengeSchub || record.FIsUserTypSog ||
+                 record.FIsUserLaengeSog);
+    EXPECT_FALSE(model::dmSkarvel->Project()->Changed());
+    ASSERT_FALSE(aCodes.empty());
+    EXPECT_EQ(aCodes.back(), model::ccShowResult);
 }
 
 using app::testing::DesktopRecorder;

@@ -61,29 +61,17 @@ protected:
 
     QString cell(int aRow, int aColumn) const
     {
-        return page->grdSchubSog->model()->index(aRow, aColumn).data().toString();
+        return frame::testing::SpacingCell(*page->grdSchubSog, aRow, aColumn);
     }
 
     // Clicks the cell, which opens its editor, types and leaves it with Enter.
     void type(int aRow, int aColumn, const QString& aText)
     {
-        QTableView& grid = *page->grdSchubSog;
-        QApplication::setActiveWindow(page.get());
-        grid.setFocus();
-        const QModelIndex index = grid.model()->index(aRow, aColumn);
-        ASSERT_FALSE(grid.isColumnHidden(aColumn)) << aColumn;
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-        if (!grid.isPersistentEditorOpen(index) && grid.currentIndex() == index)
-            grid.edit(index);
-        ASSERT_TRUE(app::testing::WaitFor(
-            [] { return qobject_cast<app::TNumberEdit*>(QApplication::focusWidget()) != nullptr; }));
-        QWidget* editor = QApplication::focusWidget();
+        ASSERT_FALSE(page->grdSchubSog->isColumnHidden(aColumn)) << aColumn;
+        QWidget* editor = nullptr;
+        ASSERT_NO_FATAL_FAILURE(frame::testing::OpenSpacingEditor(*page->grdSchubSog, aRow, aColumn, editor));
         codes.clear();
-        // The editor opens with its number selected: typing replaces it, Delete empties it.
-        if (aText.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClicks(editor, aText);
-        QTest::keyClick(editor, Qt::Key_Return);
+        frame::testing::EnterSpacing(editor, aText);
     }
 
     std::unique_ptr<TFDGraphic> graphic;

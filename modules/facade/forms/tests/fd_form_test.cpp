@@ -224,8 +224,6 @@ TEST_F(FDModule, MultipleDesignCancelRestoresThePairAndOkAfterAShearPickFixesAll
     model::TFDSchrauben& record = position->Schrauben();
     auto* schub = position->CurrentResultSchub();
     auto* sog = position->CurrentResultSog();
-    const QString typSchub = record.FTypSchub;
-    const QString laengeSchub = record.FLaengeSchub;
     const QString typSog = record.FTypSog;
     const QString laengeSog = record.FLaengeSog;
     auto* otherSchub = frame::testing::AnotherResult(position->ResultListSchub(), schub);
@@ -233,27 +231,10 @@ TEST_F(FDModule, MultipleDesignCancelRestoresThePairAndOkAfterAShearPickFixesAll
     ASSERT_NE(otherSchub, nullptr);
     ASSERT_NE(otherSog, nullptr);
 
-    codes.clear();
-    frame::testing::InMultipleDesign(
-        [&](frame::TfrmSchubSogMultipleResult& aDialog) {
-            ASSERT_TRUE(aDialog.grdResults->FocusResult(frame::ResultValue(otherSchub)));
-            ASSERT_TRUE(aDialog.grdResultsSog->FocusResult(frame::ResultValue(otherSog)));
-            EXPECT_EQ(position->CurrentResultSchub(), otherSchub);
-            EXPECT_EQ(record.FLaengeSog, otherSog->Article->GUID());
-        },
-        false);
-    ribbon->actMehrfachbemessung->trigger();
-    EXPECT_EQ(position->CurrentResultSchub(), schub);
-    EXPECT_EQ(position->CurrentResultSog(), sog);
-    EXPECT_EQ(record.FTypSchub, typSchub);
-    EXPECT_EQ(record.FLaengeSchub, laengeSchub);
+    ASSERT_NO_FATAL_FAILURE(frame::testing::ExpectCancelledMultipleDesignRestoresThePair(
+        *position, *ribbon->actMehrfachbemessung, codes,
+        [&] { EXPECT_EQ(record.FLaengeSog, otherSog->Article->GUID()); }));
     EXPECT_EQ(record.FTypSog, typSog);
-    EXPECT_EQ(record.FLaengeSog, laengeSog);
-    EXPECT_FALSE(record.FIsUserTypSchub || record.FIsUserLaengeSchub || record.FIsUserTypSog ||
-                 record.FIsUserLaengeSog);
-    EXPECT_FALSE(project().Changed());
-    ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(codes.back(), model::ccShowResult);
 
     // A shear row picked, then OK: all four fixed, the project changed.
     frame::testing::InMultipleDesign(

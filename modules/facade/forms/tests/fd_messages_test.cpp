@@ -1,9 +1,7 @@
 // Every message number the facade calculation raises, and every number of the module calculations'
 // table it draws on, has a text in every language of the message grid.
 #include "app/tests/gui_fixture.h"
-#include "app/tests/scene_readers.h"
-#include "model/get_resources.h"
-#include "model/message_list.h"
+#include "app/tests/message_texts.h"
 #include "modules/calc/calc_messages.h"
 
 namespace modules::facade::testing {
@@ -13,7 +11,7 @@ using FDMessages = app::testing::FrameTest;
 
 TEST_F(FDMessages, EveryFacadeMessageNumberHasATextInEveryLanguage)
 {
-    const calc::TCalcMessage numbers[] = {
+    const std::int32_t numbers[] = {
         calc::msgPilotHoleSchub,
         calc::msgKonterlatteHoeheSchub,
         calc::msgKonterlatteBreiteSchub,
@@ -68,16 +66,7 @@ TEST_F(FDMessages, EveryFacadeMessageNumberHasATextInEveryLanguage)
         calc::msgEinschraubwinkelSchub,
         calc::msgGebaeudeNichtPlausibel,
     };
-    for (const std::int32_t language : {model::kLanguageGerman, model::kLanguageEnglishUK,
-                                        model::kLanguageFrench, model::kLanguageSpanish}) {
-        app::testing::ScopedLanguage scoped(language);
-        for (const calc::TCalcMessage number : numbers) {
-            model::TMessageList list;
-            list.NewMessage(number, model::TMessageType::Error);
-            const QString text = model::TMessageList::GetMessageText(&*list.begin());
-            EXPECT_FALSE(text.isEmpty() || text == "?") << language << ' ' << number;
-        }
-    }
+    app::testing::ExpectMessageTextsInEveryLanguage(numbers);
 }
 
 } // namespace

@@ -116,31 +116,9 @@ TEST_F(FDResultPanel, WithoutAPlausiblePairEveryValueIsADash)
     }
 }
 
-class FDMultipleResult : public FDDesignTest
+class FDMultipleResult : public frame::testing::MultipleResultDialogTest<FDDesignTest, TfrmFDMultipleResult>
 {
 protected:
-    void TearDown() override
-    {
-        dialog.reset();
-        FDDesignTest::TearDown();
-    }
-
-    void open()
-    {
-        dialog = app::TfrmCustom::Create<TfrmFDMultipleResult>();
-        dialog->Init();
-    }
-
-    // The texts of the result rows (not the groups) of a grid: "length|messages|timber|screws|count".
-    static QStringList resultRows(const TMultipleResultGrid& aGrid)
-    {
-        QStringList rows;
-        for (const QString& row : aGrid.VisibleRows())
-            if (!row.endsWith("||||"))
-                rows << row;
-        return rows;
-    }
-
     // Replaces the results by one group of one screw and article per grid: a plausible result with
     // 40 % on the members and 60 % on the screws and 12 screws, and one whose count the calculation
     // could not compute (no admissible spacing in an area: message 141).
@@ -173,7 +151,6 @@ protected:
             position->ResultListSog().GetErgebnis(1)->FMessageList.GetHardestPlausibility());
     }
 
-    std::unique_ptr<TfrmFDMultipleResult> dialog;
     QString length;
     QString error;
 };

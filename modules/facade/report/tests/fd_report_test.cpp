@@ -20,7 +20,6 @@
 #include "modules/frame/schub_sog_result_form.h"
 #include "testsupport/test_data.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -259,12 +258,6 @@ TEST_F(FDReportModule, TheDefaultGablePositionsReportPagesMatchTheGoldens)
     model::GlobalResources.reset();
 }
 
-QByteArray FDEndToEndBytes(const QString& aPath)
-{
-    QFile file(aPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(FDReportModule, ACommittedProjectOpensDesignsPrintsAndSavesTheSameBytesAgain)
 {
     model::RegisterPositionClasses();
@@ -291,25 +284,13 @@ TEST_F(FDReportModule, ACommittedProjectOpensDesignsPrintsAndSavesTheSameBytesAg
     // 4. The report through the print preview.
     app::TfrmSkarvelPrintPreview preview;
     ASSERT_TRUE(app::RefreshPrintPreview(*form, preview, nullptr));
-    QBuffer pdf;
-    pdf.setData(preview.PdfBytes());
-    pdf.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&pdf);
-    ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
-    ASSERT_GE(document.pageCount(), 3);
-    QString text;
-    for (int page = 0; page < document.pageCount(); ++page)
-        text += document.getAllText(page).text();
+    int pages = 0;
+    const QString text = app::testing::PdfText(preview.PdfBytes(), pages);
+    ASSERT_GE(pages, 3);
     EXPECT_TRUE(text.contains(FDText(20000382)));
 
     // 5. Saved, reopened and saved again: the same bytes.
-    ASSERT_TRUE(project().SaveToFile(first));
-    ASSERT_EQ(project().LoadFromFile(first), model::lpSuccess);
-    ASSERT_TRUE(project().SaveToFile(second));
-    const QByteArray bytes = FDEndToEndBytes(first);
-    EXPECT_FALSE(bytes.isEmpty());
-    EXPECT_EQ(bytes, FDEndToEndBytes(second));
+    app::testing::ExpectSaveReopenSaveAlike(project(), first, second);
     model::GlobalResources.reset();
 }
 

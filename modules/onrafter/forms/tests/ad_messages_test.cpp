@@ -1,9 +1,7 @@
 // Every message the on-rafter calculations add to their results has a text in every language of
 // the message grid.
 #include "app/tests/gui_fixture.h"
-#include "app/tests/scene_readers.h"
-#include "model/get_resources.h"
-#include "model/message_list.h"
+#include "app/tests/message_texts.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 namespace modules::onrafter::testing {
@@ -14,7 +12,7 @@ using Messages = app::testing::FrameTest;
 TEST_F(Messages, EveryOnRafterMessageNumberHasATextInEveryLanguage)
 {
     // The numbers of the screw and the nail chain, the pair choice and the load input.
-    const calc::TCalcMessage numbers[] = {
+    const std::int32_t numbers[] = {
         msgPilotHoleSchub,
         msgKonterlatteHoeheSchub,
         msgKonterlatteBreiteSchub,
@@ -58,16 +56,7 @@ TEST_F(Messages, EveryOnRafterMessageNumberHasATextInEveryLanguage)
         msgFestlegungEntfallen,
         msgKeinKandidat,
     };
-    for (const std::int32_t language : {model::kLanguageGerman, model::kLanguageEnglishUK,
-                                        model::kLanguageFrench, model::kLanguageSpanish}) {
-        app::testing::ScopedLanguage scoped(language);
-        for (const calc::TCalcMessage number : numbers) {
-            model::TMessageList list;
-            list.NewMessage(number, model::TMessageType::Error);
-            const QString text = model::TMessageList::GetMessageText(&*list.begin());
-            EXPECT_FALSE(text.isEmpty() || text == "?") << language << ' ' << number;
-        }
-    }
+    app::testing::ExpectMessageTextsInEveryLanguage(numbers);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "modules/frame/tests/schub_sog_module_fixture.h"
 #include "modules/onrafter/forms/ad_form.h"
 #include "modules/onrafter/forms/ad_ribbon_form.h"
+#include "modules/onrafter/forms/tests/ad_new_position.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,20 +27,7 @@ class ModuleTest : public frame::testing::SchubSogModuleTest<TForm, TRibbon, TPo
 protected:
     TPosition* NewPosition(model::TSkarvelProject& aProject) override
     {
-        TPosition* position = nullptr;
-        if constexpr (std::is_same_v<TPosition, model::TADPosition>) {
-            position = aProject.Positions().NewADPosition();
-            position->InitDefaultValues();
-        } else {
-            position = aProject.Positions().NewADNailPosition();
-            position->InitDefaultValues();
-            // The shipped nail is 6 mm thick: EN 1995-1-1 (8.18) asks 42 mm of the counter batten,
-            // more than the default 40 mm, so the build-up has 60 mm counter battens on a firmer
-            // insulation board and the design is plausible.
-            position->Konterlattung().FHoehe = 60;
-            position->Daemmstoff().FDruckfestigkeit = 0.12;
-        }
-        return position;
+        return NewDesignablePosition<TPosition>(aProject);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/frame/multiple_result_grid.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
+#include "modules/frame/tests/schub_sog_module_fixture.h"
 #include "modules/onrafter/forms/ad_multiple_result_form.h"
 #include "modules/onrafter/forms/tests/ad_design_fixture.h"
 
@@ -16,45 +17,13 @@ namespace {
 
 using app::TMultipleResultGrid;
 
-template <class TDialog, class TPosition> class DialogTest : public DesignTest<TPosition>
-{
-protected:
-    void TearDown() override
-    {
-        dialog.reset();
-        DesignTest<TPosition>::TearDown();
-    }
-
-    void open()
-    {
-        dialog = app::TfrmCustom::Create<TDialog>();
-        dialog->Init();
-    }
-
-    // The texts of the result rows (not the groups) of a grid: "length|messages|timber|fasteners|count".
-    static QStringList resultRows(const TMultipleResultGrid& aGrid)
-    {
-        QStringList rows;
-        for (const QString& row : aGrid.VisibleRows())
-            if (!row.endsWith("||||"))
-                rows << row;
-        return rows;
-    }
-
-    std::unique_ptr<TDialog> dialog;
-};
+template <class TDialog, class TPosition>
+using DialogTest = frame::testing::MultipleResultDialogTest<DesignTest<TPosition>, TDialog>;
 
 using ADMultipleResult = DialogTest<TfrmADMultipleResult, model::TADPosition>;
 using ADNailMultipleResult = DialogTest<TfrmADNailMultipleResult, model::TADNailPosition>;
 
-// The first result of the list that is not the given one.
-template <class List> typename List::value_type* Another(const List& aList, const void* aResult)
-{
-    for (auto* r : aList)
-        if (r != aResult)
-            return r;
-    return nullptr;
-}
+using frame::testing::AnotherResult;
 
 TEST_F(ADMultipleResult, OpeningFocusesTheCurrentPairAndAFocusedRowBecomesTheCurrentResult)
 {
@@ -71,7 +40,7 @@ TEST_F(ADMultipleResult, OpeningFocusesTheCurrentPairAndAFocusedRowBecomesTheCur
     EXPECT_EQ(dialog->lblSogschrauben->text(), "Sogschrauben");
 
     // Another shear row: it is the current result at once, its screw and article are stored, 11 shows it.
-    auto* other = Another(position->ResultListSchub(), schub);
+    auto* other = AnotherResult(position->ResultListSchub(), schub);
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(dialog->grdResults->FocusResult(ResultValue(other)));
     EXPECT_EQ(position->CurrentResultSchub(), other);
@@ -82,7 +51,7 @@ TEST_F(ADMultipleResult, OpeningFocusesTheCurrentPairAndAFocusedRowBecomesTheCur
     // The choice flags are the ribbon's, on OK.
     EXPECT_FALSE(position->Schrauben().FIsUserTypSchub);
 
-    auto* otherSog = Another(position->ResultListSog(), sog);
+    auto* otherSog = AnotherResult(position->ResultListSog(), sog);
     ASSERT_NE(otherSog, nullptr);
     codes.clear();
     ASSERT_TRUE(dialog->grdResultsSog->FocusResult(ResultValue(otherSog)));
@@ -203,7 +172,7 @@ TEST_F(ADNailMultipleResult, TheNailDialogNamesNailsAndStoresThePickedNail)
     const QString name = app::TdmBranding::GetNailNameMultipleResult(*position->CurrentResultSchub()->Nail);
     EXPECT_EQ(dialog->grdResults->VisibleRows().first(), name + "||||");
 
-    auto* other = Another(position->ResultListSog(), position->CurrentResultSog());
+    auto* other = AnotherResult(position->ResultListSog(), position->CurrentResultSog());
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(dialog->grdResultsSog->FocusResult(ResultValue(other)));
     EXPECT_EQ(position->CurrentResultSog(), other);

@@ -7,6 +7,7 @@
 #include "model/dm_skarvel.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/tests/module_page_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,15 +58,12 @@ protected:
             graphic->SetOnCadSelected([this](cad::TUniversalCADObject* c) { page->CadSelected(c); });
         }
         page->Init();
-        project.SetOnChange([this, &project](std::int32_t aCode, bool) {
+        project.SetOnChange([this](std::int32_t aCode, bool) {
             codes.push_back(aCode);
             if (onCode)
                 onCode(aCode);
             page->NotifyChange(aCode);
-            if (aCode == model::ccRecalculate)
-                project.QueueNotifyChange(model::ccChooseResult, false);
-            else if (aCode == model::ccChooseResult)
-                project.QueueNotifyChange(model::ccShowResult, false);
+            frame::testing::QueueCalculationStandIn(aCode);
         });
         // Beside the drawing's panel, which shows at the screen's corner.
         page->setGeometry(820, 40, 300, 500);

@@ -78,35 +78,14 @@ TEST_F(ADModule, MultipleDesignCancelRestoresThePairAndOkFixesItAndMarksTheProje
     model::TADSchrauben& record = position->Schrauben();
     auto* schub = position->CurrentResultSchub();
     auto* sog = position->CurrentResultSog();
-    const QString typSchub = record.FTypSchub;
     const QString laengeSchub = record.FLaengeSchub;
     const QString laengeSog = record.FLaengeSog;
     auto* otherSchub = AnotherResult(position->ResultListSchub(), schub);
-    auto* otherSog = AnotherResult(position->ResultListSog(), sog);
-    ASSERT_NE(otherSchub, nullptr);
-    ASSERT_NE(otherSog, nullptr);
 
     // Browsing shows each focused row at once; Cancel brings back the pair and its GUIDs.
-    codes.clear();
-    InMultipleDesign(
-        [&](TfrmADCommonMultipleResult& aDialog) {
-            ASSERT_TRUE(aDialog.grdResults->FocusResult(ResultValue(otherSchub)));
-            ASSERT_TRUE(aDialog.grdResultsSog->FocusResult(ResultValue(otherSog)));
-            EXPECT_EQ(position->CurrentResultSchub(), otherSchub);
-            EXPECT_EQ(record.FLaengeSchub, otherSchub->Article->GUID());
-        },
-        false);
-    ribbon->actMehrfachbemessung->trigger();
-    EXPECT_EQ(position->CurrentResultSchub(), schub);
-    EXPECT_EQ(position->CurrentResultSog(), sog);
-    EXPECT_EQ(record.FTypSchub, typSchub);
-    EXPECT_EQ(record.FLaengeSchub, laengeSchub);
-    EXPECT_EQ(record.FLaengeSog, laengeSog);
-    EXPECT_FALSE(record.FIsUserTypSchub || record.FIsUserLaengeSchub || record.FIsUserTypSog ||
-                 record.FIsUserLaengeSog);
-    EXPECT_FALSE(project().Changed());
-    ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(codes.back(), model::ccShowResult);
+    ASSERT_NO_FATAL_FAILURE(frame::testing::ExpectCancelledMultipleDesignRestoresThePair(
+        *position, *ribbon->actMehrfachbemessung, codes,
+        [&] { EXPECT_EQ(record.FLaengeSchub, otherSchub->Article->GUID()); }));
 
     // OK without touching a row fixes the pair that was current.
     codes.clear();

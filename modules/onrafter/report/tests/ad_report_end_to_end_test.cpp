@@ -9,18 +9,11 @@
 #include "modules/onrafter/forms/ad_result_form.h"
 #include "modules/onrafter/forms/tests/ad_module_fixture.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
 namespace modules::onrafter {
 namespace {
-
-QByteArray ADEndToEndBytes(const QString& aPath)
-{
-    QFile file(aPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 template <class Base, class TPosition> class ADEndToEndTest : public Base
 {
@@ -60,12 +53,7 @@ template <class Base, class TPosition> void ADEndToEndTest<Base, TPosition>::run
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 
     // 5. Saved, reopened and saved again: the same bytes.
-    ASSERT_TRUE(project.SaveToFile(first));
-    ASSERT_EQ(project.LoadFromFile(first), model::lpSuccess);
-    ASSERT_TRUE(project.SaveToFile(second));
-    const QByteArray bytes = ADEndToEndBytes(first);
-    EXPECT_FALSE(bytes.isEmpty());
-    EXPECT_EQ(bytes, ADEndToEndBytes(second));
+    app::testing::ExpectSaveReopenSaveAlike(project, first, second);
     model::GlobalResources.reset();
 }
 
@@ -89,11 +77,7 @@ TEST_F(ADEndToEnd, WithoutAResultThePreviewShowsTheWritersFailedStep)
     model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
     open();
     position->ClearResults();
-    app::TfrmSkarvelPrintPreview preview;
-    EXPECT_FALSE(app::RefreshPrintPreview(*form, preview, nullptr));
-    EXPECT_TRUE(preview.lblMessage()->text().contains(QStringLiteral("ReportFillContent")))
-        << preview.lblMessage()->text().toStdString();
-    EXPECT_TRUE(preview.PdfBytes().isEmpty());
+    app::testing::ExpectPreviewShowsFailedFillContent(*form);
     model::GlobalResources.reset();
 }
 

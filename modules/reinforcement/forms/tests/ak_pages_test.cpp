@@ -30,16 +30,13 @@ TEST_F(AKBauteilePage, CommitQueuesTheTagRecalculationZoomAndClearHighlight)
 {
     // The stored value typed again: only the highlight is cleared.
     // (Return moves the focus on: the next edit's tag follows, queued by entering it.)
-    const auto commitCodes = [this](std::size_t aCount) {
-        return AKCodes(codes.begin(), codes.begin() + std::ptrdiff_t(std::min(aCount, codes.size())));
-    };
     type(tagTraegerHoehe, "240");
-    EXPECT_EQ(commitCodes(1), (AKCodes{21}));
+    EXPECT_EQ(firstCodes(1), (AKCodes{21}));
     EXPECT_EQ(codes.size(), 2u);
     EXPECT_EQ(position->Traeger().FHoehe, 240);
     // A new height: the tag (marked changed), 9, 16 and 21; whole millimetres, truncated.
     type(tagTraegerHoehe, "300.7");
-    EXPECT_EQ(commitCodes(5), (AKCodes{101, 9, 16, 21, 102}));
+    EXPECT_EQ(firstCodes(5), (AKCodes{101, 9, 16, 21, 102}));
     EXPECT_EQ(position->Traeger().FHoehe, 300);
     // The residual height takes up to 2500 mm like the beam height.
     type(tagTraegerHoeheResttraeger, "1800");
@@ -129,14 +126,7 @@ TEST_F(AKSchraubenPage, ATypeWithoutArticlesLeavesTheStoredLength)
 
 TEST_F(AKSchraubenPage, SpacingsOfTheCurrentResultAndScrewDimensionClicks)
 {
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
-    screw.Init(&screwObject);
-    article.Init(&articleObject);
-    model::ak::TAKResult& result = *position->ResultList().NewResult(&screw, &article);
-    position->SetCurrentResult(&result);
+    model::ak::TAKResult& result = newCurrentResult();
     result.Abstand_a_E0 = 60;
     result.Abstand_a_E90 = 30;
     result.Abstand_a_S90 = 80;

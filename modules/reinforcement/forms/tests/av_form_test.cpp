@@ -4,8 +4,6 @@
 // a further save gives the same bytes.
 #include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
-#include "app/report/report_prepare.h"
-#include "app/tests/gui_fixture.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
@@ -18,17 +16,9 @@
 #include "modules/reinforcement/forms/av_ribbon_form.h"
 #include "modules/reinforcement/forms/tests/reinforcement_module_fixture.h"
 #include "modules/reinforcement/graphics/av_graphic.h"
-#include "reportlib/archive/archive_painter.h"
-#include "reportlib/archive/report_archive.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QPdfDocument>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace modules::reinforcement {
@@ -50,29 +40,6 @@ protected:
         model::dmSkarvel->PrintDLL()->DiscardData();
         model::GlobalResources.reset();
         ReinforcementModuleTest::TearDown();
-    }
-
-    // The report of the form as PDF pages at 60 dpi, and the text of every page.
-    void print(std::vector<QImage>& aPages, QString& aText)
-    {
-        QBuffer stream;
-        stream.open(QIODevice::ReadWrite);
-        app::TReportFailure failure;
-        ASSERT_TRUE(form->ReportPrepare(stream, &failure)) << app::ReportFailureText(failure).toStdString();
-        reportlib::TReportArchive archive;
-        ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
-        QBuffer pdf;
-        pdf.open(QIODevice::ReadWrite);
-        ASSERT_TRUE(reportlib::WriteArchivePdf(archive, pdf));
-        pdf.seek(0);
-        QPdfDocument document;
-        document.load(&pdf);
-        ASSERT_TRUE(app::testing::WaitFor([&] { return document.status() == QPdfDocument::Status::Ready; }));
-        for (int page = 0; page < document.pageCount(); ++page) {
-            const QSizeF points = document.pagePointSize(page);
-            aPages.push_back(document.render(page, (points * 60.0 / 72.0).toSize()));
-            aText += document.getAllText(page).text();
-        }
     }
 };
 
@@ -114,18 +81,9 @@ TEST_F(AVModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
     // The report through the real report library, page by page against its goldens. The default
     // support fails unreinforced: sigma_c,90,d = 1.35 x 15000 / (120 x 120) = 1.41 N/mm2 against
     // k_mod f_c,90,k / gamma_M = 0.6 x 2.5 / 1.3 = 1.15 N/mm2 for the permanent load.
-    std::vector<QImage> pages;
     QString text;
-    print(pages, text);
-    ASSERT_FALSE(pages.empty());
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        const QString golden =
-            QStringLiteral("modules/reinforcement/forms/tests/golden/av_report_page_%1.png").arg(page + 1);
-        EXPECT_EQ(testsupport::compareWithGolden(pages[page],
-                                                 testsupport::TestDataPath(golden.toUtf8().constData())),
-                  "")
-            << golden.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        PrintAgainstGoldens("modules/reinforcement/forms/tests/golden/av_report_page", text));
     for (const std::int32_t id : {20000175, 20000349, 20000084, 20000302, 20000312})
         EXPECT_TRUE(text.contains(model::GetLanguageText(id))) << id;
 

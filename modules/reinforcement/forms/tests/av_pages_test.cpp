@@ -30,17 +30,14 @@ using AVSchraubenPage = AVPageTest<TfrmAVSchrauben>;
 
 TEST_F(AVBauteilePage, CommitQueuesTheTagRecalculationZoomAndClearHighlight)
 {
-    const auto commitCodes = [this](std::size_t aCount) {
-        return AVCodes(codes.begin(), codes.begin() + std::ptrdiff_t(std::min(aCount, codes.size())));
-    };
     // The stored value typed again: only the highlight is cleared (Return moves the focus on, and
     // entering the next edit queues its tag).
     type(av::tagTraegerHoehe, "240");
-    EXPECT_EQ(commitCodes(1), (AVCodes{21}));
+    EXPECT_EQ(firstCodes(1), (AVCodes{21}));
     EXPECT_EQ(position->Traeger().FHoehe, 240);
     // A new height: the tag (marked changed), 9, 16 and 21; whole millimetres, truncated.
     type(av::tagTraegerHoehe, "300.7");
-    EXPECT_EQ(commitCodes(5), (AVCodes{101, 9, 16, 21, 102}));
+    EXPECT_EQ(firstCodes(5), (AVCodes{101, 9, 16, 21, 102}));
     EXPECT_EQ(position->Traeger().FHoehe, 300);
 }
 
@@ -130,14 +127,7 @@ TEST_F(AVSchraubenPage, AnotherScrewTypeClearsTheFixedLength)
 
 TEST_F(AVSchraubenPage, SpacingRowsBySupportKindAndArrangement)
 {
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
-    screw.Init(&screwObject);
-    article.Init(&articleObject);
-    model::av::TAVResult& result = *position->ResultList().NewResult(&screw, &article);
-    position->SetCurrentResult(&result);
+    model::av::TAVResult& result = newCurrentResult();
     result.Abstand_a_A = 25;
     result.Abstand_a_E0 = 75;
     result.Abstand_a_S0 = 35;

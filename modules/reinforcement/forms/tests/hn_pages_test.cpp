@@ -47,9 +47,7 @@ TEST_F(HNBauteilePage, DefaultsAndTheConnectionAngleHeldBetween45And90)
     // 44 degrees is held at the edit's lower bound; a new angle changes the drawing (16).
     type(hnTag::tagAnschlusswinkel, "44");
     EXPECT_EQ(position->Nebentraeger().FAnschlusswinkel, 45);
-    EXPECT_EQ(
-        HNCodes(codes.begin(), codes.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(codes.size()))),
-        (HNCodes{203, 9, 16, 21}));
+    EXPECT_EQ(firstCodes(4), (HNCodes{203, 9, 16, 21}));
     type(hnTag::tagAnschlusswinkel, "95");
     EXPECT_EQ(position->Nebentraeger().FAnschlusswinkel, 90);
 }
@@ -99,14 +97,7 @@ TEST_F(HNSchraubenPage, FixedScrewInAngleAndSpacingsOfOneAndOfMorePairs)
 {
     EXPECT_EQ(page->Einschraubwinkel()->text().trimmed(), QStringLiteral("45 °"));
 
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
-    screw.Init(&screwObject);
-    article.Init(&articleObject);
-    model::hn::THNResult& result = *position->ResultList().NewResult(&screw, &article);
-    position->SetCurrentResult(&result);
+    model::hn::THNResult& result = newCurrentResult();
     result.Montagemass_a_MD = 84.4;
     result.Abstand_a_SC = 12;
     result.Abstand_a_E90_NT = 56;

@@ -1,17 +1,21 @@
 // What the end-to-end tests of the reinforcement modules share: the frame's fixture with the
 // project's change queue handed to the module's main form, a project file with one new position of
 // the module opened as the main window opens it, the module's form made by the registered factory,
-// and the check that a saved project saves again to the same bytes.
+// its report printed against goldens, and the check that a saved project saves again to the same
+// bytes.
 #pragma once
 
 #include "app/frame/module_registry.h"
+#include "app/report/tests/report_pdf.h"
 #include "app/tests/gui_fixture.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
 #include "modules/reinforcement/register_module.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +39,8 @@ protected:
     {
         form.reset();
         project().SetOnChange({});
-        for (const auto application : {model::TSkarvelApplication::AK, model::TSkarvelApplication::AV})
+        for (const auto application :
+             {model::TSkarvelApplication::AK, model::TSkarvelApplication::AV, model::TSkarvelApplication::HN})
             app::TModuleRegistry::Instance().Unregister(application);
         FrameTest::TearDown();
     }
@@ -86,6 +91,19 @@ protected:
         ASSERT_TRUE(project().SaveToFile(third));
         EXPECT_FALSE(bytes(second).isEmpty());
         EXPECT_EQ(bytes(second), bytes(third));
+    }
+
+    // The form's report through the report library, every page at 60 dpi against its golden
+    // "<aGoldenPrefix>_<page>.png" (a path from the repository root); aText takes the text of all pages.
+    void PrintAgainstGoldens(const char* aGoldenPrefix, QString& aText)
+    {
+        QBuffer pdf;
+        QPdfDocument document;
+        app::testing::PrintReportPdf(*form, pdf, document);
+        ASSERT_GT(document.pageCount(), 0);
+        app::testing::ExpectPdfMatchesGoldens(document, aGoldenPrefix);
+        for (int page = 0; page < document.pageCount(); ++page)
+            aText += document.getAllText(page).text();
     }
 
     QTemporaryDir folder;

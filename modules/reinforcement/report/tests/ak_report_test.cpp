@@ -23,69 +23,30 @@
 namespace modules::reinforcement {
 namespace {
 
-class AKReportTest : public testing::ReinforcementReportTest
+class AKReportTest
+    : public testing::ScrewResultReportTest<model::TAKPosition, model::ak::TAKResult, TAKReport,
+                                            &model::TSkarvelPositionList::NewAKPosition>
 {
 protected:
-    void SetUp() override
+    double ArticleLength() const override { return 160; }
+
+    void Prepare() override
     {
-        ReinforcementReportTest::SetUp();
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        position = project.Positions().NewAKPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        screw.Init(&screwObject);
-        article.Init(&articleObject);
-        screw.SetDiameterOuterThread(8);
-        article.SetLength(160);
-        result = position->ResultList().NewResult(&screw, &article);
+        ScrewResultReportTest::Prepare();
         result->IsPlausible = true;
         result->MaxAuslastungOK = true;
         result->Abstand_a_E0 = 60;
         result->Abstand_a_E90 = 70;
         result->Abstand_a_S90 = 0;
         result->AnzahlSchrauben = 1;
-        position->SetCurrentResult(result);
-        report = std::make_unique<TAKReport>(parent.get(), parent.get(), binding());
-    }
-    void TearDown() override
-    {
-        report.reset();
-        position->ClearResults();
-        ReinforcementReportTest::TearDown();
     }
 
-    // The sub-reports of one fill, by name.
-    std::vector<std::pair<QString, QStringList>> fill()
-    {
-        const auto tree = FillTree(*report);
-        std::vector<std::pair<QString, QStringList>> subReports;
-        for (int i = 0; i < tree->Count(); ++i)
-            testing::VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
-                QStringList texts = testing::SubReportRows(s);
-                texts << testing::SubReportRows(s, 1) << testing::SubReportRows(s, 2);
-                subReports.emplace_back(s.Name(), texts);
-            });
-        return subReports;
-    }
-    static int count(const std::vector<std::pair<QString, QStringList>>& aSubReports, const QString& aName)
-    {
-        return int(std::count_if(aSubReports.begin(), aSubReports.end(),
-                                 [&](const auto& s) { return s.first == aName; }));
-    }
     static bool contains(const std::vector<std::pair<QString, QStringList>>& aSubReports,
                          const QString& aText)
     {
         return std::any_of(aSubReports.begin(), aSubReports.end(),
                            [&](const auto& s) { return s.second.contains(aText); });
     }
-
-    model::TAKPosition* position = nullptr;
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
-    model::ak::TAKResult* result = nullptr;
-    std::unique_ptr<TAKReport> report;
 };
 
 TEST_F(AKReportTest, SpacingsHeadPullThroughAndPilotHoleNote)
@@ -98,8 +59,8 @@ TEST_F(AKReportTest, SpacingsHeadPullThroughAndPilotHoleNote)
         if (name == QLatin1String("SubReport_Abstaende")) {
             EXPECT_EQ(texts.size(), 2 * 3) << texts.join(QLatin1Char('|')).toStdString();
         }
-    EXPECT_EQ(count(subReports, QStringLiteral("SubReport_Abstaende")), 1);
-    EXPECT_EQ(count(subReports, QStringLiteral("SubReport_GraphicH100")), 3);
+    EXPECT_EQ(testing::Count(subReports, QStringLiteral("SubReport_Abstaende")), 1);
+    EXPECT_EQ(testing::Count(subReports, QStringLiteral("SubReport_GraphicH100")), 3);
     EXPECT_FALSE(contains(subReports, headPullThrough));
     EXPECT_FALSE(contains(subReports, pilotHole));
 

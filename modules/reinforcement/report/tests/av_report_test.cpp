@@ -15,26 +15,15 @@ namespace {
 
 using namespace testing;
 
-class AVReportTest : public ReinforcementReportTest
+class AVReportTest
+    : public ModuleReportTest<model::TAVPosition, TAVReport, &model::TSkarvelPositionList::NewAVPosition>
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        ReinforcementReportTest::SetUp();
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        position = project.Positions().NewAVPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
         calculation = std::make_unique<TAVCalculation>(calc::Catalogue::of(*model::dmSkarvel), *position,
                                                        engineering::tcdEC_DE);
         calculation->InitResults();
-        report = std::make_unique<TAVReport>(parent.get(), parent.get(), binding());
-    }
-    void TearDown() override
-    {
-        report.reset();
-        position->ClearResults();
-        ReinforcementReportTest::TearDown();
     }
 
     // Designs the position and fills the report.
@@ -46,9 +35,7 @@ protected:
         return Fill(*report);
     }
 
-    model::TAVPosition* position = nullptr;
     std::unique_ptr<TAVCalculation> calculation;
-    std::unique_ptr<TAVReport> report;
 };
 
 TEST_F(AVReportTest, SupportRowBySupportKindAndSpacingRows)

@@ -28,38 +28,12 @@ namespace {
 
 using THNSubReports = std::vector<std::pair<QString, QStringList>>;
 
-class HNReportTest : public app::testing::FrameTest
+class HNReportTest
+    : public testing::ScrewResultReportTest<model::THNPosition, model::hn::THNResult, THNReport,
+                                            &model::TSkarvelPositionList::NewHNPosition>
 {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        ASSERT_TRUE(binding()->IsReady()) << binding()->DLLPath().toStdString();
-        parent = std::make_unique<QWidget>();
-        parent->resize(400, 300);
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        position = project.Positions().NewHNPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        screw.Init(&screwObject);
-        article.Init(&articleObject);
-        screw.SetDiameterOuterThread(8);
-        article.SetLength(240);
-        result = position->ResultList().NewResult(&screw, &article);
-        position->SetCurrentResult(result);
-        report = std::make_unique<THNReport>(parent.get(), parent.get(), binding());
-    }
-    void TearDown() override
-    {
-        report.reset();
-        binding()->DiscardData();
-        position->ClearResults();
-        parent.reset();
-        model::GlobalResources.reset();
-        FrameTest::TearDown();
-    }
-    static model::TPrintDLL* binding() { return model::dmSkarvel->PrintDLL(); }
+    double ArticleLength() const override { return 240; }
 
     // The result checked by the calculation at n screws with the screw's head type.
     void check(int n, engineering::TFastenerHeadType aHead)
@@ -70,21 +44,6 @@ protected:
             .RunChecksHN(*result);
     }
 
-    // The sub-reports of one fill with the texts of their first three fields.
-    THNSubReports fill()
-    {
-        binding()->DiscardData();
-        report->ReportFillContent();
-        const auto tree = app::testing::ReadBack(*binding()->PipeDataList());
-        THNSubReports subReports;
-        for (int i = 0; i < tree->Count(); ++i)
-            testing::VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
-                subReports.emplace_back(s.Name(), testing::SubReportRows(s, 0) +
-                                                      testing::SubReportRows(s, 1) +
-                                                      testing::SubReportRows(s, 2));
-            });
-        return subReports;
-    }
     static QStringList texts(const THNSubReports& aSubReports, const QString& aName)
     {
         QStringList all;
@@ -93,15 +52,6 @@ protected:
                 all << rows;
         return all;
     }
-
-    std::unique_ptr<QWidget> parent;
-    model::THNPosition* position = nullptr;
-    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
-    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
-    model::TScrew screw;
-    model::TScrewArticle article;
-    model::hn::THNResult* result = nullptr;
-    std::unique_ptr<THNReport> report;
 };
 
 TEST_F(HNReportTest, SpacingRowsOfOneAndOfMorePairs)

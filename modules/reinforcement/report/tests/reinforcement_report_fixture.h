@@ -1,15 +1,20 @@
 // What the reinforcement report tests share: the frame's fixture in English with the real report
-// library bound and a hidden parent for the writer's drawing, and the sub-reports of one fill read
-// back from the report data with every text they hold.
+// library bound and a hidden parent for the writer's drawing, a module's writer over a new position
+// (with a result over a made-up screw), and the sub-reports of one fill read back from the report data
+// with every text they hold.
 #pragma once
 
 #include "app/report/report_binding.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
 #include "core/objectstore/universal_object.h"
+#include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/project/skarvel_position_list.h"
+#include "model/project/skarvel_project.h"
 #include "modules/frame/module_report.h"
+#include "modules/reinforcement/report/tests/report_rows.h"
 
 #include <QWidget>
 
@@ -113,6 +118,74 @@ protected:
     }
 
     std::unique_ptr<QWidget> parent;
+};
+
+// The report writer of a module over a new position of the module at its defaults, current in the
+// project; Prepare readies the position before the writer is made.
+template <class TPosition, class TReport, TPosition* (model::TSkarvelPositionList::*NewModulePosition)()>
+class ModuleReportTest : public ReinforcementReportTest
+{
+protected:
+    virtual void Prepare() {}
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ReinforcementReportTest::SetUp());
+        model::TSkarvelProject& project = *model::dmSkarvel->Project();
+        position = (project.Positions().*NewModulePosition)();
+        position->InitDefaultValues();
+        project.SetCurrentPosition(position);
+        Prepare();
+        report = std::make_unique<TReport>(parent.get(), parent.get(), binding());
+    }
+    void TearDown() override
+    {
+        report.reset();
+        position->ClearResults();
+        ReinforcementReportTest::TearDown();
+    }
+
+    TPosition* position = nullptr;
+    std::unique_ptr<TReport> report;
+};
+
+// The module's report writer over one current result of an 8 mm screw and an article of
+// ArticleLength() mm, both made up for the test.
+template <class TPosition, class TResult, class TReport,
+          TPosition* (model::TSkarvelPositionList::*NewModulePosition)()>
+class ScrewResultReportTest : public ModuleReportTest<TPosition, TReport, NewModulePosition>
+{
+protected:
+    virtual double ArticleLength() const = 0;
+
+    void Prepare() override
+    {
+        screw.Init(&screwObject);
+        article.Init(&articleObject);
+        screw.SetDiameterOuterThread(8);
+        article.SetLength(ArticleLength());
+        result = this->position->ResultList().NewResult(&screw, &article);
+        this->position->SetCurrentResult(result);
+    }
+
+    // The sub-reports of one fill, by name, with the texts of the rows of their first three fields.
+    ReportSubReports fill()
+    {
+        const auto tree = ReinforcementReportTest::FillTree(*this->report);
+        ReportSubReports subReports;
+        for (int i = 0; i < tree->Count(); ++i)
+            VisitSubReports(tree->Get(i), [&](const objectstore::TUniversalObject& s) {
+                subReports.emplace_back(s.Name(),
+                                        SubReportRows(s, 0) + SubReportRows(s, 1) + SubReportRows(s, 2));
+            });
+        return subReports;
+    }
+
+    objectstore::TUniversalObject screwObject{1, 0, 0, 0, 0, QString(), nullptr};
+    objectstore::TUniversalObject articleObject{2, 0, 0, 0, 0, QString(), nullptr};
+    model::TScrew screw;
+    model::TScrewArticle article;
+    TResult* result = nullptr;
 };
 
 } // namespace modules::reinforcement::testing

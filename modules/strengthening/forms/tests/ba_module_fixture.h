@@ -8,6 +8,7 @@
 #include "model/get_resources.h"
 #include "model/positions/strengthening/ba_position.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/tests/main_form_fixture.h"
 #include "modules/strengthening/forms/ba_form.h"
 #include "modules/strengthening/forms/ba_ribbon_form.h"
 
@@ -27,61 +28,21 @@ using Codes = std::vector<std::int32_t>;
 // A new beam strengthening position (its defaults) opened as the main window opens a module: ribbon
 // form first, then the main form, Init, shown; every queued code goes to the main form, then the
 // ribbon.
-class BAModule : public app::testing::DrawingTest
+class BAModule : public frame::testing::MainFormTest<TfrmBA, TfrmBARibbon, model::TBAPosition>
 {
 protected:
-    void SetUp() override
+    // In English.
+    model::TBAPosition* NewPosition(model::TSkarvelProject& aProject) override
     {
-        DrawingTest::SetUp();
         model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        model::TSkarvelProject& project = *model::dmSkarvel->Project();
-        project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
-        position = project.Positions().NewBAPosition();
-        position->InitDefaultValues();
-        project.SetCurrentPosition(position);
-        project.SetChanged(false);
-        project.SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
+        model::TBAPosition* created = aProject.Positions().NewBAPosition();
+        created->InitDefaultValues();
+        return created;
     }
-    void TearDown() override
-    {
-        model::dmSkarvel->Project()->SetOnChange(nullptr);
-        form.reset();
-        ribbon.reset();
-        DrawingTest::TearDown();
-    }
-
-    void open()
-    {
-        ribbon = app::TfrmCustom::Create<TfrmBARibbon>();
-        ribbon->BindPrintPreview(&mainPreview);
-        form = app::TfrmCustom::Create<TfrmBA>();
-        form->setGeometry(0, 0, 1024, 707);
-        form->Init();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 5000));
-        QApplication::setActiveWindow(form.get());
-        ribbon->FirstPageAction()->trigger();
-    }
-
-    static model::TSkarvelProject& project() { return *model::dmSkarvel->Project(); }
-    static void queue(std::int32_t aCode) { project().QueueNotifyChange(aCode, true); }
 
     QString panel(const char* aName) const
     {
         return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
-    }
-    QStringList grid() const
-    {
-        QStringList rows;
-        for (int row = 0; row < form->grdMessages()->count(); ++row)
-            rows << form->grdMessages()->item(row)->text();
-        return rows;
     }
     // A result of the list other than the current one, plausible or not as asked; null when none.
     model::ba::TBAResult* another(bool aPlausible) const
@@ -91,12 +52,6 @@ protected:
                 return r;
         return nullptr;
     }
-
-    model::TBAPosition* position = nullptr;
-    std::unique_ptr<TfrmBARibbon> ribbon;
-    std::unique_ptr<TfrmBA> form;
-    QAction mainPreview;
-    Codes codes;
 };
 
 } // namespace modules::strengthening::testing

@@ -10,6 +10,7 @@
 #include "model/get_resources.h"
 #include "model/positions/strengthening/ba_position.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/tests/module_page_fixture.h"
 #include "modules/strengthening/graphics/ba_graphic.h"
 
 #include <QApplication>
@@ -47,13 +48,10 @@ protected:
         page->SetGraphic(graphic.get());
         page->Init();
         graphic->SetOnCadSelected([this](cad::TUniversalCADObject* c) { page->CadSelected(c); });
-        project.SetOnChange([this, &project](std::int32_t aCode, bool) {
+        project.SetOnChange([this](std::int32_t aCode, bool) {
             codes.push_back(aCode);
             page->NotifyChange(aCode);
-            if (aCode == model::ccRecalculate)
-                project.QueueNotifyChange(model::ccChooseResult, false);
-            else if (aCode == model::ccChooseResult)
-                project.QueueNotifyChange(model::ccShowResult, false);
+            frame::testing::QueueCalculationStandIn(aCode);
         });
         project.SetChanged(false);
         // Beside the drawing's panel, which shows at the screen's corner.
