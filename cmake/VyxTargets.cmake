@@ -201,6 +201,16 @@ function(vyx_tests name)
   # the optimisation level does not change a computed value.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Core GTest::gtest GTest::gtest_main)
+  # What a linked library loads at run time (its VYX_RUNTIME_TARGET: data, language and report
+  # libraries) is built with the program, also when the program is built alone.
+  foreach(lib IN LISTS ARG_LINK)
+    if(TARGET ${lib})
+      get_target_property(runtime ${lib} VYX_RUNTIME_TARGET)
+      if(runtime)
+        add_dependencies(${name} ${runtime})
+      endif()
+    endif()
+  endforeach()
   # Test data is read from the source tree (testsupport/test_data.h).
   target_compile_definitions(${name} PRIVATE VYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vyx_test_printers(${name})
