@@ -30,6 +30,17 @@ template <class TForm> QStringList MessageRows(const TForm& aForm)
     return rows;
 }
 
+// Records every code of the project's change queue in aCodes and hands it to the forms in the order
+// given, as the main window does; a form not created yet is passed over.
+template <class... TForms>
+void RecordChanges(std::vector<std::int32_t>& aCodes, const std::unique_ptr<TForms>&... aForms)
+{
+    model::dmSkarvel->Project()->SetOnChange([&aCodes, &aForms...](std::int32_t aCode, bool) {
+        aCodes.push_back(aCode);
+        ((aForms != nullptr ? aForms->NotifyChange(aCode) : void()), ...);
+    });
+}
+
 template <class TForm, class TRibbon, class TPosition> class MainFormTest : public app::testing::DrawingTest
 {
 protected:
@@ -44,13 +55,7 @@ protected:
         position = NewPosition(project);
         project.SetCurrentPosition(position);
         project.SetChanged(false);
-        project.SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbon != nullptr)
-                ribbon->NotifyChange(aCode);
-        });
+        RecordChanges(codes, form, ribbon);
     }
 
     void TearDown() override

@@ -19,6 +19,30 @@
 
 namespace modules::frame::testing {
 
+// Makes aWindow the active window, as a click into it would.
+inline void ActivateWindow(QWidget& aWindow)
+{
+    aWindow.activateWindow();
+    QApplication::setActiveWindow(&aWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&aWindow, 5000));
+}
+
+// Clicks into aEdit on aWindow, types aText and leaves the edit with Enter; aCodes records from the
+// typing on.
+inline void TypeInto(QWidget& aWindow, app::TNumberEdit& aEdit, const QString& aText,
+                     std::vector<std::int32_t>& aCodes)
+{
+    ASSERT_NO_FATAL_FAILURE(ActivateWindow(aWindow));
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    aEdit.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&aEdit] { return aEdit.hasFocus(); }, 5000));
+    aCodes.clear();
+    QTest::keyClick(&aEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&aEdit, aText);
+    QTest::keyClick(&aEdit, Qt::Key_Return);
+}
+
 // The module form's calculation stood in for after a page has seen aCode: 9 queues 10, which queues 11.
 inline void QueueCalculationStandIn(std::int32_t aCode)
 {
@@ -72,27 +96,14 @@ protected:
         DrawingTest::TearDown();
     }
 
-    void activate()
-    {
-        page->activateWindow();
-        QApplication::setActiveWindow(page.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), 5000));
-    }
+    void activate() { ActivateWindow(*page); }
 
     // Clicks into the page's number edit, types and leaves it with Enter; records from the typing on.
     void type(int aTag, const QString& aText)
     {
         app::TNumberEdit* edit = page->Editor(aTag);
         ASSERT_NE(edit, nullptr) << aTag;
-        activate();
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        edit->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000)) << aTag;
-        codes.clear();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, aText);
-        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(*page, *edit, aText, codes)) << aTag;
     }
 
     // The first codes recorded, at most aCount: a commit is followed by the codes of the editor that

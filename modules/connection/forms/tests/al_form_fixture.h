@@ -16,6 +16,8 @@
 #include "modules/connection/forms/al_fastener_form.h"
 #include "modules/connection/forms/alnail_app_form.h"
 #include "modules/connection/forms/tests/al_new_position.h"
+#include "modules/frame/tests/main_form_fixture.h"
+#include "modules/frame/tests/module_page_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,11 +42,7 @@ protected:
         position = NewCurrentALPosition<TPosition>();
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         project.SetChanged(false);
-        project.SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-        });
+        frame::testing::RecordChanges(codes, form, ribbonForm);
         open();
     }
 
@@ -77,13 +75,6 @@ protected:
         auto ribbon = app::TfrmCustom::Create<R>();
         R* created = ribbon.get();
         ribbonForm = std::move(ribbon);
-        project().SetOnChange([this](std::int32_t aCode, bool) {
-            codes.push_back(aCode);
-            if (form != nullptr)
-                form->NotifyChange(aCode);
-            if (ribbonForm != nullptr)
-                ribbonForm->NotifyChange(aCode);
-        });
         return created;
     }
 
@@ -95,12 +86,7 @@ protected:
         codes.clear();
     }
 
-    void activate()
-    {
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 5000));
-    }
+    void activate() { frame::testing::ActivateWindow(*form); }
 
     // Clicks into the page's number edit, types and leaves it with Enter; records from the typing on.
     void type(TfrmALPage& aPage, int aTag, const QString& aText)
@@ -108,15 +94,7 @@ protected:
         app::TNumberEdit* edit = aPage.Editor(aTag);
         ASSERT_NE(edit, nullptr) << aTag;
         ASSERT_TRUE(edit->isVisible()) << aTag;
-        activate();
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        edit->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000)) << aTag;
-        codes.clear();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, aText);
-        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(frame::testing::TypeInto(*form, *edit, aText, codes)) << aTag;
     }
 
     // Chooses the list item that carries aValue as a user would; records from the choice on.
