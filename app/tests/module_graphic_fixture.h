@@ -1,7 +1,7 @@
 // What the module drawing tests share: the module's drawing with its hint opened to the tests, made on
 // the drawing fixture's panel once the test's position is the project's current one; the page shown in
 // a view, the groups and dimensions it drew, its picture as the report draws it against a golden, and
-// countersunk fasteners of a size the test gives.
+// countersunk fasteners of a size the test gives, and the projects without a position of the module.
 #pragma once
 
 #include "app/graphics/tests/graphic_fixture.h"
@@ -10,6 +10,8 @@
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
+#include "model/positions/connection/al_position.h"
+#include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
 #include "testsupport/golden_image.h"
 #include "testsupport/test_data.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +73,20 @@ inline void MakeCountersunk(model::TNail& aNail, double aDiameter, double aHeadD
     aNail.SetHeadType(engineering::TFastenerHeadType::Countersunk);
     aNail.SetDiameterThread(aDiameter);
     aNail.SetDiameterHead(aHeadDiameter);
+}
+
+// The ways the project lacks a position of the module, set up in turn, each followed by aCheck(what):
+// no current position, a position of another module (a general connection) as the current one, and
+// no data module.
+inline void ForEachProjectWithoutModulePosition(const std::function<void(const char*)>& aCheck)
+{
+    model::dmSkarvel->Project()->SetCurrentPosition(nullptr);
+    aCheck("no current position");
+    model::TSkarvelProject& project = *model::dmSkarvel->Project();
+    project.SetCurrentPosition(project.Positions().NewALPosition());
+    aCheck("a position of another module");
+    model::dmSkarvel.reset();
+    aCheck("no data module");
 }
 
 // A drawing test of one module: MakePosition puts a new position of the module into the project as its

@@ -1,13 +1,12 @@
 // The wall build-up of the facade drawing: the boxes of posts, boarding, insulation and counter
 // battens by hand, the break lines and their jags, the edges of the side view, the pieces of each
 // layer per view and the grain of the textured side faces.
+#include "app/graphics/tests/graphic_fixture.h"
 #include "cad/entities/face.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/gl/material.h"
 #include "modules/facade/graphics/tests/fd_graphic_fixture.h"
-
-#include <QImage>
 
 #include <cmath>
 
@@ -316,14 +315,7 @@ TEST_F(FDBuildUpTest, MaterialsMissingFromTheLibraryDrawPlainFaces)
     for (const TFDGraphicInput input : {giGebaeude, giSystem}) {
         show(input, gv3D);
         EXPECT_FALSE(EntitiesOf(group(input == giGebaeude ? "Gebaeude" : "Pfosten")).empty());
-        QImage picture(300, 200, QImage::Format_ARGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 0.9));
-        const QImage flat = picture.convertToFormat(QImage::Format_RGB32);
-        int drawn = 0;
-        for (int y = 0; y < flat.height(); ++y)
-            for (int x = 0; x < flat.width(); ++x)
-                drawn += flat.pixel(x, y) != qRgb(255, 255, 255);
-        EXPECT_GT(drawn, 300 * 200 / 50) << int(input);
+        EXPECT_GT(app::testing::PaintedPixels(*graphic, 300, 200), 300 * 200 / 50) << int(input);
     }
 }
 

@@ -42,9 +42,7 @@ TEST_F(FDGraphicTest, PicturesMatchTheirGoldens)
         position->Gebaeude().FLangeSeite2 = false;
         graphic->SetJitterSeed(3);
         show(row.input, row.view);
-        const std::string mismatch = app::testing::MismatchWithGolden(
-            *graphic, std::string("modules/facade/graphics/tests/golden/") + row.golden + ".png");
-        EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
+        app::testing::ExpectMatchesGolden(*graphic, "modules/facade/graphics/tests/golden/", row.golden);
     }
     objectstore::SetStoreLocale(savedLocale);
 }

@@ -10,10 +10,9 @@ namespace {
 using namespace engineering;
 
 // The picture of the graphic against the golden of that name.
-std::string MismatchWithGolden(app::TCustomGraphic& aGraphic, const char* aGolden)
+void ExpectMatchesGolden(app::TCustomGraphic& aGraphic, const char* aGolden)
 {
-    return app::testing::MismatchWithGolden(aGraphic, std::string("modules/onrafter/graphics/tests/golden/") +
-                                                          aGolden + ".png");
+    app::testing::ExpectMatchesGolden(aGraphic, "modules/onrafter/graphics/tests/golden/", aGolden);
 }
 
 TEST_F(ADGraphicTest, PicturesMatchTheirGoldens)
@@ -43,8 +42,7 @@ TEST_F(ADGraphicTest, PicturesMatchTheirGoldens)
         setRoof(row.roof);
         graphic->SetJitterSeed(3);
         show(row.input, row.view);
-        const std::string mismatch = MismatchWithGolden(*graphic, row.golden);
-        EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
+        ExpectMatchesGolden(*graphic, row.golden);
     }
 }
 
@@ -54,8 +52,7 @@ TEST_F(ADNailGraphicTest, PictureMatchesItsGolden)
     chooseNails();
     graphic->SetJitterSeed(3);
     show(giNails, gv3D);
-    const std::string mismatch = MismatchWithGolden(*graphic, "nails_3d");
-    EXPECT_TRUE(mismatch.empty()) << mismatch;
+    ExpectMatchesGolden(*graphic, "nails_3d");
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 // The scene of the build-up drawing, read from the document without rendering: the layer groups in
 // their order, the edges and faces per roof form and view, the cut outlines, repeatable builds and
 // cut lines, the texture alignment, and a library that lacks the materials.
+#include "app/graphics/tests/graphic_fixture.h"
 #include "cad/entities/face.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/gl/material.h"
 #include "cad/tests/recorded_calls.h"
 #include "modules/onrafter/graphics/tests/ad_graphic_fixture.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -290,14 +289,7 @@ TEST_F(ADGraphicTest, MaterialsMissingFromTheLibraryDrawPlainFaces)
     for (const TADGraphicInput input : {giGebaeude, giSystem}) {
         show(input, gv3D);
         EXPECT_FALSE(EntitiesOf(group(input == giGebaeude ? "Dach" : "Sparren")).empty());
-        QImage picture(300, 200, QImage::Format_ARGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 0.9));
-        const QImage flat = picture.convertToFormat(QImage::Format_RGB32);
-        int drawn = 0;
-        for (int y = 0; y < flat.height(); ++y)
-            for (int x = 0; x < flat.width(); ++x)
-                drawn += flat.pixel(x, y) != qRgb(255, 255, 255);
-        EXPECT_GT(drawn, 300 * 200 / 50) << int(input);
+        EXPECT_GT(app::testing::PaintedPixels(*graphic, 300, 200), 300 * 200 / 50) << int(input);
     }
 }
 

@@ -56,12 +56,6 @@ protected:
     }
     model::hn::THNResult& SetResult(int n) { return SetResult(n, &article); }
 
-    void Show(THNGraphic::THNGraphicInput aInput, THNGraphic::THNGraphicView aView)
-    {
-        graphic->SetGraphicInput(aInput);
-        graphic->ChangeView(aView);
-    }
-
     // The screws of the edges' group: every entity there that is no edge line.
     std::vector<app::testing::TDrawnFastener> screws() const
     {
