@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/tests/gui_fixture.h"
-#include "core/objectstore/store_locale.h"
+#include "app/tests/scoped_locale.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 #include "modules/frame/tests/fake_frame_module.h"
@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <optional>
+
 namespace modules::frame::testing {
 
 class ModuleForm : public app::testing::FrameTest
@@ -22,11 +24,8 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        savedLocale = QLocale();
-        // The user's locale, which the branding's formats take from the store (the fixture's
-        // message capture puts the store's back).
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        objectstore::SetStoreLocale(QLocale());
+        // The user's locale, which the branding's formats take from the store.
+        userLocale.emplace(app::testing::GermanLocale());
         FakeModule() = TFakeModuleData();
         project()->SetOnChange([this](std::int32_t aCode, bool aUser) {
             EXPECT_TRUE(aUser);
@@ -43,7 +42,7 @@ protected:
         form.reset();
         project()->SetOnChange({});
         FakeModule() = TFakeModuleData();
-        QLocale::setDefault(savedLocale);
+        userLocale.reset();
         FrameTest::TearDown();
     }
 
@@ -68,7 +67,7 @@ protected:
         return form->FormResult()->findChild<QLabel*>(QLatin1String(aName))->text();
     }
 
-    QLocale savedLocale;
+    std::optional<app::testing::ScopedUserLocale> userLocale;
     std::unique_ptr<TFakeModuleForm> form;
     QList<int> queued;
     bool dispatch = true;

@@ -4,7 +4,7 @@
 
 #include "app/frame/multiple_result_grid.h"
 #include "app/tests/gui_fixture.h"
-#include "core/objectstore/store_locale.h"
+#include "app/tests/scoped_locale.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/nail_list.h"
 #include "model/catalogue/screw.h"
@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <limits>
+#include <optional>
 
 namespace modules::frame {
 namespace {
@@ -29,11 +30,8 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        savedLocale = QLocale();
-        // The user's locale, which the branding's formats take from the store (the fixture's
-        // message capture puts the store's back).
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        objectstore::SetStoreLocale(QLocale());
+        // The user's locale, which the branding's formats take from the store.
+        userLocale.emplace(app::testing::GermanLocale());
         // A screw of the shipped catalogue with one of its articles.
         article = model::dmSkarvel->ScrewArticleList()->GetItem(0);
         ASSERT_NE(article, nullptr);
@@ -43,7 +41,7 @@ protected:
     void TearDown() override
     {
         panel.reset();
-        QLocale::setDefault(savedLocale);
+        userLocale.reset();
         FrameTest::TearDown();
     }
 
@@ -89,7 +87,7 @@ protected:
         return view;
     }
 
-    QLocale savedLocale;
+    std::optional<app::testing::ScopedUserLocale> userLocale;
     const model::TScrewArticle* article = nullptr;
     const model::TScrew* screw = nullptr;
     std::unique_ptr<TfrmModuleResult> panel;

@@ -10,7 +10,7 @@
 #include "app/platform/desktop.h"
 #include "app/tests/desktop_recorder.h"
 #include "app/tests/gui_fixture.h"
-#include "core/objectstore/store_locale.h"
+#include "app/tests/scoped_locale.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
@@ -36,6 +36,8 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <optional>
+
 namespace modules::frame {
 namespace {
 
@@ -56,9 +58,7 @@ protected:
         FrameTest::SetUp();
         model::TGetResources::CreateResClass(model::kLanguageGerman);
         // Numbers in the user's (German) locale, which the branding's formats take from the store.
-        savedLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        objectstore::SetStoreLocale(QLocale());
+        userLocale.emplace(app::testing::GermanLocale());
         project()->SetCurrentPosition(
             app::NewPosition(project()->Positions(), model::TSkarvelApplication::AK));
         position = dynamic_cast<model::TAKPosition*>(project()->CurrentPosition());
@@ -77,7 +77,7 @@ protected:
         ribbon.reset();
         project()->SetOnChange({});
         desktop.reset();
-        QLocale::setDefault(savedLocale);
+        userLocale.reset();
         if (ownBranding)
             app::dmBranding.reset();
         FrameTest::TearDown();
@@ -115,7 +115,7 @@ protected:
     QString choiceGuids() const { return choice()->Choice().Typ + ' ' + choice()->Choice().Laenge; }
 
     calc::testing::FixtureCatalogue catalogue;
-    QLocale savedLocale;
+    std::optional<app::testing::ScopedUserLocale> userLocale;
     bool ownBranding = false;
     model::TAKPosition* position = nullptr;
     std::unique_ptr<TfrmModuleRibbon> ribbon;
