@@ -144,6 +144,22 @@ model::TNail& FixtureCatalogue::addNail(const QString& aName)
     return n;
 }
 
+model::TNail& FixtureCatalogue::addConnectionNail(const QString& aName, model::TNailThreadType aThread,
+                                                  double d)
+{
+    model::TNail& n = addNail(aName);
+    n.SetThreadType(aThread);
+    n.SetDiameterThread(d);
+    n.SetDiameterHead(2.2 * d);
+    n.SetWithdrawal(2);
+    n.SetHeadPullThrough(6);
+    n.SetYieldMoment(10);
+    n.SetServiceClassType(nkl2);
+    n.SetSuitableALNail(true);
+    addArticle(n, 160, 100);
+    return n;
+}
+
 model::TNailArticle& FixtureCatalogue::addArticle(const model::TNail& aNail, double aLength,
                                                   double aThreadTip)
 {

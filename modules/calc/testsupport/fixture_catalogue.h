@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace model {
@@ -15,6 +16,7 @@ class TScrew;
 class TScrewArticle;
 class TNail;
 class TNailArticle;
+enum class TNailThreadType : std::uint8_t;
 } // namespace model
 
 namespace modules::calc::testing {
@@ -51,6 +53,9 @@ public:
     // threads of 100 at the tip and 60 below the head.
     model::TScrew& addDoubleThread(engineering::TFastenerHeadType aHead);
     model::TNail& addNail(const QString& aName);
+    // A nail type of thread aThread and diameter d suitable for the general connection: d_h 2.2 d,
+    // f_ax,k 2, f_head,k 6, M_y,k 10, service class 2; one article 160 long (thread 100).
+    model::TNail& addConnectionNail(const QString& aName, model::TNailThreadType aThread, double d);
     model::TNailArticle& addArticle(const model::TNail& aNail, double aLength, double aThreadTip);
 
     model::TTimber* c24 = nullptr;

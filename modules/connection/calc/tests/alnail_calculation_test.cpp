@@ -53,17 +53,7 @@ protected:
 
     model::TNail& addNail(const QString& aName, model::TNailThreadType aThread, double d)
     {
-        model::TNail& n = fx.addNail(aName);
-        n.SetThreadType(aThread);
-        n.SetDiameterThread(d);
-        n.SetDiameterHead(2.2 * d);
-        n.SetWithdrawal(2);
-        n.SetHeadPullThrough(6);
-        n.SetYieldMoment(10);
-        n.SetServiceClassType(engineering::nkl2);
-        n.SetSuitableALNail(true);
-        fx.addArticle(n, 160, 100);
-        return n;
+        return fx.addConnectionNail(aName, aThread, d);
     }
 
     calc::testing::FixtureCatalogue fx;

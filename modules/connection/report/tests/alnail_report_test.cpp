@@ -203,16 +203,7 @@ TEST_F(ALNailReportContent, InteractionOfSmoothNailsIsTheLinearSum)
     // Over the fixture catalogue with a smooth nail beside its ring nail: loads in X and Y, variable and
     // medium-term, so that the smooth nail may carry the axial load.
     calc::testing::FixtureCatalogue fx;
-    model::TNail& smooth = fx.addNail(QStringLiteral("SM"));
-    smooth.SetThreadType(model::TNailThreadType::Smooth);
-    smooth.SetDiameterThread(6);
-    smooth.SetDiameterHead(13);
-    smooth.SetWithdrawal(2);
-    smooth.SetHeadPullThrough(6);
-    smooth.SetYieldMoment(10);
-    smooth.SetServiceClassType(engineering::nkl2);
-    smooth.SetSuitableALNail(true);
-    fx.addArticle(smooth, 160, 100);
+    model::TNail& smooth = fx.addConnectionNail(QStringLiteral("SM"), model::TNailThreadType::Smooth, 6);
     model::TALCommonBelastung& b = position->Belastung();
     b.FStaendigeLastY = 0;
     b.FVeraenderlicheLastX = b.FVeraenderlicheLastY = 0.3;
