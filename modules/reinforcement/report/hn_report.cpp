@@ -2,9 +2,7 @@
 #include "modules/reinforcement/report/hn_report.h"
 
 #include "model/catalogue/screw.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "model/project/skarvel_project.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 #include "modules/reinforcement/graphics/hn_graphic.h"
 
@@ -30,9 +28,7 @@ THNReport::~THNReport() = default;
 
 void THNReport::ReportFillContent()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::THNPosition*>(project->CurrentPosition()) : nullptr;
+    auto* position = dynamic_cast<model::THNPosition*>(CurrentPosition());
     const model::hn::THNResult* r = position != nullptr ? position->CurrentResult() : nullptr;
     if (PipeData() == nullptr || r == nullptr)
         return;
@@ -41,10 +37,7 @@ void THNReport::ReportFillContent()
     // Only whole pairs carry: an odd count is reported, and ordered, as the screws of its pairs.
     const int pairs = r->AnzahlSchrauben / 2;
 
-    AddProjectInfo();
-    AddH1(Text(20000134));
-    if (r->Screw != nullptr && r->Article != nullptr)
-        AddProductInfoScrew(*r->Screw, *r->Article, 2 * pairs);
+    AddProduct(r->Screw, r->Article, 2 * pairs);
 
     // Members. The report's drawing keeps its 3D view: the pictures switch the input only.
     const auto member = [&](const auto& aMember) {
