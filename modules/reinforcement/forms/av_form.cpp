@@ -1,19 +1,14 @@
 // The main form of the support reinforcement module.
 #include "modules/reinforcement/forms/av_form.h"
 
-#include "model/dm_skarvel.h"
 #include "model/positions/reinforcement/av_position.h"
-#include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
-#include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 #include "modules/reinforcement/calc/av_calculation.h"
 #include "modules/reinforcement/forms/av_pages.h"
 #include "modules/reinforcement/forms/av_ribbon_form.h"
+#include "modules/reinforcement/forms/reinforcement_form.h"
 #include "modules/reinforcement/graphics/av_graphic.h"
 #include "modules/reinforcement/report/av_report.h"
-
-#include <stdexcept>
 
 namespace modules::reinforcement {
 
@@ -43,31 +38,13 @@ std::unique_ptr<frame::TModuleGraphic> TfrmAV::CreateGraphic(QWidget* aParent)
 
 std::unique_ptr<frame::TfrmModulePage> TfrmAV::CreatePage(frame::TInputPage aPage)
 {
-    std::unique_ptr<TfrmReinforcementPage> page;
-    switch (aPage) {
-    case frame::ipBauteile:
-        page = app::TfrmCustom::Create<TfrmAVBauteile>();
-        break;
-    case frame::ipBelastung:
-        page = app::TfrmCustom::Create<TfrmAVBelastung>();
-        break;
-    default:
-        page = app::TfrmCustom::Create<TfrmAVSchrauben>();
-        break;
-    }
-    page->SetGraphic(FAVGraphic);
-    return page;
+    return CreateReinforcementPage<TfrmAVBauteile, TfrmAVBelastung, TfrmAVSchrauben>(aPage, FAVGraphic);
 }
 
 std::unique_ptr<frame::TModuleCalculation> TfrmAV::CreateCalculation()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::TAVPosition*>(project->CurrentPosition()) : nullptr;
-    if (position == nullptr)
-        throw std::logic_error("the support reinforcement form needs a current support position");
-    return frame::MakeCalculation(std::make_unique<TAVCalculation>(
-        calc::Catalogue::of(*model::dmSkarvel), *position, project->ProgramOptions().Design()));
+    return CurrentPositionCalculation<TAVCalculation, model::TAVPosition>(
+        "the support reinforcement form needs a current support position");
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmAV::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

@@ -1,19 +1,14 @@
 // The main form of the main and secondary beam joint module.
 #include "modules/reinforcement/forms/hn_form.h"
 
-#include "model/dm_skarvel.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
-#include "modules/frame/module_calculation.h"
 #include "modules/frame/module_report.h"
 #include "modules/reinforcement/calc/hn_calculation.h"
 #include "modules/reinforcement/forms/hn_pages.h"
 #include "modules/reinforcement/forms/hn_ribbon_form.h"
+#include "modules/reinforcement/forms/reinforcement_form.h"
 #include "modules/reinforcement/graphics/hn_graphic.h"
 #include "modules/reinforcement/report/hn_report.h"
-
-#include <stdexcept>
 
 namespace modules::reinforcement {
 
@@ -45,31 +40,13 @@ std::unique_ptr<frame::TModuleGraphic> TfrmHN::CreateGraphic(QWidget* aParent)
 
 std::unique_ptr<frame::TfrmModulePage> TfrmHN::CreatePage(frame::TInputPage aPage)
 {
-    std::unique_ptr<TfrmReinforcementPage> page;
-    switch (aPage) {
-    case frame::ipBauteile:
-        page = app::TfrmCustom::Create<TfrmHNBauteile>();
-        break;
-    case frame::ipBelastung:
-        page = app::TfrmCustom::Create<TfrmHNBelastung>();
-        break;
-    default:
-        page = app::TfrmCustom::Create<TfrmHNSchrauben>();
-        break;
-    }
-    page->SetGraphic(FHNGraphic);
-    return page;
+    return CreateReinforcementPage<TfrmHNBauteile, TfrmHNBelastung, TfrmHNSchrauben>(aPage, FHNGraphic);
 }
 
 std::unique_ptr<frame::TModuleCalculation> TfrmHN::CreateCalculation()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    auto* position =
-        project != nullptr ? dynamic_cast<model::THNPosition*>(project->CurrentPosition()) : nullptr;
-    if (position == nullptr)
-        throw std::logic_error("the main and secondary beam form needs a current joint position");
-    return frame::MakeCalculation(std::make_unique<THNCalculation>(
-        calc::Catalogue::of(*model::dmSkarvel), *position, project->ProgramOptions().Design()));
+    return CurrentPositionCalculation<THNCalculation, model::THNPosition>(
+        "the main and secondary beam form needs a current joint position");
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmHN::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)
