@@ -10,7 +10,7 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..154; 0 where a number is not used.
+// Text id per message number 1..155; 0 where a number is not used.
 constexpr std::array<std::int32_t, 156> kMessageTextIds = [] {
     std::array<std::int32_t, 156> ids{};
     const std::int32_t pairs[][2] = {

@@ -5,6 +5,7 @@
 #include "app/frame/price_inquiry_form.h"
 #include "app/frame/price_inquiry_mail.h"
 #include "app/platform/desktop.h"
+#include "app/tests/desktop_recorder.h"
 #include "app/tests/gui_fixture.h"
 #include "engineering/timber/design_types.h"
 #include "model/dm_skarvel.h"
@@ -37,26 +38,9 @@ protected:
     {
         FrameTest::SetUp();
         model::TGetResources::CreateResClass(model::kLanguageGerman);
-        saved = DesktopHooks();
-        DesktopHooks().findExecutable = [this](const QString& aProgram) {
-            return xdgEmail && aProgram == u"xdg-email" ? QStringLiteral("/usr/bin/xdg-email") : QString();
-        };
-        DesktopHooks().startDetached = [this](const QString& aProgram, const QStringList& aArguments) {
-            started << (QStringList{aProgram} + aArguments);
-            return true;
-        };
-        DesktopHooks().openUrl = [this](const QUrl& aUrl) {
-            opened << aUrl;
-            return true;
-        };
         priceInquiryMailProject()->ProgramOptions().SetDesign(engineering::tcdEC_FR);
         priceInquiryMailProject()->SetFileName(QStringLiteral("/somewhere/Dach.vyx"));
         priceInquiryMailProject()->SetChanged(true);
-    }
-    void TearDown() override
-    {
-        DesktopHooks() = saved;
-        FrameTest::TearDown();
     }
 
     static QString attachment() { return PriceInquiryAttachmentFile(); }
@@ -70,18 +54,8 @@ protected:
         return (permissions & others) == 0 && permissions.testFlag(QFileDevice::ReadOwner) &&
                permissions.testFlag(QFileDevice::WriteOwner);
     }
-    // The value after an option of the recorded xdg-email call.
-    QString argument(const QString& aOption) const
-    {
-        const QStringList& call = started.value(0);
-        const qsizetype at = call.indexOf(aOption);
-        return at >= 0 && at + 1 < call.size() ? call[at + 1] : QString();
-    }
 
-    TDesktopHooks saved;
-    bool xdgEmail = true;
-    QList<QStringList> started;
-    QList<QUrl> opened;
+    testing::DesktopRecorder desktop;
 };
 
 TEST_F(PriceInquiry, TheMailGoesToTheDesignCodesRecipientWithSubjectAndTheMemoAsTyped)
@@ -94,16 +68,16 @@ TEST_F(PriceInquiry, TheMailGoesToTheDesignCodesRecipientWithSubjectAndTheMemoAs
     });
     EXPECT_TRUE(RunPriceInquiry(nullptr, {QStringLiteral("Zeile 1"), QString(), QStringLiteral("Zeile 3")}));
 
-    ASSERT_EQ(started.size(), 1);
-    EXPECT_EQ(started[0].front(), "/usr/bin/xdg-email");
-    EXPECT_EQ(argument(QStringLiteral("--subject")), "Preisanfrage Vyx engineering software");
-    EXPECT_EQ(argument(QStringLiteral("--body")), "Zeile 1\n\nZeile 3\nBitte bis Freitag.");
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_EQ(desktop.started[0].front(), "/usr/bin/xdg-email");
+    EXPECT_EQ(desktop.argument(QStringLiteral("--subject")), "Preisanfrage Vyx engineering software");
+    EXPECT_EQ(desktop.argument(QStringLiteral("--body")), "Zeile 1\n\nZeile 3\nBitte bis Freitag.");
     // The French sales office, not the general address.
-    EXPECT_EQ(started[0].back(), TdmBranding::GetPriceInquiryRecipient(engineering::tcdEC_FR));
-    EXPECT_NE(started[0].back(), TdmBranding::GetPriceInquiryRecipient(engineering::tcdEC_DE));
-    EXPECT_FALSE(started[0].contains(QStringLiteral("--attach")));
+    EXPECT_EQ(desktop.started[0].back(), TdmBranding::GetPriceInquiryRecipient(engineering::tcdEC_FR));
+    EXPECT_NE(desktop.started[0].back(), TdmBranding::GetPriceInquiryRecipient(engineering::tcdEC_DE));
+    EXPECT_FALSE(desktop.started[0].contains(QStringLiteral("--attach")));
     EXPECT_FALSE(QFileInfo::exists(attachment()));
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsItsNameAndChangedFlag)
@@ -111,7 +85,7 @@ TEST_F(PriceInquiry, WithTheAttachmentTheProjectIsSavedForTheUserAloneAndKeepsIt
     priceInquiryMailProject()->ProgramOptions().SetAttachement(true);
     ASSERT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("text")));
 
-    ASSERT_EQ(argument(QStringLiteral("--attach")), attachment());
+    ASSERT_EQ(desktop.argument(QStringLiteral("--attach")), attachment());
     EXPECT_EQ(QFileInfo(attachment()).fileName(), "Project.vyx");
     EXPECT_EQ(QFileInfo(attachment()).absolutePath() + '/',
               QDir::cleanPath(testing::TestHome()) + "/data/Vyx/");
@@ -137,19 +111,20 @@ TEST_F(PriceInquiry, AFailedSaveIsReportedAndOpensNoMail)
     EXPECT_EQ(answer->answered, 1);
     EXPECT_TRUE(answer->seenText.contains(QDir::toNativeSeparators(attachment())))
         << answer->seenText.toStdString();
-    EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(desktop.started.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(PriceInquiry, WithoutXdgEmailTheMailtoLinkGoesAndAMessageNamesTheFileToAttach)
 {
-    xdgEmail = false;
+    // xdg-email is not installed.
+    DesktopHooks().findExecutable = [](const QString&) { return QString(); };
     priceInquiryMailProject()->ProgramOptions().SetAttachement(true);
     const auto answer = testing::AnswerNextModal(QStringLiteral("OK"));
     EXPECT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("Sehr geehrte Damen und Herren,")));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].scheme(), "mailto");
-    EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened[0].scheme(), "mailto");
+    EXPECT_EQ(QUrlQuery(desktop.opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               "Preisanfrage Vyx engineering software");
     EXPECT_EQ(answer->answered, 1);
     EXPECT_TRUE(answer->seenText.contains(QDir::toNativeSeparators(attachment())));
@@ -158,7 +133,7 @@ TEST_F(PriceInquiry, WithoutXdgEmailTheMailtoLinkGoesAndAMessageNamesTheFileToAt
     // Without an attachment there is nothing to say.
     priceInquiryMailProject()->ProgramOptions().SetAttachement(false);
     EXPECT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("text")));
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(desktop.opened.size(), 2);
 }
 
 TEST_F(PriceInquiry, CancelInTheDialogSendsAndWritesNothing)
@@ -167,8 +142,8 @@ TEST_F(PriceInquiry, CancelInTheDialogSendsAndWritesNothing)
     testsupport::OnNextModal(
         [](QWidget* aDialog) { aDialog->findChild<QPushButton*>("btnCancel")->click(); });
     EXPECT_FALSE(RunPriceInquiry(nullptr, {QStringLiteral("Zeile")}));
-    EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(desktop.started.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(attachment()));
 }
 
