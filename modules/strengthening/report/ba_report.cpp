@@ -3,10 +3,9 @@
 
 #include "app/report/pipe_data_container.h"
 #include "model/catalogue/screw.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "model/project/skarvel_project.h"
 #include "model/skarvel_common_types_to_str.h"
+#include "modules/frame/page_layout.h"
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 #include "modules/strengthening/calc/ba_messages.h"
 #include "modules/strengthening/graphics/ba_graphic.h"
@@ -58,9 +57,7 @@ TBAReport::~TBAReport() = default;
 
 void TBAReport::ReportFillContent()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const auto* position =
-        project != nullptr ? dynamic_cast<const model::TBAPosition*>(project->CurrentPosition()) : nullptr;
+    const auto* position = frame::CurrentPositionAs<const model::TBAPosition>();
     const model::ba::TBAResult* r = position != nullptr ? position->CurrentResult() : nullptr;
     if (r == nullptr)
         throw std::runtime_error("The beam strengthening position has no current result.");
