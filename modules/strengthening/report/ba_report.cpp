@@ -6,6 +6,7 @@
 #include "model/positions/strengthening/ba_position.h"
 #include "model/skarvel_common_types_to_str.h"
 #include "modules/frame/page_layout.h"
+#include "modules/strengthening/calc/ba_chain.h"
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 #include "modules/strengthening/calc/ba_messages.h"
 #include "modules/strengthening/graphics/ba_graphic.h"
@@ -33,17 +34,6 @@ struct TBAReportLine
 QString baReportUtf(const char* aText)
 {
     return QString::fromUtf8(aText);
-}
-
-// The head bears on the reinforcing beam only with these heads, so only they have a head
-// pull-through proof.
-bool baReportHeadPullThrough(const model::TScrew* aScrew)
-{
-    if (aScrew == nullptr)
-        return false;
-    const engineering::TFastenerHeadType head = aScrew->HeadType();
-    return head == engineering::TFastenerHeadType::Countersunk ||
-           head == engineering::TFastenerHeadType::Wafer || head == engineering::TFastenerHeadType::Pan;
 }
 
 } // namespace
@@ -206,7 +196,7 @@ void TBAReport::AddNachweise(const model::ba::TBAResult& aResult)
     group(3, 20000377);
     AddNachweisDurchbiegung(aResult.FNachweise.FDurchbiegung);
     group(5, 20000379);
-    if (baReportHeadPullThrough(aResult.Screw))
+    if (aResult.Screw != nullptr && HeadBearsBA(aResult.Screw->HeadType()))
         group(6, 20000380);
     group(7, 20000378);
     group(8, 20000295);
