@@ -49,9 +49,6 @@ public:
     // within their utilisation.
     static bool AllProofsMet(const model::TFDPosition& aPosition);
 
-    TFDGraphic& Grafik() const { return *FGrafik; }
-    TFDAbstaendeGraphic& GrafikAbstaende() const { return *FGrafikAbstaende; }
-
 private:
     void AddGebaeude(const model::TFDPosition& aPosition);
     void AddGrafikGebaeude();
