@@ -4,7 +4,6 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
 #include "model/catalogue/screw.h"
-#include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/skarvel_common_types_to_str.h"
@@ -34,11 +33,6 @@ const QString cFdReportNmm = QStringLiteral("N/mm² ");
 // The dead loads the calculation takes: insulation, counter battens and the cladding as entered.
 constexpr std::int32_t cFdReportEigenlasten = 20001276;
 
-QString fdReportText(std::int32_t aId)
-{
-    return model::GetLanguageText(aId);
-}
-
 const model::TFDPosition& fdReportPosition()
 {
     const model::TFDPosition* position = frame::CurrentPositionAs<model::TFDPosition>();
@@ -57,11 +51,7 @@ TFDReport::TFDReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrint
       FGrafikAbstaende(std::make_unique<TFDAbstaendeGraphic>(aDrawParent2))
 {}
 
-TFDReport::~TFDReport()
-{
-    FGrafikAbstaende.reset();
-    FGrafik.reset();
-}
+TFDReport::~TFDReport() = default;
 
 void TFDReport::ReportFillContent()
 {
@@ -71,11 +61,11 @@ void TFDReport::ReportFillContent()
     const auto& schub = *position.CurrentResultSchub();
     const auto& sog = *position.CurrentResultSog();
     AddProjectInfo();
-    AddH1(fdReportText(20000134));
-    AddH2(fdReportText(20000381));
+    AddH1(Text(20000134));
+    AddH2(Text(20000381));
     if (schub.Screw != nullptr && schub.Article != nullptr)
         AddProductInfoScrew(*schub.Screw, *schub.Article, schub.AnzahlSchraubenGesamt);
-    AddH2(fdReportText(20000382));
+    AddH2(Text(20000382));
     if (sog.Screw != nullptr && sog.Article != nullptr)
         AddProductInfoScrew(*sog.Screw, *sog.Article, sog.AnzahlSchraubenGesamt);
     AddGebaeude(position);
@@ -98,26 +88,25 @@ void TFDReport::ReportFillContent()
 void TFDReport::AddGebaeude(const model::TFDPosition& aPosition)
 {
     const model::TFDGebaeude& g = aPosition.Gebaeude();
-    AddH1(fdReportText(20000138));
-    AddH2(fdReportText(20000190));
+    AddH1(Text(20000138));
+    AddH2(Text(20000190));
     OpenEingaben();
     const bool gableWidth = g.FGebaeude == engineering::gdPult || g.FGebaeude == engineering::gdSattel;
     EingabenRow(model::GebaeudeToStr(g.FGebaeude),
                 ReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
-                             {fdReportText(20000191), g.FLaenge, cFdReportM,
-                              fdReportText(gableWidth ? 20000192 : 20000193), g.FBreite, cFdReportM,
-                              fdReportText(20000194), g.FHoehe, cFdReportM}));
+                             {Text(20000191), g.FLaenge, cFdReportM, Text(gableWidth ? 20000192 : 20000193),
+                              g.FBreite, cFdReportM, Text(20000194), g.FHoehe, cFdReportM}));
     BlankRow();
     switch (g.FGebaeude) {
     case engineering::gdPult:
     case engineering::gdSattel:
         EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
-                                            {fdReportText(20000203), g.FNeigungTraufe, cFdReportDeg}));
+                                            {Text(20000203), g.FNeigungTraufe, cFdReportDeg}));
         break;
     case engineering::gdWalm:
         EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
-                                            {fdReportText(20000203), g.FNeigungTraufe, cFdReportDeg,
-                                             fdReportText(20000204), g.FNeigungWalm, cFdReportDeg}));
+                                            {Text(20000203), g.FNeigungTraufe, cFdReportDeg, Text(20000204),
+                                             g.FNeigungWalm, cFdReportDeg}));
         break;
     case engineering::gdFlach:
         break;
@@ -128,34 +117,32 @@ void TFDReport::AddBauteile(const model::TFDPosition& aPosition)
 {
     app::TPipeDataContainer* pipe = PipeData();
     pipe->OpenContainer();
-    AddH2(fdReportText(20000014));
+    AddH2(Text(20000014));
     OpenEingaben();
     const model::TFDPfosten& p = aPosition.Pfosten();
-    EingabenRow(fdReportText(20001015),
+    EingabenRow(Text(20001015),
                 ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
-                             {fdReportText(20000016), p.FHoehe, cFdReportMm, fdReportText(20000018),
-                              p.FBreite, cFdReportMm, fdReportText(20000021), p.FAbstand, cFdReportMm}));
-    EingabenRow(QString(),
-                ReportFormat(QStringLiteral("%s: %s"), {fdReportText(20000019), p.FFestigkeitsklasse}));
+                             {Text(20000016), p.FHoehe, cFdReportMm, Text(20000018), p.FBreite, cFdReportMm,
+                              Text(20000021), p.FAbstand, cFdReportMm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), p.FFestigkeitsklasse}));
     BlankRow();
-    EingabenRow(fdReportText(20000206),
-                ReportFormat(QStringLiteral("%s: %.0f %s"),
-                             {fdReportText(20000159), aPosition.Schalung().FDicke, cFdReportMm}));
+    EingabenRow(Text(20000206), ReportFormat(QStringLiteral("%s: %.0f %s"),
+                                             {Text(20000159), aPosition.Schalung().FDicke, cFdReportMm}));
     BlankRow();
     const model::TFDDaemmstoff& d = aPosition.Daemmstoff();
     QString name;
     if (!d.FHersteller.isEmpty())
-        name = ReportFormat(QStringLiteral("%s: %s"), {fdReportText(20000209), d.FHersteller});
+        name = ReportFormat(QStringLiteral("%s: %s"), {Text(20000209), d.FHersteller});
     if (!d.FBezeichnung.isEmpty())
         name += ReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
-                             {fdReportText(20000210), d.FBezeichnung});
-    EingabenRow(fdReportText(20000208), name);
-    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
-                                        {fdReportText(20000159), d.FDicke, cFdReportMm,
-                                         fdReportText(20000211), d.FDruckfestigkeit, cFdReportNmm,
-                                         fdReportText(20000213), d.FEModul, cFdReportNmm}));
+                             {Text(20000210), d.FBezeichnung});
+    EingabenRow(Text(20000208), name);
+    EingabenRow(QString(),
+                ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
+                             {Text(20000159), d.FDicke, cFdReportMm, Text(20000211), d.FDruckfestigkeit,
+                              cFdReportNmm, Text(20000213), d.FEModul, cFdReportNmm}));
     EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
-                                        {fdReportText(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
+                                        {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
     BlankRow();
     pipe->CloseContainer();
 }
@@ -164,73 +151,69 @@ void TFDReport::AddLattung(const model::TFDPosition& aPosition)
 {
     app::TPipeDataContainer* pipe = PipeData();
     pipe->OpenContainer();
-    AddH2(fdReportText(20000214));
+    AddH2(Text(20000214));
     OpenEingaben();
     const model::TFDKonterlattung& k = aPosition.Konterlattung();
-    EingabenRow(fdReportText(20000207), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
-                                                     {fdReportText(20000016), k.FHoehe, cFdReportMm,
-                                                      fdReportText(20000018), k.FBreite, cFdReportMm}));
-    EingabenRow(QString(),
-                ReportFormat(QStringLiteral("%s: %s"), {fdReportText(20000019), k.FFestigkeitsklasse}));
+    EingabenRow(Text(20000207), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                                             {Text(20000016), k.FHoehe, cFdReportMm, Text(20000018),
+                                              k.FBreite, cFdReportMm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), k.FFestigkeitsklasse}));
     BlankRow();
     const model::TFDTraglattung& t = aPosition.Traglattung();
-    EingabenRow(fdReportText(20001016),
+    EingabenRow(Text(20001016),
                 ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
-                             {fdReportText(20000016), t.FHoehe, cFdReportMm, fdReportText(20000018),
-                              t.FBreite, cFdReportMm, fdReportText(20000021), t.FAbstand, cFdReportMm}));
-    EingabenRow(QString(),
-                ReportFormat(QStringLiteral("%s: %s"), {fdReportText(20000019), t.FFestigkeitsklasse}));
+                             {Text(20000016), t.FHoehe, cFdReportMm, Text(20000018), t.FBreite, cFdReportMm,
+                              Text(20000021), t.FAbstand, cFdReportMm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), t.FFestigkeitsklasse}));
     pipe->CloseContainer();
 }
 
 void TFDReport::AddBelastung(const model::TFDPosition& aPosition)
 {
     const model::TISBelastung& b = aPosition.Belastung();
-    AddH2(fdReportText(20000024));
+    AddH2(Text(20000024));
     OpenEingaben();
-    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"),
-                                        {fdReportText(20000025), model::NKLToStr(engineering::nkl2)}));
-    EingabenRow(fdReportText(20001022),
-                ReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, cFdReportKn}));
+    EingabenRow(QString(),
+                ReportFormat(QStringLiteral("%s: %s"), {Text(20000025), model::NKLToStr(engineering::nkl2)}));
+    EingabenRow(Text(20001022), ReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, cFdReportKn}));
     BlankRow();
     const QString windZone = ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                          {b.FWindlast, cFdReportKn, fdReportText(20000239),
+                                          {b.FWindlast, cFdReportKn, Text(20000239),
                                            model::WindlastZoneToStr(b.FWindlastzone, engineering::tcdEC_DE)});
     switch (b.FLasteingabe) {
     case engineering::lePLZ:
         EingabenRow(QString(),
-                    ReportFormat(QStringLiteral("%s: %s (%s) "), {fdReportText(20000217), b.FPlz, b.FOrt}));
+                    ReportFormat(QStringLiteral("%s: %s (%s) "), {Text(20000217), b.FPlz, b.FOrt}));
         BlankRow();
-        EingabenRow(fdReportText(20000224), windZone);
+        EingabenRow(Text(20000224), windZone);
         BlankRow();
         break;
     case engineering::leZonen:
-        EingabenRow(fdReportText(20000224), windZone);
+        EingabenRow(Text(20000224), windZone);
         BlankRow();
         break;
     case engineering::leDirekt:
-        EingabenRow(fdReportText(20000224),
-                    ReportFormat(QStringLiteral("%.2f %s"), {b.FWindlast, cFdReportKn}));
+        EingabenRow(Text(20000224), ReportFormat(QStringLiteral("%.2f %s"), {b.FWindlast, cFdReportKn}));
         BlankRow();
         break;
     default:
         break;
     }
     BlankRow();
-    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
-                                        {fdReportText(20000243), b.FHoeheUeberNN, cFdReportM}));
+    EingabenRow(QString(),
+                ReportFormat(QStringLiteral("%s: %.0f %s"), {Text(20000243), b.FHoeheUeberNN, cFdReportM}));
     BlankRow();
     BlankRow();
 }
 
 void TFDReport::AddSchrauben(const model::TFDPosition& aPosition)
 {
-    AddH2(fdReportText(20000052));
+    AddH2(Text(20000052));
     OpenEingaben();
-    EingabenRow(fdReportText(20000381),
-                ReportFormat(QStringLiteral("%s %d %s"),
-                             {fdReportText(20000055), int(aPosition.Schrauben().FEinschraubwinkelSchub),
-                              cFdReportDeg}));
+    EingabenRow(
+        Text(20000381),
+        ReportFormat(QStringLiteral("%s %d %s"),
+                     {Text(20000055), int(aPosition.Schrauben().FEinschraubwinkelSchub), cFdReportDeg}));
     BlankRow();
 }
 
@@ -259,22 +242,20 @@ void TFDReport::AddAbstaende(const model::TFDPosition& aPosition)
     const auto& schub = *aPosition.CurrentResultSchub();
     const auto& sog = *aPosition.CurrentResultSog();
     pipe->OpenContainer();
-    AddH2(fdReportText(20000062));
-    pipe->AddModule(cFdReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Abstaende"));
-    for (const char* field : {"sr_Abstaende_1", "sr_Abstaende_2", "sr_Abstaende_3"})
-        pipe->AddField(QString::fromLatin1(field), app::TFieldDataType::dtText);
-    pipe->AddValues({fdReportText(20000062), fdReportText(20000694),
-                     ReportFormat(QStringLiteral("%.0f %s"), {sog.Abstand_min_a_E0, cFdReportMm})});
-    pipe->AddValues(
-        {QString(), fdReportText(20000695),
-         ReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, cFdReportMm})});
-    pipe->AddValues({QString()});
-    pipe->AddValues({QString(), ReportFormat(QStringLiteral("%s e1"), {fdReportText(20000697)})});
-    pipe->AddValues({QString(), SpacingLine(aPosition, schub)});
-    pipe->AddValues({QString()});
-    pipe->AddValues({QString(), ReportFormat(QStringLiteral("%s e2"), {fdReportText(20000698)})});
-    pipe->AddValues({QString(), SpacingLine(aPosition, sog)});
+    AddH2(Text(20000062));
+    AddRows(QStringLiteral("SubReport_Abstaende"),
+            {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
+             QStringLiteral("sr_Abstaende_3")},
+            {{Text(20000062), Text(20000694),
+              ReportFormat(QStringLiteral("%.0f %s"), {sog.Abstand_min_a_E0, cFdReportMm})},
+             {QString(), Text(20000695),
+              ReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, cFdReportMm})},
+             {QString()},
+             {QString(), ReportFormat(QStringLiteral("%s e1"), {Text(20000697)})},
+             {QString(), SpacingLine(aPosition, schub)},
+             {QString()},
+             {QString(), ReportFormat(QStringLiteral("%s e2"), {Text(20000698)})},
+             {QString(), SpacingLine(aPosition, sog)}});
     pipe->CloseContainer();
     AddSpacer_10();
 }
@@ -324,20 +305,15 @@ void TFDReport::AddGrafikAbstaende()
 
 // ---- verifications
 
-void TFDReport::Nachweis(const QString& aLabel, const QString& aFormula)
-{
-    AddNachweis(aLabel, aFormula);
-}
-
 void TFDReport::addResistance(bool aWithH1, std::int32_t aHeading, std::int32_t aText,
                               const QString& aGeneral, const QString& aValue)
 {
     app::TPipeDataContainer* pipe = PipeData();
     pipe->OpenContainer();
     if (aWithH1)
-        AddH1(fdReportText(20000285));
-    AddH2(fdReportText(aHeading));
-    Nachweis(fdReportText(aText), aGeneral);
+        AddH1(Text(20000285));
+    AddH2(Text(aHeading));
+    Nachweis(Text(aText), aGeneral);
     pipe->CloseContainer();
     Nachweis(QString(), aValue);
     AddSpacer_5();
@@ -345,11 +321,8 @@ void TFDReport::addResistance(bool aWithH1, std::int32_t aHeading, std::int32_t 
 
 void TFDReport::addAuslastung(std::int32_t aHeading, double aValue)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    pipe->OpenContainer();
-    AddH2(fdReportText(aHeading));
-    Nachweis(fdReportText(20000294), ReportFormat(QStringLiteral("η\\;\\;=\\;\\;%.2f\\;%%"), {aValue}));
-    pipe->CloseContainer();
+    AddSection(Text(aHeading), Text(20000294),
+               ReportFormat(QStringLiteral("η\\;\\;=\\;\\;%.2f\\;%%"), {aValue}));
     AddSpacer_5();
 }
 
@@ -415,19 +388,12 @@ void TFDReport::AddNachweise(const model::TFDPosition& aPosition)
     blocks(schub.FNachweise, schub.MaxAuslastungSchrauben, true);
     blocks(sog.FNachweise, sog.MaxAuslastungSchrauben, false);
 
-    app::TPipeDataContainer* pipe = PipeData();
-    pipe->OpenContainer();
-    AddH2(fdReportText(20000708));
-    Nachweis(fdReportText(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
-    pipe->CloseContainer();
+    AddSection(Text(20000708), Text(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
     addAreaLines(aPosition, schub.FNachweise.FPressungDaemmung.FAuslastung);
     AddSpacer_5();
 
-    pipe->OpenContainer();
-    AddH2(fdReportText(20000709));
-    Nachweis(fdReportText(20000710), QStringLiteral("η\\;\\;=\\;\\;(σ_{m,d}/f_{m,d})*100\\;%"));
-    pipe->CloseContainer();
-    Nachweis(fdReportText(20000711), QStringLiteral("η\\;\\;=\\;\\;(τ_{d}/f_{v,d})*100\\;%"));
+    AddSection(Text(20000709), Text(20000710), QStringLiteral("η\\;\\;=\\;\\;(σ_{m,d}/f_{m,d})*100\\;%"));
+    Nachweis(Text(20000711), QStringLiteral("η\\;\\;=\\;\\;(τ_{d}/f_{v,d})*100\\;%"));
     addAreaLines(aPosition, schub.FNachweise.FSpannungKl.FAuslastung);
     AddSpacer_5();
 }
@@ -455,7 +421,7 @@ void TFDReport::AddHinweise(const model::TFDPosition& aPosition)
     const auto& sog = *aPosition.CurrentResultSog();
     const QString dash = QStringLiteral("-");
     pipe->OpenContainer();
-    AddH1(fdReportText(20000304));
+    AddH1(Text(20000304));
     pipe->AddModule(cFdReportCommon);
     pipe->AddSubReport(QStringLiteral("SubReport_Hinweise"));
     pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), app::TFieldDataType::dtText);
@@ -463,18 +429,18 @@ void TFDReport::AddHinweise(const model::TFDPosition& aPosition)
     const QString schubGUID = schub.Screw != nullptr ? schub.Screw->GUID() : QString();
     const QString sogGUID = sog.Screw != nullptr ? sog.Screw->GUID() : QString();
     for (const QString& text :
-         {fdReportText(20001197), GetAssessmentText(schubGUID, sogGUID), GetStandardsMaterials(),
+         {Text(20001197), GetAssessmentText(schubGUID, sogGUID), GetStandardsMaterials(),
           GetStandardsBasis(engineering::tcdEC_DE), GetStandardsLoads(engineering::tcdEC_DE, false, true),
           GetStandardsTimber(engineering::tcdEC_DE)})
         pipe->AddValues({dash, text});
     pipe->CloseContainer();
-    pipe->AddValues({dash, fdReportText(20000712)});
-    pipe->AddValues({dash, fdReportText(cFdReportEigenlasten)});
+    pipe->AddValues({dash, Text(20000712)});
+    pipe->AddValues({dash, Text(cFdReportEigenlasten)});
     if (schub.FMessageList.HasMessage(calc::msgPilotHoleSchub))
-        pipe->AddValues({dash, fdReportText(20000075)});
+        pipe->AddValues({dash, Text(20000075)});
     if (sog.FMessageList.HasMessage(calc::msgPilotHoleSog))
-        pipe->AddValues({dash, fdReportText(20000076)});
-    pipe->AddValues({dash, fdReportText(20000800)});
+        pipe->AddValues({dash, Text(20000076)});
+    pipe->AddValues({dash, Text(20000800)});
 }
 
 } // namespace modules::facade

@@ -49,13 +49,6 @@ public:
     // within their utilisation.
     static bool AllProofsMet(const model::TFDPosition& aPosition);
 
-    TFDGraphic& Grafik() const { return *FGrafik; }
-    TFDAbstaendeGraphic& GrafikAbstaende() const { return *FGrafikAbstaende; }
-
-protected:
-    // One proof row: the caption and the formula, typeset.
-    virtual void Nachweis(const QString& aLabel, const QString& aFormula);
-
 private:
     void AddGebaeude(const model::TFDPosition& aPosition);
     void AddGrafikGebaeude();

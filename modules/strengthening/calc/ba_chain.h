@@ -1,8 +1,10 @@
 // The check chain of the beam strengthening calculation, in two halves: the geometry and layout of
 // the screws (steps 1 to 10) and the verifications of the composite beam and its screws (steps 11 to
-// 15). Used by TBACalculation; the inputs are read once per calculation.
+// 15). Used by TBACalculation; the inputs are read once per calculation. The report asks it which
+// heads have a head pull-through proof.
 #pragma once
 
+#include "engineering/timber/common_base_screw_types.h"
 #include "engineering/timber/design_types.h"
 #include "modules/calc/catalogue_adapter.h"
 
@@ -47,6 +49,10 @@ struct BAInputs
 
 // sin 45 degrees, as the sine of pi / 4: the screws' angle to the beam axis.
 double Sin45();
+
+// Heads that bear on the timber (countersunk, wafer, pan) hold the screw in the reinforcing beam
+// besides its thread: only they have a head pull-through proof.
+bool HeadBearsBA(engineering::TFastenerHeadType aHead);
 
 // Steps 1 to 10: precamber, pilot hole, member heights, lengths of the screw in both members,
 // penetration, screw length, least distances, rows across the width with the mounting dimension,

@@ -221,13 +221,6 @@ void verifyScrews(engineering::TNachweisSchraubenBalkenaufdoppelung& p, TBAResul
     TSkarvelCalculation::CalcNachweisZugfestigkeit(z);
 }
 
-// Heads that bear on the timber hold the screw in the reinforcing beam besides its thread.
-bool headBears(engineering::TFastenerHeadType aHead)
-{
-    return aHead == engineering::TFastenerHeadType::Countersunk ||
-           aHead == engineering::TFastenerHeadType::Wafer || aHead == engineering::TFastenerHeadType::Pan;
-}
-
 // Step 15 for the screws of one region at one time: the anchorage in the reinforcing beam (the
 // better of thread and head where the head bears), the thread in the existing beam and the steel.
 // The messages of the proofs that count become errors of the result.
@@ -259,6 +252,12 @@ double regionUtilisation(const engineering::TBereichBalkenaufdoppelung& b)
 
 } // namespace
 
+bool HeadBearsBA(engineering::TFastenerHeadType aHead)
+{
+    return aHead == engineering::TFastenerHeadType::Countersunk ||
+           aHead == engineering::TFastenerHeadType::Wafer || aHead == engineering::TFastenerHeadType::Pan;
+}
+
 void VerifyBA(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
 {
     model::ba::TNachweise& nw = r.FNachweise;
@@ -279,7 +278,7 @@ void VerifyBA(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
     // against the fixed 100 %; a utilisation that is not a number never passes.
     double holz = nw.FDurchbiegung.FMaxAuslastung;
     double schrauben = -std::numeric_limits<double>::infinity();
-    const bool bears = headBears(s.screw.head);
+    const bool bears = HeadBearsBA(s.screw.head);
     for (const engineering::TBereichBalkenaufdoppelung* b : regions) {
         holz = MaxUtilisation(holz, regionUtilisation(*b));
         schrauben = MaxUtilisation(schrauben, screwUtilisation(b->FSchrauben, bears, r.FMessageList));

@@ -3,10 +3,10 @@
 
 #include "app/report/pipe_data_container.h"
 #include "model/catalogue/screw.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "model/project/skarvel_project.h"
 #include "model/skarvel_common_types_to_str.h"
+#include "modules/frame/page_layout.h"
+#include "modules/strengthening/calc/ba_chain.h"
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 #include "modules/strengthening/calc/ba_messages.h"
 #include "modules/strengthening/graphics/ba_graphic.h"
@@ -36,17 +36,6 @@ QString baReportUtf(const char* aText)
     return QString::fromUtf8(aText);
 }
 
-// The head bears on the reinforcing beam only with these heads, so only they have a head
-// pull-through proof.
-bool baReportHeadPullThrough(const model::TScrew* aScrew)
-{
-    if (aScrew == nullptr)
-        return false;
-    const engineering::TFastenerHeadType head = aScrew->HeadType();
-    return head == engineering::TFastenerHeadType::Countersunk ||
-           head == engineering::TFastenerHeadType::Wafer || head == engineering::TFastenerHeadType::Pan;
-}
-
 } // namespace
 
 TBAReport::TBAReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL)
@@ -58,9 +47,7 @@ TBAReport::~TBAReport() = default;
 
 void TBAReport::ReportFillContent()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const auto* position =
-        project != nullptr ? dynamic_cast<const model::TBAPosition*>(project->CurrentPosition()) : nullptr;
+    const auto* position = frame::CurrentPositionAs<const model::TBAPosition>();
     const model::ba::TBAResult* r = position != nullptr ? position->CurrentResult() : nullptr;
     if (r == nullptr)
         throw std::runtime_error("The beam strengthening position has no current result.");
@@ -209,7 +196,7 @@ void TBAReport::AddNachweise(const model::ba::TBAResult& aResult)
     group(3, 20000377);
     AddNachweisDurchbiegung(aResult.FNachweise.FDurchbiegung);
     group(5, 20000379);
-    if (baReportHeadPullThrough(aResult.Screw))
+    if (aResult.Screw != nullptr && HeadBearsBA(aResult.Screw->HeadType()))
         group(6, 20000380);
     group(7, 20000378);
     group(8, 20000295);

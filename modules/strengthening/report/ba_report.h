@@ -35,8 +35,6 @@ public:
     // which the print path shows as a failed step.
     void ReportFillContent() override;
 
-    TBAGraphic& Grafik() const { return *FGrafik; }
-
 private:
     void AddEingabenBauteile(const model::TBAPosition& aPosition);
     void AddGrafikBauteile();

@@ -36,22 +36,7 @@ QString FDText(std::int32_t aId)
     return model::GetLanguageText(aId);
 }
 
-// A proof row as two text cells: the caption and the formula's markup.
-class TFDTextFormulaReport : public TFDReport
-{
-public:
-    using TFDReport::TFDReport;
-
-protected:
-    void Nachweis(const QString& aLabel, const QString& aFormula) override
-    {
-        app::TPipeDataContainer* pipe = PipeData();
-        pipe->AddSubReport(QStringLiteral("Common"), QStringLiteral("SubReport_Nachweise"));
-        pipe->AddField(QStringLiteral("sr_Nachweise_Bezeichnung"), app::TFieldDataType::dtText);
-        pipe->AddField(QStringLiteral("sr_Nachweise_Formel"), app::TFieldDataType::dtText);
-        pipe->AddValues({aLabel, aFormula});
-    }
-};
+using TFDTextFormulaReport = app::testing::TTextFormulaWriter<TFDReport>;
 
 // A designed position; the writer fills a binding of its own whose library does not exist (the tree
 // is built, never sent, and the pictures are left out).
