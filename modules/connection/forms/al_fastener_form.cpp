@@ -12,6 +12,7 @@
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/shared_folders.h"
+#include "modules/connection/calc/al_plates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -432,8 +433,7 @@ void TfrmALFastener::InitAbstaende()
         const model::al::TALAbstaende& r = *current->Abstaende;
         const model::TALCommonSeitenlaschen& plates = position->Seitenlaschen();
         const bool timber = plates.FMaterial == engineering::Timber;
-        const bool horizontal =
-            plates.FAnordnung == model::ans1Horizontal || plates.FAnordnung == model::ans2Horizontal;
+        const bool horizontal = ALHorizontal(plates);
         const engineering::TFastenerAlignment fasteners = position->Fastener().FAnordnung;
         // A caption row (the timber or the steel text), then its value in whole millimetres.
         const auto add = [this, timber](int aTimberText, int aSteelText, double aValue) {

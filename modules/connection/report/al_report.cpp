@@ -6,6 +6,7 @@
 #include "model/positions/connection/al_position.h"
 #include "model/project/skarvel_project.h"
 #include "modules/connection/calc/al_messages.h"
+#include "modules/connection/calc/al_plates.h"
 #include "modules/connection/graphics/al_graphic.h"
 
 #include <QString>
@@ -136,7 +137,7 @@ void TALReport::AddNotes(const model::TALPosition& aPosition, const model::al::T
     std::vector<QString> rows = {Text(20000307)};
     if (r.FMessageList.HasMessage(msgPilotHole))
         rows.push_back(Text(20000068));
-    if (Horizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
+    if (ALHorizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
         rows.push_back(Text(20000783));
     if (r.FMessageList.HasMessage(msgBlockScheren))
         rows.push_back(Text(20000793));

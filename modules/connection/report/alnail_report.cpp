@@ -6,6 +6,7 @@
 #include "model/positions/connection/al_position.h"
 #include "model/project/skarvel_project.h"
 #include "modules/connection/calc/al_messages.h"
+#include "modules/connection/calc/al_plates.h"
 #include "modules/connection/graphics/alnail_graphic.h"
 
 #include <QString>
@@ -103,7 +104,7 @@ void TALNailReport::AddNotes(const model::TALNailPosition& aPosition, const mode
 {
     const model::TALCommonBelastung& b = aPosition.Belastung();
     std::vector<QString> rows = {Text(20001048)};
-    if (Horizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
+    if (ALHorizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
         rows.push_back(Text(20000783));
     if (r.FMessageList.HasMessage(msgBlockScheren))
         rows.push_back(Text(20000793));
