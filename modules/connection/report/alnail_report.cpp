@@ -2,12 +2,11 @@
 #include "modules/connection/report/alnail_report.h"
 
 #include "model/catalogue/nail.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/calc/al_plates.h"
 #include "modules/connection/graphics/alnail_graphic.h"
+#include "modules/frame/page_layout.h"
 
 #include <QString>
 
@@ -29,9 +28,7 @@ TALNailGraphic& TALNailReport::Grafik() const
 
 void TALNailReport::ReportFillContent()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const auto* position =
-        project != nullptr ? dynamic_cast<model::TALNailPosition*>(project->CurrentPosition()) : nullptr;
+    const model::TALNailPosition* position = frame::CurrentPositionAs<model::TALNailPosition>();
     if (position == nullptr)
         throw std::runtime_error("The current position is not a general connection with nails.");
     const model::alnail::TALNailResult* result = position->CurrentResult();
