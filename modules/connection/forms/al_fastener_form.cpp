@@ -2,6 +2,7 @@
 #include "modules/connection/forms/al_fastener_form.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/graphics/skarvel_graphic.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
