@@ -59,7 +59,9 @@ model::TALCommonFastener* FastenerRecord()
     return position != nullptr ? &position->Fastener() : nullptr;
 }
 
-bool* FastenerFlag(int aTag)
+} // namespace
+
+bool* TALFastenerEditors::Flag(int aTag)
 {
     model::TALCommonFastener* f = FastenerRecord();
     if (f == nullptr)
@@ -83,8 +85,6 @@ bool* FastenerFlag(int aTag)
         return nullptr;
     }
 }
-
-} // namespace
 
 QPixmap ALFastenerPicture(const QString& aImagePng, const QSize& aSize, bool aNullWhenMissing)
 {
@@ -111,7 +111,7 @@ TALFastenerEditors::TALFastenerEditors() : TALEditors({}) {}
 void TALFastenerEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
 {
     TALEditors::InitCxCheckBoxProxy(aCheckBox, aTag);
-    if (const bool* flag = FastenerFlag(app::ControlTag(aCheckBox)))
+    if (const bool* flag = Flag(app::ControlTag(aCheckBox)))
         SilentCheck_Box(aCheckBox, *flag);
 }
 
@@ -272,7 +272,7 @@ void TALFastenerEditors::CheckBoxClick(QWidget* aSender)
 {
     TALEditors::CheckBoxClick(aSender);
     auto* check = qobject_cast<QCheckBox*>(aSender);
-    bool* flag = FastenerFlag(app::ControlTag(aSender));
+    bool* flag = Flag(app::ControlTag(aSender));
     if (check == nullptr || flag == nullptr || check->isChecked() == *flag)
         return;
     *flag = check->isChecked();

@@ -82,6 +82,10 @@ protected:
     void CheckBoxClick(QWidget* aSender) override;
     void CurrencyEditExit(QWidget* aSender) override;
 
+    // The fix flag, the minimum count or the model filter of a check-box tag in the current position;
+    // null for another tag or without a position.
+    static bool* Flag(int aTag);
+
     // One length of a fastener type: its length in mm and the article's GUID.
     struct TArticleItem
     {

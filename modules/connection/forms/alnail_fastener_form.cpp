@@ -116,17 +116,13 @@ void TALNailFastenerEditors::CheckBoxClick(QWidget* aSender)
         return;
     }
     app::TSkarvelEditors::CheckBoxClick(aSender);
-    model::TALCommonFastener& f = position->Fastener();
-    bool* flags[] = {&f.FFilterModelA, &f.FFilterModelB, &f.FFilterModelC, &f.FFilterModelD};
-    bool* flag = tag == tagFilterModelA   ? flags[0]
-                 : tag == tagFilterModelB ? flags[1]
-                 : tag == tagFilterModelC ? flags[2]
-                                          : flags[3];
+    const model::TALCommonFastener& f = position->Fastener();
+    bool* flag = Flag(tag);
     if (box->isChecked() == *flag)
         return;
     int offered = 0;
-    for (const bool* other : flags)
-        offered += *other ? 1 : 0;
+    for (const bool other : {f.FFilterModelA, f.FFilterModelB, f.FFilterModelC, f.FFilterModelD})
+        offered += other ? 1 : 0;
     // At least one model stays offered.
     if (!box->isChecked() && offered == 1)
         SilentCheck_Box(box, true);
