@@ -11,6 +11,7 @@
 #include "model/positions/connection/al_position.h"
 #include "model/positions/control_tags.h"
 #include "modules/connection/calc/alnail_calculation.h"
+#include "modules/connection/graphics/alnail_graphic.h"
 
 #include <QCheckBox>
 
@@ -175,13 +176,10 @@ void TfrmALNailFastener::NotifyChange(int aLastChangedItem)
     TfrmALFastener::NotifyChange(aLastChangedItem);
 }
 
-std::optional<TfrmALFastener::TCurrentAbstaende> TfrmALNailFastener::CurrentAbstaende() const
+TALFastenerField TfrmALNailFastener::CurrentField() const
 {
     const model::TALNailPosition* position = CurrentALNailPosition();
-    const model::alnail::TALNailResult* r = position != nullptr ? position->CurrentResult() : nullptr;
-    if (r == nullptr)
-        return std::nullopt;
-    return TCurrentAbstaende{r, r->NumberFasteners_n0Sl, r->NumberFasteners_n90Sl};
+    return position != nullptr ? ALFastenerField(*position) : TALFastenerField{};
 }
 
 } // namespace modules::connection

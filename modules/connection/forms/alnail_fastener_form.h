@@ -53,7 +53,7 @@ public:
     TALNailFastenerEditors& NailEditors() const;
 
 protected:
-    std::optional<TCurrentAbstaende> CurrentAbstaende() const override;
+    TALFastenerField CurrentField() const override;
 };
 
 } // namespace modules::connection
