@@ -146,13 +146,8 @@ TALNailFastenerEditors& TfrmALNailFastener::NailEditors() const
 
 void TfrmALNailFastener::Init()
 {
-    InitImages();
-    TfrmALFastener::Init();
-}
-
-void TfrmALNailFastener::InitImages()
-{
     NailEditors().InitImages();
+    TfrmALFastener::Init();
 }
 
 void TfrmALNailFastener::LoadResStrings()

@@ -48,7 +48,6 @@ public:
     void LoadResStrings() override;
     // 12 rebuilds the nail list and releases both fixes; then as with screws.
     void NotifyChange(int aLastChangedItem) override;
-    void InitImages();
 
     TALNailFastenerEditors& NailEditors() const;
 
