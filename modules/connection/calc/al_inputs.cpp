@@ -9,6 +9,7 @@
 #include "modules/calc/calc_messages.h"
 #include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_messages.h"
+#include "modules/connection/calc/al_plates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +72,8 @@ ALInputs ALInputs::read(const model::TALCommonPosition& aPosition, const calc::C
 
     const model::TALCommonSeitenlaschen& s = aPosition.Seitenlaschen();
     in.arrangement = s.FAnordnung;
-    in.horizontal = s.FAnordnung == model::ans1Horizontal || s.FAnordnung == model::ans2Horizontal;
-    in.twoPlates = s.FAnordnung == model::ans2Horizontal || s.FAnordnung == model::ans2Vertikal;
+    in.horizontal = ALHorizontal(s);
+    in.twoPlates = ALTwoPlates(s);
     in.steel = s.FMaterial == engineering::Steel;
     in.h_Sl = s.FHoehe;
     in.SlB = s.FBreite;

@@ -6,6 +6,7 @@
 #include "model/message_list.h"
 #include "model/positions/control_tags.h"
 #include "modules/connection/calc/al_messages.h"
+#include "modules/connection/calc/al_plates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,12 +51,6 @@ std::vector<TALEditors::TField> BelastungFields()
         BelastungFactor(tagTSBWVeraenderlicheLast,
                         [](P& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }),
     };
-}
-
-bool BelastungHorizontal(const model::TALCommonPosition& aPosition)
-{
-    const model::TAnordnungSeitenlaschen a = aPosition.Seitenlaschen().FAnordnung;
-    return a == model::ans1Horizontal || a == model::ans2Horizontal;
 }
 
 bool BelastungGermanDesign()
@@ -300,7 +295,7 @@ void TfrmALBelastung::UpdateVisibilities()
     const model::TALCommonPosition* position = CurrentALCommonPosition();
     if (position == nullptr)
         return;
-    const bool horizontal = BelastungHorizontal(*position);
+    const bool horizontal = ALHorizontal(position->Seitenlaschen());
     const model::TALCommonBelastung& loads = position->Belastung();
     for (const TDirectionRow& row : FDirectionRows) {
         const bool carried = row.alongX == horizontal;

@@ -2,6 +2,7 @@
 #include "modules/connection/forms/al_fastener_form.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/graphics/skarvel_graphic.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
@@ -12,6 +13,8 @@
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/shared_folders.h"
+#include "modules/connection/calc/al_plates.h"
+#include "modules/connection/graphics/al_graphic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +60,9 @@ model::TALCommonFastener* FastenerRecord()
     return position != nullptr ? &position->Fastener() : nullptr;
 }
 
-bool* FastenerFlag(int aTag)
+} // namespace
+
+bool* TALFastenerEditors::Flag(int aTag)
 {
     model::TALCommonFastener* f = FastenerRecord();
     if (f == nullptr)
@@ -81,8 +86,6 @@ bool* FastenerFlag(int aTag)
         return nullptr;
     }
 }
-
-} // namespace
 
 QPixmap ALFastenerPicture(const QString& aImagePng, const QSize& aSize, bool aNullWhenMissing)
 {
@@ -109,7 +112,7 @@ TALFastenerEditors::TALFastenerEditors() : TALEditors({}) {}
 void TALFastenerEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
 {
     TALEditors::InitCxCheckBoxProxy(aCheckBox, aTag);
-    if (const bool* flag = FastenerFlag(app::ControlTag(aCheckBox)))
+    if (const bool* flag = Flag(app::ControlTag(aCheckBox)))
         SilentCheck_Box(aCheckBox, *flag);
 }
 
@@ -270,7 +273,7 @@ void TALFastenerEditors::CheckBoxClick(QWidget* aSender)
 {
     TALEditors::CheckBoxClick(aSender);
     auto* check = qobject_cast<QCheckBox*>(aSender);
-    bool* flag = FastenerFlag(app::ControlTag(aSender));
+    bool* flag = Flag(app::ControlTag(aSender));
     if (check == nullptr || flag == nullptr || check->isChecked() == *flag)
         return;
     *flag = check->isChecked();
@@ -414,26 +417,22 @@ void TfrmALFastener::CadSelected(cad::TUniversalCADObject* aConstruction)
     }
 }
 
-std::optional<TfrmALFastener::TCurrentAbstaende> TfrmALFastener::CurrentAbstaende() const
+TALFastenerField TfrmALFastener::CurrentField() const
 {
     const model::TALPosition* position = CurrentALPosition();
-    const TALResult* r = position != nullptr ? position->CurrentResult() : nullptr;
-    if (r == nullptr)
-        return std::nullopt;
-    return TCurrentAbstaende{r, r->AnzahlSchrauben_n0Sl, r->AnzahlSchrauben_n90Sl};
+    return position != nullptr ? ALFastenerField(*position) : TALFastenerField{};
 }
 
 void TfrmALFastener::InitAbstaende()
 {
     FGrid->setRowCount(0);
     const model::TALCommonPosition* position = CurrentALCommonPosition();
-    const std::optional<TCurrentAbstaende> current = CurrentAbstaende();
-    if (position != nullptr && current.has_value()) {
-        const model::al::TALAbstaende& r = *current->Abstaende;
+    const TALFastenerField current = CurrentField();
+    if (position != nullptr && current.Spacings != nullptr) {
+        const model::al::TALAbstaende& r = *current.Spacings;
         const model::TALCommonSeitenlaschen& plates = position->Seitenlaschen();
         const bool timber = plates.FMaterial == engineering::Timber;
-        const bool horizontal =
-            plates.FAnordnung == model::ans1Horizontal || plates.FAnordnung == model::ans2Horizontal;
+        const bool horizontal = ALHorizontal(plates);
         const engineering::TFastenerAlignment fasteners = position->Fastener().FAnordnung;
         // A caption row (the timber or the steel text), then its value in whole millimetres.
         const auto add = [this, timber](int aTimberText, int aSteelText, double aValue) {
@@ -465,12 +464,12 @@ void TfrmALFastener::InitAbstaende()
                 const double first = slanted ? r.Montagemass_ml : r.Abstand_a_E0Sll;
                 const double last = slanted ? r.Montagemass_mr : r.Abstand_a_E0Slr;
                 add(kEdge0, kEdgeH, first);
-                if (current->n0 > 1)
+                if (current.N0 > 1)
                     add(kSpacing0, kSpacingH, r.Abstand_a_S0Sl);
                 if (last != first)
                     add(kEdge0, kEdgeH, last);
                 add(kEdge90, kEdgeV, r.Abstand_a_E90Slo);
-                if (current->n90 > 1)
+                if (current.N90 > 1)
                     add(kSpacing90, kSpacingV, r.Abstand_a_S90Sl);
                 if (r.Abstand_a_E90Slu != r.Abstand_a_E90Slo)
                     add(kEdge90, kEdgeV, r.Abstand_a_E90Slu);
@@ -478,12 +477,12 @@ void TfrmALFastener::InitAbstaende()
                 const double first = slanted ? r.Montagemass_mo : r.Abstand_a_E0Slo;
                 const double last = slanted ? r.Montagemass_mu : r.Abstand_a_E0Slu;
                 add(kEdge0, kEdgeV, first);
-                if (current->n0 > 1)
+                if (current.N0 > 1)
                     add(kSpacing0, kSpacingV, r.Abstand_a_S0Sl);
                 if (last != first)
                     add(kEdge0, kEdgeV, last);
                 add(kEdge90, kEdgeH, r.Abstand_a_E90Sll);
-                if (current->n90 > 1)
+                if (current.N90 > 1)
                     add(kSpacing90, kSpacingH, r.Abstand_a_S90Sl);
                 if (r.Abstand_a_E90Slr != r.Abstand_a_E90Sll)
                     add(kEdge90, kEdgeH, r.Abstand_a_E90Slr);

@@ -10,7 +10,6 @@
 #include <QSize>
 
 #include <cstdint>
-#include <optional>
 
 class QTableWidget;
 
@@ -18,11 +17,9 @@ namespace app {
 class TImageComboBox;
 }
 
-namespace model::al {
-struct TALAbstaende;
-}
-
 namespace modules::connection {
+
+struct TALFastenerField;
 
 // What the fastener pages of the two modules differ in beside their lists.
 struct TALFastenerValues
@@ -82,6 +79,10 @@ protected:
     void CheckBoxClick(QWidget* aSender) override;
     void CurrencyEditExit(QWidget* aSender) override;
 
+    // The fix flag, the minimum count or the model filter of a check-box tag in the current position;
+    // null for another tag or without a position.
+    static bool* Flag(int aTag);
+
     // One length of a fastener type: its length in mm and the article's GUID.
     struct TArticleItem
     {
@@ -106,7 +107,7 @@ public:
     // A click on a construction of the screws' dimensions (501, 503, 504, 507, 508, 510) clears the
     // drawing's highlight.
     void CadSelected(cad::TUniversalCADObject* aConstruction) override;
-    // The spacing grid from the current result (CurrentAbstaende): caption and value rows by the
+    // The spacing grid from the current result (CurrentField): caption and value rows by the
     // fastener and plate arrangement and the plates' material; empty without a current result.
     void InitAbstaende() override;
     // Type list and length fix only with the type fixed, the length list only with the length fixed,
@@ -123,15 +124,8 @@ protected:
     void BindRow(int aTag, QWidget* aInput) override;
     TALFastenerEditors& FastenerEditors() const;
 
-    // The distances of the current result with its numbers of fasteners along and across the
-    // plates' grain; empty without one.
-    struct TCurrentAbstaende
-    {
-        const model::al::TALAbstaende* Abstaende;
-        std::int32_t n0;
-        std::int32_t n90;
-    };
-    virtual std::optional<TCurrentAbstaende> CurrentAbstaende() const;
+    // The fastener field of the current position's current result; no spacings without one.
+    virtual TALFastenerField CurrentField() const;
 
 private:
     TALFastenerValues FValues;

@@ -1,6 +1,10 @@
 // What the main forms of both general connection modules share.
 #include "modules/connection/forms/al_form_support.h"
 
+#include "app/editors/skarvel_editors.h"
+#include "model/dm_skarvel.h"
+#include "model/project/skarvel_project.h"
+
 namespace modules::connection {
 
 std::unique_ptr<frame::TModuleGraphic> MakeALGraphic(std::unique_ptr<TALGraphicBase> aGraphic,
@@ -14,8 +18,7 @@ std::unique_ptr<frame::TModuleGraphic> MakeALGraphic(std::unique_ptr<TALGraphicB
 
 engineering::TTCD ALDesignCode()
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
     return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
 }
 

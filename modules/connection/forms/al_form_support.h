@@ -4,12 +4,11 @@
 
 #include "app/graphics/skarvel_graphic.h"
 #include "engineering/timber/design_types.h"
-#include "model/dm_skarvel.h"
-#include "model/project/skarvel_project.h"
 #include "modules/calc/catalogue.h"
 #include "modules/connection/forms/al_page.h"
 #include "modules/connection/graphics/al_graphic_base.h"
 #include "modules/frame/module_graphic.h"
+#include "modules/frame/page_layout.h"
 
 #include <memory>
 
@@ -45,8 +44,7 @@ std::unique_ptr<frame::TfrmModulePage> MakeALPage(frame::TInputPage aPage, app::
 // that a form never designs nothing (the registry opens a module's form only for its own position).
 template <class P> P& ALPositionOrStandIn(std::unique_ptr<P>& aStandIn)
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    if (auto* position = project != nullptr ? dynamic_cast<P*>(project->CurrentPosition()) : nullptr)
+    if (P* position = frame::CurrentPositionAs<P>())
         return *position;
     aStandIn = std::make_unique<P>();
     aStandIn->InitDefaultValues();

@@ -11,6 +11,7 @@
 #include "model/positions/connection/al_position.h"
 #include "model/positions/control_tags.h"
 #include "modules/connection/calc/alnail_calculation.h"
+#include "modules/connection/graphics/alnail_graphic.h"
 
 #include <QCheckBox>
 
@@ -116,17 +117,13 @@ void TALNailFastenerEditors::CheckBoxClick(QWidget* aSender)
         return;
     }
     app::TSkarvelEditors::CheckBoxClick(aSender);
-    model::TALCommonFastener& f = position->Fastener();
-    bool* flags[] = {&f.FFilterModelA, &f.FFilterModelB, &f.FFilterModelC, &f.FFilterModelD};
-    bool* flag = tag == tagFilterModelA   ? flags[0]
-                 : tag == tagFilterModelB ? flags[1]
-                 : tag == tagFilterModelC ? flags[2]
-                                          : flags[3];
+    const model::TALCommonFastener& f = position->Fastener();
+    bool* flag = Flag(tag);
     if (box->isChecked() == *flag)
         return;
     int offered = 0;
-    for (const bool* other : flags)
-        offered += *other ? 1 : 0;
+    for (const bool other : {f.FFilterModelA, f.FFilterModelB, f.FFilterModelC, f.FFilterModelD})
+        offered += other ? 1 : 0;
     // At least one model stays offered.
     if (!box->isChecked() && offered == 1)
         SilentCheck_Box(box, true);
@@ -149,13 +146,8 @@ TALNailFastenerEditors& TfrmALNailFastener::NailEditors() const
 
 void TfrmALNailFastener::Init()
 {
-    InitImages();
-    TfrmALFastener::Init();
-}
-
-void TfrmALNailFastener::InitImages()
-{
     NailEditors().InitImages();
+    TfrmALFastener::Init();
 }
 
 void TfrmALNailFastener::LoadResStrings()
@@ -179,13 +171,10 @@ void TfrmALNailFastener::NotifyChange(int aLastChangedItem)
     TfrmALFastener::NotifyChange(aLastChangedItem);
 }
 
-std::optional<TfrmALFastener::TCurrentAbstaende> TfrmALNailFastener::CurrentAbstaende() const
+TALFastenerField TfrmALNailFastener::CurrentField() const
 {
     const model::TALNailPosition* position = CurrentALNailPosition();
-    const model::alnail::TALNailResult* r = position != nullptr ? position->CurrentResult() : nullptr;
-    if (r == nullptr)
-        return std::nullopt;
-    return TCurrentAbstaende{r, r->NumberFasteners_n0Sl, r->NumberFasteners_n90Sl};
+    return position != nullptr ? ALFastenerField(*position) : TALFastenerField{};
 }
 
 } // namespace modules::connection

@@ -48,12 +48,11 @@ public:
     void LoadResStrings() override;
     // 12 rebuilds the nail list and releases both fixes; then as with screws.
     void NotifyChange(int aLastChangedItem) override;
-    void InitImages();
 
     TALNailFastenerEditors& NailEditors() const;
 
 protected:
-    std::optional<TCurrentAbstaende> CurrentAbstaende() const override;
+    TALFastenerField CurrentField() const override;
 };
 
 } // namespace modules::connection

@@ -5,6 +5,14 @@
 
 namespace modules::connection {
 
+TALFastenerField ALFastenerField(const model::TALPosition& aPosition)
+{
+    const model::al::TALResult* result = aPosition.CurrentResult();
+    if (result == nullptr)
+        return {};
+    return {result, result->AnzahlSchrauben_n0Sl, result->AnzahlSchrauben_n90Sl};
+}
+
 TALGraphic::TALGraphic(QWidget* aParent) : TALGraphicBase(aParent) {}
 
 TALGraphic::~TALGraphic() = default;
@@ -16,10 +24,7 @@ model::TALCommonPosition* TALGraphic::GetPosition() const
 
 TALFastenerField TALGraphic::CurrentField(const model::TALCommonPosition& aPosition) const
 {
-    const model::al::TALResult* result = static_cast<const model::TALPosition&>(aPosition).CurrentResult();
-    if (result == nullptr)
-        return {};
-    return {result, result->AnzahlSchrauben_n0Sl, result->AnzahlSchrauben_n90Sl};
+    return ALFastenerField(static_cast<const model::TALPosition&>(aPosition));
 }
 
 void TALGraphic::AddFastener(const model::TALCommonPosition& aPosition, const cad::TPoint3D& aHead,

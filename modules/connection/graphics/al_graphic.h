@@ -10,6 +10,9 @@ class TALPosition;
 
 namespace modules::connection {
 
+// The fastener field of the position's current result; no spacings without one.
+TALFastenerField ALFastenerField(const model::TALPosition& aPosition);
+
 // Draws a general connection position with screws; another position, or none, leaves the scene
 // empty.
 class TALGraphic : public TALGraphicBase

@@ -10,6 +10,7 @@
 #include "model/get_resources.h"
 #include "model/positions/connection/al_position.h"
 #include "model/positions/control_tags.h"
+#include "modules/connection/calc/al_plates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +18,6 @@
 namespace modules::connection {
 
 using cad::TPoint3D;
-
-namespace {
-
-bool ALHorizontal(model::TAnordnungSeitenlaschen aAnordnung)
-{
-    return aAnordnung == model::ans1Horizontal || aAnordnung == model::ans2Horizontal;
-}
-
-} // namespace
 
 TALGraphicBase::TALGraphicBase(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
@@ -38,12 +30,6 @@ void TALGraphicBase::ChangeView(TALGraphicView aView)
 {
     FGraphicView = aView;
     Rebuild_ResetView_ZoomAll();
-}
-
-bool TALGraphicBase::TwoPlates(const model::TALCommonPosition& aPosition) const
-{
-    const model::TAnordnungSeitenlaschen anordnung = aPosition.Seitenlaschen().FAnordnung;
-    return anordnung == model::ans2Horizontal || anordnung == model::ans2Vertikal;
 }
 
 void TALGraphicBase::SetupView()
@@ -161,8 +147,8 @@ void TALGraphicBase::BuildSeitenlaschenPoints(const model::TALCommonPosition& aP
         for (int i = 0; i < 4; ++i)
             aList.Add(aList[i] - TPoint3D{0, 0, aLength});
     };
-    const bool two = TwoPlates(aPosition);
-    if (ALHorizontal(sl.FAnordnung)) {
+    const bool two = ALTwoPlates(aPosition.Seitenlaschen());
+    if (ALHorizontal(sl)) {
         const double l = sl.FAbstandLinks * s;
         const double r = sl.FAbstandRechts * s;
         box(FplSeitenlaschenLinks, -l, r, -h - t, -h, b / 2, b);
@@ -181,7 +167,7 @@ void TALGraphicBase::AddEdges(const model::TALCommonPosition& aPosition)
 {
     BeginGroup(QStringLiteral("Raender"), false);
     std::vector<const cad::TPoint3DList*> boxes = {&FplTraeger, &FplSeitenlaschenLinks};
-    if (TwoPlates(aPosition))
+    if (ALTwoPlates(aPosition.Seitenlaschen()))
         boxes.push_back(&FplSeitenlaschenRechts);
     for (const cad::TPoint3DList* box : boxes)
         AddBoxEdges(*box);
@@ -244,13 +230,13 @@ void TALGraphicBase::AddSeitenlaschenFaces(const model::TALCommonPosition& aPosi
 {
     BeginGroup(QStringLiteral("Seitenlaschen"), false);
     const model::TALCommonSeitenlaschen& sl = aPosition.Seitenlaschen();
-    const bool horizontal = ALHorizontal(sl.FAnordnung);
+    const bool horizontal = ALHorizontal(sl);
     // Horizontal timber plates show their grain across the beam, vertical ones along it.
     const QString material = sl.FMaterial == engineering::Steel ? QStringLiteral("Stahl")
                              : horizontal                       ? QStringLiteral("HolzHorizontal")
                                                                 : QStringLiteral("HolzVertikal");
     AddBoxFaces(FplSeitenlaschenLinks, true, horizontal, material);
-    if (TwoPlates(aPosition))
+    if (ALTwoPlates(aPosition.Seitenlaschen()))
         AddBoxFaces(FplSeitenlaschenRechts, true, horizontal, material);
 }
 

@@ -94,8 +94,6 @@ protected:
     virtual bool InclinationDrawn(int aAngle) const { return aAngle > 0 && aAngle < 180; }
 
 private:
-    bool TwoPlates(const model::TALCommonPosition& aPosition) const;
-
     void ComputeScale(const model::TALCommonPosition& aPosition);
     void BuildTraegerPoints(const model::TALCommonPosition& aPosition);
     void BuildSeitenlaschenPoints(const model::TALCommonPosition& aPosition);

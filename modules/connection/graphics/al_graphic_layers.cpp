@@ -6,6 +6,7 @@
 #include "core/objectstore/store_locale.h"
 #include "model/positions/connection/al_position.h"
 #include "model/positions/control_tags.h"
+#include "modules/connection/calc/al_plates.h"
 
 #include <QString>
 
@@ -18,18 +19,6 @@ namespace modules::connection {
 using cad::TPoint3D;
 
 namespace {
-
-bool ALLayersHorizontal(const model::TALCommonPosition& aPosition)
-{
-    const model::TAnordnungSeitenlaschen anordnung = aPosition.Seitenlaschen().FAnordnung;
-    return anordnung == model::ans1Horizontal || anordnung == model::ans2Horizontal;
-}
-
-bool ALLayersTwoPlates(const model::TALCommonPosition& aPosition)
-{
-    const model::TAnordnungSeitenlaschen anordnung = aPosition.Seitenlaschen().FAnordnung;
-    return anordnung == model::ans2Horizontal || anordnung == model::ans2Vertikal;
-}
 
 // Straight and inclined fasteners are laid out; crossed ones are not drawn.
 bool ALLayersDrawn(const model::TALCommonPosition& aPosition)
@@ -66,7 +55,7 @@ void TALGraphicBase::AddFasteners(const model::TALCommonPosition& aPosition, con
     const double s = Scale();
     const double t = aPosition.Seitenlaschen().FHoehe * s;
     const double b = aPosition.Seitenlaschen().FBreite * s;
-    const bool horizontal = ALLayersHorizontal(aPosition);
+    const bool horizontal = ALHorizontal(aPosition.Seitenlaschen());
     const double w = aPosition.Fastener().FWinkel * std::numbers::pi / 180;
     // A straight head stands half a millimetre off the face where the face is seen at an angle.
     const double lift = !inclined && FGraphicView != gv2DVorn ? 0.5 * s : 0;
@@ -105,7 +94,7 @@ void TALGraphicBase::AddFasteners(const model::TALCommonPosition& aPosition, con
             }
     };
     plate(FplFastenersLeft, false);
-    if (ALLayersTwoPlates(aPosition))
+    if (ALTwoPlates(aPosition.Seitenlaschen()))
         plate(FplFastenersRight, true);
 }
 
@@ -129,7 +118,7 @@ void TALGraphicBase::AddMemberDimensions(const model::TALCommonPosition& aPositi
     const bool v3D = FGraphicView == gv3D;
     const bool front = FGraphicView == gv2DVorn;
     const bool side = FGraphicView == gv2DSeite;
-    const bool two = ALLayersTwoPlates(aPosition);
+    const bool two = ALTwoPlates(aPosition.Seitenlaschen());
     const auto dimension = [this](int aId, const TPoint3D& aFrom, const TPoint3D& aTo, const TPoint3D& aSide,
                                   double aValue, int aAttachment, double aLevel) {
         AddDimensionConstruction(aId, aFrom, aTo, aSide, ALLayersMm(aValue), aAttachment, aLevel, 0, 1, true);
@@ -149,7 +138,7 @@ void TALGraphicBase::AddMemberDimensions(const model::TALCommonPosition& aPositi
                   two ? R[6].y : T[7].y);
     }
 
-    if (ALLayersHorizontal(aPosition)) {
+    if (ALHorizontal(aPosition.Seitenlaschen())) {
         if (!side) {
             dimension(tagSeitenlaschenHoehe, L[0], L[3], cPlusZ, sl.FHoehe, 8, 0);
             dimension(tagSeitenlaschenBreite, L[0], L[4], cMinusY, sl.FBreite, 6, 0);
@@ -196,7 +185,7 @@ void TALGraphicBase::AddSpacingDimensions(const model::TALCommonPosition& aPosit
     const auto dz = [s](double aValue) { return TPoint3D{0, 0, aValue * s}; };
     const auto dx = [s](double aValue) { return TPoint3D{aValue * s, 0, 0}; };
 
-    if (ALLayersHorizontal(aPosition)) {
+    if (ALHorizontal(aPosition.Seitenlaschen())) {
         alongZ(507, L[1], L[1] - dz(a.Abstand_a_E90Slo), a.Abstand_a_E90Slo, 1);
         if (aField.N90 >= 2)
             alongZ(508, L[1] - dz(a.Abstand_a_E90Slo), L[5] + dz(a.Abstand_a_E90Slu), a.Abstand_a_S90Sl,
@@ -235,8 +224,8 @@ void TALGraphicBase::AddLoads(const model::TALCommonPosition& aPosition)
     const double s = Scale();
     const TPoint3D cL = FplFastenersLeft.GetCenter();
     const TPoint3D cR = FplFastenersRight.GetCenter();
-    const bool two = ALLayersTwoPlates(aPosition);
-    const bool horizontal = ALLayersHorizontal(aPosition);
+    const bool two = ALTwoPlates(aPosition.Seitenlaschen());
+    const bool horizontal = ALHorizontal(aPosition.Seitenlaschen());
     const bool drawn = ALLayersDrawn(aPosition);
     const bool v3D = FGraphicView == gv3D;
     const model::TALCommonBelastung& last = aPosition.Belastung();

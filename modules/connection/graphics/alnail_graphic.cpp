@@ -5,6 +5,14 @@
 
 namespace modules::connection {
 
+TALFastenerField ALFastenerField(const model::TALNailPosition& aPosition)
+{
+    const model::alnail::TALNailResult* result = aPosition.CurrentResult();
+    if (result == nullptr)
+        return {};
+    return {result, result->NumberFasteners_n0Sl, result->NumberFasteners_n90Sl};
+}
+
 TALNailGraphic::TALNailGraphic(QWidget* aParent) : TALGraphicBase(aParent) {}
 
 TALNailGraphic::~TALNailGraphic() = default;
@@ -16,11 +24,7 @@ model::TALCommonPosition* TALNailGraphic::GetPosition() const
 
 TALFastenerField TALNailGraphic::CurrentField(const model::TALCommonPosition& aPosition) const
 {
-    const model::alnail::TALNailResult* result =
-        static_cast<const model::TALNailPosition&>(aPosition).CurrentResult();
-    if (result == nullptr)
-        return {};
-    return {result, result->NumberFasteners_n0Sl, result->NumberFasteners_n90Sl};
+    return ALFastenerField(static_cast<const model::TALNailPosition&>(aPosition));
 }
 
 void TALNailGraphic::AddFastener(const model::TALCommonPosition& aPosition, const cad::TPoint3D& aHead,

@@ -4,7 +4,14 @@
 
 #include "modules/connection/graphics/al_graphic_base.h"
 
+namespace model {
+class TALNailPosition;
+}
+
 namespace modules::connection {
+
+// The fastener field of the position's current result; no spacings without one.
+TALFastenerField ALFastenerField(const model::TALNailPosition& aPosition);
 
 // Draws a general connection position with nails; another position, or none, leaves the scene
 // empty.

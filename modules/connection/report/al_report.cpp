@@ -2,11 +2,11 @@
 #include "modules/connection/report/al_report.h"
 
 #include "model/catalogue/screw.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
 #include "modules/connection/calc/al_messages.h"
+#include "modules/connection/calc/al_plates.h"
 #include "modules/connection/graphics/al_graphic.h"
+#include "modules/frame/page_layout.h"
 
 #include <QString>
 
@@ -28,9 +28,7 @@ TALGraphic& TALReport::Grafik() const
 
 void TALReport::ReportFillContent()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const auto* position =
-        project != nullptr ? dynamic_cast<model::TALPosition*>(project->CurrentPosition()) : nullptr;
+    const model::TALPosition* position = frame::CurrentPositionAs<model::TALPosition>();
     if (position == nullptr)
         throw std::runtime_error("The current position is not a general connection with screws.");
     const model::al::TALResult* result = position->CurrentResult();
@@ -136,7 +134,7 @@ void TALReport::AddNotes(const model::TALPosition& aPosition, const model::al::T
     std::vector<QString> rows = {Text(20000307)};
     if (r.FMessageList.HasMessage(msgPilotHole))
         rows.push_back(Text(20000068));
-    if (Horizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
+    if (ALHorizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
         rows.push_back(Text(20000783));
     if (r.FMessageList.HasMessage(msgBlockScheren))
         rows.push_back(Text(20000793));

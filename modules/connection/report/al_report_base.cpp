@@ -5,6 +5,7 @@
 #include "app/report/value_line_format.h"
 #include "model/positions/connection/al_position.h"
 #include "model/skarvel_common_types_to_str.h"
+#include "modules/connection/calc/al_plates.h"
 #include "modules/connection/graphics/al_graphic_base.h"
 
 #include <QStringList>
@@ -63,11 +64,6 @@ QString TALReportBase::Line(const char* aPattern, const QList<double>& aValues)
     return app::FormatValueLine(QString::fromUtf8(aPattern), aValues);
 }
 
-bool TALReportBase::Horizontal(const model::TALCommonSeitenlaschen& aPlates)
-{
-    return aPlates.FAnordnung == model::ans1Horizontal || aPlates.FAnordnung == model::ans2Horizontal;
-}
-
 void TALReportBase::AddBauteile(const model::TALCommonPosition& aPosition, bool aSplitProne)
 {
     const model::TALCommonTraeger& tr = aPosition.Traeger();
@@ -82,7 +78,7 @@ void TALReportBase::AddBauteile(const model::TALCommonPosition& aPosition, bool 
         {QString(), ALReportBaseStrengthClass(tr.FFestigkeitsklasse, aSplitProne && tr.FSpaltgefaehrdet)},
         {QString()},
     };
-    if (Horizontal(sl))
+    if (ALHorizontal(sl))
         rows.push_back(
             {Text(20000733), ALReportBaseParts({{20000016, ALReportBaseLength(sl.FHoehe)},
                                                 {20000018, ALReportBaseLength(sl.FBreite)},
@@ -105,7 +101,7 @@ void TALReportBase::AddBauteile(const model::TALCommonPosition& aPosition, bool 
 void TALReportBase::AddBelastung(const model::TALCommonPosition& aPosition)
 {
     const model::TALCommonBelastung& b = aPosition.Belastung();
-    const bool horizontal = Horizontal(aPosition.Seitenlaschen());
+    const bool horizontal = ALHorizontal(aPosition.Seitenlaschen());
     // The two components the arrangement carries: X and Y on horizontal, Y and Z on vertical plates.
     const auto loads = [horizontal](double x, double y, double z) {
         return horizontal
@@ -134,7 +130,7 @@ void TALReportBase::AddWinkel(std::int32_t aLabel, std::int32_t aAngleText, std:
 void TALReportBase::AddAbstaende(const model::TALCommonPosition& aPosition, const model::al::TALAbstaende& r,
                                  std::int32_t aN0, std::int32_t aN90, TSpacingTexts aTexts, bool aListed)
 {
-    const bool horizontal = Horizontal(aPosition.Seitenlaschen());
+    const bool horizontal = ALHorizontal(aPosition.Seitenlaschen());
     const bool steel = aPosition.Seitenlaschen().FMaterial == engineering::Steel;
     const bool inclined = aPosition.Fastener().FAnordnung == engineering::saGeneigt;
     // Along the plates first (end distance, spacing, other end), then across them. Steel plates

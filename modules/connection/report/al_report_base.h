@@ -13,7 +13,6 @@
 
 namespace model {
 class TALCommonPosition;
-class TALCommonSeitenlaschen;
 namespace al {
 struct TALAbstaende;
 struct TBemessungslasten;
@@ -37,8 +36,6 @@ protected:
     // A pattern of the report (UTF-8, typeset markup or plain) filled with numbers in the program's
     // number format.
     static QString Line(const char* aPattern, const QList<double>& aValues);
-    // Horizontal plates (one or two) lie below the beam; vertical ones beside it.
-    static bool Horizontal(const model::TALCommonSeitenlaschen& aPlates);
 
     // The headings "Entries" and "Members" and the beam's and plates' rows; aSplitProne adds the
     // note on timber prone to splitting to the strength classes of the members that are.

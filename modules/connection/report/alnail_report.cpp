@@ -2,11 +2,11 @@
 #include "modules/connection/report/alnail_report.h"
 
 #include "model/catalogue/nail.h"
-#include "model/dm_skarvel.h"
 #include "model/positions/connection/al_position.h"
-#include "model/project/skarvel_project.h"
 #include "modules/connection/calc/al_messages.h"
+#include "modules/connection/calc/al_plates.h"
 #include "modules/connection/graphics/alnail_graphic.h"
+#include "modules/frame/page_layout.h"
 
 #include <QString>
 
@@ -28,9 +28,7 @@ TALNailGraphic& TALNailReport::Grafik() const
 
 void TALNailReport::ReportFillContent()
 {
-    model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const auto* position =
-        project != nullptr ? dynamic_cast<model::TALNailPosition*>(project->CurrentPosition()) : nullptr;
+    const model::TALNailPosition* position = frame::CurrentPositionAs<model::TALNailPosition>();
     if (position == nullptr)
         throw std::runtime_error("The current position is not a general connection with nails.");
     const model::alnail::TALNailResult* result = position->CurrentResult();
@@ -103,7 +101,7 @@ void TALNailReport::AddNotes(const model::TALNailPosition& aPosition, const mode
 {
     const model::TALCommonBelastung& b = aPosition.Belastung();
     std::vector<QString> rows = {Text(20001048)};
-    if (Horizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
+    if (ALHorizontal(aPosition.Seitenlaschen()) && (b.FStaendigeLastX > 0 || b.FVeraenderlicheLastX > 0))
         rows.push_back(Text(20000783));
     if (r.FMessageList.HasMessage(msgBlockScheren))
         rows.push_back(Text(20000793));
