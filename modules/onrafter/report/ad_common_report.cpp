@@ -18,8 +18,6 @@ namespace {
 using engineering::TTCD;
 using frame::ReportFormat;
 
-const QString cADReportCommon = QStringLiteral("Common");
-
 // The roof areas a roof form has: four on a gable roof, six on every other.
 int adReportAreaCount(engineering::TGebaeude aRoof)
 {
@@ -369,20 +367,19 @@ void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, st
     const engineering::TGebaeude roof = aPosition.Gebaeude().FGebaeude;
     pipe->OpenContainer();
     AddH2(Text(20000062));
-    pipe->AddModule(cADReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Abstaende"));
-    for (const char* field : {"sr_Abstaende_1", "sr_Abstaende_2", "sr_Abstaende_3"})
-        pipe->AddField(QString::fromLatin1(field), app::TFieldDataType::dtText);
-    pipe->AddValues({Text(20000062), Text(aEndDistanceText),
-                     ReportFormat(QStringLiteral("%.0f %s"), {aSog.Abstand_min_a_E0, mm})});
-    pipe->AddValues({QString(), Text(20000695),
-                     ReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, mm})});
-    pipe->AddValues({QString()});
-    pipe->AddValues({QString(), ReportFormat(QStringLiteral("%s e1"), {Text(aSchubHeading)})});
-    pipe->AddValues({QString(), adReportSpacings(*aSchub.e, roof)});
-    pipe->AddValues({QString()});
-    pipe->AddValues({QString(), ReportFormat(QStringLiteral("%s e2"), {Text(aSogHeading)})});
-    pipe->AddValues({QString(), adReportSpacings(*aSog.e, roof)});
+    AddRows(QStringLiteral("SubReport_Abstaende"),
+            {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
+             QStringLiteral("sr_Abstaende_3")},
+            {{Text(20000062), Text(aEndDistanceText),
+              ReportFormat(QStringLiteral("%.0f %s"), {aSog.Abstand_min_a_E0, mm})},
+             {QString(), Text(20000695),
+              ReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, mm})},
+             {QString()},
+             {QString(), ReportFormat(QStringLiteral("%s e1"), {Text(aSchubHeading)})},
+             {QString(), adReportSpacings(*aSchub.e, roof)},
+             {QString()},
+             {QString(), ReportFormat(QStringLiteral("%s e2"), {Text(aSogHeading)})},
+             {QString(), adReportSpacings(*aSog.e, roof)}});
     pipe->CloseContainer();
     AddSpacer_10();
 }
@@ -584,15 +581,16 @@ void TADCommonReport::AddHinweise(const QString& aAssessment, TTCD aDesign, cons
     const QString dash = QStringLiteral("-");
     pipe->OpenContainer();
     AddH1(Text(20000304));
-    pipe->AddModule(cADReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Hinweise"));
-    pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), app::TFieldDataType::dtText);
-    pipe->AddField(QStringLiteral("sr_Hinweise_Text"), app::TFieldDataType::dtText);
-    for (const QString& text :
-         {Text(20001197), aAssessment, GetStandardsMaterials(), GetStandardsBasis(aDesign),
-          GetStandardsLoads(aDesign, true, true), GetStandardsTimber(aDesign)})
-        pipe->AddValues({dash, text});
+    AddRows(QStringLiteral("SubReport_Hinweise"),
+            {QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), QStringLiteral("sr_Hinweise_Text")},
+            {{dash, Text(20001197)},
+             {dash, aAssessment},
+             {dash, GetStandardsMaterials()},
+             {dash, GetStandardsBasis(aDesign)},
+             {dash, GetStandardsLoads(aDesign, true, true)},
+             {dash, GetStandardsTimber(aDesign)}});
     pipe->CloseContainer();
+    // The later rows continue the same sub-report, after the standards kept together.
     for (const QString& text : aLaterRows)
         pipe->AddValues({dash, text});
     if (!aAllProofsMet) {
