@@ -19,8 +19,7 @@ namespace modules::frame {
 // The program's design code; tcdEC_DE without a project.
 inline engineering::TTCD ProgramDesignCode()
 {
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
     return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
 }
 

@@ -22,10 +22,10 @@
 
 namespace modules::frame {
 
+// The project's current position when it is the module's.
 template <class TPosition> TPosition* PairPosition()
 {
-    model::TSkarvelProject* project = (model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr);
-    return project != nullptr ? dynamic_cast<TPosition*>(project->CurrentPosition()) : nullptr;
+    return CurrentPositionAs<TPosition>();
 }
 
 template <class TPosition> bool PairPlausible()
@@ -111,8 +111,7 @@ template <class TDialog, class TPosition, class RecordOf> bool PairMultipleDesig
         record.FIsUserLaengeSog = true;
         // A fixed pair is a change of the project: it is saved, and closing asks. Marking it
         // changed queues code 11.
-        if (model::TSkarvelProject* project =
-                (model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr)) {
+        if (model::TSkarvelProject* project = app::TSkarvelEditors::Project()) {
             project->SetLastChangedItem(model::ccShowResult);
             project->SetChanged(true);
         }

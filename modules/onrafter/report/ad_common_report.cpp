@@ -4,28 +4,19 @@
 #include "app/frame/dm_branding.h"
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
-#include "core/objectstore/store_locale.h"
-#include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/skarvel_common_types_to_str.h"
+#include "modules/frame/report_format.h"
 #include "modules/onrafter/graphics/ad_common_abstaende_graphic.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
-
-#include <QLocale>
 
 namespace modules::onrafter {
 
 namespace {
 
 using engineering::TTCD;
-
-const QString cADReportCommon = QStringLiteral("Common");
-
-QString adReportText(std::int32_t aId)
-{
-    return model::GetLanguageText(aId);
-}
+using frame::ReportFormat;
 
 // The roof areas a roof form has: four on a gable roof, six on every other.
 int adReportAreaCount(engineering::TGebaeude aRoof)
@@ -38,7 +29,7 @@ QString adReportSpacings(const engineering::TSection6Double& e, engineering::TGe
 {
     QStringList parts;
     for (int i = 0; i < adReportAreaCount(aRoof); ++i)
-        parts << ADReportFormat(QStringLiteral("%d: %.2f %s"), {i + 1, e[i], QStringLiteral("m ")});
+        parts << ReportFormat(QStringLiteral("%d: %.2f %s"), {i + 1, e[i], QStringLiteral("m ")});
     return parts.join(QStringLiteral(" | "));
 }
 
@@ -62,41 +53,40 @@ TADCommonReport::~TADCommonReport()
 void TADCommonReport::AddGebaeude(const model::TADCommonPosition& aPosition)
 {
     const model::TADCommonGebaeude& g = aPosition.Gebaeude();
-    AddH1(adReportText(20000138));
-    AddH2(adReportText(20000190));
+    AddH1(Text(20000138));
+    AddH2(Text(20000190));
     OpenEingaben();
     const QString m = QStringLiteral("m ");
     const QString deg = QStringLiteral("° ");
     const bool gableWidth = g.FGebaeude == engineering::gdPult || g.FGebaeude == engineering::gdSattel;
-    EingabenRow(
-        model::GebaeudeToStr(g.FGebaeude),
-        ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
-                       {adReportText(20000191), g.FLaenge, m, adReportText(gableWidth ? 20000192 : 20000193),
-                        g.FBreite, m, adReportText(20000194), g.FHoehe, m}));
+    EingabenRow(model::GebaeudeToStr(g.FGebaeude),
+                ReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
+                             {Text(20000191), g.FLaenge, m, Text(gableWidth ? 20000192 : 20000193), g.FBreite,
+                              m, Text(20000194), g.FHoehe, m}));
     BlankRow();
     const QString eavesSlope =
-        ADReportFormat(QStringLiteral("%s: %.0f %s"), {adReportText(20000203), g.FNeigungTraufe, deg});
+        ReportFormat(QStringLiteral("%s: %.0f %s"), {Text(20000203), g.FNeigungTraufe, deg});
     switch (g.FGebaeude) {
     case engineering::gdPult:
-        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
-                                              {adReportText(20000199), g.FUeberstandTraufe, m,
-                                               adReportText(20000201), g.FUeberstandGiebelWalm, m,
-                                               adReportText(20000202), g.FUeberstandFirst, m}));
+        EingabenRow(QString(),
+                    ReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s | %s: %.2f %s"),
+                                 {Text(20000199), g.FUeberstandTraufe, m, Text(20000201),
+                                  g.FUeberstandGiebelWalm, m, Text(20000202), g.FUeberstandFirst, m}));
         EingabenRow(QString(), eavesSlope);
         break;
     case engineering::gdSattel:
-        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
-                                              {adReportText(20000199), g.FUeberstandTraufe, m,
-                                               adReportText(20000201), g.FUeberstandGiebelWalm, m}));
+        EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
+                                            {Text(20000199), g.FUeberstandTraufe, m, Text(20000201),
+                                             g.FUeberstandGiebelWalm, m}));
         EingabenRow(QString(), eavesSlope);
         break;
     case engineering::gdWalm:
-        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
-                                              {adReportText(20000199), g.FUeberstandTraufe, m,
-                                               adReportText(20000200), g.FUeberstandGiebelWalm, m}));
-        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
-                                              {adReportText(20000203), g.FNeigungTraufe, deg,
-                                               adReportText(20000204), g.FNeigungWalm, deg}));
+        EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.2f %s | %s: %.2f %s"),
+                                            {Text(20000199), g.FUeberstandTraufe, m, Text(20000200),
+                                             g.FUeberstandGiebelWalm, m}));
+        EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                                            {Text(20000203), g.FNeigungTraufe, deg, Text(20000204),
+                                             g.FNeigungWalm, deg}));
         break;
     case engineering::gdFlach:
         break;
@@ -111,34 +101,31 @@ void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
     const QString mm = QStringLiteral("mm ");
     const QString nmm = QStringLiteral("N/mm² ");
     pipe->OpenContainer();
-    AddH2(adReportText(20000014));
+    AddH2(Text(20000014));
     OpenEingaben();
     const model::TADCommonSparren& s = aPosition.Sparren();
-    EingabenRow(adReportText(20000205),
-                ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
-                               {adReportText(20000016), s.FHoehe, mm, adReportText(20000018), s.FBreite, mm,
-                                adReportText(20000021), s.FAbstand, mm}));
-    EingabenRow(QString(),
-                ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), s.FFestigkeitsklasse}));
+    EingabenRow(Text(20000205), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
+                                             {Text(20000016), s.FHoehe, mm, Text(20000018), s.FBreite, mm,
+                                              Text(20000021), s.FAbstand, mm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), s.FFestigkeitsklasse}));
     BlankRow();
     if (aPosition.Schalung().FVorhanden)
-        EingabenRow(adReportText(20000206),
-                    ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                                   {adReportText(20000159), aPosition.Schalung().FDicke, mm}));
+        EingabenRow(Text(20000206), ReportFormat(QStringLiteral("%s: %.0f %s"),
+                                                 {Text(20000159), aPosition.Schalung().FDicke, mm}));
     BlankRow();
     const model::TADCommonDaemmstoff& d = aPosition.Daemmstoff();
     QString name;
     if (!d.FHersteller.isEmpty())
-        name = ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000209), d.FHersteller});
+        name = ReportFormat(QStringLiteral("%s: %s"), {Text(20000209), d.FHersteller});
     if (!d.FBezeichnung.isEmpty())
-        name += ADReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
-                               {adReportText(20000210), d.FBezeichnung});
+        name += ReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
+                             {Text(20000210), d.FBezeichnung});
     EingabenRow(app::TdmBranding::GetDaemmstoffText(), name);
-    EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
-                                          {adReportText(20000159), d.FDicke, mm, adReportText(20000211),
-                                           d.FDruckfestigkeit, nmm, adReportText(20000213), d.FEModul, nmm}));
-    EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                                          {adReportText(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
+                                        {Text(20000159), d.FDicke, mm, Text(20000211), d.FDruckfestigkeit,
+                                         nmm, Text(20000213), d.FEModul, nmm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
+                                        {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
     BlankRow();
     pipe->CloseContainer();
 }
@@ -150,22 +137,18 @@ void TADCommonReport::AddLattung(const model::TADCommonPosition& aPosition)
         return;
     const QString mm = QStringLiteral("mm ");
     pipe->OpenContainer();
-    AddH2(adReportText(20000214));
+    AddH2(Text(20000214));
     OpenEingaben();
     const model::TADCommonKonterlattung& k = aPosition.Konterlattung();
-    EingabenRow(adReportText(20000207), ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
-                                                       {adReportText(20000016), k.FHoehe, mm,
-                                                        adReportText(20000018), k.FBreite, mm}));
-    EingabenRow(QString(),
-                ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), k.FFestigkeitsklasse}));
+    EingabenRow(Text(20000207), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s"),
+                                             {Text(20000016), k.FHoehe, mm, Text(20000018), k.FBreite, mm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), k.FFestigkeitsklasse}));
     BlankRow();
     const model::TADCommonDachlattung& l = aPosition.Dachlattung();
-    EingabenRow(adReportText(20000215),
-                ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
-                               {adReportText(20000016), l.FHoehe, mm, adReportText(20000018), l.FBreite, mm,
-                                adReportText(20000021), l.FAbstand, mm}));
-    EingabenRow(QString(),
-                ADReportFormat(QStringLiteral("%s: %s"), {adReportText(20000019), l.FFestigkeitsklasse}));
+    EingabenRow(Text(20000215), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.0f %s | %s: %.0f %s"),
+                                             {Text(20000016), l.FHoehe, mm, Text(20000018), l.FBreite, mm,
+                                              Text(20000021), l.FAbstand, mm}));
+    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), l.FFestigkeitsklasse}));
     pipe->CloseContainer();
 }
 
@@ -177,32 +160,32 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
     const QString m = QStringLiteral("m ");
     const QString ms = QStringLiteral("m/s");
     const QString km = QStringLiteral("km");
-    AddH2(adReportText(20000024));
+    AddH2(Text(20000024));
     OpenEingaben();
-    EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %s"),
-                                          {adReportText(20000025), model::NKLToStr(engineering::nkl2)}));
-    EingabenRow(adReportText(20000223), ADReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, kn}));
+    EingabenRow(QString(),
+                ReportFormat(QStringLiteral("%s: %s"), {Text(20000025), model::NKLToStr(engineering::nkl2)}));
+    EingabenRow(Text(20000223), ReportFormat(QStringLiteral("%.2f %s"), {b.FEigengewicht, kn}));
     BlankRow();
 
-    const auto windRow = [&](const QString& aRight) { EingabenRow(adReportText(20000224), aRight); };
-    const auto snowRow = [&](const QString& aRight) { EingabenRow(adReportText(20000227), aRight); };
-    const QString plainWind = ADReportFormat(QStringLiteral("%.2f %s"), {b.FWindlast, kn});
-    const QString plainSnow = ADReportFormat(QStringLiteral("%.2f %s"), {b.FSchneelastBoden, kn});
+    const auto windRow = [&](const QString& aRight) { EingabenRow(Text(20000224), aRight); };
+    const auto snowRow = [&](const QString& aRight) { EingabenRow(Text(20000227), aRight); };
+    const QString plainWind = ReportFormat(QStringLiteral("%.2f %s"), {b.FWindlast, kn});
+    const QString plainSnow = ReportFormat(QStringLiteral("%.2f %s"), {b.FSchneelastBoden, kn});
     const QString windZone = model::WindlastZoneToStr(b.FWindlastzone, aDesign);
     const QString snowZone = model::SchneelastZoneToStr(b.FSchneelastzone, aDesign);
     const QString terrain = model::GelaendekategorieToStr(b.FGelaendekategorie, aDesign);
     const QString surroundings = model::UmgebungToStr(b.FUmgebung, aDesign);
     const auto snowGuardRow = [&] {
         if (b.FSchneefanggitter)
-            EingabenRow(QString(), adReportText(20000228));
+            EingabenRow(QString(), Text(20000228));
     };
     const auto altitudeRow = [&] {
-        EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                                              {adReportText(20000243), b.FHoeheUeberNN, m}));
+        EingabenRow(QString(),
+                    ReportFormat(QStringLiteral("%s: %.0f %s"), {Text(20000243), b.FHoeheUeberNN, m}));
     };
     const auto postcodeRow = [&] {
         EingabenRow(QString(),
-                    ADReportFormat(QStringLiteral("%s: %s (%s) "), {adReportText(20000217), b.FPlz, b.FOrt}));
+                    ReportFormat(QStringLiteral("%s: %s (%s) "), {Text(20000217), b.FPlz, b.FOrt}));
     };
     const engineering::TLasteingabe mode = b.FLasteingabe;
     const bool zones = mode == engineering::lePLZ || mode == engineering::leZonen;
@@ -216,13 +199,13 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         }
         // North German lowlands: the exceptional snow load ends the snow row.
         const QString lowlands =
-            b.FAussergewoehnlicheSchneelast ? QStringLiteral(" | ") + adReportText(20000237) : QString();
+            b.FAussergewoehnlicheSchneelast ? QStringLiteral(" | ") + Text(20000237) : QString();
         if (zones) {
-            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FWindlast, kn, adReportText(20000239), windZone}));
+            windRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FWindlast, kn, Text(20000239), windZone}));
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}) +
+            snowRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FSchneelastBoden, kn, Text(20000240), snowZone}) +
                     lowlands);
         } else if (written) {
             windRow(plainWind);
@@ -236,29 +219,28 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
     }
     case engineering::tcdEC_UK:
         if (mode == engineering::leZonen) {
-            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %.0f %s | %s: %s"),
-                                   {b.FWindlast, kn, adReportText(20000979), b.FWindgeschwindigkeit, ms,
-                                    adReportText(20000943), terrain}));
+            windRow(ReportFormat(
+                QStringLiteral("%.2f %s | %s: %.0f %s | %s: %s"),
+                {b.FWindlast, kn, Text(20000979), b.FWindgeschwindigkeit, ms, Text(20000943), terrain}));
             // Terrain category "town": the distance inside the town as well.
             if (b.FGelaendekategorie == engineering::TGelaendekategorie::gk3)
-                EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s | %s: %.1f %s"),
-                                                      {adReportText(20001157), b.FAbstandKueste, km,
-                                                       adReportText(20001158), b.FAbstandStadtrand, km}));
+                EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.1f %s | %s: %.1f %s"),
+                                                    {Text(20001157), b.FAbstandKueste, km, Text(20001158),
+                                                     b.FAbstandStadtrand, km}));
             else
-                EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.1f %s"),
-                                                      {adReportText(20001157), b.FAbstandKueste, km}));
+                EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.1f %s"),
+                                                    {Text(20001157), b.FAbstandKueste, km}));
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}));
+            snowRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FSchneelastBoden, kn, Text(20000240), snowZone}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
             BlankRow();
             snowRow(plainSnow);
         }
         if (b.FAussergewoehnlicheSchneelast)
-            EingabenRow(QString(),
-                        ADReportFormat(QStringLiteral("%s: %.1f"),
-                                       {adReportText(20000962), b.FAussergewoehnlicheSchneelastBeiwert}));
+            EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.1f"),
+                                                {Text(20000962), b.FAussergewoehnlicheSchneelastBeiwert}));
         snowGuardRow();
         BlankRow();
         altitudeRow();
@@ -269,23 +251,21 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
             BlankRow();
         }
         if (zones) {
-            windRow(ADReportFormat(
-                QStringLiteral("%.2f %s | %s: %s | %s: %s"),
-                {b.FWindlast, kn, adReportText(20000239), windZone, adReportText(20000943), terrain}));
+            windRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
+                                 {b.FWindlast, kn, Text(20000239), windZone, Text(20000943), terrain}));
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone,
-                                    adReportText(20000944), surroundings}));
+            snowRow(ReportFormat(
+                QStringLiteral("%.2f %s | %s: %s | %s: %s"),
+                {b.FSchneelastBoden, kn, Text(20000240), snowZone, Text(20000944), surroundings}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000944), surroundings}));
+            snowRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FSchneelastBoden, kn, Text(20000944), surroundings}));
         }
         if ((zones || mode == engineering::leDirekt) && b.FAussergewoehnlicheSchneelast)
-            EingabenRow(QString(),
-                        ADReportFormat(QStringLiteral("%s: %.2f %s"),
-                                       {adReportText(20000962), b.FAussergewoehnlicheSchneelastBoden, kn}));
+            EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.2f %s"),
+                                                {Text(20000962), b.FAussergewoehnlicheSchneelastBoden, kn}));
         snowGuardRow();
         BlankRow();
         altitudeRow();
@@ -296,18 +276,18 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
             BlankRow();
         }
         if (zones) {
-            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s | %s: %.1f %s"),
-                                   {b.FWindlast, kn, adReportText(20000239), windZone, adReportText(20000943),
-                                    terrain, adReportText(20000969), b.FAbstandKueste, km}));
+            windRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s | %s: %.1f %s"),
+                                 {b.FWindlast, kn, Text(20000239), windZone, Text(20000943), terrain,
+                                  Text(20000969), b.FAbstandKueste, km}));
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone,
-                                    adReportText(20000944), surroundings}));
+            snowRow(ReportFormat(
+                QStringLiteral("%.2f %s | %s: %s | %s: %s"),
+                {b.FSchneelastBoden, kn, Text(20000240), snowZone, Text(20000944), surroundings}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000944), surroundings}));
+            snowRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FSchneelastBoden, kn, Text(20000944), surroundings}));
         }
         snowGuardRow();
         BlankRow();
@@ -315,41 +295,40 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         break;
     case engineering::tcdEC_CH:
         if (mode == engineering::leZonen) {
-            windRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FWindlast, kn, adReportText(20000239), windZone}));
-            EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.2f %s | %s: %s"),
-                                                  {adReportText(20000985), b.FReferenzwertStaudruck, kn,
-                                                   adReportText(20000943), terrain}));
-            EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %.0f %s"),
-                                                  {adReportText(20000986), b.FExponierteLage, m}));
+            windRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FWindlast, kn, Text(20000239), windZone}));
+            EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.2f %s | %s: %s"),
+                                                {Text(20000985), b.FReferenzwertStaudruck, kn, Text(20000943),
+                                                 terrain}));
+            EingabenRow(QString(),
+                        ReportFormat(QStringLiteral("%s: %.0f %s"), {Text(20000986), b.FExponierteLage, m}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
         }
         BlankRow();
-        snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                               {b.FSchneelastBoden, kn, adReportText(20000989),
-                                model::WindExpositionToStr(b.FWindexposition, aDesign)}));
+        snowRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                             {b.FSchneelastBoden, kn, Text(20000989),
+                              model::WindExpositionToStr(b.FWindexposition, aDesign)}));
         snowGuardRow();
         BlankRow();
-        EingabenRow(QString(),
-                    ADReportFormat(QStringLiteral("%s: %.0f %s | %s: %s"),
-                                   {adReportText(20000987), b.FHoeheUeberNN, m, adReportText(20000988),
-                                    model::KorrekturToStr(b.FKorrektur, aDesign)}));
+        EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %s"),
+                                            {Text(20000987), b.FHoeheUeberNN, m, Text(20000988),
+                                             model::KorrekturToStr(b.FKorrektur, aDesign)}));
         break;
     case engineering::tcdEC_AT: {
         if (mode == engineering::leOrt) {
-            EingabenRow(QString(), ADReportFormat(QStringLiteral("%s: %s (%s) "),
-                                                  {adReportText(20000218), b.FOrt, b.FBundesland}));
+            EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s (%s) "),
+                                                {Text(20000218), b.FOrt, b.FBundesland}));
             BlankRow();
         }
         if (mode == engineering::leOrt || mode == engineering::leZonen) {
             const QString pattern = aNailWindDecimals ? QStringLiteral("%.2f %s | %s: %.2f %s | %s: %s")
                                                       : QStringLiteral("%.2f %s | %s: %.0f %s | %s: %s");
-            windRow(ADReportFormat(pattern, {b.FWindlast, kn, adReportText(20000979), b.FWindgeschwindigkeit,
-                                             ms, adReportText(20000943), terrain}));
+            windRow(ReportFormat(pattern, {b.FWindlast, kn, Text(20000979), b.FWindgeschwindigkeit, ms,
+                                           Text(20000943), terrain}));
             BlankRow();
-            snowRow(ADReportFormat(QStringLiteral("%.2f %s | %s: %s"),
-                                   {b.FSchneelastBoden, kn, adReportText(20000240), snowZone}));
+            snowRow(ReportFormat(QStringLiteral("%.2f %s | %s: %s"),
+                                 {b.FSchneelastBoden, kn, Text(20000240), snowZone}));
         } else if (mode == engineering::leDirekt) {
             windRow(plainWind);
             BlankRow();
@@ -370,11 +349,10 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
 void TADCommonReport::AddFastenerAngle(std::int32_t aHeading, std::int32_t aLeft, std::int32_t aAngleText,
                                        int aAngle)
 {
-    AddH2(adReportText(aHeading));
+    AddH2(Text(aHeading));
     OpenEingaben();
-    EingabenRow(
-        adReportText(aLeft),
-        ADReportFormat(QStringLiteral("%s %d %s"), {adReportText(aAngleText), aAngle, QStringLiteral("° ")}));
+    EingabenRow(Text(aLeft),
+                ReportFormat(QStringLiteral("%s %d %s"), {Text(aAngleText), aAngle, QStringLiteral("° ")}));
     BlankRow();
 }
 
@@ -388,21 +366,20 @@ void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, st
     const QString mm = QStringLiteral("mm ");
     const engineering::TGebaeude roof = aPosition.Gebaeude().FGebaeude;
     pipe->OpenContainer();
-    AddH2(adReportText(20000062));
-    pipe->AddModule(cADReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Abstaende"));
-    for (const char* field : {"sr_Abstaende_1", "sr_Abstaende_2", "sr_Abstaende_3"})
-        pipe->AddField(QString::fromLatin1(field), app::TFieldDataType::dtText);
-    pipe->AddValues({adReportText(20000062), adReportText(aEndDistanceText),
-                     ADReportFormat(QStringLiteral("%.0f %s"), {aSog.Abstand_min_a_E0, mm})});
-    pipe->AddValues({QString(), adReportText(20000695),
-                     ADReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, mm})});
-    pipe->AddValues({QString()});
-    pipe->AddValues({QString(), ADReportFormat(QStringLiteral("%s e1"), {adReportText(aSchubHeading)})});
-    pipe->AddValues({QString(), adReportSpacings(*aSchub.e, roof)});
-    pipe->AddValues({QString()});
-    pipe->AddValues({QString(), ADReportFormat(QStringLiteral("%s e2"), {adReportText(aSogHeading)})});
-    pipe->AddValues({QString(), adReportSpacings(*aSog.e, roof)});
+    AddH2(Text(20000062));
+    AddRows(QStringLiteral("SubReport_Abstaende"),
+            {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
+             QStringLiteral("sr_Abstaende_3")},
+            {{Text(20000062), Text(aEndDistanceText),
+              ReportFormat(QStringLiteral("%.0f %s"), {aSog.Abstand_min_a_E0, mm})},
+             {QString(), Text(20000695),
+              ReportFormat(QStringLiteral("%.0f %s"), {aPosition.Result().Abstand_a_E90_Kl, mm})},
+             {QString()},
+             {QString(), ReportFormat(QStringLiteral("%s e1"), {Text(aSchubHeading)})},
+             {QString(), adReportSpacings(*aSchub.e, roof)},
+             {QString()},
+             {QString(), ReportFormat(QStringLiteral("%s e2"), {Text(aSogHeading)})},
+             {QString(), adReportSpacings(*aSog.e, roof)}});
     pipe->CloseContainer();
     AddSpacer_10();
 }
@@ -464,7 +441,7 @@ QStringList TADCommonReport::LaterHinweise(std::int32_t aFirst)
 {
     QStringList later;
     for (const std::int32_t id : {aFirst, 20000713, 20000714, 20000715, 20000716, 20000717})
-        later << model::GetLanguageText(id);
+        later << Text(id);
     return later;
 }
 
@@ -475,11 +452,6 @@ void TADCommonReport::AddGraphicAbstaende()
 
 // ---- verification blocks
 
-void TADCommonReport::Nachweis(const QString& aLabel, const QString& aFormula)
-{
-    AddNachweis(aLabel, aFormula);
-}
-
 void TADCommonReport::AddNachweisHerausziehen(std::int32_t aHeading, std::int32_t aLabel,
                                               const engineering::TLCCDouble& aF_axalphaRd,
                                               bool aExceptionalSnow, bool aWithH1)
@@ -489,16 +461,16 @@ void TADCommonReport::AddNachweisHerausziehen(std::int32_t aHeading, std::int32_
         return;
     pipe->OpenContainer();
     if (aWithH1)
-        AddH1(adReportText(20000285));
-    AddH2(adReportText(aHeading));
-    Nachweis(adReportText(aLabel), QStringLiteral("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
+        AddH1(Text(20000285));
+    AddH2(Text(aHeading));
+    Nachweis(Text(aLabel), QStringLiteral("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
     pipe->CloseContainer();
-    Nachweis(QString(), ADReportFormat(QStringLiteral("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{"
-                                                      "ax,α,Rd,2,3,4,5}\\;\\;=\\;\\;%.2f\\;kN"),
-                                       {aF_axalphaRd[0], aF_axalphaRd[1]}));
+    Nachweis(QString(), ReportFormat(QStringLiteral("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{"
+                                                    "ax,α,Rd,2,3,4,5}\\;\\;=\\;\\;%.2f\\;kN"),
+                                     {aF_axalphaRd[0], aF_axalphaRd[1]}));
     if (aExceptionalSnow)
         Nachweis(QString(),
-                 ADReportFormat(QStringLiteral("F_{ax,α,Rd,6}\\;\\;=\\;\\;%.2f\\;kN"), {aF_axalphaRd[2]}));
+                 ReportFormat(QStringLiteral("F_{ax,α,Rd,6}\\;\\;=\\;\\;%.2f\\;kN"), {aF_axalphaRd[2]}));
     AddSpacer_5();
 }
 
@@ -509,16 +481,16 @@ void TADCommonReport::AddNachweisZugfestigkeit(std::int32_t aHeading, const engi
     if (pipe == nullptr)
         return;
     pipe->OpenContainer();
-    AddH2(adReportText(aHeading));
-    Nachweis(adReportText(20000297), QStringLiteral("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}"));
+    AddH2(Text(aHeading));
+    Nachweis(Text(20000297), QStringLiteral("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}"));
     pipe->CloseContainer();
     Nachweis(QString(),
-             ADReportFormat(
+             ReportFormat(
                  QStringLiteral(
                      "F_{t,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{t,Rd,2,3,4,5}\\;\\;=\\;\\;%.2f\\;kN"),
                  {aF_tRd[0], aF_tRd[1]}));
     if (aExceptionalSnow)
-        Nachweis(QString(), ADReportFormat(QStringLiteral("F_{t,Rd,6}\\;\\;=\\;\\;%.2f\\;kN"), {aF_tRd[2]}));
+        Nachweis(QString(), ReportFormat(QStringLiteral("F_{t,Rd,6}\\;\\;=\\;\\;%.2f\\;kN"), {aF_tRd[2]}));
     AddSpacer_5();
 }
 
@@ -528,9 +500,8 @@ void TADCommonReport::AddAuslastung(std::int32_t aHeading, double aUtilisation)
     if (pipe == nullptr)
         return;
     pipe->OpenContainer();
-    AddH2(adReportText(aHeading));
-    Nachweis(adReportText(20000294),
-             ADReportFormat(QStringLiteral("η\\;\\;=\\;\\;%.2f\\;%%"), {aUtilisation}));
+    AddH2(Text(aHeading));
+    Nachweis(Text(20000294), ReportFormat(QStringLiteral("η\\;\\;=\\;\\;%.2f\\;%%"), {aUtilisation}));
     pipe->CloseContainer();
     AddSpacer_5();
 }
@@ -538,22 +509,22 @@ void TADCommonReport::AddAuslastung(std::int32_t aHeading, double aUtilisation)
 void TADCommonReport::addAreaRows(const engineering::TSection6Double& u, engineering::TGebaeude aRoof)
 {
     if (adReportAreaCount(aRoof) == 4) {
-        Nachweis(QString(),
-                 ADReportFormat(
-                     QStringLiteral("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%"),
-                     {u[0], u[1]}));
-        Nachweis(QString(),
-                 ADReportFormat(
-                     QStringLiteral("η_3\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_4\\;\\;=\\;\\;%.2f\\;%%"),
-                     {u[2], u[3]}));
+        Nachweis(
+            QString(),
+            ReportFormat(QStringLiteral("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%"),
+                         {u[0], u[1]}));
+        Nachweis(
+            QString(),
+            ReportFormat(QStringLiteral("η_3\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_4\\;\\;=\\;\\;%.2f\\;%%"),
+                         {u[2], u[3]}));
         return;
     }
-    Nachweis(QString(), ADReportFormat(QStringLiteral("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;"
-                                                      "\\;%.2f\\;%%\\quad\\|\\quadη_3\\;\\;=\\;\\;%.2f\\;%%"),
-                                       {u[0], u[1], u[2]}));
-    Nachweis(QString(), ADReportFormat(QStringLiteral("η_4\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_5\\;\\;=\\;"
-                                                      "\\;%.2f\\;%%\\quad\\|\\quadη_6\\;\\;=\\;\\;%.2f\\;%%"),
-                                       {u[3], u[4], u[5]}));
+    Nachweis(QString(), ReportFormat(QStringLiteral("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;"
+                                                    "\\;%.2f\\;%%\\quad\\|\\quadη_3\\;\\;=\\;\\;%.2f\\;%%"),
+                                     {u[0], u[1], u[2]}));
+    Nachweis(QString(), ReportFormat(QStringLiteral("η_4\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_5\\;\\;=\\;"
+                                                    "\\;%.2f\\;%%\\quad\\|\\quadη_6\\;\\;=\\;\\;%.2f\\;%%"),
+                                     {u[3], u[4], u[5]}));
 }
 
 void TADCommonReport::AddNachweisPressungDaemmung(const engineering::TSection6Double& aAuslastung,
@@ -563,8 +534,8 @@ void TADCommonReport::AddNachweisPressungDaemmung(const engineering::TSection6Do
     if (pipe == nullptr)
         return;
     pipe->OpenContainer();
-    AddH2(adReportText(20000708));
-    Nachweis(adReportText(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
+    AddH2(Text(20000708));
+    Nachweis(Text(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
     pipe->CloseContainer();
     addAreaRows(aAuslastung, aRoof);
     AddSpacer_5();
@@ -577,10 +548,10 @@ void TADCommonReport::AddNachweisSpannungKl(const engineering::TSection6Double& 
     if (pipe == nullptr)
         return;
     pipe->OpenContainer();
-    AddH2(adReportText(20000709));
-    Nachweis(adReportText(20000710), QStringLiteral("η\\;\\;=\\;\\;(σ_{m,d}/f_{m,d})*100\\;%"));
+    AddH2(Text(20000709));
+    Nachweis(Text(20000710), QStringLiteral("η\\;\\;=\\;\\;(σ_{m,d}/f_{m,d})*100\\;%"));
     pipe->CloseContainer();
-    Nachweis(adReportText(20000711), QStringLiteral("η\\;\\;=\\;\\;(τ_{d}/f_{v,d})*100\\;%"));
+    Nachweis(Text(20000711), QStringLiteral("η\\;\\;=\\;\\;(τ_{d}/f_{v,d})*100\\;%"));
     addAreaRows(aAuslastung, aRoof);
     AddSpacer_5();
 }
@@ -609,16 +580,17 @@ void TADCommonReport::AddHinweise(const QString& aAssessment, TTCD aDesign, cons
         return;
     const QString dash = QStringLiteral("-");
     pipe->OpenContainer();
-    AddH1(adReportText(20000304));
-    pipe->AddModule(cADReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Hinweise"));
-    pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), app::TFieldDataType::dtText);
-    pipe->AddField(QStringLiteral("sr_Hinweise_Text"), app::TFieldDataType::dtText);
-    for (const QString& text :
-         {adReportText(20001197), aAssessment, GetStandardsMaterials(), GetStandardsBasis(aDesign),
-          GetStandardsLoads(aDesign, true, true), GetStandardsTimber(aDesign)})
-        pipe->AddValues({dash, text});
+    AddH1(Text(20000304));
+    AddRows(QStringLiteral("SubReport_Hinweise"),
+            {QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), QStringLiteral("sr_Hinweise_Text")},
+            {{dash, Text(20001197)},
+             {dash, aAssessment},
+             {dash, GetStandardsMaterials()},
+             {dash, GetStandardsBasis(aDesign)},
+             {dash, GetStandardsLoads(aDesign, true, true)},
+             {dash, GetStandardsTimber(aDesign)}});
     pipe->CloseContainer();
+    // The later rows continue the same sub-report, after the standards kept together.
     for (const QString& text : aLaterRows)
         pipe->AddValues({dash, text});
     if (!aAllProofsMet) {
@@ -638,7 +610,7 @@ void TADCommonReport::AddHinweise(const QString& aAssessment, TTCD aDesign, cons
         for (const QString& text : errors)
             pipe->AddValues({dash, text});
     }
-    pipe->AddValues({dash, adReportText(20000800)});
+    pipe->AddValues({dash, Text(20000800)});
 }
 
 } // namespace modules::onrafter

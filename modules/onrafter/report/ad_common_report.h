@@ -5,14 +5,11 @@
 
 #include "engineering/timber/design_types.h"
 #include "modules/frame/module_report.h"
-#include "modules/frame/report_format.h"
 
 #include <QStringList>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <variant>
 
 namespace model {
 class TADCommonPosition;
@@ -23,13 +20,6 @@ namespace modules::onrafter {
 
 class TADCommonAbstaendeGraphic;
 class TADCommonGraphic;
-
-// The format of the report rows (frame::ReportFormat).
-using TADReportArg = frame::TReportArg;
-inline QString ADReportFormat(const QString& aPattern, std::initializer_list<TADReportArg> aArgs)
-{
-    return frame::ReportFormat(aPattern, aArgs);
-}
 
 // What a fastener kind's result gives the shared blocks.
 struct TADReportFastenerResult
@@ -115,17 +105,15 @@ protected:
     static bool AllProofsMet(const model::TADCommonPosition& aPosition, const TADReportFastenerResult& aSchub,
                              const TADReportFastenerResult& aSog);
     void AddGesamtergebnis(bool aAllProofsMet);
+    // The later hint rows: aFirst, then the texts 20000713 to 20000717.
+    static QStringList LaterHinweise(std::int32_t aFirst);
     // The hints: rows 1 to 6 (the standards) inside the container, then aLaterRows, then, when the
     // proofs are not all met, the error messages of the common and both fastener results, and the
     // closing row.
-    // The later hint rows: aFirst, then the texts 20000713 to 20000717.
-    static QStringList LaterHinweise(std::int32_t aFirst);
     void AddHinweise(const QString& aAssessment, engineering::TTCD aDesign, const QStringList& aLaterRows,
                      bool aAllProofsMet, const model::TADCommonPosition& aPosition,
                      const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog);
 
-    // One proof row: the caption and the formula, typeset.
-    virtual void Nachweis(const QString& aLabel, const QString& aFormula);
     // The spacing plan's annotation: the area labels or the dimensions.
     virtual void SetAbstaendeAnnotation(bool aDimensions) = 0;
 
