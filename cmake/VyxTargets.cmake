@@ -1,6 +1,6 @@
 # Helpers that give every target of the project the same flags, layout and test registration.
 
-# Warnings are errors in the project's own code.
+# Warnings on in the project's own code; errors with VYX_WERROR (tools/test.sh and the CI).
 function(vyx_target_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   # a * b + c stays two roundings on every processor: no fused multiply-add where the target has

@@ -53,12 +53,15 @@ inline ModalAnswer takeAnswer()
     return {};
 }
 
+// Built as a QString: GCC 12 at -O3 warns falsely (-Wrestrict, inside
+// char_traits.h) on `"\"" + std::string&&`.
 inline std::string describe(const QWidget& aDialog)
 {
-    std::string text = "\"" + aDialog.windowTitle().toStdString() + "\"";
+    QString text = QLatin1Char('"') + aDialog.windowTitle() + QLatin1Char('"');
     if (const auto* box = qobject_cast<const QMessageBox*>(&aDialog))
-        text += ": " + box->text().toStdString();
-    return text + " (" + aDialog.metaObject()->className() + ")";
+        text += QStringLiteral(": ") + box->text();
+    text += QStringLiteral(" (") + QLatin1String(aDialog.metaObject()->className()) + QLatin1Char(')');
+    return text.toStdString();
 }
 
 // Hands each modal window that is shown to the oldest waiting answer, once the dialog's own event

@@ -25,10 +25,11 @@ cpu_now
 started_cpu=$cpu
 # Line tables only (-g1): backtraces keep their functions and lines, and the build takes about a
 # quarter less time than with full debug information.
+# Warnings are errors here (the project's own checks), not in a user's build.
 # Tests and benchmarks on by name: the start check of the continuous integration turns them off in
 # this folder after the tests (tools/check-start.sh build).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DVYX_BUILD_TESTS=ON -DVYX_BUILD_BENCHMARKS=ON
+    -DVYX_BUILD_TESTS=ON -DVYX_BUILD_BENCHMARKS=ON -DVYX_WERROR=ON
 cmake --build build
 built=$SECONDS
 cpu_now

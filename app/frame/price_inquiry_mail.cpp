@@ -28,6 +28,7 @@ constexpr std::int32_t kSalutation = 20001187;
 constexpr std::int32_t kRequest = 20001188;
 constexpr std::int32_t kPieces = 20000140;
 constexpr std::int32_t kTotal = 20000895;
+constexpr std::int32_t kCheckTotal = 20000896;
 constexpr std::int32_t kThanks = 20000897;
 constexpr std::int32_t kPriceInquiry = 20000894;
 constexpr std::int32_t kAddProjectFile = 20001192;
@@ -85,9 +86,12 @@ QStringList PriceInquiryLines(const model::TNail& aNail, const model::TNailArtic
             PriceInquiryArticleLine(aArticle.ArticleNumber(), aArticle.Packages())};
 }
 
-QString PriceInquiryCountLine(int aCount)
+QString PriceInquiryCountLine(int aCount, bool aReminder)
 {
-    return QStringLiteral("%1: %2").arg(model::GetLanguageText(kTotal)).arg(aCount);
+    const QString line = QStringLiteral("%1: %2").arg(model::GetLanguageText(kTotal)).arg(aCount);
+    if (!aReminder)
+        return line;
+    return QStringLiteral("%1 (%2)").arg(line, model::GetLanguageText(kCheckTotal));
 }
 
 QString PriceInquiryClosing()
@@ -100,7 +104,7 @@ QString PriceInquiryAttachmentFile()
     return UserDataFolder() + QStringLiteral("Project.vyx");
 }
 
-bool SendPriceInquiry(QWidget* aParent, const QString& aBody)
+bool SendPriceInquiry(QWidget* aParent, const QString& aBody, TPriceInquiryAttachment aAttachment)
 {
     const model::TSkarvelProject* project = Project();
     if (project == nullptr)
@@ -109,7 +113,8 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody)
     mail.to << TdmBranding::GetPriceInquiryRecipient(project->ProgramOptions().Design());
     mail.subject = model::GetLanguageText(kPriceInquiry) + QLatin1Char(' ') + TdmBranding::GetProgramName();
     mail.body = aBody;
-    const bool attach = project->ProgramOptions().Attachement();
+    const bool attach =
+        aAttachment == TPriceInquiryAttachment::AsOptionSays && project->ProgramOptions().Attachement();
     if (attach) {
         const QString file = PriceInquiryAttachmentFile();
         QString error;

@@ -82,7 +82,10 @@ void TfrmSchubSogRibbon::actPreisanfrageExecute()
     // Nothing to ask a price for.
     if (lines.isEmpty())
         return;
-    app::RunPriceInquiry(this, lines);
+    if (PriceInquiryWithDialog())
+        app::RunPriceInquiry(this, lines);
+    else
+        app::SendPriceInquiry(window(), lines.join(QLatin1Char('\n')), app::TPriceInquiryAttachment::None);
 }
 
 void TfrmSchubSogRibbon::pmDocumentsPopup()

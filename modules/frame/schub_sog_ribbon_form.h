@@ -34,7 +34,8 @@ public:
     // the fastener choice record) and marks the project changed; any other end brings back the pair
     // current before with its stored types and lengths. Code 11 follows either way.
     void actMehrfachbemessungExecute();
-    // The price inquiry for the current pair: the dialog, then the mail on OK.
+    // The price inquiry for the current pair: the dialog, then the mail on OK; or, where the module
+    // says so, the mail at once, without the dialog and without the project attached.
     void actPreisanfrageExecute();
     // Rebuilds the documents menu for the current pair; entries that cannot be opened are disabled.
     void pmDocumentsPopup();
@@ -63,6 +64,9 @@ protected:
     TfrmSchubSogRibbon(std::int32_t aFastenersTextId, bool aPriceInquiryNeedsPlausible,
                        bool aBrandingMultipleResultText);
 
+    // Whether the price inquiry opens its dialog first (and may attach the project); false hands
+    // the text straight to the mail program.
+    virtual bool PriceInquiryWithDialog() const { return true; }
     // Whether the position is the module's and its common and both current results are plausible.
     virtual bool CurrentPairPlausible() const = 0;
     // The module's multiple design on the current position: the dialog, OK or the restoring of the

@@ -156,7 +156,7 @@ template <class TResult> std::int32_t PairCount(const TResult& aResult)
         return aResult.AnzahlNailsGesamt;
 }
 
-template <class TPosition> QStringList PairPriceInquiry()
+template <class TPosition> QStringList PairPriceInquiry(bool aCountReminder = false)
 {
     const TPosition* position = PairPosition<TPosition>();
     if (position == nullptr || position->CurrentResultSchub() == nullptr ||
@@ -168,8 +168,9 @@ template <class TPosition> QStringList PairPriceInquiry()
         return {};
     QStringList lines = app::PriceInquiryOpening();
     lines << QString() << schub << QString()
-          << app::PriceInquiryCountLine(PairCount(*position->CurrentResultSchub())) << QString() << sog
-          << QString() << app::PriceInquiryCountLine(PairCount(*position->CurrentResultSog())) << QString()
+          << app::PriceInquiryCountLine(PairCount(*position->CurrentResultSchub()), aCountReminder)
+          << QString() << sog << QString()
+          << app::PriceInquiryCountLine(PairCount(*position->CurrentResultSog()), aCountReminder) << QString()
           << app::PriceInquiryClosing();
     return lines;
 }

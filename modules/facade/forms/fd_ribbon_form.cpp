@@ -25,7 +25,7 @@ bool TfrmFDRibbon::RunMultipleDesign()
 
 QStringList TfrmFDRibbon::PriceInquiryText() const
 {
-    return frame::PairPriceInquiry<model::TFDPosition>();
+    return frame::PairPriceInquiry<model::TFDPosition>(true);
 }
 
 QList<frame::TDocumentEntry> TfrmFDRibbon::DocumentEntries() const

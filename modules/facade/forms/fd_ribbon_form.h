@@ -8,7 +8,8 @@
 namespace modules::facade {
 
 // The print preview only while the position's result and both current results are plausible; the
-// price inquiry stays usable.
+// price inquiry stays usable and goes to the mail program at once, without the dialog and without
+// an attachment, each count with the request to check the total.
 class TfrmFDRibbon : public frame::TfrmSchubSogRibbon
 {
 public:
@@ -20,6 +21,7 @@ public:
     QStringList PriceInquiryText() const override;
 
 protected:
+    bool PriceInquiryWithDialog() const override { return false; }
     bool CurrentPairPlausible() const override;
     bool RunMultipleDesign() override;
 };

@@ -1,8 +1,11 @@
 // The facade main form and ribbon over an opened facade position: the loads page under a change of
 // design code, the partial recomputation of code 13, the wheel, the language switch, the print
 // preview's rule, the multiple design's OK and Cancel, the documents menu and the registration.
+#include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
 #include "app/frame/multiple_result_grid.h"
+#include "app/frame/price_inquiry_mail.h"
+#include "app/tests/desktop_recorder.h"
 #include "app/tests/scene_readers.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
@@ -23,9 +26,11 @@
 #include "modules/facade/register_module.h"
 #include "modules/frame/schub_sog_result_form.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -216,6 +221,38 @@ TEST_F(FDModule, AnImplausiblePairKeepsPrintPreviewOffAndThePriceInquiryOn)
         mainPreview.setEnabled(true);
         EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
     }
+}
+
+// The facade's inquiry goes to the mail program at once: no dialog (an unanswered one fails the
+// test), no project attached even with the attachment option on, and each total with the request to
+// check it.
+TEST_F(FDModule, ThePriceInquiryGoesToTheMailWithoutDialogOrAttachmentAndAsksToCheckTheTotals)
+{
+    open();
+    app::testing::DesktopRecorder desktop;
+    project().ProgramOptions().SetAttachement(true);
+    const auto restore = qScopeGuard([&] { project().ProgramOptions().SetAttachement(false); });
+    QFile::remove(app::PriceInquiryAttachmentFile());
+    const auto* schub = position->CurrentResultSchub();
+    const auto* sog = position->CurrentResultSog();
+
+    ribbon->actPreisanfrage->trigger();
+
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_EQ(desktop.started[0].front(), "/usr/bin/xdg-email");
+    EXPECT_FALSE(desktop.started[0].contains(QStringLiteral("--attach")));
+    EXPECT_FALSE(QFile::exists(app::PriceInquiryAttachmentFile()));
+    EXPECT_EQ(desktop.argument(QStringLiteral("--subject")), "Preisanfrage Vyx engineering software");
+    const QStringList body = desktop.argument(QStringLiteral("--body")).split('\n');
+    ASSERT_EQ(body.size(), 17);
+    EXPECT_EQ(body[0], "Sehr geehrte Damen und Herren,");
+    EXPECT_EQ(body[4], app::TdmBranding::GetScrewNamePriceInquiry(*schub->Screw));
+    const QString check = model::GetLanguageText(20000896);
+    EXPECT_EQ(body[8], QStringLiteral("Anzahl gesamt: %1 (%2)").arg(schub->AnzahlSchraubenGesamt).arg(check));
+    EXPECT_EQ(body[10], app::TdmBranding::GetScrewNamePriceInquiry(*sog->Screw));
+    EXPECT_EQ(body[14], QStringLiteral("Anzahl gesamt: %1 (%2)").arg(sog->AnzahlSchraubenGesamt).arg(check));
+    EXPECT_EQ(body[16], "Vielen Dank.");
+    EXPECT_EQ(desktop.started[0].back(), app::TdmBranding::GetPriceInquiryRecipient(engineering::tcdEC_DE));
 }
 
 TEST_F(FDModule, MultipleDesignCancelRestoresThePairAndOkAfterAShearPickFixesAllFour)
