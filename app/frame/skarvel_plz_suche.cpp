@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -50,7 +51,9 @@ std::vector<TColumn> columnsOf(TTCD aDesign)
 {
     switch (aDesign) {
     case engineering::tcdEC_DE:
-        return {{20000217, 80}, {20000218, 180}, {20000219, 243}, {20000220, 150}};
+        // The place column holds the table's longest names whole ("Leutersdorf (Landkreis
+        // Schmalkalden-Meiningen)"), since many rows are found by their name alone.
+        return {{20000217, 80}, {20000218, 300}, {20000219, 243}, {20000220, 150}};
     case engineering::tcdEC_FR:
         return {{20000217, 80}, {20000218, 180}};
     case engineering::tcdEC_IT:
@@ -146,7 +149,7 @@ public:
     {
         if (!aIndex.isValid() || aIndex.row() >= rowCount() || aIndex.column() >= FColumns)
             return {};
-        if (aRole == Qt::DisplayRole)
+        if (aRole == Qt::DisplayRole || aRole == Qt::ToolTipRole)
             return Row(aIndex.row()).cells[static_cast<size_t>(aIndex.column())];
         if (aRole == Qt::ForegroundRole)
             return QColor(Qt::black);
@@ -208,8 +211,23 @@ protected:
     {
         if (aLeft.column() > 1)
             return false;
-        // Letters A to Z without case, all else by code: postcodes sort as text.
-        return model::CompareTextIgnoringAsciiCase(aLeft.data().toString(), aRight.data().toString()) < 0;
+        // Letters A to Z without case, all else by code: postcodes sort as text. Rows equal in the
+        // sorted column follow the other columns in order, so that the many rows without postcode
+        // sort by place, and places of the same name by district and state.
+        const auto* rows = static_cast<const TPlzRowModel*>(sourceModel());
+        const std::array<QString, 4>& left = rows->Row(aLeft.row()).cells;
+        const std::array<QString, 4>& right = rows->Row(aRight.row()).cells;
+        const auto sorted = static_cast<size_t>(aLeft.column());
+        if (const int order = model::CompareTextIgnoringAsciiCase(left[sorted], right[sorted]); order != 0)
+            return order < 0;
+        for (size_t column = 0; column < left.size(); ++column) {
+            if (column == sorted)
+                continue;
+            if (const int order = model::CompareTextIgnoringAsciiCase(left[column], right[column]);
+                order != 0)
+                return order < 0;
+        }
+        return false;
     }
 
 private:
@@ -223,7 +241,7 @@ TfrmSkarvelPLZSuche::TfrmSkarvelPLZSuche(QWidget* aParent)
 {
     setObjectName(QStringLiteral("frmSkarvelPLZSuche"));
     SetWhiteBackground(*this);
-    resize(700, 480);
+    resize(820, 480);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(12, 12, 12, 12);
@@ -315,6 +333,33 @@ modules::calc::TPostcodeLookup TfrmSkarvelPLZSuche::SetValuesByPlzOrt(model::TIS
         return {};
     return modules::calc::SetValuesByPlzOrt(aBelastung, currentDesign(),
                                             modules::calc::TPostcodeTables::of(*model::dmSkarvel));
+}
+
+QString TfrmSkarvelPLZSuche::LookupNote(const model::TISBelastung& aBelastung,
+                                        const modules::calc::TPostcodeLookup& aLookup)
+{
+    if (!aLookup.matched || aLookup.gaps.empty())
+        return {};
+    using G = modules::calc::TLookupGap;
+    QStringList names;
+    for (const G gap : aLookup.gaps) {
+        switch (gap) {
+        case G::Altitude:
+            names << model::GetLanguageText(20000243);
+            break;
+        case G::WindVelocity:
+            names << model::GetLanguageText(20000979);
+            break;
+        case G::WindZone:
+            names << model::GetLanguageText(20000239);
+            break;
+        case G::SnowZone:
+            names << model::GetLanguageText(20000240);
+            break;
+        }
+    }
+    return model::GetLanguageText(
+        20001271, {modules::calc::SiteText(aBelastung, currentDesign()), names.join(QStringLiteral(", "))});
 }
 
 bool TfrmSkarvelPLZSuche::eventFilter(QObject* aWatched, QEvent* aEvent)

@@ -1,6 +1,6 @@
 // The search of a site in the national load-zone table of the design code: the user picks a row by
-// postcode or place, and the dialog writes its postcode and place into a load record. The lookup of
-// the loads that follows is SetValuesByPlzOrt.
+// postcode or place, and the dialog writes its postcode (empty for a row the table lists by name
+// alone) and place into a load record. The lookup of the loads that follows is SetValuesByPlzOrt.
 #pragma once
 
 #include "app/frame/custom_form.h"
@@ -41,6 +41,10 @@ public:
     // The lookup of the record's postcode and place in the table of the project's design code
     // (modules::calc::SetValuesByPlzOrt over the data module's tables).
     static modules::calc::TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung);
+    // The loads page's note after a lookup: which inputs the matched row could not set and so keep the
+    // user's values, for the place as SiteText names it; empty when the row set them all or none matched.
+    static QString LookupNote(const model::TISBelastung& aBelastung,
+                              const modules::calc::TPostcodeLookup& aLookup);
 
     QLabel* liSucheHeader;
     QLineEdit* edSuche;
@@ -54,7 +58,8 @@ protected:
 private:
     void edSuchePropertiesChange();
     void btnOkClick();
-    // Writes the row's postcode and place into the record and closes the dialog with OK.
+    // Writes the row's postcode (empty where it has none) and place into the record and closes the
+    // dialog with OK; an Austrian row writes its place and federal state.
     void TakeOverPLZOrt(const QModelIndex& aProxyIndex);
     QModelIndex FirstSelected() const;
     QModelIndex FirstVisible() const;

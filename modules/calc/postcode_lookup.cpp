@@ -171,6 +171,17 @@ bool PostcodeRowVisible(const QString& aSearch, const QString& aPlz, const QStri
     return model::FoldAsciiCase(aPlace).contains(model::FoldAsciiCase(aSearch));
 }
 
+QString SiteText(const model::TISBelastung& aBelastung, TTCD aDesign)
+{
+    if (aDesign == engineering::tcdEC_AT || aBelastung.FPlz.isEmpty()) {
+        return aBelastung.FOrt;
+    }
+    if (aBelastung.FOrt.isEmpty()) {
+        return aBelastung.FPlz;
+    }
+    return aBelastung.FPlz + QLatin1Char(' ') + aBelastung.FOrt;
+}
+
 double WholeMetres(double aAltitude)
 {
     // The default rounding mode rounds halves to the even neighbour.
@@ -183,6 +194,7 @@ TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, TTCD aDesign,
     TPostcodeLookup result;
     const QString& plz = aBelastung.FPlz;
     const QString& ort = aBelastung.FOrt;
+    const QString& region = aBelastung.FBundesland;
     switch (aDesign) {
     case engineering::tcdEC_DE:
         if (const auto* row = firstMatch(aTables.de, [&](const engineering::TDBObject_DEU& r) {
@@ -217,7 +229,8 @@ TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, TTCD aDesign,
         break;
     case engineering::tcdEC_AT:
         if (const auto* row = firstMatch(aTables.at, [&](const engineering::TDBObject_AUT& r) {
-                return PostcodeTextsMatch(r.Name(), ort);
+                return PostcodeTextsMatch(r.Name(), ort) &&
+                       (region.isEmpty() || PostcodeTextsMatch(r.Bundesland(), region));
             })) {
             result.matched = true;
             // The site's altitude is the highest of the place.

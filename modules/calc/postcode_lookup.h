@@ -52,6 +52,10 @@ bool PostcodeTextsMatch(const QString& a, const QString& b);
 // text as typed within the postcode (none for Austria's rows, aPlz empty), or the text within the
 // place with the letters A to Z in lower case on both sides.
 bool PostcodeRowVisible(const QString& aSearch, const QString& aPlz, const QString& aPlace);
+// The chosen place as the loads pages and messages name it: "postcode place", the place alone where
+// the record has no postcode (and always under the Austrian code, whose table has none), the postcode
+// alone where it has no place; empty without a chosen place.
+QString SiteText(const model::TISBelastung& aBelastung, engineering::TTCD aDesign);
 // A table altitude to whole metres, halves to the even neighbour (100.5 → 100, 101.5 → 102).
 double WholeMetres(double aAltitude);
 
@@ -72,8 +76,11 @@ struct TPostcodeLookup
 };
 
 // Fills the load record from the first row of the design code's table that matches its stored
-// postcode and place (Austria: the place alone), field by field. Without a match, and under a code
-// without table, nothing changes. Marks nothing changed and queues nothing.
+// postcode and place, field by field. A row without postcode matches a record without one, so a place
+// the table lists by name alone (a district, a municipality) is found by its name. Austria's rows have
+// no postcode: the place, and the federal state where the record holds one, since two states may have
+// places of the same name. Without a match, and under a code without table, nothing changes. Marks
+// nothing changed and queues nothing.
 TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, engineering::TTCD aDesign,
                                   const TPostcodeTables& aTables);
 

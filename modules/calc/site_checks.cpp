@@ -23,15 +23,19 @@ void StartWindlast(TWindlast& w, const model::TISBelastung& b, double aHoehe, TT
     w.FHoeheUeberNN = b.FHoeheUeberNN;
 }
 
+bool PlaceChosen(const model::TISBelastung& b)
+{
+    return !b.FPlz.isEmpty() || !b.FOrt.isEmpty();
+}
+
 bool GermanZonesApply(const model::TISBelastung& b, TTCD aDesign)
 {
-    return aDesign == tcdEC_DE &&
-           ((b.FLasteingabe == lePLZ && !b.FPlz.isEmpty()) || b.FLasteingabe == leZonen);
+    return aDesign == tcdEC_DE && ((b.FLasteingabe == lePLZ && PlaceChosen(b)) || b.FLasteingabe == leZonen);
 }
 
 void AddSiteMessages(const model::TISBelastung& b, double aHoehe, TTCD aDesign, model::TMessageList& aList)
 {
-    if (b.FLasteingabe == lePLZ && b.FPlz.isEmpty())
+    if (b.FLasteingabe == lePLZ && !PlaceChosen(b))
         aList.NewMessage(msgKeinePostleitzahl, TMessageType::Error);
     if (GermanZonesApply(b, aDesign) && b.FWindlastzone == TWindlastZone::wlz8 && aHoehe >= 10)
         aList.NewMessage(msgNordseeinseln, TMessageType::Error);

@@ -20,12 +20,17 @@ namespace modules::calc {
 void StartWindlast(engineering::TWindlast& aWind, const model::TISBelastung& aBelastung, double aHoehe,
                    engineering::TTCD aDesign);
 
-// The German zone rules hold where the zones come from a postcode or were chosen directly.
+// Whether the site search has chosen a place: a row of a load-zone table is identified by its postcode
+// where it has one, else by its place name, so either of the two names a site.
+bool PlaceChosen(const model::TISBelastung& aBelastung);
+
+// The German zone rules hold where the zones come from a chosen place of the table or were chosen
+// directly.
 bool GermanZonesApply(const model::TISBelastung& aBelastung, engineering::TTCD aDesign);
 
-// Adds the error of a missing postcode, the error of a building of 10 m or more (height aHoehe, m) in the
-// German wind zone of the North Sea islands, and the hint of an altitude of 0 m (its Swiss text under the
-// Swiss code, none under the codes without altitude rules).
+// Adds the error of loads by postcode without a chosen place, the error of a building of 10 m or more
+// (height aHoehe, m) in the German wind zone of the North Sea islands, and the hint of an altitude of
+// 0 m (its Swiss text under the Swiss code, none under the codes without altitude rules).
 void AddSiteMessages(const model::TISBelastung& aBelastung, double aHoehe, engineering::TTCD aDesign,
                      model::TMessageList& aList);
 

@@ -6,6 +6,8 @@
 #include "core/objectstore/store_locale.h"
 #include "engineering/timber/design_loads.h"
 #include "model/get_resources.h"
+#include "model/positions/onrafter/is_belastung.h"
+#include "modules/frame/report_format.h"
 
 namespace modules::frame {
 
@@ -136,6 +138,15 @@ void TModuleReport::BlankRow()
 {
     if (app::TPipeDataContainer* pipe = PipeData())
         pipe->AddValues({QString()});
+}
+
+void TModuleReport::EingabenSiteRow(const model::TISBelastung& b)
+{
+    if (b.FPlz.isEmpty())
+        EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s "), {Text(20000218), b.FOrt}));
+    else
+        EingabenRow(QString(),
+                    ReportFormat(QStringLiteral("%s: %s (%s) "), {Text(20000217), b.FPlz, b.FOrt}));
 }
 
 } // namespace modules::frame

@@ -20,6 +20,10 @@ namespace engineering {
 struct TBemessungslastenLC2;
 }
 
+namespace model {
+class TISBelastung;
+}
+
 namespace modules::frame {
 
 class TModuleReport : public app::TSkarvelReport
@@ -68,6 +72,9 @@ protected:
     void OpenEingaben();
     void EingabenRow(const QString& aLeft, const QString& aRight);
     void BlankRow();
+    // The row of the site chosen in a load-zone table: "Postleitzahl: postcode (place)", or
+    // "Ort: place" for a place the table lists without postcode.
+    void EingabenSiteRow(const model::TISBelastung& aBelastung);
 };
 
 } // namespace modules::frame

@@ -153,6 +153,26 @@ QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
     return row;
 }
 
+QWidget* TPageLayout::AddWideRow(int aTag, QWidget* aInput, int aCaptionId)
+{
+    auto* row = new QWidget(&FForm);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    TRow entry;
+    entry.tag = aTag;
+    entry.input = aInput;
+    entry.row = row;
+    entry.caption = new QLabel(row);
+    entry.captionId = aCaptionId;
+    lines->addWidget(entry.caption);
+    aInput->setParent(row);
+    lines->addWidget(aInput);
+    Current()->addWidget(row);
+    FRows.push_back(entry);
+    return row;
+}
+
 void TPageLayout::AddBesideLastInput(QWidget* aWidget)
 {
     if (FRows.empty())

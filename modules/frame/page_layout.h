@@ -88,6 +88,8 @@ public:
     void EndGroup();
     // A row of the caption (text id, 0 for none) and the input; a check box carries its caption.
     QWidget* AddRow(int aTag, QWidget* aInput, int aCaptionId);
+    // A row whose input takes the page's whole width under its caption (a place name that may be long).
+    QWidget* AddWideRow(int aTag, QWidget* aInput, int aCaptionId);
     // A widget of its own (a label, a button) beside the last row's input.
     void AddBesideLastInput(QWidget* aWidget);
     void AddStretch();

@@ -234,5 +234,94 @@ TEST_F(PostcodeLookupTables, OpenFieldsKeepTheirValuesAndAreNamed)
     EXPECT_EQ(belastung.FSchneelastzone, TSchneelastZone::slz6);
 }
 
+// Rows the tables list by name alone: a record without postcode matches them by its place, and a
+// place with and without postcode in one table are two rows, each found by what identifies it.
+TEST(PostcodeLookup, PlacesWithoutPostcodeAreFoundByName)
+{
+    engineering::TDBObjectList_Deu de;
+    // Place, district, state, postcode, lowland, wind, snow, latitude, longitude, altitude.
+    de.AddItem({"Region Hannover", "Region Hannover", "NI", "", false, "2", "3", none, none, none});
+    de.AddItem({"Berlin", "Berlin", "BE", "10178", true, "2", "2", none, none, 36.0});
+    de.AddItem({"Berlin", "Berlin", "BE", "", false, "3", "1a", none, none, none});
+    engineering::TDBObjectList_ITA it;
+    // Place, code, postcode, region, province, snow, wind.
+    it.AddItem({"Pesaro", "PU", "", "Marche", "Pesaro e Urbino", "Ib", "3"});
+    engineering::TDBObjectList_AUT at;
+    // Place, state, lowest, highest altitude, velocity, pressure, snow, s_k: one name in two states.
+    at.AddItem({"Krumbach", "Niederösterreich", 400, 700, 25.1, none, "2", none});
+    at.AddItem({"Krumbach", "Vorarlberg", 600, 1100, 27.0, none, "3", none});
+    const TPostcodeTables tables{&de, nullptr, &it, &at};
+
+    const struct
+    {
+        TDE design;
+        const char* plz;
+        const char* ort;
+        const char* bundesland;
+        TWindlastZone wind;
+        TSchneelastZone snow;
+        double altitude; // 500: the record's own, kept
+        bool altitudeGap;
+    } cases[] = {
+        {engineering::tcdEC_DE, "", "region hannover", "", TWindlastZone::wlz2, TSchneelastZone::slz5, 500,
+         true},
+        {engineering::tcdEC_DE, "", "Berlin", "", TWindlastZone::wlz4, TSchneelastZone::slz2, 500, true},
+        {engineering::tcdEC_DE, "10178", "Berlin", "", TWindlastZone::wlz2, TSchneelastZone::slz3, 36, false},
+        {engineering::tcdEC_IT, "", "Pesaro", "", TWindlastZone::wlz3, TSchneelastZone::slz2, 500, false},
+        // Austria: the stored state tells the two apart; without one the first row in table order.
+        {engineering::tcdEC_AT, "", "Krumbach", "Vorarlberg", TWindlastZone::wlz1, TSchneelastZone::slz3,
+         1100, false},
+        {engineering::tcdEC_AT, "", "Krumbach", "", TWindlastZone::wlz1, TSchneelastZone::slz2, 700, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plz) + " " + c.ort + " " + c.bundesland);
+        model::TISBelastung belastung;
+        belastung.InitDefaultValues();
+        belastung.FHoeheUeberNN = 500;
+        belastung.FPlz = c.plz;
+        belastung.FOrt = c.ort;
+        belastung.FBundesland = QString::fromUtf8(c.bundesland);
+        const TPostcodeLookup result = SetValuesByPlzOrt(belastung, c.design, tables);
+        EXPECT_TRUE(result.matched);
+        EXPECT_EQ(belastung.FWindlastzone, c.wind);
+        EXPECT_EQ(belastung.FSchneelastzone, c.snow);
+        EXPECT_EQ(belastung.FHoeheUeberNN, c.altitude);
+        EXPECT_EQ(result.gaps == std::vector<TLookupGap>{TLookupGap::Altitude}, c.altitudeGap);
+    }
+
+    // A postcode the row lacks, or a state the place is not in, finds nothing.
+    model::TISBelastung belastung;
+    belastung.FPlz = "30159";
+    belastung.FOrt = "Region Hannover";
+    EXPECT_FALSE(SetValuesByPlzOrt(belastung, engineering::tcdEC_DE, tables).matched);
+    belastung.FOrt = "Krumbach";
+    belastung.FBundesland = "Tirol";
+    EXPECT_FALSE(SetValuesByPlzOrt(belastung, engineering::tcdEC_AT, tables).matched);
+}
+
+TEST(PostcodeLookup, SiteTextNamesThePostcodeWhereThereIsOne)
+{
+    const struct
+    {
+        TDE design;
+        const char* plz;
+        const char* ort;
+        const char* text;
+    } cases[] = {
+        {engineering::tcdEC_DE, "10178", "Berlin", "10178 Berlin"},
+        {engineering::tcdEC_DE, "", "Region Hannover", "Region Hannover"},
+        {engineering::tcdEC_IT, "61121", "", "61121"},
+        {engineering::tcdEC_DE, "", "", ""},
+        // Austria's table has no postcodes: one left from another code is not shown.
+        {engineering::tcdEC_AT, "10178", "Linz", "Linz"},
+    };
+    for (const auto& c : cases) {
+        model::TISBelastung belastung;
+        belastung.FPlz = c.plz;
+        belastung.FOrt = c.ort;
+        EXPECT_EQ(SiteText(belastung, c.design), c.text) << c.plz << "/" << c.ort;
+    }
+}
+
 } // namespace
 } // namespace modules::calc

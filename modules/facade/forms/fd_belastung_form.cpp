@@ -4,11 +4,13 @@
 #include "app/frame/modal_form.h"
 #include "app/frame/skarvel_plz_suche.h"
 #include "app/widgets/number_edit.h"
+#include "app/widgets/site_button.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
 #include "model/skarvel_common_types_to_str.h"
+#include "modules/calc/postcode_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -124,9 +126,9 @@ TfrmFDBelastungDE::TfrmFDBelastungDE(QWidget* aParent)
     auswahl->setObjectName(QStringLiteral("cmbAuswahl"));
     l.AddRow(tagLasteingabe, auswahl, 0);
     FlgPLZ = l.BeginGroup("lgPLZ");
-    FbtnPLZ = new QPushButton(this);
+    FbtnPLZ = new app::TSiteButton(this);
     FbtnPLZ->setObjectName(QStringLiteral("btnPLZ"));
-    l.AddRow(tagOrtSuche, FbtnPLZ, 20000217);
+    l.AddWideRow(tagOrtSuche, FbtnPLZ, 20000245);
     l.EndGroup();
     connect(FbtnPLZ, &QPushButton::clicked, this, [this] { btnPLZClick(); });
     l.AddHeading("lblFassadenbekleidungHeader", 20001022);
@@ -146,7 +148,16 @@ TfrmFDBelastungDE::TfrmFDBelastungDE(QWidget* aParent)
     auto* hoehe = new app::TNumberEdit(this);
     hoehe->setObjectName(QStringLiteral("edHoeheUeberNN"));
     l.AddRow(tagHoeheUeberNN, hoehe, 20000243);
-    l.AddStretch();
+    // What the last lookup could not take from the table; hidden while empty.
+    FlblMessage = new QLabel(this);
+    FlblMessage->setObjectName(QStringLiteral("lblMessage"));
+    FlblMessage->setWordWrap(true);
+    QPalette red = FlblMessage->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    FlblMessage->setPalette(red);
+    FlblMessage->hide();
+    lgMain()->addWidget(FlblMessage);
+    lgMain()->addStretch(1);
 }
 
 TfrmFDBelastungDE::~TfrmFDBelastungDE() = default;
@@ -207,12 +218,15 @@ void TfrmFDBelastungDE::NotifyChange(int aLastChangedItem)
             FbtnPLZ->click();
         UpdateVisibilities();
         break;
-    case tagOrtSuche:
-        FbtnPLZ->setText(b->FPlz);
-        app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
+    case tagOrtSuche: {
+        const modules::calc::TPostcodeLookup lookup = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
+        FbtnPLZ->SetSite(modules::calc::SiteText(*b, engineering::tcdEC_DE));
+        FlblMessage->setText(app::TfrmSkarvelPLZSuche::LookupNote(*b, lookup));
+        FlblMessage->setVisible(!FlblMessage->text().isEmpty());
         Bind(tagWindlastzone);
         Bind(tagHoeheUeberNN);
         break;
+    }
     default:
         break;
     }
@@ -227,7 +241,9 @@ void TfrmFDBelastungDE::UpdateVisibilities()
     const TLasteingabe mode = b->FLasteingabe;
     setUpdatesEnabled(false);
     FlgPLZ->setVisible(mode == lePLZ);
-    FbtnPLZ->setText(b->FPlz);
+    FbtnPLZ->SetSite(modules::calc::SiteText(*b, engineering::tcdEC_DE));
+    if (mode != lePLZ)
+        FlblMessage->hide();
     FLayout->Input(tagWindlast)->setEnabled(mode == leDirekt);
     FLayout->Input(tagWindlastzone)->setEnabled(mode == leZonen);
     FlgWindlastzone->setVisible(mode != leDirekt);

@@ -11,7 +11,11 @@
 #include <memory>
 
 class QComboBox;
-class QPushButton;
+class QLabel;
+
+namespace app {
+class TSiteButton;
+}
 
 namespace model {
 class TISBelastung;
@@ -63,9 +67,9 @@ public:
     void InitEditors() override;
     // 9 shows the velocity pressure the calculation left in the record; 701 opens the postcode
     // search at once for the postcode mode, then shows the mode's inputs; 702 takes the zone and the
-    // altitude of the chosen place from the postcode table.
+    // altitude of the chosen place from the postcode table and says what the row could not set.
     void NotifyChange(int aLastChangedItem) override;
-    // The postcode group in the postcode mode only, its button captioned with the postcode; the wind
+    // The postcode group in the postcode mode only, its button captioned with the chosen place; the wind
     // value enabled only for a direct value, the zone list only in the zone mode, the zone group
     // hidden for a direct value.
     void UpdateVisibilities() override;
@@ -74,9 +78,12 @@ public:
     void btnPLZClick();
 
     QWidget* Input(int aTag) const { return FLayout->Input(aTag); }
-    QPushButton* btnPLZ() const { return FbtnPLZ; }
+    app::TSiteButton* btnPLZ() const { return FbtnPLZ; }
     QWidget* lgPLZ() const { return FlgPLZ; }
     QWidget* lgWindlastzone() const { return FlgWindlastzone; }
+    // What the last lookup could not take from the table (the altitude of a place listed without
+    // one); hidden while empty and outside the postcode mode.
+    QLabel* lblMessage() const { return FlblMessage; }
 
 private:
     void Bind(int aTag);
@@ -84,8 +91,9 @@ private:
     std::unique_ptr<TFDBelastungDEEditors> FEditors;
     std::unique_ptr<TFDPageLayout> FLayout;
     QWidget* FlgPLZ = nullptr;
-    QPushButton* FbtnPLZ = nullptr;
+    app::TSiteButton* FbtnPLZ = nullptr;
     QWidget* FlgWindlastzone = nullptr;
+    QLabel* FlblMessage = nullptr;
 };
 
 // The load page of the design code, initialised; null for a code without one (every code but the

@@ -182,8 +182,7 @@ void TFDReport::AddBelastung(const model::TFDPosition& aPosition)
                                            model::WindlastZoneToStr(b.FWindlastzone, engineering::tcdEC_DE)});
     switch (b.FLasteingabe) {
     case engineering::lePLZ:
-        EingabenRow(QString(),
-                    ReportFormat(QStringLiteral("%s: %s (%s) "), {Text(20000217), b.FPlz, b.FOrt}));
+        EingabenSiteRow(b);
         BlankRow();
         EingabenRow(Text(20000224), windZone);
         BlankRow();

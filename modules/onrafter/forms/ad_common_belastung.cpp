@@ -6,11 +6,13 @@
 #include "app/frame/vyx_skin.h"
 #include "app/platform/desktop.h"
 #include "app/widgets/number_edit.h"
+#include "app/widgets/site_button.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/onrafter/is_belastung.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
+#include "modules/calc/postcode_lookup.h"
 #include "modules/onrafter/forms/ad_common_belastung_editors.h"
 
 #include <QCheckBox>
@@ -27,7 +29,6 @@ namespace {
 using namespace model::ad;
 
 constexpr int kCaptionWidth = 190;
-constexpr std::int32_t kLookupGapsText = 20001271;
 constexpr std::int32_t kDocumentMissingText = 20001272;
 
 void queue(int aCode)
@@ -42,30 +43,6 @@ QString tipText(int aHeader, const std::vector<int>& aDescriptions)
     for (const int id : aDescriptions)
         text += QStringLiteral("<br><br>") + model::GetLanguageText(id).toHtmlEscaped();
     return text;
-}
-
-// The inputs a lookup could not fill, by their captions.
-QString gapNames(const std::vector<modules::calc::TLookupGap>& aGaps)
-{
-    using G = modules::calc::TLookupGap;
-    QStringList names;
-    for (const G gap : aGaps) {
-        switch (gap) {
-        case G::Altitude:
-            names << model::GetLanguageText(20000243);
-            break;
-        case G::WindVelocity:
-            names << model::GetLanguageText(20000979);
-            break;
-        case G::WindZone:
-            names << model::GetLanguageText(20000239);
-            break;
-        case G::SnowZone:
-            names << model::GetLanguageText(20000240);
-            break;
-        }
-    }
-    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -182,16 +159,19 @@ void TfrmADCommonBelastung::AddLookup(const char* aGroupName, const char* aButto
 {
     lgLookup = new QWidget(this);
     lgLookup->setObjectName(QLatin1String(aGroupName));
-    auto* layout = new QHBoxLayout(lgLookup);
+    // The caption above the button, so that the button has the page's width for a long place name.
+    auto* layout = new QVBoxLayout(lgLookup);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     FLookupCaption = new QLabel(lgLookup);
-    FLookupCaption->setFixedWidth(kCaptionWidth);
     FLookupCaptionId = aCaptionId;
     layout->addWidget(FLookupCaption);
-    btnLookup = new QPushButton(lgLookup);
+    auto* line = new QHBoxLayout;
+    btnLookup = new app::TSiteButton(lgLookup);
     btnLookup->setObjectName(QLatin1String(aButtonName));
-    layout->addWidget(btnLookup, 1);
-    layout->addSpacing(22);
+    line->addWidget(btnLookup, 1);
+    line->addSpacing(22);
+    layout->addLayout(line);
     FBody->addWidget(lgLookup);
     connect(btnLookup, &QPushButton::clicked, this, [this] { LookupClick(); });
 }
@@ -399,13 +379,7 @@ void TfrmADCommonBelastung::ApplyLookup()
     for (const int tag : FLookupTags)
         Bind(tag);
     UpdateVisibilities();
-    if (result.matched && !result.gaps.empty()) {
-        const QString place =
-            FDesign == engineering::tcdEC_AT ? b->FOrt : (b->FPlz + QLatin1Char(' ') + b->FOrt);
-        lblMessage->setText(model::GetLanguageText(kLookupGapsText, {place, gapNames(result.gaps)}));
-    } else {
-        lblMessage->clear();
-    }
+    lblMessage->setText(app::TfrmSkarvelPLZSuche::LookupNote(*b, result));
     lblMessage->setVisible(!lblMessage->text().isEmpty());
 }
 
@@ -418,7 +392,7 @@ void TfrmADCommonBelastung::UpdateVisibilities()
     setUpdatesEnabled(false);
     if (lgLookup) {
         lgLookup->setVisible(b->FLasteingabe == LookupMode());
-        btnLookup->setText(FDesign == engineering::tcdEC_AT ? b->FOrt : b->FPlz);
+        btnLookup->SetSite(modules::calc::SiteText(*b, FDesign));
     }
     const bool direct = b->FLasteingabe == engineering::leDirekt;
     EnableInput(tagWindlast, direct);

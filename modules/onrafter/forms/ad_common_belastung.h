@@ -20,7 +20,8 @@ class QVBoxLayout;
 
 namespace app {
 class TNumberEdit;
-}
+class TSiteButton;
+} // namespace app
 
 namespace model {
 class TISBelastung;
@@ -61,7 +62,7 @@ public:
     QWidget* Input(int aTag) const;
     QWidget* RowOf(int aTag) const;
     QWidget* lgLookup = nullptr;
-    QPushButton* btnLookup = nullptr;
+    app::TSiteButton* btnLookup = nullptr;
     QLabel* lblHeader;
     // What the last lookup or document could not do; hidden while empty.
     QLabel* lblMessage;
@@ -78,7 +79,8 @@ protected:
     void AddSection(const char* aName, int aTextId);
     // An input with its caption (0: none) in a row of its own, or beside the previous row's input.
     QWidget* AddInput(int aTag, QWidget* aInput, int aCaptionId, bool aBesidePrevious = false);
-    // The lookup group with its caption (postcode or place); its button opens the search.
+    // The lookup group with its caption (postcode and place, or place); its button shows the chosen
+    // place and opens the search.
     void AddLookup(const char* aGroupName, const char* aButtonName, int aCaptionId);
     // A screen tip on the input and its info mark: a header and descriptions with an empty line
     // between them.

@@ -19,7 +19,7 @@ TfrmADCommonBelastungIT::TfrmADCommonBelastungIT(QWidget* aParent)
     setObjectName(QStringLiteral("frmADCommonBelastungIT"));
     AddSection("lblLasteingabeHeader", 20000216);
     AddInput(tagLasteingabe, NewChoice("cmbAuswahl"), 0);
-    AddLookup("lgPLZ", "btnPLZ", 20000217);
+    AddLookup("lgPLZ", "btnPLZ", 20000245);
     AddSection("lblDacheindeckungHeader", 20000223);
     AddInput(tagEigengewicht, NewNumber("edDacheindeckung"), 0);
     AddSection("lblWindlastHeader", 20000224);

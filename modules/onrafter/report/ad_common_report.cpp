@@ -183,10 +183,6 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         EingabenRow(QString(),
                     ReportFormat(QStringLiteral("%s: %.0f %s"), {Text(20000243), b.FHoeheUeberNN, m}));
     };
-    const auto postcodeRow = [&] {
-        EingabenRow(QString(),
-                    ReportFormat(QStringLiteral("%s: %s (%s) "), {Text(20000217), b.FPlz, b.FOrt}));
-    };
     const engineering::TLasteingabe mode = b.FLasteingabe;
     const bool zones = mode == engineering::lePLZ || mode == engineering::leZonen;
 
@@ -194,7 +190,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
     case engineering::tcdEC_DE: {
         const bool written = zones || mode == engineering::leDirekt;
         if (mode == engineering::lePLZ) {
-            postcodeRow();
+            EingabenSiteRow(b);
             BlankRow();
         }
         // North German lowlands: the exceptional snow load ends the snow row.
@@ -247,7 +243,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         break;
     case engineering::tcdEC_FR:
         if (mode == engineering::lePLZ) {
-            postcodeRow();
+            EingabenSiteRow(b);
             BlankRow();
         }
         if (zones) {
@@ -272,7 +268,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         break;
     case engineering::tcdEC_IT:
         if (mode == engineering::lePLZ) {
-            postcodeRow();
+            EingabenSiteRow(b);
             BlankRow();
         }
         if (zones) {

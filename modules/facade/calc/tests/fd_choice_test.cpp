@@ -62,6 +62,25 @@ TEST_F(FacadeChoice, PositionChecks)
     }
 }
 
+TEST_F(FacadeChoice, APlaceWithoutPostcodeIsASiteUnderTheGermanZoneRules)
+{
+    // A district the German table lists by name alone, as the search writes it.
+    model::TISBelastung& b = position.Belastung();
+    b.FLasteingabe = lePLZ;
+    b.FPlz.clear();
+    b.FOrt = QStringLiteral("Fehmarn");
+    design();
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgKeinePostleitzahl));
+    EXPECT_TRUE(position.Result().IsPlausible);
+
+    // The zone rules hold for it: the North Sea islands under a building of 10 m.
+    b.FWindlastzone = TWindlastZone::wlz8;
+    position.Gebaeude().FHoehe = 10;
+    design();
+    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calc::msgNordseeinseln));
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgKeinePostleitzahl));
+}
+
 TEST_F(FacadeChoice, MinimumSpacingBetweenShearAndSuctionScrews)
 {
     design();

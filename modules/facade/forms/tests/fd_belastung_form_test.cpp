@@ -4,6 +4,7 @@
 // the zone list's screen tip.
 #include "app/tests/gui_fixture.h"
 #include "app/widgets/number_edit.h"
+#include "app/widgets/site_button.h"
 #include "engineering/loads/db_object_list_deu.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -147,7 +149,7 @@ TEST_F(FDBelastungPage, APickedPlaceSetsZoneAndAltitudeCancelLeavesThem)
     ASSERT_TRUE(searched);
     EXPECT_EQ(belastung().FWindlastzone, TWindlastZone::wlz2);
     EXPECT_EQ(belastung().FHoeheUeberNN, 450);
-    EXPECT_EQ(de->btnPLZ()->text(), "");
+    EXPECT_EQ(de->btnPLZ()->Site(), "");
 
     // OK takes the table's only row: its zone "3" is the German zone 3 inland (wlz4), 5 m.
     searched = false;
@@ -157,12 +159,41 @@ TEST_F(FDBelastungPage, APickedPlaceSetsZoneAndAltitudeCancelLeavesThem)
     ASSERT_TRUE(searched);
     EXPECT_EQ(codes, (Codes{tagOrtSuche, 9}));
     EXPECT_EQ(belastung().FPlz, "24103");
-    EXPECT_EQ(de->btnPLZ()->text(), "24103");
+    EXPECT_EQ(de->btnPLZ()->Site(), "24103 Kiel");
+    EXPECT_FALSE(de->lblMessage()->isVisibleTo(de));
     EXPECT_EQ(belastung().FHoeheUeberNN, 5);
     EXPECT_EQ(input<app::TNumberEdit>(tagHoeheUeberNN)->Value(), 5);
     EXPECT_EQ(input<QComboBox>(tagWindlastzone)->currentData().toInt(), int(belastung().FWindlastzone));
     EXPECT_EQ(input<QComboBox>(tagWindlastzone)->currentText(),
               model::WindlastZoneToStr(TWindlastZone::wlz4, engineering::tcdEC_DE));
+}
+
+TEST_F(FDBelastungPage, APlaceOfTheShippedTableWithoutPostcodeSetsItsZoneAndKeepsTheAltitude)
+{
+    // data/loadzones/eurocode_deu.csv: Fehmarn, wind zone 4 on a Baltic island ("4a"), no postcode,
+    // no altitude.
+    belastung().FHoeheUeberNN = 40;
+    testsupport::OnNextModal([](QWidget* aDialog) {
+        auto* search = aDialog->findChild<QLineEdit*>(QStringLiteral("edSuche"));
+        ASSERT_NE(search, nullptr);
+        QTest::keyClicks(search, "fehmarn");
+        QTest::keyClick(search, Qt::Key_Return);
+    });
+    choose(tagLasteingabe, lePLZ);
+    EXPECT_EQ(belastung().FPlz, "");
+    EXPECT_EQ(belastung().FOrt, "Fehmarn");
+    EXPECT_EQ(de->btnPLZ()->Site(), "Fehmarn");
+    EXPECT_EQ(belastung().FWindlastzone, TWindlastZone::wlz7);
+    EXPECT_EQ(input<QComboBox>(tagWindlastzone)->currentData().toInt(), int(TWindlastZone::wlz7));
+    EXPECT_EQ(belastung().FHoeheUeberNN, 40);
+    EXPECT_EQ(input<app::TNumberEdit>(tagHoeheUeberNN)->Value(), 40);
+    // The page says that the altitude is the user's.
+    EXPECT_TRUE(de->lblMessage()->isVisibleTo(de));
+    EXPECT_TRUE(de->lblMessage()->text().contains("Fehmarn")) << de->lblMessage()->text().toStdString();
+    EXPECT_TRUE(de->lblMessage()->text().contains(model::GetLanguageText(20000243)));
+    // The zone mode has no place, and no note of it.
+    choose(tagLasteingabe, leZonen);
+    EXPECT_FALSE(de->lblMessage()->isVisibleTo(de));
 }
 
 TEST_F(FDBelastungPage, TheComputedWindValueIsShownAfterEachRecalculation)

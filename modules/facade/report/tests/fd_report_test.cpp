@@ -180,6 +180,14 @@ TEST_F(FDReportContent, TheWindRowFollowsTheInputMode)
         EXPECT_EQ(rows[1], FDText(20001022) + " ¦ 0.40 kN/m² ");
         EXPECT_EQ(rows.mid(3), c.rows) << int(c.mode);
     }
+
+    // A place the table lists without postcode: its name alone.
+    b.FLasteingabe = engineering::lePLZ;
+    b.FPlz.clear();
+    b.FOrt = QStringLiteral("Fehmarn");
+    const QStringList rows = app::testing::RowsAfter(content(), FDText(20000024));
+    ASSERT_GE(rows.size(), 5);
+    EXPECT_EQ(rows.mid(3, 2), QStringList({" ¦ " + FDText(20000218) + ": Fehmarn ", ""}));
 }
 
 TEST_F(FDReportContent, TheHintsNameTheDeadLoadsTakenAndEachPilotHoleOnItsOwn)

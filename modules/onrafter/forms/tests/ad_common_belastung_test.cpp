@@ -4,6 +4,7 @@
 
 #include "app/tests/gui_fixture.h"
 #include "app/widgets/number_edit.h"
+#include "app/widgets/site_button.h"
 #include "engineering/loads/db_object_list_deu.h"
 #include "engineering/loads/db_object_list_ita.h"
 #include "model/dm_skarvel.h"
@@ -203,10 +204,10 @@ TEST_F(BelastungPage, GermanLookupShowsTheRowAndNamesWhatItCouldNotTake)
     EXPECT_TRUE(page->lblMessage->isVisibleTo(page.get()));
     EXPECT_TRUE(page->lblMessage->text().contains("99999 Nirgends"))
         << page->lblMessage->text().toStdString();
-    EXPECT_EQ(page->btnLookup->text(), "99999");
+    EXPECT_EQ(page->btnLookup->Site(), "99999 Nirgends");
 }
 
-TEST_F(BelastungPage, ItalianLookupKeepsTheAltitude)
+TEST_F(BelastungPage, ItalianLookupKeepsTheAltitudeAndFindsARowWithoutPostcodeByName)
 {
     engineering::TDBObjectList_ITA& it = *model::dmSkarvel->PlzITList();
     it.Clear();
@@ -222,6 +223,16 @@ TEST_F(BelastungPage, ItalianLookupKeepsTheAltitude)
     EXPECT_EQ(input<QComboBox>(tagSchneelastzone)->currentData().toInt(), 2);
     EXPECT_EQ(belastung().FHoeheUeberNN, 812);
     EXPECT_EQ(input<app::TNumberEdit>(tagHoeheUeberNN)->Value(), 812);
+    EXPECT_EQ(page->btnLookup->Site(), "09100 Cagliari");
+
+    // A row without postcode is found by its name, and the button shows the name alone.
+    it.AddItem({"Pesaro", "PU", "", "Marche", "Pesaro e Urbino", "Ib", "3"});
+    belastung().FPlz.clear();
+    belastung().FOrt = "Pesaro";
+    page->NotifyChange(tagOrtSuche);
+    EXPECT_EQ(input<QComboBox>(tagWindlastzone)->currentData().toInt(), 2);
+    EXPECT_EQ(input<QComboBox>(tagSchneelastzone)->currentData().toInt(), 1);
+    EXPECT_EQ(page->btnLookup->Site(), "Pesaro");
 }
 
 TEST_F(BelastungPage, SwissAlpineZoneRaisesTheReferencePressure)

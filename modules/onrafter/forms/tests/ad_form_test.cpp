@@ -3,10 +3,13 @@
 // mouse wheel, the language switch and the nail module's refreshes after every code.
 #include "app/tests/scene_readers.h"
 #include "app/widgets/rotary_menu.h"
+#include "app/widgets/site_button.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
+#include "model/positions/control_tags.h"
+#include "modules/calc/calc_messages.h"
 #include "modules/onrafter/calc/load_normalisation.h"
 #include "modules/onrafter/forms/ad_abstaende_form.h"
 #include "modules/onrafter/forms/ad_bauteile_form.h"
@@ -18,9 +21,14 @@
 #include "modules/onrafter/forms/tests/ad_module_fixture.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -266,6 +274,66 @@ TEST_F(ADNailModule, EveryCodeRefillsTheMessagesAndTheResultPanel)
     ribbon->actSchrauben->trigger();
     EXPECT_EQ(form->ShownPage(), form->FormFastener());
     EXPECT_EQ(form->Graphic()->GraphicInput(), giNails);
+}
+
+// A district of the German table, which lists it without postcode, chosen in the search that the
+// postcode mode opens: its zones, a design without error, and the place kept in the project file.
+TEST_F(ADModule, ADistrictWithoutPostcodeGivesItsZonesAMetDesignAndStaysInTheProjectFile)
+{
+    using namespace model::ad;
+    open();
+    ribbon->actBelastung->trigger();
+    TfrmADCommonBelastung* page = form->FormBelastung();
+    ASSERT_NE(page, nullptr);
+    const auto combo = [&page](int aTag) { return qobject_cast<QComboBox*>(page->Input(aTag)); };
+    testsupport::OnNextModal([](QWidget* aDialog) {
+        auto* search = aDialog->findChild<QLineEdit*>(QStringLiteral("edSuche"));
+        ASSERT_NE(search, nullptr);
+        QTest::keyClicks(search, "Region Hannover");
+        QTest::keyClick(search, Qt::Key_Return);
+    });
+    position->Belastung().FHoeheUeberNN = 120;
+    combo(tagLasteingabe)->setCurrentIndex(combo(tagLasteingabe)->findData(int(engineering::lePLZ)));
+
+    // data/loadzones/eurocode_deu.csv: Region Hannover, snow zone 3, wind zone 2, no lowland, no
+    // altitude (the user's 120 m stay, and the page says so).
+    const auto expectTheDistrict = [&] {
+        const model::TISBelastung& b = position->Belastung();
+        EXPECT_EQ(b.FLasteingabe, engineering::lePLZ);
+        EXPECT_EQ(b.FPlz, "");
+        EXPECT_EQ(b.FOrt, "Region Hannover");
+        EXPECT_EQ(b.FWindlastzone, TWindlastZone::wlz2);
+        EXPECT_EQ(b.FSchneelastzone, TSchneelastZone::slz5);
+        EXPECT_FALSE(b.FAussergewoehnlicheSchneelast);
+        EXPECT_EQ(b.FHoeheUeberNN, 120);
+        EXPECT_EQ(page->btnLookup->Site(), "Region Hannover");
+        EXPECT_EQ(combo(tagWindlastzone)->currentData().toInt(), int(TWindlastZone::wlz2));
+        EXPECT_EQ(combo(tagSchneelastzone)->currentData().toInt(), int(TSchneelastZone::slz5));
+        EXPECT_FALSE(position->Result().FMessageList.HasMessage(calc::msgKeinePostleitzahl));
+        EXPECT_TRUE(position->Result().IsPlausible);
+        EXPECT_NE(form->FormResult()->lblHolzAuslastung->text(), "-");
+        EXPECT_NE(form->FormResult()->lblSchraubenAuslastung->text(), "-");
+        EXPECT_TRUE(ribbon->btnDruckvorschau()->isEnabled());
+    };
+    expectTheDistrict();
+    EXPECT_TRUE(page->lblMessage->isVisibleTo(page));
+    EXPECT_TRUE(page->lblMessage->text().contains("Region Hannover"))
+        << page->lblMessage->text().toStdString();
+
+    // Saved and opened again: the same place, the same zones, no error.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("hannover.vyx"));
+    ASSERT_TRUE(project().SaveToFile(file));
+    form.reset();
+    ribbon.reset();
+    ASSERT_EQ(project().LoadFromFile(file), model::lpSuccess);
+    position = dynamic_cast<model::TADPosition*>(project().CurrentPosition());
+    ASSERT_NE(position, nullptr);
+    open();
+    ribbon->actBelastung->trigger();
+    page = form->FormBelastung();
+    ASSERT_NE(page, nullptr);
+    expectTheDistrict();
 }
 
 } // namespace

@@ -376,6 +376,21 @@ TEST_F(ScrewReportContent, LoadRowsPerDesignCodeAndInputMode)
     }
 }
 
+TEST_F(ScrewReportContent, APlaceWithoutPostcodeIsPrintedByItsName)
+{
+    model::TISBelastung& b = position->Belastung();
+    b.FLasteingabe = engineering::lePLZ;
+    b.FPlz.clear();
+    b.FOrt = QStringLiteral("Region Hannover");
+    for (const TTCD design : {engineering::tcdEC_DE, engineering::tcdEC_FR, engineering::tcdEC_IT}) {
+        setDesign(design);
+        const QStringList rows = rowsAfter(content(), 20000024);
+        ASSERT_GE(rows.size(), 5) << int(design);
+        EXPECT_EQ(rows[3], QStringLiteral(" ¦ City: Region Hannover ")) << int(design);
+        EXPECT_EQ(rows[4], QString()) << int(design);
+    }
+}
+
 TEST_F(NailReportContent, LoadRowsOfAustriaHaveTwoDecimalsAndUkPrintsTheScrewReportsRows)
 {
     setDesign(engineering::tcdEC_AT);
