@@ -44,7 +44,7 @@ struct Outcome
     bool met = false;
     std::string fastener; // the chosen article(s)
     std::vector<std::int32_t> errors;
-    // Pair modules: both chosen results verified within 100 %, whatever the pair's own checks say.
+    // The chosen result (both of a pair) verified within 100 %, whatever the position's checks say.
     bool fastenersVerified = false;
 };
 
@@ -62,6 +62,8 @@ template <class R> bool verified(const R& r)
         ok = ok && r.MaxAuslastungHolzOK;
     if constexpr (requires { r.MaxAuslastungSchraubenOK; })
         ok = ok && r.MaxAuslastungSchraubenOK;
+    if constexpr (requires { r.MaxAuslastungNailsOK; })
+        ok = ok && r.MaxAuslastungNailsOK;
     return ok;
 }
 
@@ -109,7 +111,8 @@ Outcome designSingle(Position& p, TTCD aCode, const calc::Catalogue& c)
         return o;
     o.fastener = r->Article->ArticleNumber().toStdString();
     addErrors(r->FMessageList, o.errors);
-    o.met = verified(*r) && o.errors.empty();
+    o.fastenersVerified = verified(*r);
+    o.met = o.fastenersVerified && o.errors.empty();
     return o;
 }
 
