@@ -69,6 +69,9 @@ constexpr std::array<TText, 7> cScrewSurface{id(20000794), id(20000795), id(2000
                                              id(20001033), id(20001034), fixed(u"EFP")};
 constexpr std::array<TText, 7> cNailSurface{id(20000794), id(20000795), id(20000902), none,
                                             none,         id(20001034), none};
+// Lines A to G: the shipped catalogue's generic lines D (countersunk heads) and E (cylinder heads).
+constexpr std::array<TText, 7> cScrewLineDescription{none,         none, none, id(20001360),
+                                                     id(20001361), none, none};
 
 // ---- members, loads and inputs ------------------------------------------------------------------
 
@@ -193,6 +196,17 @@ QString ScrewMaterialSurfaceTypeToStr(const TScrew& aScrew)
 QString NailMaterialSurfaceTypeToStr(const TNail& aNail)
 {
     return NailMaterialSurfaceTypeToStr(aNail.MaterialSurfaceType());
+}
+
+std::int32_t ScrewLineDescriptionTextId(TScrewType aLine)
+{
+    const auto ordinal = std::size_t(aLine);
+    return ordinal < cScrewLineDescription.size() ? cScrewLineDescription[ordinal].Id : 0;
+}
+
+QString ScrewLineDescriptionToStr(const TScrew& aScrew)
+{
+    return lookup(cScrewLineDescription, aScrew.ScrewType());
 }
 
 QString TimberOrSteelToStr(TBM aValue)

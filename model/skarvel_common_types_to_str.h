@@ -37,6 +37,11 @@ QString ScrewDriveTypeToStr(const TScrew& aScrew);
 QString ScrewMaterialSurfaceTypeToStr(const TScrew& aScrew);
 QString NailMaterialSurfaceTypeToStr(const TNail& aNail);
 
+// The description of a screw product line of the shipped catalogue, which the product block of a
+// report prints and the catalogues give beside the line: its text id, 0 for a line without one.
+std::int32_t ScrewLineDescriptionTextId(engineering::TScrewType aLine);
+QString ScrewLineDescriptionToStr(const TScrew& aScrew);
+
 // Members, loads and inputs.
 QString TimberOrSteelToStr(engineering::TBM aValue);
 QString NKLToStr(engineering::TNKL aValue);

@@ -116,8 +116,10 @@ QString TdmBranding::GetScrewNameShort(const model::TScrew& aScrew)
 
 QString TdmBranding::GetScrewName(const model::TScrew& aScrew)
 {
-    return aScrew.ScrewType() == engineering::TScrewType::ScrewLine_B ? QStringLiteral("Vyx Torlun")
-                                                                      : QString();
+    // Line B has its brand name; the generic lines of the shipped catalogue their description.
+    return aScrew.ScrewType() == engineering::TScrewType::ScrewLine_B
+               ? QStringLiteral("Vyx Torlun")
+               : model::ScrewLineDescriptionToStr(aScrew);
 }
 
 QString TdmBranding::GetScrewNameImageComboBox(const model::TScrew& aScrew)

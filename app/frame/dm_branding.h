@@ -56,7 +56,8 @@ public:
     // text leaves its part empty, the separators stay. The combo formats write "ø", the article
     // formats "Ø"; "\r\n" breaks the lines of the image combo boxes.
     static QString GetScrewNameShort(const model::TScrew& aScrew);
-    // The brand name of the screw's product line; empty for lines without one.
+    // The brand name of the screw's product line (line B), else the description of the line in the
+    // language of the moment (the generic lines D and E); empty for a line with neither.
     static QString GetScrewName(const model::TScrew& aScrew);
     // "name / ø8.0 mm \r\nthread / head\r\nmaterial and surface".
     static QString GetScrewNameImageComboBox(const model::TScrew& aScrew);

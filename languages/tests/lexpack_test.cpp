@@ -38,10 +38,10 @@ const QStringList kLanguages = {"en_gb", "de_de", "fr_fr", "es_ES"};
 // The slots that hold no text in any library.
 std::set<std::int32_t> UnassignedIds()
 {
-    const std::pair<int, int> runs[] = {{108, 108},   {110, 110},   {259, 267},   {271, 271},  {274, 277},
-                                        {305, 305},   {362, 362},   {397, 398},   {600, 693},  {719, 720},
-                                        {722, 722},   {726, 726},   {782, 782},   {937, 937},  {963, 968},
-                                        {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}};
+    const std::pair<int, int> runs[] = {{108, 108},   {110, 110},   {259, 267},   {271, 271},   {274, 277},
+                                        {305, 305},   {362, 362},   {397, 398},   {600, 693},   {719, 720},
+                                        {722, 722},   {726, 726},   {782, 782},   {937, 937},   {963, 968},
+                                        {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}, {1277, 1359}};
     std::set<std::int32_t> ids;
     for (auto [first, last] : runs) {
         for (int i = first; i <= last; ++i)
@@ -50,9 +50,10 @@ std::set<std::int32_t> UnassignedIds()
     return ids;
 }
 
-// The slots whose text the Spanish library lacks.
+// The slots whose text the Spanish library lacks. The ring-shank text 20000901 is not among them: it
+// names the nails' thread in the product block of every nail report.
 const std::set<std::int32_t> kSpanishLacks = {20000490, 20000494, 20000508, 20000534,
-                                              20000557, 20000558, 20000839, 20000901};
+                                              20000557, 20000558, 20000839};
 
 class LanguageLibraries : public ::testing::Test
 {
@@ -108,7 +109,7 @@ TEST_F(LanguageLibraries, IdsOutsideTheRangeAndUnassignedSlotsGiveQuestionMark)
 {
     const std::int32_t outside[] = {20000000, kLastTextId + 1, 0, -1, INT_MIN, INT_MAX, kFirstTextId - 1208};
     const auto unassigned = UnassignedIds();
-    ASSERT_EQ(unassigned.size(), 130u);
+    ASSERT_EQ(unassigned.size(), 213u);
     for (const auto& [name, library] : libraries()) {
         for (std::int32_t id : outside)
             EXPECT_EQ(library->text(id), "?") << name.toStdString() << ' ' << id;
@@ -133,8 +134,8 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // general connection, 1 of the print preview, 4 of the facade, 10 more of the design library, 15
     // reasons why a file could not be saved or read, 4 of a project that could not be loaded, 1 of an
     // unread settings file, 2 of the loads pages, 1 of the reports, 1 of the beam joint, 1 of the
-    // facade report.
-    ASSERT_EQ(table().rows.size(), 1146u);
+    // facade report, 2 descriptions of screw product lines.
+    ASSERT_EQ(table().rows.size(), 1148u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

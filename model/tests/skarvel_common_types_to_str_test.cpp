@@ -158,8 +158,7 @@ TEST_F(EnumerationTexts, ZoneAndTerrainLabelsPerDesignCode)
 TEST_F(EnumerationTexts, TextsFollowTheLanguageFixedSymbolsDoNot)
 {
     GlobalResources = std::make_unique<TGetResources>(kLanguageSpanish);
-    // The Spanish library lacks the ring-shank text.
-    EXPECT_EQ(NailThreadTypeToStr(TNailThreadType::Ring), QString());
+    EXPECT_EQ(NailThreadTypeToStr(TNailThreadType::Ring), QStringLiteral("Anillado"));
     EXPECT_EQ(ScrewDriveTypeToStr(TScrewDriveType::TX40), QStringLiteral("TX40"));
     GlobalResources->SetLanguageID(kLanguageGerman);
     EXPECT_EQ(NailThreadTypeToStr(TNailThreadType::Ring), QStringLiteral("Rillen"));

@@ -2,6 +2,7 @@
 // its picture, its values and the table of its articles.
 #include "tools/docgen/catalogue_document.h"
 
+#include "model/skarvel_common_types_to_str.h"
 #include "tools/docgen/catalogue_source.h"
 #include "tools/docgen/page_writer.h"
 
@@ -175,6 +176,14 @@ private:
         return own(TOwnText::ProductLine).arg(named ? QString(QChar(u'A' + ordinal)) : cDash);
     }
 
+    // A screw line with its description, as the product block of a report names it.
+    QString screwLineName(int ordinal) const
+    {
+        const QString description = text(model::ScrewLineDescriptionTextId(engineering::TScrewType(ordinal)));
+        return description.isEmpty() ? lineName(ordinal)
+                                     : lineName(ordinal) + QStringLiteral(" \u2013 ") + description;
+    }
+
     // ---- title and overview ----
 
     void writeTitle()
@@ -256,7 +265,7 @@ private:
         int index = 0;
         const auto screwsByLine = screwLines();
         for (const auto& [line, screws] : screwsByLine.asKeyValueRange()) {
-            subheading(groupHeading(true) + QStringLiteral(" \u2013 ") + lineName(line));
+            subheading(groupHeading(true) + QStringLiteral(" \u2013 ") + screwLineName(line));
             for (const TScrewSource* s : screws)
                 row(s->Key, screwDescription(*s), s->DiameterOuterThread, index++);
         }
@@ -323,7 +332,8 @@ private:
         startGroup(true, !lines.isEmpty());
         for (const auto& [line, screws] : lines.asKeyValueRange()) {
             const TScrewSource& first = *screws.front();
-            lineHeading(lineName(line), keepHeight(screwValues(first), screwColumns(first), first.Articles));
+            lineHeading(screwLineName(line),
+                        keepHeight(screwValues(first), screwColumns(first), first.Articles));
             for (const TScrewSource* s : screws)
                 writeType(s->Key, s->Name, s->DiameterOuterThread, screwValues(*s), screwColumns(*s),
                           s->Articles);

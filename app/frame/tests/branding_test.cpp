@@ -61,15 +61,61 @@ TEST_F(Branding, ScrewAndArticleInTheProgramsLocale)
     EXPECT_EQ(TdmBranding::GetSchraubeUndArtikel(screw, article), QString::fromUtf8("Ø 8,0 x 240 mm "));
 }
 
-TEST_F(Branding, OnlyLineBHasABrandName)
+TEST_F(Branding, LineBHasItsBrandNameTheShippedLinesTheirDescription)
 {
+    // The "Description" row of a report's product block: line B's brand name in every language, the
+    // description of the generic lines D and E of the shipped catalogue in the language of the moment,
+    // nothing for the lines the catalogue has no product of.
     model::TScrew& screw = *model::dmSkarvel->ScrewList()->NewScrew();
-    for (engineering::TScrewType line :
-         {engineering::TScrewType::ScrewLine_A, engineering::TScrewType::ScrewLine_B,
-          engineering::TScrewType::ScrewLine_C, engineering::TScrewType::ScrewLine_G}) {
-        screw.SetScrewType(line);
-        EXPECT_EQ(TdmBranding::GetScrewName(screw).isEmpty(), line != engineering::TScrewType::ScrewLine_B)
-            << int(line);
+    const struct
+    {
+        std::int32_t language;
+        const char* lineD;
+        const char* lineE;
+    } languages[] = {
+        {model::kLanguageEnglishUK, "Timber screw with countersunk head", "Timber screw with cylinder head"},
+        {model::kLanguageGerman, "Holzbauschraube mit Senkkopf", "Holzbauschraube mit Zylinderkopf"},
+        {model::kLanguageFrench, "Vis à bois à tête fraisée", "Vis à bois à tête cylindrique"},
+        {model::kLanguageSpanish, "Tornillo para madera con cabeza avellanada",
+         "Tornillo para madera con cabeza cilíndrica"},
+    };
+    using engineering::TScrewType;
+    for (const auto& l : languages) {
+        model::TGetResources::CreateResClass(l.language);
+        const auto name = [&screw](TScrewType line) {
+            screw.SetScrewType(line);
+            return TdmBranding::GetScrewName(screw);
+        };
+        EXPECT_EQ(name(TScrewType::ScrewLine_B), "Vyx Torlun") << l.language;
+        EXPECT_EQ(name(TScrewType::ScrewLine_D), QString::fromUtf8(l.lineD));
+        EXPECT_EQ(name(TScrewType::ScrewLine_E), QString::fromUtf8(l.lineE));
+        for (TScrewType line : {TScrewType::ScrewLine_A, TScrewType::ScrewLine_C, TScrewType::ScrewLine_F,
+                                TScrewType::ScrewLine_G, TScrewType::None})
+            EXPECT_TRUE(name(line).isEmpty()) << int(line) << ' ' << l.language;
+    }
+}
+
+TEST_F(Branding, EveryShippedProductLineHasItsDescriptionInEveryLanguage)
+{
+    // The shipped catalogue: every screw and nail type's product block names it in all four languages
+    // (a nail by its name and thread, "VYX RN (Rillen)").
+    ASSERT_GT(model::dmSkarvel->ScrewList()->Count(), 0);
+    ASSERT_GT(model::dmSkarvel->NailList()->Count(), 0);
+    for (std::int32_t language : {model::kLanguageEnglishUK, model::kLanguageGerman, model::kLanguageFrench,
+                                  model::kLanguageSpanish}) {
+        model::TGetResources::CreateResClass(language);
+        for (const model::TScrew* screw : *model::dmSkarvel->ScrewList())
+            EXPECT_FALSE(TdmBranding::GetScrewName(*screw).isEmpty())
+                << screw->Name().toStdString() << ' ' << language;
+        for (const model::TNail* nail : *model::dmSkarvel->NailList())
+            EXPECT_FALSE(TdmBranding::GetNailName(*nail).endsWith(QStringLiteral("()")))
+                << nail->Name().toStdString() << ' ' << language;
+    }
+    model::TGetResources::CreateResClass(model::kLanguageGerman);
+    for (const model::TNail* nail : *model::dmSkarvel->NailList()) {
+        if (nail->Name() == QStringLiteral("VYX RN")) {
+            EXPECT_EQ(TdmBranding::GetNailName(*nail), "VYX RN (Rillen)");
+        }
     }
 }
 

@@ -180,9 +180,15 @@ TEST_F(ShippedSources, ScrewValuesFollowTheStatedDerivations)
 TEST_F(ShippedSources, NailValuesFollowTheStatedDerivations)
 {
     // Hand check: f_ax,k = 20e-6 * 290² = 1.682 -> 1.68; f_head,k = 70e-6 * 290² = 5.887 -> 5.88;
-    // d 4: M_y,k = 0.3 * 600 * 4^2.6 / 1000 = 180 * 36.758 / 1000 = 6.616 -> 6.61 N·m.
+    // d 4: M_y,k = 0.3 * 600 * 4^2.6 / 1000 = 180 * 36.758 / 1000 = 6.616 -> 6.61 N·m;
+    // d 5.5: M_y,k = 180 * 5.5^2.6 / 1000 = 180 * 84.128 / 1000 = 15.143 -> 15.14 N·m, and the thickness
+    // EN 1995-1-1 (8.18) asks of a C24 member nailed without pre-drilling, max(7 * 5.5, (13 * 5.5 - 30)
+    // * 350 / 400) = max(38.5, 36.31) = 38.5 mm, which the 40 mm counter batten of a new on-rafter
+    // position offers; (8.19) for members prone to splitting, max(14 * 5.5, 41.5 * 350 / 200) = 77 mm,
+    // which its 80 mm side plate of the general connection offers.
     const QList<TDataRecord>& nails = records("Nails.db");
     ASSERT_FALSE(nails.isEmpty());
+    bool sawNewDiameter = false;
     for (const TDataRecord& n : nails) {
         const double d = number("Nails.db", n, "DiameterThread");
         expectRoundedDown(number("Nails.db", n, "Withdrawal"), 20e-6 * kLightestDensity * kLightestDensity,
@@ -196,13 +202,32 @@ TEST_F(ShippedSources, NailValuesFollowTheStatedDerivations)
         if (n.key == u"VYX-RN-4.0") {
             EXPECT_EQ(number("Nails.db", n, "YieldMoment"), 6.61);
         }
+        if (n.key == u"VYX-RN-5.5") {
+            sawNewDiameter = true;
+            EXPECT_EQ(d, 5.5);
+            EXPECT_EQ(number("Nails.db", n, "Withdrawal"), 1.68);
+            EXPECT_EQ(number("Nails.db", n, "HeadPullThrough"), 5.88);
+            EXPECT_EQ(number("Nails.db", n, "YieldMoment"), 15.14);
+            EXPECT_EQ(number("Nails.db", n, "DiameterHead"), 12);
+            EXPECT_LE(std::max(7 * d, (13 * d - 30) * 350 / 400), 40.0);
+            EXPECT_LE(std::max(14 * d, (13 * d - 30) * 350 / 200), 80.0);
+            EXPECT_TRUE(value("Nails.db", n, "SuitableADNail").toBool());
+            EXPECT_TRUE(value("Nails.db", n, "SuitableALNail").toBool());
+        }
     }
+    EXPECT_TRUE(sawNewDiameter);
     for (const TDataRecord& a : records("NailArticle.db")) {
         bool found = false;
         for (const TDataRecord& n : nails)
             found = found || n.guid == value("NailArticle.db", a, "GUIDNail").toString();
         EXPECT_TRUE(found) << a.key.toStdString();
-        EXPECT_LT(number("NailArticle.db", a, "LengthThreadTip"), number("NailArticle.db", a, "Length"));
+        // The profiled length: 2/3 of the length rounded down to 5 mm (VYX-RN-5.5-280: 186.7 -> 185).
+        const double length = number("NailArticle.db", a, "Length");
+        EXPECT_EQ(number("NailArticle.db", a, "LengthThreadTip"), std::floor(length * 2 / 3 / 5) * 5)
+            << a.key.toStdString();
+        if (a.key == u"VYX-RN-5.5-280") {
+            EXPECT_EQ(number("NailArticle.db", a, "LengthThreadTip"), 185);
+        }
     }
 }
 

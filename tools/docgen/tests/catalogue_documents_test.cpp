@@ -92,6 +92,31 @@ TEST(CatalogueDocuments, NameEveryTypeAndArticleLengthInBothLanguages)
     }
 }
 
+TEST(CatalogueDocuments, ScrewLinesCarryTheirDescriptionAndTheNailsOfTheModulesDefaultsAreListed)
+{
+    // The description the product block of a report prints beside each screw line; the 5.5 mm ring
+    // nail that the nail modules' default members take, with its shortest and longest article.
+    const struct
+    {
+        const char* file;
+        const char* texts[5];
+    } catalogues[] = {
+        {"Katalog.pdf",
+         {"Produktlinie D – Holzbauschraube mit Senkkopf",
+          "Produktlinie E – Holzbauschraube mit Zylinderkopf", "VYX RN Ø 5,5 mm", "VYX-RN-5.5-100",
+          "VYX-RN-5.5-280"}},
+        {"Katalog_en.pdf",
+         {"Product line D – Timber screw with countersunk head",
+          "Product line E – Timber screw with cylinder head", "VYX RN Ø 5.5 mm", "VYX-RN-5.5-100",
+          "VYX-RN-5.5-280"}},
+    };
+    for (const auto& c : catalogues) {
+        const QString text = open(cShippedPdf + QLatin1String(c.file)).text.simplified();
+        for (const char* expected : c.texts)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << c.file << ": " << expected;
+    }
+}
+
 TEST(CatalogueDocuments, GenericLinesHaveNoApprovalOrDeclarationOfPerformance)
 {
     // The shipped sources name no document; the catalogues say so rather than name one.

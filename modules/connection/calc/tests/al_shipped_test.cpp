@@ -55,11 +55,11 @@ TEST_F(ALShipped, TheDefaultScrewPositionTakesTheFewestScrews)
 
 TEST_F(ALShipped, TheDefaultNailPositionTakesTheFewestNails)
 {
-    // The default plates, 80 thick and prone to splitting, hold no shipped nail of 6 mm (14 d = 84) and
-    // leave the 4 mm nails too short in the beam; plates not prone to splitting take 6 mm nails.
+    // The default plates, 80 thick and prone to splitting, take nails of d <= 5.7 mm without
+    // pre-drilling, EN 1995-1-1 (8.19): max(14 d, (13 d - 30) 350 / 200) <= 80. The 6 mm nails ask 84,
+    // the 4 mm ones (at most 100 long) reach 20 < 6 d into the beam: the 5.5 mm nail is chosen.
     model::TALNailPosition position;
     position.InitDefaultValues();
-    position.Seitenlaschen().FSpaltgefaehrdet = false;
     TALNailCalculation calc(catalogue(), position, engineering::tcdEC_DE);
     calc.InitResults();
     ASSERT_GT(position.ResultList().Count(), 0);
@@ -71,6 +71,7 @@ TEST_F(ALShipped, TheDefaultNailPositionTakesTheFewestNails)
         [](const R& r) {
             return r.Allowed && r.IsPlausible && r.MaxUtilizationOK && r.MaxUtilization <= 100;
         });
+    EXPECT_EQ(position.CurrentResult()->Nail->DiameterThread(), 5.5);
 }
 
 TEST_F(ALShipped, WithdrawalOfAShippedRingNail)

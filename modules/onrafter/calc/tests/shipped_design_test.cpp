@@ -47,26 +47,26 @@ TEST_F(ShippedDesign, DefaultScrewPositionIsPlausibleAndStable)
     EXPECT_EQ(position.Schrauben().FTypSchub, position.CurrentResultSchub()->Screw->GUID());
 }
 
-TEST_F(ShippedDesign, NailPositionIsPlausibleAndStable)
+TEST_F(ShippedDesign, DefaultNailPositionIsPlausibleAndStable)
 {
-    // The only shipped nail for insulation is 6 mm thick: EN 1995-1-1 (8.18) asks 42 mm of the counter
-    // batten, more than the 40 mm of the default build-up, so the build-up here has 60 mm counter battens
-    // on a firmer insulation board.
+    // The default counter batten of 40 mm (C24) takes nails of d <= 5.7 mm without pre-drilling, EN
+    // 1995-1-1 (8.18): max(7 d, (13 d - 30) 350 / 400) <= 40. The shipped 5.5 mm ring nail is the one.
+    model::TADNailPosition position;
+    position.InitDefaultValues();
+    expectPlausibleAndStable<TADNailCalculation>(position, catalogue());
+    EXPECT_EQ(position.CurrentResultSchub()->Nail->DiameterThread(), 5.5);
+    EXPECT_EQ(position.CurrentResultSog()->Nail->DiameterThread(), 5.5);
+}
+
+TEST_F(ShippedDesign, NailPositionWithThickerCounterBattensIsPlausibleAndStable)
+{
+    // 60 mm counter battens on a firmer insulation board, which the 6 mm nails may be driven into too
+    // (8.18: 42 mm).
     model::TADNailPosition position;
     position.InitDefaultValues();
     position.Konterlattung().FHoehe = 60;
     position.Daemmstoff().FDruckfestigkeit = 0.12;
     expectPlausibleAndStable<TADNailCalculation>(position, catalogue());
-
-    // The default build-up is designed all the same, with its errors, and without a crash.
-    model::TADNailPosition standard;
-    standard.InitDefaultValues();
-    TADNailCalculation standardCalc(catalogue(), standard, engineering::tcdEC_DE);
-    standardCalc.InitResults();
-    standardCalc.Calc();
-    standardCalc.SelectFinalResult();
-    ASSERT_NE(standard.CurrentResultSchub(), nullptr);
-    EXPECT_FALSE(standard.Result().IsPlausible);
 }
 
 } // namespace
