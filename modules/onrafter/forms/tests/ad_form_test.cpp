@@ -7,6 +7,7 @@
 #include "cad/view/cad_view.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
+#include "modules/frame/tests/design_switch.h"
 #include "modules/onrafter/calc/load_normalisation.h"
 #include "modules/onrafter/forms/ad_abstaende_form.h"
 #include "modules/onrafter/forms/ad_bauteile_form.h"
@@ -21,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -266,6 +268,38 @@ TEST_F(ADNailModule, EveryCodeRefillsTheMessagesAndTheResultPanel)
     ribbon->actSchrauben->trigger();
     EXPECT_EQ(form->ShownPage(), form->FormFastener());
     EXPECT_EQ(form->Graphic()->GraphicInput(), giNails);
+}
+
+// Opening the position's file under the German code, switching to the Austrian one and designing
+// again gives what opening the file under the Austrian code gives.
+template <class TModule> class DesignSwitch : public TModule
+{
+protected:
+    void expectSwitchDesignsAsOpening()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("position.vyx"));
+        ASSERT_TRUE(this->project().SaveToFile(file));
+        frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+            file, engineering::tcdEC_DE, engineering::tcdEC_AT, [this] { this->open(); },
+            [this] {
+                this->form.reset();
+                this->ribbon.reset();
+            },
+            [this] { return frame::testing::DesignShown(*this->form); }));
+    }
+};
+using ADDesignSwitch = DesignSwitch<ADModule>;
+using ADNailDesignSwitch = DesignSwitch<ADNailModule>;
+
+TEST_F(ADDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    expectSwitchDesignsAsOpening();
+}
+
+TEST_F(ADNailDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    expectSwitchDesignsAsOpening();
 }
 
 } // namespace
