@@ -18,9 +18,10 @@ namespace languages {
 // does not fully give, 20001272: a load-map document that is not available), then of the facade
 // calculation (20001273: a building that cannot stand), then of the reports (20001274: a count of
 // fasteners that could not be computed), then of the beam joint (20001275: a secondary beam higher
-// than the main beam), then of the facade report (20001276: the dead loads it takes); the slots 20001277 to
-// 20001359 are free, and 20001360 and 20001361 describe the screw product lines D and E in the reports'
-// product block and the catalogues.
+// than the main beam), then of the facade report (20001276: the dead loads it takes), then of the
+// number fields (20001300, 20001301: typed text that is no number, an emptied field); the slots
+// 20001277 to 20001299 and 20001302 to 20001359 are free, and 20001360 and 20001361 describe the
+// screw product lines D and E in the reports' product block and the catalogues.
 inline constexpr std::int32_t kFirstTextId = 20000001;
 inline constexpr std::int32_t kLastTextId = 20001361;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;

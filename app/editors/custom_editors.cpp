@@ -455,7 +455,14 @@ bool TCustomEditors::eventFilter(QObject* aWatched, QEvent* aEvent)
         return false;
     case QEvent::FocusOut: {
         // A pop-up (the list of a combo box, a context menu) takes the focus only for a moment.
-        if (static_cast<QFocusEvent*>(aEvent)->reason() == Qt::PopupFocusReason)
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(aEvent)->reason();
+        if (reason == Qt::PopupFocusReason)
+            return false;
+        // A list whose window loses the focus has not been left, and leaving it only records it as
+        // the last change: a message box that another control's commit shows (while the list the
+        // Tab moved to has not even had the focus) must not make the list the change that the
+        // commit then queues, which would reset what the list stands for.
+        if (reason == Qt::ActiveWindowFocusReason && (kind == ekCombo || kind == ekComboGrafik))
             return false;
         switch (kind) {
         case ekSpin:
@@ -494,8 +501,7 @@ bool TCustomEditors::eventFilter(QObject* aWatched, QEvent* aEvent)
         }
         if (kind == ekNumberGrafik && key == Qt::Key_Escape) {
             // The stored value comes back and the edit is left without a commit.
-            auto* edit = static_cast<TNumberEdit*>(control);
-            edit->SetValue(edit->Value());
+            static_cast<TNumberEdit*>(control)->Cancel();
             control->clearFocus();
             control->hide();
             GrafikCurrencyEditCancel(control);

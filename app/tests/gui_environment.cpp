@@ -84,11 +84,20 @@ bool WaitFor(const std::function<bool()>& aCondition, int aTimeoutMs)
     return QTest::qWaitFor(aCondition, aTimeoutMs);
 }
 
-std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs)
+namespace {
+
+std::shared_ptr<TModalAnswer> AnswerModal(const QString& aButtonText, int aTimeoutMs, bool aActivate)
 {
     auto answer = std::make_shared<TModalAnswer>();
     testsupport::OnNextModal(
-        [answer, aButtonText](QWidget* aWindow) {
+        [answer, aButtonText, aActivate](QWidget* aWindow) {
+            if (aActivate) {
+                // As a desktop activates a new dialog, which takes the focus from the window below.
+                aWindow->activateWindow();
+                QApplication::setActiveWindow(aWindow);
+                EXPECT_TRUE(
+                    QTest::qWaitFor([aWindow] { return QApplication::activeWindow() == aWindow; }, 5000));
+            }
             auto* dialog = qobject_cast<QDialog*>(aWindow);
             if (dialog == nullptr) {
                 ADD_FAILURE() << "not a dialog: " << aWindow->windowTitle().toStdString();
@@ -120,6 +129,18 @@ std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aT
         },
         aTimeoutMs);
     return answer;
+}
+
+} // namespace
+
+std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs)
+{
+    return AnswerModal(aButtonText, aTimeoutMs, false);
+}
+
+std::shared_ptr<TModalAnswer> AnswerNextModalOnceActive(const QString& aButtonText, int aTimeoutMs)
+{
+    return AnswerModal(aButtonText, aTimeoutMs, true);
 }
 
 void FrameTest::SetUp()

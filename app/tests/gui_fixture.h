@@ -39,6 +39,9 @@ struct TModalAnswer
     QStringList buttons; // the texts of a QMessageBox's buttons, in the order of its button box
 };
 std::shared_ptr<TModalAnswer> AnswerNextModal(const QString& aButtonText, int aTimeoutMs = 30000);
+// The same, once the dialog has become the active window as a desktop makes it: the window below
+// loses the focus first (its focused control gets the focus-out a user's desktop gives it).
+std::shared_ptr<TModalAnswer> AnswerNextModalOnceActive(const QString& aButtonText, int aTimeoutMs = 30000);
 
 // A test of forms: a fresh user state and the data module over the shipped data folder of the build
 // (the project, the catalogue), freed after the test. Store messages are captured, not shown.

@@ -1,13 +1,25 @@
 // The number field.
 #include "app/widgets/number_edit.h"
 
+#include "app/widgets/field_note.h"
+#include "model/get_resources.h"
+
 #include <QFocusEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace app {
 
 namespace {
+
+// The note texts: typed text that is no number ("%s"), and a field left empty.
+constexpr std::int32_t kNoNumberText = 20001300;
+constexpr std::int32_t kEmptyText = 20001301;
+// The longest piece of typed text a note repeats.
+constexpr int kNoteTypedChars = 24;
 
 QLocale NumberLocale()
 {
@@ -16,7 +28,53 @@ QLocale NumberLocale()
     return locale;
 }
 
+std::optional<double> ReadIn(QLocale aLocale, const QString& aText)
+{
+    aLocale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = aLocale.toDouble(aText, &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// Removes the unit at the end (or the prefix at the start) of a typed text, letter case and blanks
+// within it ignored ("kN", "kn", "l/" for "l /").
+void RemoveAffix(QString& aText, const QString& aAffix, bool aAtStart)
+{
+    QStringList characters;
+    for (const QChar c : aAffix)
+        if (!c.isSpace())
+            characters << QRegularExpression::escape(QString(c));
+    if (characters.isEmpty())
+        return;
+    const QString affix = characters.join(QStringLiteral("\\s*"));
+    aText.remove(QRegularExpression(aAtStart ? QStringLiteral("^") + affix : affix + QStringLiteral("$"),
+                                    QRegularExpression::CaseInsensitiveOption));
+}
+
 } // namespace
+
+QString NoNumberNote(const QString& aTyped)
+{
+    const QString typed = aTyped.trimmed();
+    if (typed.isEmpty())
+        return model::GetLanguageText(kEmptyText);
+    const QString shown =
+        typed.size() > kNoteTypedChars ? typed.left(kNoteTypedChars - 1) + QChar(0x2026) : typed;
+    return model::GetLanguageText(kNoNumberText, {shown});
+}
+
+std::optional<double> ReadNumber(const QString& aText, const QString& aUnit, const QString& aPrefix)
+{
+    QString text = aText.trimmed();
+    RemoveAffix(text, aUnit, false);
+    RemoveAffix(text, aPrefix, true);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (const std::optional<double> value = ReadIn(QLocale(), text))
+        return value;
+    return ReadIn(QLocale::c(), text);
+}
 
 TNumberEdit::TNumberEdit(QWidget* aParent) : QLineEdit(aParent)
 {
@@ -27,8 +85,11 @@ TNumberEdit::TNumberEdit(QWidget* aParent) : QLineEdit(aParent)
 void TNumberEdit::SetValue(double aValue)
 {
     FValue = aValue;
-    FEditing = false;
+    // A refresh while the user is in the field: what is typed next must still be taken over.
+    FEditing = hasFocus();
     ShowValue();
+    if (FEditing)
+        selectAll();
 }
 
 void TNumberEdit::SetFormat(int aDecimals, const QString& aUnit, const QString& aPrefix)
@@ -53,32 +114,37 @@ QString TNumberEdit::DisplayFormat() const
     return EditFormat();
 }
 
-double TNumberEdit::Validate(const QString& aText) const
+std::optional<double> TNumberEdit::Validate(const QString& aText) const
 {
-    const QString text = aText.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        value = 0;
-    if (FMinimum && *FMinimum > value)
+    std::optional<double> value = ReadNumber(aText, FUnit, FPrefix);
+    if (!value)
+        return std::nullopt;
+    if (FMinimum && *FMinimum > *value)
         value = *FMinimum;
-    if (FMaximum && !(value <= *FMaximum))
+    if (FMaximum && !(*value <= *FMaximum))
         value = *FMaximum;
     return value;
 }
 
 void TNumberEdit::Commit()
 {
-    if (FEditing)
-        FValue = Validate(text());
+    // Only typed text is taken over: the decimals the field shows may round the stored value, and
+    // merely passing through the field must not change it.
+    if (FEditing && text() != FShownText) {
+        if (const std::optional<double> value = Validate(text()))
+            FValue = *value;
+        else if (FShowsNotes)
+            TFieldNote::Show(this, NoNumberNote(text()));
+    }
     FEditing = hasFocus();
-    if (FEditing)
-        setText(EditText());
-    else
-        ShowValue();
+    ShowValue();
     emit committed();
+}
+
+void TNumberEdit::Cancel()
+{
+    FEditing = false;
+    ShowValue();
 }
 
 QString TNumberEdit::EditText() const
@@ -98,14 +164,20 @@ QString TNumberEdit::DisplayText() const
 
 void TNumberEdit::ShowValue()
 {
-    setText(FEditing ? EditText() : DisplayText());
+    ShowText(FEditing ? EditText() : DisplayText());
+}
+
+void TNumberEdit::ShowText(const QString& aText)
+{
+    FShownText = aText;
+    setText(aText);
 }
 
 void TNumberEdit::focusInEvent(QFocusEvent* aEvent)
 {
     if (!FEditing) {
         FEditing = true;
-        setText(EditText());
+        ShowText(EditText());
     }
     QLineEdit::focusInEvent(aEvent);
     selectAll();

@@ -1,5 +1,6 @@
 // A number field: a line edit that shows its value with unit or prefix while it is not being edited,
-// and the bare number while it is; typed text is parsed and clamped to the limits on commit.
+// and the bare number while it is; typed text is parsed and clamped to the limits on commit, and text
+// that is no number leaves the value as it was, with a note at the field that says so.
 #pragma once
 
 #include <QLineEdit>
@@ -8,6 +9,15 @@
 
 namespace app {
 
+// The number a user wrote into a field: with the user's decimal separator or a point (group
+// separators are not read, so "2.200" is 2.2 in every language), the field's unit after it or its
+// prefix before it, blanks around it. None for text that is still no number, an empty text and a
+// number that is not finite.
+std::optional<double> ReadNumber(const QString& aText, const QString& aUnit = {},
+                                 const QString& aPrefix = {});
+// The note at a field whose text aTyped is no number (or nothing), in the user's language.
+QString NoNumberNote(const QString& aTyped);
+
 class TNumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -15,7 +25,9 @@ public:
     explicit TNumberEdit(QWidget* aParent = nullptr);
 
     double Value() const { return FValue; }
-    // Takes the value as it stands (no clamping) and shows it; emits nothing.
+    // Takes the value as it stands (no clamping) and shows it; emits nothing. A field that has the
+    // focus stays in editing: it shows the new value as the bare number, selected, and what is typed
+    // next is taken over when the field is left.
     void SetValue(double aValue);
 
     // The number of decimals of both formats; a unit (shown after the number) wins over a prefix
@@ -32,15 +44,24 @@ public:
     std::optional<double> Minimum() const { return FMinimum; }
     std::optional<double> Maximum() const { return FMaximum; }
 
-    // The typed text as a value: parsed in the user's locale or with a point (text that is no number
-    // counts as 0), then raised to the minimum or lowered to the maximum. Never refused.
-    double Validate(const QString& aText) const;
-    // Takes over the typed text (Validate) when the field is being edited, and shows the display
-    // format again. Emits committed() every time, also when nothing was typed.
+    // The typed text as a value: read as ReadNumber reads it, then raised to the minimum or lowered to
+    // the maximum. None for text that is no number.
+    std::optional<double> Validate(const QString& aText) const;
+    // Takes over the typed text (Validate) when something was typed since the field showed its value,
+    // and shows the display format again. Text that is no number (or nothing) changes nothing: the
+    // value stays and a note at the field says why. Emits committed() every time, also when nothing
+    // was typed, so the binding sees the field left.
     void Commit();
+    // Puts the value back into the field and ends the editing: leaving the field then commits
+    // nothing (Escape in the drawing's editor).
+    void Cancel();
 
     // The value as the field shows it when not being edited, e.g. "12.50 mm".
     QString DisplayText() const;
+
+    // Whether a commit of text that is no number shows its note at the field (on unless the field
+    // is the editor of a grid cell, whose grid says it at the cell).
+    void SetShowsNotes(bool aShows) { FShowsNotes = aShows; }
 
 signals:
     void committed();
@@ -54,6 +75,8 @@ protected:
 private:
     QString EditText() const;
     void ShowValue();
+    // The text shown now, as the field itself set it; what differs from it was typed.
+    void ShowText(const QString& aText);
 
     double FValue = 0;
     int FDecimals = 0;
@@ -62,6 +85,8 @@ private:
     std::optional<double> FMinimum;
     std::optional<double> FMaximum;
     bool FEditing = false;
+    bool FShowsNotes = true;
+    QString FShownText;
     bool FSelectOnRelease = false;
 };
 

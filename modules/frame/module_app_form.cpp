@@ -54,7 +54,8 @@ void TfrmModuleApp::PrepareForm()
     pnlResult()->layout()->addWidget(FFormResult.get());
     FFormResult->Init();
     FFormResult->show();
-    FCalculation = CreateCalculation();
+    FCalculationDesign = ProgramDesignCode();
+    FCalculation = CreateCalculation(FCalculationDesign);
     FCalculation->InitResults();
     FReport = CreateReport(FDrawParent1, FDrawParent2);
     if (FValues.TopViewFirst)
@@ -69,9 +70,22 @@ std::unique_ptr<TfrmModuleResult> TfrmModuleApp::CreateResultPanel()
 void TfrmModuleApp::Init()
 {
     TfrmApp::Init();
-    FCalculation->Calc();
+    Calc();
     QueueUserChange(model::ccChooseResult);
     QueueUserChange(model::ccRebuildDrawing);
+}
+
+void TfrmModuleApp::Calc()
+{
+    const engineering::TTCD design = ProgramDesignCode();
+    if (design != FCalculationDesign) {
+        // As when the position is opened under the new code: its results are kept, and those the
+        // new code adds are added.
+        FCalculation = CreateCalculation(design);
+        FCalculationDesign = design;
+        FCalculation->InitResults();
+    }
+    FCalculation->Calc();
 }
 
 void TfrmModuleApp::LoadResStrings()
@@ -106,7 +120,7 @@ void TfrmModuleApp::NotifyChange(int aLastChangedItem)
         ShowPage(ipSchrauben);
         break;
     case model::ccRecalculate:
-        FCalculation->Calc();
+        Calc();
         QueueUserChange(model::ccChooseResult);
         break;
     case model::ccChooseResult:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/frame/app_form.h"
+#include "engineering/timber/design_types.h"
 #include "modules/frame/module_graphic.h"
 #include "modules/frame/module_result_form.h"
 
@@ -43,6 +44,10 @@ struct TModuleValues
 // Init: the frame's Init (which loads the texts), Calc, then codes 10 and 24 queued as user
 // actions. Every change code then runs NotifyChange: the code's own action (the table in the
 // source), the code on the three pages in order, the message grid and the result panel.
+//
+// Every design runs under the program's design code of that moment: when the code differs from the
+// one the calculation was made with (code 8 between), the calculation is made anew for the new code
+// first, so a design after a switch is the design of the position opened under the new code.
 class TfrmModuleApp : public app::TfrmApp
 {
 public:
@@ -76,8 +81,8 @@ protected:
     virtual std::unique_ptr<TModuleGraphic> CreateGraphic(QWidget* aParent) = 0;
     // An input page without a parent that already knows the module's drawing.
     virtual std::unique_ptr<TfrmModulePage> CreatePage(TInputPage aPage) = 0;
-    // The calculation of the project's current position.
-    virtual std::unique_ptr<TModuleCalculation> CreateCalculation() = 0;
+    // The calculation of the project's current position under the design code aDesign.
+    virtual std::unique_ptr<TModuleCalculation> CreateCalculation(engineering::TTCD aDesign) = 0;
     virtual std::unique_ptr<TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) = 0;
     // The result panel without a parent; the frame's panel with the module's values unless the
     // module has a class of its own.
@@ -85,6 +90,8 @@ protected:
 
 private:
     void ShowPage(TInputPage aPage);
+    // Designs every result under the program's design code of the moment.
+    void Calc();
     void CadSelected(cad::TUniversalCADObject* aConstruction);
     static void QueueUserChange(int aCode);
 
@@ -94,6 +101,8 @@ private:
     std::array<std::unique_ptr<TfrmModulePage>, kInputPageCount> FPages;
     std::unique_ptr<TfrmModuleResult> FFormResult;
     std::unique_ptr<TModuleCalculation> FCalculation;
+    // The design code FCalculation was made with.
+    engineering::TTCD FCalculationDesign = engineering::tcdEC_DE;
     std::unique_ptr<TModuleReport> FReport;
 };
 

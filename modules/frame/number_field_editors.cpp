@@ -33,6 +33,9 @@ void TNumberFieldEditorsBase::CommitNumber(QWidget* aSender, app::TNumberEdit* a
         } else {
             ShowStored(aEdit, aValue);
         }
+        // Accept may have shown a message box: whatever took the focus meanwhile, the change the
+        // project queues is this field's.
+        DoValueChanged(app::ControlTag(aSender));
         // Also a value put back is recalculated: the message boxes were the user's answer.
         SetChanged();
         QueueUserChange(model::ccRecalculate);

@@ -1,6 +1,7 @@
 // The look every module input page shares: the header panel, accent-blue headings and captioned
 // rows built into a form's root layout, and the helpers the pages' editors share (queuing a change
-// code as the user's, the project's current position as a module's position class).
+// code as the user's, the project's current position as a module's position class, the program's
+// design code).
 #pragma once
 
 #include "app/editors/skarvel_editors.h"
@@ -30,6 +31,14 @@ template <class TPosition> TPosition* CurrentPositionAs()
 {
     model::TSkarvelProject* project = app::TSkarvelEditors::Project();
     return project != nullptr ? dynamic_cast<TPosition*>(project->CurrentPosition()) : nullptr;
+}
+
+// The program's design code of the moment (code 8 changes it while a module is open); tcdEC_DE
+// without a project.
+inline engineering::TTCD ProgramDesignCode()
+{
+    const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
+    return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
 }
 
 // How a page's header panel looks: its font is the form's scaled by fontScale and by the screen's

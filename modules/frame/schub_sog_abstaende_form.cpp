@@ -3,6 +3,7 @@
 
 #include "app/editors/skarvel_editors.h"
 #include "app/graphics/custom_graphic.h"
+#include "app/widgets/field_note.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
 #include "model/get_resources.h"
@@ -76,6 +77,8 @@ public:
         auto* edit = new app::TNumberEdit(aParent);
         edit->SetFormat(2, QString(), QString());
         edit->setFrame(false);
+        // The cell takes the typed text and says itself when it is no number (setModelData).
+        edit->SetShowsNotes(false);
         return edit;
     }
 
@@ -92,11 +95,18 @@ public:
         // value, and merely passing through a cell must not change it.
         if (edit == nullptr || !edit->isModified())
             return;
-        const double value = ValidateSpacing(edit->text(), aIndex.data(kSpacingLowerRole).toDouble(),
-                                             aIndex.data(kSpacingUpperRole).toDouble());
+        const std::optional<double> value =
+            ValidateSpacing(edit->text(), aIndex.data(kSpacingLowerRole).toDouble(),
+                            aIndex.data(kSpacingUpperRole).toDouble());
+        // Text that is no number changes nothing; the note stays at the cell once its editor is gone.
+        if (!value) {
+            app::TFieldNote::Show(edit->parentWidget(), edit->geometry(), app::NoNumberNote(edit->text()));
+            return;
+        }
         // An unchanged value is no change.
-        if (aIndex.data(kSpacingValueRole).toDouble() != value)
-            aModel->setItemData(aIndex, {{Qt::DisplayRole, SpacingText(value)}, {kSpacingValueRole, value}});
+        if (aIndex.data(kSpacingValueRole).toDouble() != *value)
+            aModel->setItemData(aIndex,
+                                {{Qt::DisplayRole, SpacingText(*value)}, {kSpacingValueRole, *value}});
     }
 
 protected:
@@ -143,16 +153,13 @@ protected:
 
 } // namespace
 
-double ValidateSpacing(const QString& aText, double aLower, double aUpper)
+std::optional<double> ValidateSpacing(const QString& aText, double aLower, double aUpper)
 {
-    const QString text = aText.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
-    // A spacing is never negative, and a text that is no number ("-", nothing) counts as none.
-    if (!ok || !std::isfinite(value) || value < 0)
-        value = 0;
+    const std::optional<double> read = app::ReadNumber(aText, QStringLiteral("m"));
+    if (!read)
+        return std::nullopt;
+    // A spacing is never negative.
+    double value = std::max(*read, 0.0);
     if (aLower != 0 && value < aLower)
         value = aLower;
     if (aUpper != 0 && value > aUpper)

@@ -16,13 +16,6 @@
 
 namespace modules::frame {
 
-// The program's design code; tcdEC_DE without a project.
-inline engineering::TTCD ProgramDesignCode()
-{
-    const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
-    return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
-}
-
 // The module's calculation (TCalculation) over its position (TPosition, with a current shear and
 // suction result and a common result). aDesign gives the design code; each run reads it anew, since
 // code 8 may have changed it. Without a current pair the message grid keeps what it shows, or, with

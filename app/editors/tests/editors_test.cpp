@@ -96,7 +96,7 @@ TEST_F(Editors, ANumberFieldIsClampedToItsLimitsWhenLeft)
     } const cases[] = {
         {"80", 75, "75.0 mm"},
         {"2", 5, "5.0 mm"},
-        {"abc", 5, "5.0 mm"},
+        {"abc", 5, "5.0 mm"}, // no number: the value before stays
         {"12.5", 12.5, "12.5 mm"},
     };
     for (const Case& c : cases) {

@@ -57,10 +57,10 @@ std::unique_ptr<frame::TfrmModulePage> TfrmAL::CreatePage(frame::TInputPage aPag
     return MakeALPage<TfrmALBauteile, TfrmALBelastung, TfrmALFastener>(aPage, FDrawing);
 }
 
-std::unique_ptr<frame::TModuleCalculation> TfrmAL::CreateCalculation()
+std::unique_ptr<frame::TModuleCalculation> TfrmAL::CreateCalculation(engineering::TTCD aDesign)
 {
-    return frame::MakeCalculation(std::make_unique<TALCalculation>(
-        ALCatalogue(), ALPositionOrStandIn(FStandInPosition), ALDesignCode()));
+    return frame::MakeCalculation(
+        std::make_unique<TALCalculation>(ALCatalogue(), ALPositionOrStandIn(FStandInPosition), aDesign));
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmAL::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

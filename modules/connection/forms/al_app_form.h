@@ -42,7 +42,7 @@ public:
 protected:
     std::unique_ptr<frame::TModuleGraphic> CreateGraphic(QWidget* aParent) override;
     std::unique_ptr<frame::TfrmModulePage> CreatePage(frame::TInputPage aPage) override;
-    std::unique_ptr<frame::TModuleCalculation> CreateCalculation() override;
+    std::unique_ptr<frame::TModuleCalculation> CreateCalculation(engineering::TTCD aDesign) override;
     std::unique_ptr<frame::TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) override;
 
 private:

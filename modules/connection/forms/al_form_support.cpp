@@ -1,9 +1,7 @@
 // What the main forms of both general connection modules share.
 #include "modules/connection/forms/al_form_support.h"
 
-#include "app/editors/skarvel_editors.h"
 #include "model/dm_skarvel.h"
-#include "model/project/skarvel_project.h"
 
 namespace modules::connection {
 
@@ -14,12 +12,6 @@ std::unique_ptr<frame::TModuleGraphic> MakeALGraphic(std::unique_ptr<TALGraphicB
     // Codes 18, 19 and 20 show the 3D, the side and the front view.
     return frame::MakeGraphic(std::move(aGraphic), std::array{giBauteile, giBelastung, giFastener},
                               std::array{gv3D, gv2DSeite, gv2DVorn});
-}
-
-engineering::TTCD ALDesignCode()
-{
-    const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
-    return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC_DE;
 }
 
 calc::Catalogue ALCatalogue()

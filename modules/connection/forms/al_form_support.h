@@ -40,20 +40,21 @@ std::unique_ptr<frame::TfrmModulePage> MakeALPage(frame::TInputPage aPage, app::
     return page;
 }
 
-// The project's current position when it is a P; otherwise aStandIn, created with its defaults, so
-// that a form never designs nothing (the registry opens a module's form only for its own position).
+// The project's current position when it is a P; otherwise aStandIn, created with its defaults once,
+// so that a form never designs nothing (the registry opens a module's form only for its own
+// position).
 template <class P> P& ALPositionOrStandIn(std::unique_ptr<P>& aStandIn)
 {
     if (P* position = frame::CurrentPositionAs<P>())
         return *position;
-    aStandIn = std::make_unique<P>();
-    aStandIn->InitDefaultValues();
+    if (aStandIn == nullptr) {
+        aStandIn = std::make_unique<P>();
+        aStandIn->InitDefaultValues();
+    }
     return *aStandIn;
 }
 
-// The design code of the project (German without one) and the shipped catalogue (empty without the
-// data module).
-engineering::TTCD ALDesignCode();
+// The shipped catalogue (empty without the data module).
 calc::Catalogue ALCatalogue();
 
 } // namespace modules::connection

@@ -57,10 +57,10 @@ std::unique_ptr<frame::TfrmModulePage> TfrmALNail::CreatePage(frame::TInputPage 
     return MakeALPage<TfrmALNailBauteile, TfrmALNailBelastung, TfrmALNailFastener>(aPage, FDrawing);
 }
 
-std::unique_ptr<frame::TModuleCalculation> TfrmALNail::CreateCalculation()
+std::unique_ptr<frame::TModuleCalculation> TfrmALNail::CreateCalculation(engineering::TTCD aDesign)
 {
-    return frame::MakeCalculation(std::make_unique<TALNailCalculation>(
-        ALCatalogue(), ALPositionOrStandIn(FStandInPosition), ALDesignCode()));
+    return frame::MakeCalculation(
+        std::make_unique<TALNailCalculation>(ALCatalogue(), ALPositionOrStandIn(FStandInPosition), aDesign));
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmALNail::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

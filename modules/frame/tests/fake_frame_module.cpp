@@ -273,10 +273,10 @@ std::unique_ptr<TfrmModulePage> TFakeModuleForm::CreatePage(TInputPage aPage)
     return TfrmCustom::Create<TFakePage>(QLatin1String(kPageNames[aPage]));
 }
 
-std::unique_ptr<TModuleCalculation> TFakeModuleForm::CreateCalculation()
+std::unique_ptr<TModuleCalculation> TFakeModuleForm::CreateCalculation(engineering::TTCD aDesign)
 {
     if (FakeModule().CreateCalculation)
-        return FakeModule().CreateCalculation();
+        return FakeModule().CreateCalculation(aDesign);
     return std::make_unique<TFakeCalculation>();
 }
 

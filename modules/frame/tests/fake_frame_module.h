@@ -53,8 +53,8 @@ struct TFakeModuleData
     model::TMessageList ChoiceMessages;
     // Called by the screws page, the last one the frame notifies, with each code.
     std::function<void(int)> OnScrewsNotify;
-    // When set, the form's calculation instead of the fake one.
-    std::function<std::unique_ptr<TModuleCalculation>()> CreateCalculation;
+    // When set, the form's calculation under the design code given instead of the fake one.
+    std::function<std::unique_ptr<TModuleCalculation>(engineering::TTCD)> CreateCalculation;
 
     TFakeResult& AddResult(const TResultView& aView);
 };
@@ -137,7 +137,7 @@ public:
 protected:
     std::unique_ptr<TModuleGraphic> CreateGraphic(QWidget* aParent) override;
     std::unique_ptr<TfrmModulePage> CreatePage(TInputPage aPage) override;
-    std::unique_ptr<TModuleCalculation> CreateCalculation() override;
+    std::unique_ptr<TModuleCalculation> CreateCalculation(engineering::TTCD aDesign) override;
     std::unique_ptr<TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) override;
 
 private:

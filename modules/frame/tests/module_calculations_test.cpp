@@ -29,9 +29,9 @@ protected:
     template <class C, class P> void openTwice(P* aPosition, const TModuleValues& aValues)
     {
         project()->SetCurrentPosition(aPosition);
-        FakeModule().CreateCalculation = [aPosition] {
-            return MakeCalculation(std::make_unique<C>(calc::Catalogue::of(*model::dmSkarvel), *aPosition,
-                                                       project()->ProgramOptions().Design()));
+        FakeModule().CreateCalculation = [aPosition](engineering::TTCD aDesign) {
+            return MakeCalculation(
+                std::make_unique<C>(calc::Catalogue::of(*model::dmSkarvel), *aPosition, aDesign));
         };
         open(aValues);
         const int results = aPosition->ResultList().Count();

@@ -41,10 +41,10 @@ std::unique_ptr<frame::TfrmModulePage> TfrmAK::CreatePage(frame::TInputPage aPag
     return CreateReinforcementPage<TfrmAKBauteile, TfrmAKBelastung, TfrmAKSchrauben>(aPage, FAKGraphic);
 }
 
-std::unique_ptr<frame::TModuleCalculation> TfrmAK::CreateCalculation()
+std::unique_ptr<frame::TModuleCalculation> TfrmAK::CreateCalculation(engineering::TTCD aDesign)
 {
     return CurrentPositionCalculation<TAKCalculation, model::TAKPosition>(
-        "the notch reinforcement form needs a current notch position");
+        aDesign, "the notch reinforcement form needs a current notch position");
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmAK::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

@@ -41,10 +41,10 @@ std::unique_ptr<frame::TfrmModulePage> TfrmAV::CreatePage(frame::TInputPage aPag
     return CreateReinforcementPage<TfrmAVBauteile, TfrmAVBelastung, TfrmAVSchrauben>(aPage, FAVGraphic);
 }
 
-std::unique_ptr<frame::TModuleCalculation> TfrmAV::CreateCalculation()
+std::unique_ptr<frame::TModuleCalculation> TfrmAV::CreateCalculation(engineering::TTCD aDesign)
 {
     return CurrentPositionCalculation<TAVCalculation, model::TAVPosition>(
-        "the support reinforcement form needs a current support position");
+        aDesign, "the support reinforcement form needs a current support position");
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmAV::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

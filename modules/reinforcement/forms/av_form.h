@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<frame::TfrmModulePage> CreatePage(frame::TInputPage aPage) override;
     // The calculation of the project's current position, which the module switch makes an AV
     // position before it creates this form.
-    std::unique_ptr<frame::TModuleCalculation> CreateCalculation() override;
+    std::unique_ptr<frame::TModuleCalculation> CreateCalculation(engineering::TTCD aDesign) override;
     std::unique_ptr<frame::TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) override;
     std::unique_ptr<frame::TfrmModuleResult> CreateResultPanel() override;
 

@@ -43,10 +43,10 @@ std::unique_ptr<frame::TfrmModulePage> TfrmHN::CreatePage(frame::TInputPage aPag
     return CreateReinforcementPage<TfrmHNBauteile, TfrmHNBelastung, TfrmHNSchrauben>(aPage, FHNGraphic);
 }
 
-std::unique_ptr<frame::TModuleCalculation> TfrmHN::CreateCalculation()
+std::unique_ptr<frame::TModuleCalculation> TfrmHN::CreateCalculation(engineering::TTCD aDesign)
 {
     return CurrentPositionCalculation<THNCalculation, model::THNPosition>(
-        "the main and secondary beam form needs a current joint position");
+        aDesign, "the main and secondary beam form needs a current joint position");
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmHN::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

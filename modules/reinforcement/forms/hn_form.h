@@ -28,7 +28,7 @@ protected:
     // The calculation of the project's current position, which the module switch makes a joint
     // position before it creates this form. It takes the screw geometry from the joint's geometry,
     // not from the drawing.
-    std::unique_ptr<frame::TModuleCalculation> CreateCalculation() override;
+    std::unique_ptr<frame::TModuleCalculation> CreateCalculation(engineering::TTCD aDesign) override;
     std::unique_ptr<frame::TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) override;
     std::unique_ptr<frame::TfrmModuleResult> CreateResultPanel() override;
 

@@ -37,17 +37,17 @@ std::unique_ptr<frame::TfrmModulePage> CreateReinforcementPage(frame::TInputPage
     return page;
 }
 
-// The calculation TCalculation over the project's current position under the project's design code;
+// The calculation TCalculation over the project's current position under the design code aDesign;
 // the current position must be a TPosition, else aMissing is thrown as a logic error.
 template <class TCalculation, class TPosition>
-std::unique_ptr<frame::TModuleCalculation> CurrentPositionCalculation(const char* aMissing)
+std::unique_ptr<frame::TModuleCalculation> CurrentPositionCalculation(engineering::TTCD aDesign,
+                                                                      const char* aMissing)
 {
     TPosition* position = frame::CurrentPositionAs<TPosition>();
     if (position == nullptr)
         throw std::logic_error(aMissing);
     return frame::MakeCalculation(
-        std::make_unique<TCalculation>(calc::Catalogue::of(*model::dmSkarvel), *position,
-                                       model::dmSkarvel->Project()->ProgramOptions().Design()));
+        std::make_unique<TCalculation>(calc::Catalogue::of(*model::dmSkarvel), *position, aDesign));
 }
 
 } // namespace modules::reinforcement

@@ -32,42 +32,6 @@ public:
     const model::TMessageList* ChoiceMessages() const override { return nullptr; }
 };
 
-// The calculation of the current position under the program's design code of the moment: a change of
-// the code reaches the next design.
-class TBAFormCalculation final : public frame::TModuleCalculation
-{
-public:
-    explicit TBAFormCalculation(model::TBAPosition& aPosition) : FPosition(aPosition) { Renew(); }
-
-    void InitResults() override { FCalculation->InitResults(); }
-    void Calc() override
-    {
-        if (FDesign != CurrentDesign())
-            Renew();
-        FCalculation->Calc();
-    }
-    void SelectResult() override { FCalculation->SelectResult(); }
-    std::optional<frame::TResultView> CurrentResult() const override
-    {
-        if (const model::ba::TBAResult* result = FPosition.CurrentResult())
-            return frame::ResultView(*result);
-        return std::nullopt;
-    }
-    const model::TMessageList* ChoiceMessages() const override { return &FPosition.ChoiceMessages(); }
-
-private:
-    void Renew()
-    {
-        FDesign = CurrentDesign();
-        FCalculation =
-            std::make_unique<TBACalculation>(calc::Catalogue::of(*model::dmSkarvel), FPosition, FDesign);
-    }
-
-    model::TBAPosition& FPosition;
-    engineering::TTCD FDesign = engineering::tcdEC;
-    std::unique_ptr<TBACalculation> FCalculation;
-};
-
 } // namespace
 
 frame::TModuleValues BAModuleValues()
@@ -114,12 +78,13 @@ std::unique_ptr<frame::TfrmModulePage> TfrmBA::CreatePage(frame::TInputPage aPag
     }
 }
 
-std::unique_ptr<frame::TModuleCalculation> TfrmBA::CreateCalculation()
+std::unique_ptr<frame::TModuleCalculation> TfrmBA::CreateCalculation(engineering::TTCD aDesign)
 {
     model::TBAPosition* position = CurrentBAPosition();
     if (position == nullptr || model::dmSkarvel == nullptr)
         return std::make_unique<TBAFormNoCalculation>();
-    return std::make_unique<TBAFormCalculation>(*position);
+    return frame::MakeCalculation(
+        std::make_unique<TBACalculation>(calc::Catalogue::of(*model::dmSkarvel), *position, aDesign));
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmBA::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

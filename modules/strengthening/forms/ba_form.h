@@ -32,7 +32,7 @@ protected:
     std::unique_ptr<frame::TfrmModulePage> CreatePage(frame::TInputPage aPage) override;
     // The calculation of the current position; one that does nothing when it is not a beam
     // strengthening position.
-    std::unique_ptr<frame::TModuleCalculation> CreateCalculation() override;
+    std::unique_ptr<frame::TModuleCalculation> CreateCalculation(engineering::TTCD aDesign) override;
     std::unique_ptr<frame::TModuleReport> CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2) override;
 
 private:

@@ -12,10 +12,12 @@
 #include "modules/frame/module_choice.h"
 #include "modules/frame/module_multiple_result_form.h"
 #include "modules/frame/module_result_form.h"
+#include "modules/frame/tests/design_switch.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QStackedLayout>
+#include <QTemporaryDir>
 
 namespace modules::connection::testing {
 namespace {
@@ -120,6 +122,19 @@ TEST_F(ALApp, PrintPreviewAndPriceInquiryOnlyForAPlausibleResult)
         EXPECT_EQ(ribbon->PrintPreviewAllowed(), plausible);
         EXPECT_EQ(ribbon->actPreisanfrage->isEnabled(), plausible);
     }
+}
+
+TEST_F(ALApp, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    // The defaults: the Italian code (gamma_M = 1.5 for connections) designs them otherwise than the
+    // German one (1.3).
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("position.vyx"));
+    ASSERT_TRUE(project().SaveToFile(file));
+    form.reset();
+    frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+        file, engineering::tcdEC_DE, engineering::tcdEC_IT, [this] { open(); }, [this] { form.reset(); },
+        [this] { return frame::testing::DesignShown(*form); }));
 }
 
 } // namespace

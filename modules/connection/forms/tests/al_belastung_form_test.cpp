@@ -6,6 +6,7 @@
 #include "modules/connection/forms/tests/al_form_fixture.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace modules::connection::testing {
 namespace {
@@ -81,6 +82,26 @@ TEST_F(ALBelastung, ShortOrVeryShortIsOfferedUnderTheGermanCodeOnly)
     EXPECT_EQ(kled->count(), 5);
     EXPECT_EQ(kled->currentData().toInt(), int(engineering::SehrKurz));
     EXPECT_TRUE(contains(9));
+}
+
+TEST_F(ALBelastung, ALoadTypedAfterTheDesignCodeChangedUnderTheCursorIsStored)
+{
+    // In the field, as a click puts the user there; then another code refreshes the page.
+    app::TNumberEdit* x = page->Editor(tagStaendigeLastX);
+    activate();
+    x->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([x] { return x->hasFocus(); }, 5000));
+    project().ProgramOptions().SetDesign(engineering::tcdEC_IT);
+    project().QueueNotifyChange(model::ccDesignChanged, true);
+    project().QueueNotifyChange(model::ccRecalculate, true);
+    ASSERT_TRUE(x->hasFocus());
+    codes.clear();
+    QTest::keyClicks(x, "5");
+    QTest::keyClick(x, Qt::Key_Tab);
+    EXPECT_EQ(loads().FStaendigeLastX, 5);
+    EXPECT_EQ(x->Value(), 5);
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(Codes(codes.begin(), codes.begin() + 2), (Codes{tagStaendigeLastX, 9}));
 }
 
 TEST_F(ALBelastung, RowsFollowTheArrangementAndALoadItDoesNotCarryStaysInSight)

@@ -17,6 +17,7 @@
 #include "modules/connection/register_module.h"
 #include "modules/frame/module_choice.h"
 #include "modules/frame/module_multiple_result_form.h"
+#include "modules/frame/tests/design_switch.h"
 #include "testsupport/modal_dialogs.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace modules::connection::testing {
 namespace {
@@ -175,6 +177,23 @@ TEST_F(ALNailApp, WithTheOptionSetThePriceInquiryAttachesTheSavedProject)
     ASSERT_EQ(desktop.started.size(), 1);
     EXPECT_EQ(desktop.argument(QStringLiteral("--attach")), app::PriceInquiryAttachmentFile());
     EXPECT_TRUE(QFileInfo::exists(app::PriceInquiryAttachmentFile()));
+}
+
+TEST_F(ALNailApp, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    // A dead load of 1 kN across the nails (x) and plates not prone to splitting: the Italian code
+    // (gamma_M = 1.5 for connections) designs the same nails to a higher utilisation than the
+    // German one (1.3).
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("position.vyx"));
+    position->Belastung().FStaendigeLastY = 0;
+    position->Belastung().FStaendigeLastX = 1;
+    position->Seitenlaschen().FSpaltgefaehrdet = false;
+    ASSERT_TRUE(project().SaveToFile(file));
+    form.reset();
+    frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+        file, engineering::tcdEC_DE, engineering::tcdEC_IT, [this] { open(); }, [this] { form.reset(); },
+        [this] { return frame::testing::DesignShown(*form); }));
 }
 
 } // namespace

@@ -142,14 +142,19 @@ TEST_F(FDSpacingPage, EachRowIsBoundedByItsOwnResultAndAnEditIsKeptOnlyUntilTheN
     EXPECT_EQ(cell(0, colLA), QLocale().toString(1.2, 'f', 2));
     type(1, colLA, "1.5");
     EXPECT_EQ(sog.e[FDArea(TFacadeWindbereich::lA)], 0.6);
-    // A lone "-" or nothing: e_Min.
-    type(0, colLB, "-");
+    // Below e_Min: e_Min.
+    type(0, colLB, "0.2");
     EXPECT_EQ(schub.e[FDArea(TFacadeWindbereich::lB)], 0.35);
-    type(1, colWA, "");
-    EXPECT_EQ(sog.e[FDArea(TFacadeWindbereich::wA)], 0.35);
     // 13 only: the edit is a result of this design, the project stays unchanged.
     EXPECT_EQ(codes, (Codes{model::ccRecomputeCurrentResult}));
     EXPECT_FALSE(project.Changed());
+    // A lone "-" or nothing is no spacing: the cell keeps its value and nothing is recomputed.
+    const double kept = sog.e[FDArea(TFacadeWindbereich::wA)];
+    type(1, colWA, "");
+    EXPECT_EQ(sog.e[FDArea(TFacadeWindbereich::wA)], kept);
+    type(1, colWA, "-");
+    EXPECT_EQ(sog.e[FDArea(TFacadeWindbereich::wA)], kept);
+    EXPECT_TRUE(codes.empty());
 
     // The next recalculation computes the spacings afresh; 11 refills the grid.
     project.QueueNotifyChange(model::ccRecalculate, false);

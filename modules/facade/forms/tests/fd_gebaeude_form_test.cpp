@@ -10,6 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace modules::facade::testing {
 namespace {
@@ -143,6 +147,40 @@ TEST_F(FDGebaeudePage, ABuildingThatCannotStandIsRefusedAndTheOldValueComesBack)
         ASSERT_GE(codes.size(), 6u);
         EXPECT_EQ(Codes(codes.begin(), codes.begin() + 6), (Codes{c.tag, 9, 10, 11, 16, 21}));
     }
+}
+
+TEST_F(FDGebaeudePage, ARefusedLengthComesBackAloneWhileTheRoofListTakesTheFocus)
+{
+    // Hip 15 x 10 m at 45° / 30°: each hip reaches 5 tan 45° / tan 30° = 8.66 m > 7.5 m into the
+    // length. Shift+Tab moves from the length to the roof-form list above it.
+    model::TFDGebaeude& g = position->Gebaeude();
+    g.FGebaeude = gdWalm;
+    g.FLaenge = 20;
+    g.FBreite = 10;
+    g.FHoehe = 12;
+    g.FNeigungTraufe = 45;
+    g.FNeigungWalm = 30;
+    page->InitEditors();
+    page->UpdateVisibilities();
+    app::TNumberEdit* laenge = page->Editor(tagLaenge);
+    activate();
+    laenge->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([laenge] { return laenge->hasFocus(); }, 5000));
+    codes.clear();
+    const auto answer = app::testing::AnswerNextModalOnceActive(QStringLiteral("OK"), 5000);
+    QTest::keyClicks(laenge, "15");
+    QTest::keyClick(laenge, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(answer->answered, 1);
+    EXPECT_EQ(page->focusWidget(), page->Input(tagGebaeude));
+    // Only the length comes back; the hip roof keeps its form and its values.
+    EXPECT_EQ(g.FLaenge, 20);
+    EXPECT_EQ(laenge->Value(), 20);
+    EXPECT_EQ(g.FGebaeude, gdWalm);
+    EXPECT_EQ(std::vector<double>({g.FBreite, g.FHoehe, g.FNeigungTraufe, g.FNeigungWalm}),
+              std::vector<double>({10, 12, 45, 30}));
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(Codes(codes.begin(), codes.begin() + 2), (Codes{tagLaenge, 9}));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), tagGebaeude), 0);
 }
 
 TEST_F(FDGebaeudePage, AWallBoxStoresItsStateAndRecalculates)

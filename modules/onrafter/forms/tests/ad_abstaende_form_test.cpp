@@ -1,6 +1,7 @@
 // The spacing pages over a real design, typed into as the user does: the area columns per roof
 // form, each row bounded by its own result, an edit stored into the current result and recomputed
 // by code 13 with the result panel following, and both grids refilled in another language.
+#include "app/widgets/field_note.h"
 #include "app/widgets/number_edit.h"
 #include "model/catalogue/screw.h"
 #include "model/get_resources.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <optional>
+
 namespace modules::onrafter::testing {
 namespace {
 
@@ -24,21 +27,23 @@ TEST(ValidateSpacing, TextAndBoundsAsTheCellTakesThem)
     struct Row
     {
         const char* typed;
-        double lower, upper, stored;
+        double lower, upper;
+        std::optional<double> stored; // none: the cell keeps its value
     };
     const Row rows[] = {
-        {"-", 0, 0, 0},
-        {"", 0, 0, 0},
-        {"-", 0.35, 1.2, 0.35},
-        {"", 0.35, 1.2, 0.35},
+        {"-", 0, 0, std::nullopt},
+        {"", 0, 0, std::nullopt},
+        {"-", 0.35, 1.2, std::nullopt},
+        {"", 0.35, 1.2, std::nullopt},
+        {"abc", 0, 1.2, std::nullopt},
+        {"nan", 0, 0, std::nullopt},
+        {"inf", 0, 0, std::nullopt},
         {"0.2", 0.35, 1.2, 0.35},
         {"2", 0.35, 1.2, 1.2},
         {"2", 0.35, 0, 2},
         {"0.8", 0.35, 1.2, 0.8},
+        {"0.8 m", 0.35, 1.2, 0.8},
         {"-0.5", 0, 0, 0},
-        {"abc", 0, 1.2, 0},
-        {"nan", 0, 0, 0},
-        {"inf", 0, 0, 0},
         // A lower bound above the upper one: the upper bound wins.
         {"0.5", 0.6, 0.4, 0.4},
     };
@@ -150,12 +155,13 @@ TEST_F(ADSpacingPage, EachRowShowsItsResultsSpacingsAndIsBoundedByItsOwnMaxima)
     EXPECT_EQ(cell(0, 1), "1.20");
     type(1, 1, "1.5");
     EXPECT_EQ(sog.e[0], 0.6);
-    // A lone "-" or nothing: the lower bound.
-    type(0, 2, "-");
+    // Below the bound: the lower bound.
+    type(0, 2, "0.2");
     EXPECT_EQ(schub.e[1], 0.35);
-    type(1, 3, "");
-    EXPECT_EQ(sog.e[2], 0.35);
-    EXPECT_EQ(codes, (Codes{model::ccRecomputeCurrentResult}));
+    // A lone "-" or nothing is no spacing: the cell keeps its value and nothing is recomputed.
+    type(1, 3, "-");
+    EXPECT_EQ(sog.e[2], 0.6);
+    EXPECT_TRUE(codes.empty());
 }
 
 TEST_F(ADSpacingPage, AnEditIsRecomputedAndThePanelFollowsWithTheSameFasteners)
@@ -199,8 +205,18 @@ TEST_F(ADSpacingPage, AnEditIsRecomputedAndThePanelFollowsWithTheSameFasteners)
     // Code 13 keeps the typed value in the grid.
     EXPECT_EQ(cell(0, 1), QString::number(halves[0], 'f', 2));
 
-    // Without a lower bound "-" stores 0: the count is not computable, and the panel says so.
+    // Text that is no number changes nothing; the cell says so where it was typed.
+    codes.clear();
     type(0, 1, "-");
+    EXPECT_EQ(schub.e[0], halves[0]);
+    EXPECT_TRUE(codes.empty());
+    const app::TFieldNote* note = app::TFieldNote::Of(page->grdSchubSog->viewport());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), app::NoNumberNote("-"));
+    EXPECT_TRUE(page->rect().contains(note->geometry()));
+
+    // Without a lower bound 0 is stored: the count is not computable, and the panel says so.
+    type(0, 1, "0");
     EXPECT_EQ(schub.e[0], 0.0);
     EXPECT_EQ(schub.AnzahlSchraubenGesamt, model::cAnzahlNichtBerechenbar);
     EXPECT_TRUE(panel->lblResultAnzahlSchub->text().startsWith("- x "))

@@ -10,6 +10,7 @@
 #include "model/message_list.h"
 #include "model/positions/control_tags.h"
 #include "modules/calc/calc_messages.h"
+#include "modules/frame/tests/design_switch.h"
 #include "modules/onrafter/calc/load_normalisation.h"
 #include "modules/onrafter/forms/ad_abstaende_form.h"
 #include "modules/onrafter/forms/ad_bauteile_form.h"
@@ -334,6 +335,38 @@ TEST_F(ADModule, ADistrictWithoutPostcodeGivesItsZonesAMetDesignAndStaysInThePro
     page = form->FormBelastung();
     ASSERT_NE(page, nullptr);
     expectTheDistrict();
+}
+
+// Opening the position's file under the German code, switching to the Austrian one and designing
+// again gives what opening the file under the Austrian code gives.
+template <class TModule> class DesignSwitch : public TModule
+{
+protected:
+    void expectSwitchDesignsAsOpening()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("position.vyx"));
+        ASSERT_TRUE(this->project().SaveToFile(file));
+        frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+            file, engineering::tcdEC_DE, engineering::tcdEC_AT, [this] { this->open(); },
+            [this] {
+                this->form.reset();
+                this->ribbon.reset();
+            },
+            [this] { return frame::testing::DesignShown(*this->form); }));
+    }
+};
+using ADDesignSwitch = DesignSwitch<ADModule>;
+using ADNailDesignSwitch = DesignSwitch<ADNailModule>;
+
+TEST_F(ADDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    expectSwitchDesignsAsOpening();
+}
+
+TEST_F(ADNailDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    expectSwitchDesignsAsOpening();
 }
 
 } // namespace

@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace modules::onrafter::testing {
 namespace {
@@ -166,6 +168,49 @@ TEST_F(ADGebaeudePage, ARoofThatCannotBeBuiltIsRefusedAndTheOldValueComesBack)
         EXPECT_EQ(page->Editor(row.tag)->Value(), row.stored) << row.what;
         // Marked changed and recalculated also when written back.
         EXPECT_EQ(Codes(codes.begin(), codes.begin() + 2), (Codes{row.tag, 9})) << row.what;
+    }
+}
+
+TEST_F(ADGebaeudePage, ARefusedPitchComesBackAloneWhileTheRoofListTakesTheFocus)
+{
+    // r = 8.20 - (9.60 / 2 + 0.60) tan 60° = -1.15 m: the eaves would lie below the ground.
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(leave);
+        model::TADCommonGebaeude& g = position->Gebaeude();
+        g.FGebaeude = gdSattel;
+        g.FLaenge = 12;
+        g.FBreite = 9.6;
+        g.FHoehe = 8.2;
+        g.FUeberstandTraufe = 0.6;
+        g.FUeberstandGiebelWalm = 0.4;
+        g.FNeigungTraufe = 38;
+        page->InitEditors();
+        app::TNumberEdit* pitch = page->Editor(tagNeigungTraufe);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        FocusWidget(pitch);
+        ASSERT_TRUE(pitch->hasFocus());
+        codes.clear();
+        // The box takes the focus from the roof-form list that the key moves it to.
+        const auto answer = app::testing::AnswerNextModalOnceActive(QStringLiteral("OK"), 5000);
+        QTest::keyClicks(pitch, "60");
+        QTest::keyClick(pitch, leave);
+        EXPECT_EQ(answer->answered, 1);
+        EXPECT_EQ(answer->seenText,
+                  model::GetLanguageText(20000383) + "\r\n\r\n" + model::GetLanguageText(20000384));
+        EXPECT_EQ(page->focusWidget(), page->cmbGebaeude());
+        // Only the pitch comes back; the roof keeps its form and every other value.
+        EXPECT_EQ(g.FNeigungTraufe, 38);
+        EXPECT_EQ(pitch->Value(), 38);
+        EXPECT_EQ(g.FGebaeude, gdSattel);
+        EXPECT_EQ(std::vector<double>(
+                      {g.FLaenge, g.FBreite, g.FHoehe, g.FUeberstandTraufe, g.FUeberstandGiebelWalm}),
+                  std::vector<double>({12, 9.6, 8.2, 0.6, 0.4}));
+        EXPECT_EQ(page->Editor(tagLaenge)->Value(), 12);
+        EXPECT_EQ(page->Editor(tagBreite)->Value(), 9.6);
+        // The change is the pitch's: recalculated with the values as they stand, not the list's 101.
+        EXPECT_EQ(Codes(codes.begin(), codes.begin() + 2), (Codes{tagNeigungTraufe, 9}));
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), tagGebaeude), 0);
     }
 }
 

@@ -59,5 +59,11 @@ TEST_F(AKModule, OpensFromAProjectFileDesignsAndSavesAgainUnchanged)
     ExpectSavedAgainUnchanged();
 }
 
+TEST_F(AKModule, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    ExpectDesignSwitchAsOpening(&model::TSkarvelPositionList::NewAKPosition, model::TSkarvelApplication::AK,
+                                engineering::tcdEC_DE, engineering::tcdEC_UK);
+}
+
 } // namespace
 } // namespace modules::reinforcement

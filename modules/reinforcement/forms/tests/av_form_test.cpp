@@ -90,5 +90,11 @@ TEST_F(AVModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
     ExpectSavedAgainUnchanged();
 }
 
+TEST_F(AVModule, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    ExpectDesignSwitchAsOpening(&model::TSkarvelPositionList::NewAVPosition, model::TSkarvelApplication::AV,
+                                engineering::tcdEC_DE, engineering::tcdEC_IT);
+}
+
 } // namespace
 } // namespace modules::reinforcement

@@ -96,5 +96,11 @@ TEST_F(HNModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
     ExpectSavedAgainUnchanged();
 }
 
+TEST_F(HNModule, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    ExpectDesignSwitchAsOpening(&model::TSkarvelPositionList::NewHNPosition, model::TSkarvelApplication::HN,
+                                engineering::tcdEC_DE, engineering::tcdEC_IT);
+}
+
 } // namespace
 } // namespace modules::reinforcement

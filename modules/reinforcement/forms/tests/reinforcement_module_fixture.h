@@ -1,8 +1,8 @@
 // What the end-to-end tests of the reinforcement modules share: the frame's fixture with the
 // project's change queue handed to the module's main form, a project file with one new position of
 // the module opened as the main window opens it, the module's form made by the registered factory,
-// its report printed against goldens, and the check that a saved project saves again to the same
-// bytes.
+// its report printed against goldens, the check that a saved project saves again to the same
+// bytes, and the design-code switch against the file opened under the new code.
 #pragma once
 
 #include "app/frame/module_registry.h"
@@ -11,6 +11,7 @@
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
+#include "modules/frame/tests/design_switch.h"
 #include "modules/reinforcement/register_module.h"
 
 #include <QBuffer>
@@ -69,15 +70,40 @@ protected:
         project().SetCurrentPosition(created);
         if (!project().SaveToFile(first) || project().LoadFromFile(first) != model::lpSuccess)
             return nullptr;
-        std::unique_ptr<app::TfrmApp> made = module->CreateMainForm();
+        if (!OpenForm(*module))
+            return nullptr;
+        return dynamic_cast<TPosition*>(project().CurrentPosition());
+    }
+
+    // The module's form on the current position, made by the registered factory, initialised and
+    // shown.
+    bool OpenForm(const app::TModuleDescriptor& aModule)
+    {
+        std::unique_ptr<app::TfrmApp> made = aModule.CreateMainForm();
         form.reset(dynamic_cast<TForm*>(made.release()));
         if (form == nullptr)
-            return nullptr;
+            return false;
         form->resize(1024, 707);
         form->Init();
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return dynamic_cast<TPosition*>(project().CurrentPosition());
+        return true;
+    }
+
+    // The project file of Open opened under aFrom, the code switched to aTo and the position
+    // designed again: as the same file opened under aTo.
+    template <class TPosition>
+    void ExpectDesignSwitchAsOpening(TPosition* (model::TSkarvelPositionList::*aNewPosition)(),
+                                     model::TSkarvelApplication aApplication, engineering::TTCD aFrom,
+                                     engineering::TTCD aTo)
+    {
+        ASSERT_NE(Open(aNewPosition, aApplication), nullptr);
+        form.reset();
+        const app::TModuleDescriptor* module = app::TModuleRegistry::Instance().Find(aApplication);
+        frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+            folder.filePath(QStringLiteral("first.vyx")), aFrom, aTo,
+            [this, module] { ASSERT_TRUE(OpenForm(*module)); }, [this] { form.reset(); },
+            [this] { return frame::testing::DesignShown(*form); }));
     }
 
     // Saved with its results, read and saved again: the same bytes.

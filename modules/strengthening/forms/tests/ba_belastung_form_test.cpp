@@ -1,6 +1,8 @@
 // The loads page on real widgets with the project's change queue recorded: limits and rounding, the
 // codes of a commit, the design code's deflection limits and load durations, the first calculation
 // of a new position, and the psi_2 button with its dialog.
+#include "app/tests/scoped_locale.h"
+#include "app/widgets/field_note.h"
 #include "model/positions/control_tags.h"
 #include "modules/calc/catalogue.h"
 #include "modules/strengthening/calc/ba_calculation.h"
@@ -68,6 +70,41 @@ TEST_F(BABelastungPage, EditorsClampAndRoundAndACommitRecalculates)
     EXPECT_EQ(Head(codes, 1), Codes{21});
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 9), 0);
     EXPECT_FALSE(project().Changed());
+}
+
+TEST_F(BABelastungPage, ALoadIsReadWithItsUnitAndTextThatIsNoLoadChangesNothing)
+{
+    const app::testing::ScopedUserLocale german(app::testing::GermanLocale());
+    position->Belastung().FIsUserDurchbiegung_winst = true;
+    page->InitEditors();
+    struct Row
+    {
+        int tag;
+        const char* typed;
+        double stored; // 0: the value before stays, nothing is queued
+    };
+    const Row rows[] = {
+        {tagStaendigeLast, "2,2 kN/m", 2.2},
+        {tagStaendigeLast, "2.5", 2.5},
+        // A point load is no line load: the field does not guess.
+        {tagStaendigeLast, "2,2 kN", 0},
+        {tagVeraenderlicheLast, "l2", 0},
+        {tagDurchbiegung_winst, "l/350", 350},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " " + std::to_string(row.tag));
+        const double before = page->Editor(row.tag)->Value();
+        type(page->Editor(row.tag), QString::fromUtf8(row.typed));
+        const double stored = row.stored != 0 ? row.stored : before;
+        EXPECT_EQ(page->Editor(row.tag)->Value(), stored);
+        if (row.stored != 0)
+            EXPECT_EQ(Head(codes, 2), (Codes{row.tag, 9}));
+        else
+            EXPECT_EQ(std::count(codes.begin(), codes.end(), 9), 0);
+        EXPECT_EQ(app::TFieldNote::Of(page->Editor(row.tag)) != nullptr, row.stored == 0);
+    }
+    EXPECT_EQ(position->Belastung().FStaendigeLast, 2.5);
+    EXPECT_EQ(position->Belastung().FDurchbiegung_winst, 350);
 }
 
 TEST_F(BABelastungPage, DivisorsFollowTheDesignCodeUntilTheUserFixesThem)

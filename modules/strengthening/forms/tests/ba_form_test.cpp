@@ -9,6 +9,7 @@
 #include "app/tests/desktop_recorder.h"
 #include "app/tests/scene_readers.h"
 #include "model/catalogue/screw.h"
+#include "modules/frame/tests/design_switch.h"
 #include "modules/strengthening/forms/tests/ba_module_fixture.h"
 #include "modules/strengthening/register_module.h"
 #include "testsupport/modal_dialogs.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -253,6 +255,20 @@ TEST(BARegistration, RegistersTheBeamStrengtheningModule)
     ASSERT_NE(descriptor, nullptr);
     EXPECT_TRUE(descriptor->CreateMainForm && descriptor->CreateRibbonForm);
     EXPECT_FALSE(descriptor->CardPicture);
+}
+
+TEST_F(BAModule, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("position.vyx"));
+    ASSERT_TRUE(project().SaveToFile(file));
+    const auto close = [this] {
+        form.reset();
+        ribbon.reset();
+    };
+    frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+        file, engineering::tcdEC_DE, engineering::tcdEC_IT, [this] { open(); }, close,
+        [this] { return frame::testing::DesignShown(*form); }));
 }
 
 } // namespace

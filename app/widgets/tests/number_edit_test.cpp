@@ -1,0 +1,256 @@
+// The number field typed into as a user does, in German and in English: what it reads, what it
+// refuses with a note at the field (and leaves the stored value alone), the focused field refreshed
+// by the program, and a message box of one commit that must not make another control record itself.
+#include "app/editors/skarvel_editors.h"
+#include "app/platform/message_box.h"
+#include "app/tests/gui_fixture.h"
+#include "app/tests/scoped_locale.h"
+#include "app/widgets/field_note.h"
+#include "app/widgets/number_edit.h"
+#include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace app {
+namespace {
+
+using testing::AnswerNextModalOnceActive;
+using testing::GermanLocale;
+using testing::ScopedUserLocale;
+
+constexpr int kFieldTag = 11;
+constexpr int kListTag = 12;
+constexpr int kOtherTag = 13;
+
+// A page's binding of one field as every module page has it: a value that differs from the stored
+// one is stored, the project marked changed (which queues the field's tag) and 9 queued; the same
+// value stores nothing. OnStored runs after a change is stored, before it is queued.
+class TPageEditors : public TSkarvelEditors
+{
+public:
+    double stored = 3;
+    std::function<void()> OnStored;
+
+protected:
+    void CurrencyEditExit(QWidget* aSender) override
+    {
+        TSkarvelEditors::CurrencyEditExit(aSender);
+        const double value = static_cast<TNumberEdit*>(aSender)->Value();
+        if (value == stored)
+            return;
+        stored = value;
+        if (OnStored)
+            OnStored();
+        SetChanged();
+        Project()->QueueNotifyChange(model::ccRecalculate, true);
+    }
+};
+
+class NumberField : public testing::FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        page = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(page.get());
+        field = new TNumberEdit(page.get());
+        list = new QComboBox(page.get());
+        list->addItems({"Pultdach", "Satteldach"});
+        layout->addWidget(field);
+        layout->addWidget(list);
+        editors.InitCxCurrencyEdit(field, kFieldTag);
+        TCustomEditors::SetupCurrencyEditFloat(field, 2, 0, 100, QStringLiteral("kN "), true, true);
+        editors.InitCxComboBox(list, kListTag);
+        field->SetValue(editors.stored);
+        page->setGeometry(100, 100, 500, 160);
+        page->show();
+        page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        model::dmSkarvel->Project()->SetOnChange(
+            [this](std::int32_t aCode, bool) { queued.push_back(aCode); });
+    }
+    void TearDown() override
+    {
+        model::dmSkarvel->Project()->SetOnChange(nullptr);
+        page.reset();
+        FrameTest::TearDown();
+    }
+
+    // Clicks into the field (which selects its text), types aText over it and leaves it with Tab.
+    void typeAndTab(const QString& aText)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(field->hasFocus());
+        ASSERT_EQ(field->selectedText(), field->text());
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, aText);
+        queued.clear();
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_FALSE(field->hasFocus());
+    }
+
+    TPageEditors editors;
+    std::unique_ptr<QWidget> page;
+    TNumberEdit* field;
+    QComboBox* list;
+    std::vector<std::int32_t> queued;
+};
+
+TEST_F(NumberField, ReadsTheNumberAUserWritesAndKeepsTheValueForTextThatIsNone)
+{
+    struct Case
+    {
+        const char* typed;
+        std::optional<double> german; // the value read; none: refused
+        std::optional<double> english;
+    };
+    const Case cases[] = {
+        {"2,2", 2.2, std::nullopt}, // a comma is the decimal separator in German only
+        {"2.2", 2.2, 2.2},          // a point always
+        {"2,2 kN", 2.2, std::nullopt},
+        {"2.2 kN", 2.2, 2.2},
+        {"2.2kn", 2.2, 2.2},
+        {" 2,2 ", 2.2, std::nullopt},
+        {"2.200", 2.2, 2.2},                      // no group separators: a point is a decimal point
+        {"2,2 kN/m", std::nullopt, std::nullopt}, // another unit
+        {"abc", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"l2", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"1e12", 100, 100}, // a number: lowered to the maximum
+        {"-4", 0, 0},       // raised to the minimum
+    };
+    const struct
+    {
+        const char* name;
+        QLocale locale;
+        std::optional<double> Case::*read;
+    } locales[] = {{"German", GermanLocale(), &Case::german},
+                   {"English", QLocale(QLocale::English, QLocale::UnitedKingdom), &Case::english}};
+    for (const auto& l : locales) {
+        const ScopedUserLocale locale(l.locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(l.name) + " \"" + c.typed + "\"");
+            editors.stored = 3;
+            field->SetValue(3);
+            model::dmSkarvel->Project()->SetChanged(false);
+            ASSERT_NO_FATAL_FAILURE(typeAndTab(QString::fromUtf8(c.typed)));
+            const std::optional<double> read = c.*l.read;
+            const double expected = read.value_or(3);
+            EXPECT_EQ(field->Value(), expected);
+            EXPECT_EQ(editors.stored, expected);
+            EXPECT_EQ(field->text(), l.locale.toString(expected, 'f', 2) + QStringLiteral(" kN"));
+            // A change queues the field's tag and 9; a value kept queues nothing.
+            EXPECT_EQ(queued, read && *read != 3
+                                  ? (std::vector<std::int32_t>{kFieldTag, model::ccRecalculate})
+                                  : std::vector<std::int32_t>{});
+            const TFieldNote* note = TFieldNote::Of(field);
+            ASSERT_EQ(note != nullptr, !read);
+            if (note != nullptr) {
+                EXPECT_EQ(note->text(), NoNumberNote(QString::fromUtf8(c.typed)));
+                EXPECT_TRUE(note->isVisible());
+                // Within the page, over its layout but no part of it.
+                EXPECT_TRUE(page->rect().contains(note->geometry()));
+                EXPECT_EQ(page->layout()->indexOf(const_cast<TFieldNote*>(note)), -1);
+            }
+        }
+    }
+}
+
+TEST_F(NumberField, TheNoteSaysWhatWasTypedInTheUsersLanguageAndGoesWhenTheFieldIsTypedIntoAgain)
+{
+    const ScopedUserLocale locale(GermanLocale());
+    model::TGetResources::CreateResClass(model::kLanguageGerman);
+    // A field as narrow as on a page: the note stands beside it, not over the list below it.
+    field->setFixedWidth(90);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return field->width() == 90; }));
+    ASSERT_NO_FATAL_FAILURE(typeAndTab(QStringLiteral("l2")));
+    ASSERT_NE(TFieldNote::Of(field), nullptr);
+    EXPECT_EQ(TFieldNote::Of(field)->text(),
+              QString::fromUtf8("„l2“ ist keine Zahl: Der Wert bleibt, wie er war."));
+    EXPECT_FALSE(TFieldNote::Of(field)->geometry().intersects(list->geometry()));
+    EXPECT_GT(TFieldNote::Of(field)->x(), field->geometry().right());
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, "4");
+    EXPECT_EQ(TFieldNote::Of(field), nullptr);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(editors.stored, 4);
+
+    // An emptied field; a long text is cut short.
+    ASSERT_NO_FATAL_FAILURE(typeAndTab(QString()));
+    ASSERT_NE(TFieldNote::Of(field), nullptr);
+    EXPECT_EQ(TFieldNote::Of(field)->text(),
+              QString::fromUtf8("Ein leeres Feld ist kein Wert: Der Wert bleibt, wie er war."));
+    EXPECT_EQ(NoNumberNote(QString(40, QLatin1Char('x'))),
+              QString::fromUtf8("„") + QString(23, QLatin1Char('x')) +
+                  QString::fromUtf8("…“ ist keine Zahl: Der Wert bleibt, wie er war."));
+    EXPECT_EQ(editors.stored, 4);
+}
+
+TEST_F(NumberField, WhatIsTypedAfterTheProgramRefreshedTheFocusedFieldIsStored)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(field->hasFocus());
+    // A refresh (another design code, another language) while the user is in the field.
+    field->SetValue(7.5);
+    EXPECT_EQ(field->text(), QLocale().toString(7.5, 'f', 2));
+    EXPECT_EQ(field->selectedText(), field->text());
+    queued.clear();
+    QTest::keyClicks(field, "5");
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(field->Value(), 5);
+    EXPECT_EQ(editors.stored, 5);
+    EXPECT_EQ(queued, (std::vector<std::int32_t>{kFieldTag, model::ccRecalculate}));
+
+    // A refresh of a field the user is not in shows the value with its unit.
+    field->SetValue(6);
+    EXPECT_EQ(field->text(), QLocale().toString(6.0, 'f', 2) + QStringLiteral(" kN"));
+}
+
+TEST_F(NumberField, AMessageBoxOfOneCommitMakesNoOtherControlRecordOrCommit)
+{
+    // Another number field, bound by the editors of another page.
+    auto* other = new TNumberEdit(page.get());
+    page->layout()->addWidget(other);
+    TSkarvelEditors otherEditors;
+    otherEditors.InitCxCurrencyEdit(other, kOtherTag);
+    other->SetValue(8);
+    other->show();
+    // The field's commit asks the user, while the control the Tab moves to has not had the focus
+    // yet: the box takes it from that control.
+    editors.OnStored = [this] {
+        ShowMessage(page.get(), QStringLiteral("Der Wert passt nicht."), objectstore::TMsgDlgType::mtError,
+                    objectstore::mbOK);
+    };
+    for (QWidget* next : std::initializer_list<QWidget*>{list, other}) {
+        SCOPED_TRACE(next->metaObject()->className());
+        QWidget::setTabOrder(field, next);
+        const auto answer = AnswerNextModalOnceActive(QStringLiteral("OK"), 5000);
+        page->activateWindow();
+        QApplication::setActiveWindow(page.get());
+        const double typed = editors.stored + 10;
+        ASSERT_NO_FATAL_FAILURE(typeAndTab(QString::number(typed)));
+        EXPECT_EQ(answer->answered, 1);
+        EXPECT_EQ(editors.stored, typed);
+        // The project's change is the field's alone.
+        EXPECT_EQ(queued, (std::vector<std::int32_t>{kFieldTag, model::ccRecalculate}));
+        EXPECT_EQ(model::dmSkarvel->Project()->LastChangedItem(), kFieldTag);
+        EXPECT_EQ(other->Value(), 8);
+        // The control keeps the focus of the page that the Tab gave it.
+        EXPECT_EQ(page->focusWidget(), next);
+    }
+}
+
+} // namespace
+} // namespace app
