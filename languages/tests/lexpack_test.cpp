@@ -133,8 +133,8 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // general connection, 1 of the print preview, 4 of the facade, 10 more of the design library, 15
     // reasons why a file could not be saved or read, 4 of a project that could not be loaded, 1 of an
     // unread settings file, 2 of the loads pages, 1 of the reports, 1 of the beam joint, 1 of the
-    // facade report.
-    ASSERT_EQ(table().rows.size(), 1146u);
+    // facade report, 2 of the reports' proof blocks.
+    ASSERT_EQ(table().rows.size(), 1148u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";
