@@ -6,6 +6,7 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
+#include "app/tests/scoped_locale.h"
 #include "engineering/timber/design_factors.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/nail_list.h"
@@ -178,6 +179,32 @@ TEST_F(ReportWriter, FormulaThatDoesNotReadAsWrittenIsLogged)
     ASSERT_EQ(subReports(*t), QStringList(3, QStringLiteral("SubReport_Nachweise")));
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(PictureOf(ChildNamed(Child(t->Get(i), 0), "sr_Nachweise_Formel"), 0)) << i;
+}
+
+// A formula's picture carries its markup; the constants it is written with (a decimal point) take the
+// program's decimal separator, as the values of the report do, and points of the markup stay.
+TEST_F(ReportWriter, FormulaPictureCarriesItsMarkupWithTheReportsDecimals)
+{
+    const struct
+    {
+        QLocale locale;
+        const char* printed;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "τ\\;=\\;{0.5*V/b}\\;=\\;1.25.\\;x.y"},
+        {QLocale(QLocale::German, QLocale::Germany), "τ\\;=\\;{0,5*V/b}\\;=\\;1,25.\\;x.y"},
+    };
+    for (const auto& c : cases) {
+        const testing::ScopedUserLocale locale(c.locale);
+        binding->DiscardData();
+        writer->AddNachweis(QStringLiteral("Shear"),
+                            QString::fromUtf8("τ\\;=\\;{0.5*V/b}\\;=\\;1.25.\\;x.y"));
+        const auto t = tree();
+        const auto picture = PictureOf(ChildNamed(Child(t->Get(0), 0), "sr_Nachweise_Formel"), 0);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(testing::Decoded(*picture).text(QLatin1String(cReportFormulaTextKey)),
+                  QString::fromUtf8(c.printed))
+            << c.locale.name().toStdString();
+    }
 }
 
 TEST_F(ReportWriter, ProjectInformationPrintsOnlyItsTexts)
