@@ -5,7 +5,7 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001361; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001461; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs) and of the frame (20001232: a design module the program does not contain,
 // 20001233: a project that could not be saved), then of the general connection
@@ -19,11 +19,13 @@ namespace languages {
 // calculation (20001273: a building that cannot stand), then of the reports (20001274: a count of
 // fasteners that could not be computed), then of the beam joint (20001275: a secondary beam higher
 // than the main beam), then of the facade report (20001276: the dead loads it takes), then of the
-// number fields (20001300, 20001301: typed text that is no number, an emptied field); the slots
-// 20001277 to 20001299 and 20001302 to 20001359 are free, and 20001360 and 20001361 describe the
-// screw product lines D and E in the reports' product block and the catalogues.
+// number fields (20001300, 20001301: typed text that is no number, an emptied field); 20001360 and
+// 20001361 describe the screw product lines D and E in the reports' product block and the
+// catalogues; then of the proof blocks of the reports (20001460: the resistance on a screw's head
+// side, 20001461: a beam compared with its resistance without reinforcement). The slots between
+// are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001361;
+inline constexpr std::int32_t kLastTextId = 20001461;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

@@ -1,5 +1,6 @@
 // Measuring and painting of fractions, roots and stretching delimiters.
 #include "app/equation/command_tokens.h"
+#include "app/equation/literal_tokens.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -207,6 +208,53 @@ void TSqrtOperationToken::PaintRadical(EquationCanvas& c, const QRect& box, QPoi
 
 // Stretching delimiters.
 
+namespace {
+
+// The literal whose ink ends a row at its left (aLeft) or right end, aToken being the row's first or
+// last token: a letter, at the right the last letter of its scripts when it has any; groups of
+// arguments and scripts are looked into, other commands (a fraction, a root, a nested delimiter)
+// end the row with ink of their own.
+const TLiteralToken* endLiteral(const TCustomToken* aToken, bool aLeft)
+{
+    constexpr int cMaxDepth = 64;
+    for (int depth = 0; aToken != nullptr && depth < cMaxDepth; ++depth) {
+        const TCustomToken* script =
+            aToken->SuperScriptToken() != nullptr ? aToken->SuperScriptToken() : aToken->SubScriptToken();
+        if (!aLeft && script != nullptr) {
+            aToken = script;
+            continue;
+        }
+        if (const auto* literal = dynamic_cast<const TLiteralToken*>(aToken))
+            return literal;
+        const bool group = dynamic_cast<const TArgumentToken*>(aToken) != nullptr ||
+                           dynamic_cast<const TExponentToken*>(aToken) != nullptr ||
+                           dynamic_cast<const TScriptCommandToken*>(aToken) != nullptr;
+        if (!group || aToken->ChildList().empty())
+            return nullptr;
+        aToken = aLeft ? aToken->ChildList().front().get() : aToken->ChildList().back().get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int TLeftOperationToken::GetItalicOverhang(EquationCanvas& c, bool aLeft)
+{
+    if (FChildList.empty())
+        return 0;
+    const TLiteralToken* letter =
+        endLiteral(aLeft ? FChildList.front().get() : FChildList.back().get(), aLeft);
+    const QString caption = letter != nullptr ? letter->Caption() : QString();
+    if (caption.isEmpty() || !letter->Font().italic)
+        return 0;
+    const QChar ch = aLeft ? caption.front() : caption.back();
+    const EquationGlyphMetrics g = c.metrics.glyphMetrics(letter->Font(), ch);
+    if (aLeft)
+        return std::max(0, -g.gmptGlyphOrigin.x());
+    return std::max(0,
+                    g.gmptGlyphOrigin.x() + g.gmBlackBoxX - c.metrics.textWidth(letter->Font(), QString(ch)));
+}
+
 int TLeftOperationToken::GetDelimiterWidth(EquationCanvas& c, const QString& aDelimiter)
 {
     if (aDelimiter.isEmpty())
@@ -218,6 +266,10 @@ QSize TLeftOperationToken::DoGetBaseExtents(EquationCanvas& c)
 {
     QSize size = rowExtents(c);
     size.rwidth() += GetDelimiterWidth(c, FStartText) + GetDelimiterWidth(c, FEndText) + 1;
+    if (!FStartText.isEmpty())
+        size.rwidth() += GetItalicOverhang(c, true);
+    if (!FEndText.isEmpty())
+        size.rwidth() += GetItalicOverhang(c, false);
     return size;
 }
 
@@ -238,10 +290,13 @@ void TLeftOperationToken::DoPaintBaseTo(EquationCanvas& c, QRect& Rect, QPoint& 
     const QSize content = rowExtents(c);
     PaintDelimiter(c, FStartText, aAnchor, content.height());
     aAnchor.rx() += GetDelimiterWidth(c, FStartText);
+    if (!FStartText.isEmpty())
+        aAnchor.rx() += GetItalicOverhang(c, true);
     QPoint contentAnchor = aAnchor;
     paintRow(c, Rect, contentAnchor);
     aAnchor.rx() += content.width();
     if (!FEndText.isEmpty()) {
+        aAnchor.rx() += GetItalicOverhang(c, false);
         PaintDelimiter(c, FEndText, aAnchor, content.height());
         aAnchor.rx() += GetDelimiterWidth(c, FEndText);
     }

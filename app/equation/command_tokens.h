@@ -236,6 +236,11 @@ protected:
 
 private:
     void PaintDelimiter(EquationCanvas& c, const QString& aDelimiter, QPoint aAnchor, int aContentHeight);
+    // The pixels by which the italic letter at the content's left (aLeft) or right end reaches past
+    // the content's box towards that delimiter: the foot of an italic letter leans left of its box,
+    // its top right of it. 0 for an upright end. The delimiters keep that much further off (an
+    // italic correction), so that they never touch the letters they enclose.
+    int GetItalicOverhang(EquationCanvas& c, bool aLeft);
     QString FStartText;
     QString FEndText;
 };

@@ -51,6 +51,7 @@ objectstore::TUniversalObject* TPipeDataContainer::AddSubReport(const QString& a
         objectstore::TUniversalList* inside = FCurrentContainer->ChildList();
         if (CurrentModule()->ParentList() != inside)
             UniList().MoveObjectIntoOtherChildList(CurrentModule(), inside);
+        ++FContainerSubReports;
     }
     return subReport;
 }
@@ -63,11 +64,21 @@ void TPipeDataContainer::OpenContainer()
     objectstore::TUniversalObject* container = holderChildren->NewItem(holderChildren, 0, cContainer);
     container->PrepareChildList();
     FCurrentContainer = container;
+    FContainerSubReports = 0;
+    FContainerHeadings = 0;
 }
 
 void TPipeDataContainer::CloseContainer()
 {
     FCurrentContainer = nullptr;
+    FContainerSubReports = 0;
+    FContainerHeadings = 0;
+}
+
+void TPipeDataContainer::NoteContainerHeading()
+{
+    if (FCurrentContainer != nullptr)
+        ++FContainerHeadings;
 }
 
 void TPipeDataContainer::AddField(const QString& strName, TFieldDataType aDataType,

@@ -39,9 +39,15 @@ public:
     objectstore::TUniversalObject* AddSubReport(const QString& aSubReportName);
 
     // A holder "Common" at the root with one child "SubReport_Container", whose child list takes
-    // the modules of the sub-reports added until CloseContainer.
+    // the modules of the sub-reports added until CloseContainer. The library keeps a container on
+    // one page whenever it fits on a page. Opening a container closes the one that was open.
     void OpenContainer();
     void CloseContainer();
+    // The sub-reports added to the open container, and how many of them were counted as headings
+    // (NoteContainerHeading after adding one); both 0 without an open container.
+    int ContainerSubReportCount() const { return FContainerSubReports; }
+    int ContainerHeadingCount() const { return FContainerHeadings; }
+    void NoteContainerHeading();
 
     void AddField(const QString& strName, TFieldDataType aDataType,
                   const TReportFont* aFormulaFont = nullptr);
@@ -80,6 +86,8 @@ private:
     int FRecordIndex = 0;
     int FStaticCount = 0;
     objectstore::TUniversalObject* FCurrentContainer = nullptr;
+    int FContainerSubReports = 0;
+    int FContainerHeadings = 0;
 };
 
 } // namespace app

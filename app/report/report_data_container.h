@@ -35,6 +35,10 @@ using TReportFont = equation::EquationFont;
 // The resolution of report pictures: three times the screen's 96 pixels per inch.
 inline constexpr double cReportPictureScale = 3.0;
 
+// The PNG text under which a formula picture carries the markup it shows, so that readers of the
+// printed pages know the formula behind the picture.
+inline constexpr char cReportFormulaTextKey[] = "Formula";
+
 // A picture as the report library takes it: PNG bytes whose resolution (96 dpi times the image's
 // device pixel ratio) gives the picture its size on paper. A null image gives an empty picture.
 objectstore::TPicture ReportPicture(const QImage& aImage);

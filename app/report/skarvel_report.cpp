@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
 #include <exception>
 
 namespace app {
@@ -43,6 +44,8 @@ constexpr std::int32_t cTextNails = 20000904;
 constexpr std::int32_t cTextArticleNumber = 20000136;
 constexpr std::int32_t cTextPiece = 20000140;
 constexpr std::int32_t cTextNotComputable = 20001274;
+// The caption and value rows of the product block's template.
+constexpr qsizetype cProductInfoRows = 6;
 
 QString Text(std::int32_t aId)
 {
@@ -58,10 +61,10 @@ QString FastenerCount(int aCount, std::int32_t aOne, std::int32_t aMany)
     return QStringLiteral("%1 %2").arg(aCount).arg(Text(aCount == 1 ? aOne : aMany));
 }
 
-// The article number, with the package size when the catalogue gives one.
+// The article number, with the package size when the catalogue gives one; empty without a number.
 QString ArticleWithPackages(const QString& aArticleNumber, const QString& aPackages)
 {
-    if (aPackages.isEmpty())
+    if (aArticleNumber.isEmpty() || aPackages.isEmpty())
         return aArticleNumber;
     return QStringLiteral("%1 (%2 %3)").arg(aArticleNumber, aPackages, Text(cTextPiece));
 }
@@ -120,14 +123,50 @@ objectstore::TUniversalObject* TSkarvelReport::addHeading(const QString& aSubRep
     return subReport;
 }
 
+objectstore::TUniversalObject*
+TSkarvelReport::addBlockHeading(const QString& aSubReport, const QString& aComponent, const QString& aText)
+{
+    TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return nullptr;
+    const bool headingsOnly = pipe->CurrentContainer() != nullptr &&
+                              pipe->ContainerSubReportCount() == pipe->ContainerHeadingCount();
+    if (!headingsOnly)
+        BeginBlock();
+    objectstore::TUniversalObject* heading = addHeading(aSubReport, aComponent, aText);
+    pipe->NoteContainerHeading();
+    return heading;
+}
+
 objectstore::TUniversalObject* TSkarvelReport::AddH1(const QString& aText)
 {
-    return addHeading(QStringLiteral("SubReport_H1"), QStringLiteral("H1_Text"), aText);
+    return addBlockHeading(QStringLiteral("SubReport_H1"), QStringLiteral("H1_Text"), aText);
 }
 
 objectstore::TUniversalObject* TSkarvelReport::AddH2(const QString& aText)
 {
-    return addHeading(QStringLiteral("SubReport_H2"), QStringLiteral("H2_Text"), aText);
+    return addBlockHeading(QStringLiteral("SubReport_H2"), QStringLiteral("H2_Text"), aText);
+}
+
+void TSkarvelReport::BeginBlock()
+{
+    if (TPipeDataContainer* pipe = PipeData())
+        pipe->OpenContainer();
+}
+
+void TSkarvelReport::EndBlock()
+{
+    if (TPipeDataContainer* pipe = PipeData())
+        pipe->CloseContainer();
+}
+
+objectstore::TUniversalObject* TSkarvelReport::AddPictureSubReport(const QString& aSubReport)
+{
+    TPipeDataContainer* pipe = PipeData();
+    if (pipe == nullptr)
+        return nullptr;
+    pipe->CloseContainer();
+    return pipe->AddSubReport(cCommon, aSubReport);
 }
 
 objectstore::TUniversalObject* TSkarvelReport::AddH2Kursiv(const QString& aText)
@@ -147,12 +186,17 @@ objectstore::TUniversalObject* TSkarvelReport::AddSpacer_10()
 
 QImage TSkarvelReport::formulaPicture(const QString& aFormula) const
 {
-    FFormel->Settings().SetFormula(aFormula);
+    // The constants of a formula are written with a decimal point; they print with the report's
+    // separator, as its values do.
+    const QString formula = LocalDecimals(aFormula);
+    FFormel->Settings().SetFormula(formula);
     // A formula that does not read as written is printed as it was read (its plain text after a
     // syntax error): the log of the report says so.
     for (const QString& problem : FFormel->Renderer().Problems())
-        qWarning("Report formula \"%s\": %s", qUtf8Printable(aFormula), qUtf8Printable(problem));
-    return FFormel->Renderer().CreateMetafilePicture();
+        qWarning("Report formula \"%s\": %s", qUtf8Printable(formula), qUtf8Printable(problem));
+    QImage picture = FFormel->Renderer().CreateMetafilePicture();
+    picture.setText(QLatin1String(cReportFormulaTextKey), formula);
+    return picture;
 }
 
 void TSkarvelReport::AddNachweis(const QString& aText, const QString& aFormula)
@@ -252,23 +296,28 @@ void TSkarvelReport::AddProjectInfo()
     AddSpacer_10();
 }
 
-void TSkarvelReport::addProductInfo(const QStringList& aRow, bool aWithArticleNumber,
-                                    const QString& aImageName)
+void TSkarvelReport::addProductInfo(const QStringList& aRow, const QString& aImageName)
 {
     TPipeDataContainer* pipe = PipeData();
     if (pipe == nullptr)
         return;
+    // The caption and value pairs in order; a pair without a value (a product line without its
+    // description) is left out and the pairs below it move up.
+    QStringList cells;
+    for (qsizetype i = 0; i + 1 < aRow.size(); i += 2)
+        if (!aRow[i + 1].trimmed().isEmpty())
+            cells << aRow[i] << aRow[i + 1];
     pipe->AddModule(cCommon);
     pipe->AddSubReport(QStringLiteral("SubReport_Produktinfo"));
-    const int rows = aWithArticleNumber ? 6 : 5;
-    for (int row = 1; row <= rows; ++row) {
+    const qsizetype rows = std::min<qsizetype>(cells.size() / 2, cProductInfoRows);
+    for (qsizetype row = 1; row <= rows; ++row) {
         for (int column = 1; column <= 2; ++column)
             pipe->AddField(QStringLiteral("sr_Produktinfo_%1_%2").arg(row).arg(column),
                            TFieldDataType::dtText);
     }
     const QString picture = QStringLiteral("sr_Produktinfo_Bild");
     pipe->AddField(picture, TFieldDataType::dtPicture);
-    pipe->AddValues(aRow);
+    pipe->AddValues(cells.mid(0, rows * 2));
     const QImage image = CataloguePicture(aImageName);
     if (!image.isNull())
         pipe->AddPictures(picture, {image});
@@ -290,10 +339,8 @@ void TSkarvelReport::AddProductInfoScrew(const model::TScrew& aScrew, const mode
                     TdmBranding::GetSchraubeUndArtikel(aScrew, aArticle),
                     Text(cTextOverallNumber),
                     FastenerCount(aCount, cTextScrew, cTextScrews)};
-    const bool withArticleNumber = !aArticle.ArticleNumber().isEmpty();
-    if (withArticleNumber)
-        row << Text(cTextArticleNumber) << ArticleWithPackages(aArticle.ArticleNumber(), aArticle.Packages());
-    addProductInfo(row, withArticleNumber, aScrew.ImageBmp());
+    row << Text(cTextArticleNumber) << ArticleWithPackages(aArticle.ArticleNumber(), aArticle.Packages());
+    addProductInfo(row, aScrew.ImageBmp());
 }
 
 void TSkarvelReport::AddProductInfoNail(const model::TNail& aNail, const model::TNailArticle& aArticle,
@@ -311,10 +358,8 @@ void TSkarvelReport::AddProductInfoNail(const model::TNail& aNail, const model::
         TdmBranding::GetNailAndArticle(aNail, aArticle),
         Text(cTextOverallNumber),
         FastenerCount(aCount, cTextNail, cTextNails)};
-    const bool withArticleNumber = !aArticle.ArticleNumber().isEmpty();
-    if (withArticleNumber)
-        row << Text(cTextArticleNumber) << ArticleWithPackages(aArticle.ArticleNumber(), aArticle.Packages());
-    addProductInfo(row, withArticleNumber, aNail.ImageBmp());
+    row << Text(cTextArticleNumber) << ArticleWithPackages(aArticle.ArticleNumber(), aArticle.Packages());
+    addProductInfo(row, aNail.ImageBmp());
 }
 
 } // namespace app

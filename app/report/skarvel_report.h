@@ -34,6 +34,14 @@ class TPipeDataContainer;
 // Every builder appends sub-reports of the template "Common" to the pipe data of the binding, each
 // call a new module object with one sub-report, so the report prints them once each in call order.
 // A writer keeps no report state between runs. Without a binding the builders add nothing.
+//
+// The sub-reports stand in blocks, which the report prints on one page whenever a block fits on a
+// page and otherwise starts on the next page (a block longer than a page runs on over pages): a
+// heading (AddH1, AddH2) begins a block, unless the open block holds nothing but headings yet, and
+// everything added after it (rows, proof lines, remarks, spacers, the product block) belongs to
+// it up to the next heading, EndBlock, a picture (AddPictureSubReport) or the summary. So a proof's
+// heading, its rows, formulas and utilisation line, a caption row with its values and a remark with
+// its section never part at a page break.
 class TSkarvelReport
 {
 public:
@@ -49,11 +57,20 @@ public:
     // The binding the writer fills; module writers hand it to the picture step.
     model::TPrintDLL* PrintDLL() const { return FPrintDLL; }
 
+    // Headings; each begins a block (above).
     objectstore::TUniversalObject* AddH1(const QString& aText);
     objectstore::TUniversalObject* AddH2(const QString& aText);
+    // A remark in italics, such as the verdict of a section; it belongs to the open block.
     objectstore::TUniversalObject* AddH2Kursiv(const QString& aText);
     objectstore::TUniversalObject* AddSpacer_5();
     objectstore::TUniversalObject* AddSpacer_10();
+
+    // A block begun without a heading, and the end of the open block (nothing without one).
+    void BeginBlock();
+    void EndBlock();
+    // The open block ends and the sub-report aSubReport (a picture's) follows outside any block, in
+    // a module object of its own.
+    objectstore::TUniversalObject* AddPictureSubReport(const QString& aSubReport);
 
     // A proof line: the text and the formula (equation markup) as a picture.
     void AddNachweis(const QString& aText, const QString& aFormula);
@@ -79,7 +96,9 @@ public:
     static QString GetAssessmentText(const QString& aGUID1, const QString& aGUID2 = QString());
     // The standards applied under the program's design code, or under aDesign.
     static QString GetStandardsMaterials();
-    static QString GetStandardsProduct();
+    // The declarations of performance of one or two nails, "DoP <document>" each (once when both
+    // name the same, joined by ", "); empty when neither nail names one, so that the note is left out.
+    static QString GetStandardsProduct(const model::TNail* aNail1, const model::TNail* aNail2 = nullptr);
     static QString GetStandardsBasis();
     static QString GetStandardsBasis(engineering::TTCD aDesign);
     static QString GetStandardsLoads(bool aSnow, bool aWind);
@@ -100,9 +119,13 @@ protected:
 private:
     objectstore::TUniversalObject* addHeading(const QString& aSubReport, const QString& aComponent,
                                               const QString& aText);
+    // A heading that begins a block, or joins the open one while it holds headings only.
+    objectstore::TUniversalObject* addBlockHeading(const QString& aSubReport, const QString& aComponent,
+                                                   const QString& aText);
     QImage formulaPicture(const QString& aFormula) const;
-    // The product block's fields and the picture of aImageName in the shared images folder.
-    void addProductInfo(const QStringList& aRow, bool aWithArticleNumber, const QString& aImageName);
+    // The product block: the caption and value pairs of aRow that have a value, and the picture of
+    // aImageName in the shared images folder.
+    void addProductInfo(const QStringList& aRow, const QString& aImageName);
 
     model::TPrintDLL* FPrintDLL;
     std::unique_ptr<equation::TEquationViewer> FFormel;

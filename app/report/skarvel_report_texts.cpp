@@ -2,10 +2,14 @@
 #include "app/report/skarvel_report.h"
 
 #include "app/frame/dm_branding.h"
+#include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/screw_list.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
+
+#include <QFileInfo>
+#include <QStringList>
 
 namespace app {
 
@@ -97,9 +101,17 @@ QString TSkarvelReport::GetStandardsMaterials()
     return QStringLiteral("EN 338 (2016-07), EN 14080 (2013-09)");
 }
 
-QString TSkarvelReport::GetStandardsProduct()
+QString TSkarvelReport::GetStandardsProduct(const model::TNail* aNail1, const model::TNail* aNail2)
 {
-    return QStringLiteral("DoP");
+    QStringList documents;
+    for (const model::TNail* nail : {aNail1, aNail2}) {
+        const QString document =
+            nail != nullptr ? QFileInfo(nail->DoP().trimmed()).completeBaseName() : QString();
+        const QString text = QStringLiteral("DoP %1").arg(document);
+        if (!document.isEmpty() && !documents.contains(text))
+            documents << text;
+    }
+    return documents.join(QStringLiteral(", "));
 }
 
 QString TSkarvelReport::GetStandardsBasis()

@@ -172,4 +172,15 @@ QString FormatValueLine(const QString& aPattern, const QList<double>& aValues)
     return result;
 }
 
+QString LocalDecimals(QString aText)
+{
+    const QString separator = objectstore::StoreLocale().decimalPoint();
+    if (separator.size() != 1 || separator == QLatin1String("."))
+        return aText;
+    for (qsizetype i = 1; i + 1 < aText.size(); ++i)
+        if (aText[i] == QLatin1Char('.') && aText[i - 1].isDigit() && aText[i + 1].isDigit())
+            aText[i] = separator[0];
+    return aText;
+}
+
 } // namespace app

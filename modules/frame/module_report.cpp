@@ -3,10 +3,11 @@
 
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
-#include "core/objectstore/store_locale.h"
+#include "app/report/value_line_format.h"
 #include "engineering/timber/design_loads.h"
 #include "model/get_resources.h"
 #include "model/positions/onrafter/is_belastung.h"
+#include "modules/calc/utilisation.h"
 #include "modules/frame/report_format.h"
 
 namespace modules::frame {
@@ -14,6 +15,8 @@ namespace modules::frame {
 namespace {
 
 const QString cModuleReportCommon = QStringLiteral("Common");
+// "Design value of the resistance on the head side: the greater of ..."
+constexpr std::int32_t cTextHeadSideResistance = 20001460;
 
 } // namespace
 
@@ -24,13 +27,7 @@ QString TModuleReport::Text(std::int32_t aId)
 
 QString TModuleReport::LocalDecimals(QString aText)
 {
-    const QChar separator = objectstore::StoreLocale().decimalPoint().at(0);
-    if (separator == QLatin1Char('.'))
-        return aText;
-    for (qsizetype i = 1; i + 1 < aText.size(); ++i)
-        if (aText[i] == QLatin1Char('.') && aText[i - 1].isDigit() && aText[i + 1].isDigit())
-            aText[i] = separator;
-    return aText;
+    return app::LocalDecimals(std::move(aText));
 }
 
 void TModuleReport::Nachweis(const QString& aText, const QString& aFormula)
@@ -46,13 +43,36 @@ void TModuleReport::AddValueLine(const char* aPattern, double aValue1, double aV
 void TModuleReport::AddSection(const QString& aHeading, const QString& aFirstText,
                                const QString& aFirstFormula)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->OpenContainer();
     AddH2(aHeading);
     Nachweis(aFirstText, aFirstFormula);
-    pipe->CloseContainer();
+}
+
+void TModuleReport::AddHeadSideLines(const THeadSideAnchorage& aAnchorage, const QString& aAction)
+{
+    // EN 1995-1-1, 8.7.2: withdrawal of the thread (8.40a) and pull-through of the head (8.40b) each
+    // anchor the screw on this side; the greater resistance counts.
+    engineering::TLC2Double resistance{};
+    engineering::TLC2Double utilisation{};
+    for (size_t lc = 0; lc < 2; ++lc) {
+        const bool head = aAnchorage.HeadUtilisation[lc] < aAnchorage.ThreadUtilisation[lc];
+        resistance[lc] = head ? aAnchorage.Head[lc] : aAnchorage.Thread[lc];
+        utilisation[lc] =
+            calc::MinUtilisation(aAnchorage.ThreadUtilisation[lc], aAnchorage.HeadUtilisation[lc]);
+    }
+    Nachweis(Text(20000293), QStringLiteral("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
+    AddValueLine("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{ax,α,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
+                 aAnchorage.Thread[0], aAnchorage.Thread[1]);
+    Nachweis(Text(20000360), QStringLiteral("F_{head,Rd}\\;\\;=\\;\\;k_{mod}*{F_{head,Rk}/γ_M}"));
+    AddValueLine("F_{head,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{head,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
+                 aAnchorage.Head[0], aAnchorage.Head[1]);
+    Nachweis(Text(cTextHeadSideResistance),
+             QStringLiteral("F_{ax,Rd}\\;\\;=\\;\\;max(F_{ax,α,Rd}\\;;\\;F_{head,Rd})"));
+    AddValueLine("F_{ax,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{ax,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
+                 resistance[0], resistance[1]);
+    if (!aAction.isEmpty())
+        Nachweis(Text(20000294), QStringLiteral("η\\;\\;=\\;\\;(%1/F_{ax,Rd})*100\\;%").arg(aAction));
+    AddValueLine("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%", utilisation[0],
+                 utilisation[1]);
 }
 
 void TModuleReport::AddRows(const QString& aSubReport, const QStringList& aFields,
@@ -74,7 +94,7 @@ void TModuleReport::AddPicture(const QString& aSubReport, const QString& aPictur
     app::TPipeDataContainer* pipe = PipeData();
     if (pipe == nullptr)
         return;
-    pipe->AddSubReport(cModuleReportCommon, aSubReport);
+    AddPictureSubReport(aSubReport);
     app::AddReportPicture(PrintDLL(), aGraphic, aPictureName, aPrepare);
 }
 
@@ -96,25 +116,23 @@ void TModuleReport::AddHinweise(const QString& aScrewGUID, const std::vector<QSt
 
 void TModuleReport::AddHinweiseWith(const QString& aProductRow, const std::vector<QString>& aFurther)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    const QStringList fields = {QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"),
-                                QStringLiteral("sr_Hinweise_Text")};
-    const QString bullet = QStringLiteral("-");
-    pipe->OpenContainer();
+    std::vector<QString> notes = {Text(20001197), aProductRow, GetStandardsMaterials(), GetStandardsBasis(),
+                                  GetStandardsTimber()};
+    notes.insert(notes.end(), aFurther.begin(), aFurther.end());
+    AddNoteBlock(notes);
+}
+
+void TModuleReport::AddNoteBlock(const std::vector<QString>& aNotes)
+{
     AddH1(Text(20000304));
-    AddRows(QStringLiteral("SubReport_Hinweise"), fields,
-            {{bullet, Text(20001197)},
-             {bullet, aProductRow},
-             {bullet, GetStandardsMaterials()},
-             {bullet, GetStandardsBasis()},
-             {bullet, GetStandardsTimber()}});
-    pipe->CloseContainer();
+    // A note without text (a screw without approval, a product without its document) is left out.
     std::vector<QStringList> rows;
-    for (const QString& text : aFurther)
-        rows.push_back({bullet, text});
-    AddRows(QStringLiteral("SubReport_Hinweise"), fields, rows);
+    for (const QString& text : aNotes)
+        if (!text.trimmed().isEmpty())
+            rows.push_back({QStringLiteral("-"), text});
+    AddRows(QStringLiteral("SubReport_Hinweise"),
+            {QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), QStringLiteral("sr_Hinweise_Text")}, rows);
+    EndBlock();
 }
 
 void TModuleReport::OpenEingaben()

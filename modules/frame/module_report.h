@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/report/skarvel_report.h"
+#include "engineering/timber/design_types.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,25 @@ protected:
     virtual void Nachweis(const QString& aText, const QString& aFormula);
     // A proof line without text whose pattern takes the values of both load cases.
     void AddValueLine(const char* aPattern, double aValue1, double aValue2);
-    // The heading of a proof section kept on one page with its first proof line.
+    // The heading of a proof section with its first proof line; the lines that follow up to the next
+    // heading belong to its block.
     void AddSection(const QString& aHeading, const QString& aFirstText, const QString& aFirstFormula);
+    // A screw's anchorage on its head's side, where the thread and the head each hold the screw and
+    // the calculation takes the greater resistance (the smaller utilisation): per load case the
+    // design resistances of thread and head (kN) and their utilisations (percent).
+    struct THeadSideAnchorage
+    {
+        engineering::TLC2Double Thread{};
+        engineering::TLC2Double Head{};
+        engineering::TLC2Double ThreadUtilisation{};
+        engineering::TLC2Double HeadUtilisation{};
+    };
+    // The lines of that block below its heading: the thread's and the head's resistance, the one that
+    // counts (F_ax,Rd = max(F_ax,α,Rd; F_head,Rd)), the utilisation's formula with the action
+    // aAction (left out when empty) and the utilisation of both load cases, the one the verdict
+    // takes. The parts' own utilisations are not printed: one above 100 % fails nothing while the
+    // other part holds.
+    void AddHeadSideLines(const THeadSideAnchorage& aAnchorage, const QString& aAction);
     // The sub-report aSubReport of the module "Common" with text fields aFields and aRows.
     void AddRows(const QString& aSubReport, const QStringList& aFields,
                  const std::vector<QStringList>& aRows);
@@ -61,11 +79,13 @@ protected:
                     const std::function<void()>& aPrepare);
     // The headings "Design" and "Design loads" and both load cases' design loads in aUnit.
     void AddBemessungslasten(const engineering::TBemessungslastenLC2& aLasten, const char* aUnit);
-    // The notes: heading, the standards applied and the screw's approval kept together, then
-    // aFurther, each row with a bullet.
+    // The notes: heading, the screw's approval and the standards applied, then aFurther, each row
+    // with a bullet, in one block.
     void AddHinweise(const QString& aScrewGUID, const std::vector<QString>& aFurther);
-    // The same with aProductRow in place of the screw's approval (the product standards of nails).
+    // The same with aProductRow in place of the screw's approval (the product document of nails).
     void AddHinweiseWith(const QString& aProductRow, const std::vector<QString>& aFurther);
+    // The heading "Notes" and a bulleted row per note that has a text, in one block.
+    void AddNoteBlock(const std::vector<QString>& aNotes);
     // A new module object "Common" with the sub-report SubReport_Eingaben and its two text fields
     // sr_Eingaben_Links and sr_Eingaben_Rechts; a row of it, and a row with one empty value. Nothing
     // without pipe data.

@@ -211,7 +211,15 @@ private:
         }
         const double content = band.Grows ? std::max(band.Height, extent) : band.Height;
         if (FMeasuring) {
+            if (!pieces.empty())
+                FInkBottom = std::max(FInkBottom, FY + content);
             FY += content + band.BottomOffset;
+            return;
+        }
+        // Blank space (a band without a visible component) that does not fit ends the page; it is not
+        // carried over to the top of the next one.
+        if (pieces.empty() && FY + content > FBottom + cReportPrinterEpsilon && FPageHasContent) {
+            FY = std::max(FY, FBottom);
             return;
         }
         // A band that does not fit starts the next page, unless it grows and can be split between
@@ -347,6 +355,8 @@ private:
             rigidEnd = std::max(rigidEnd, m.Extent());
             if (!FMeasuring)
                 Emit(m, FArchive, page(), x, startY);
+            else
+                FInkBottom = std::max(FInkBottom, startY + m.Extent());
         }
         std::vector<TSubReport*> subs;
         for (TReportComponent* c : band.Components())
@@ -385,7 +395,11 @@ private:
             return;
         const double left = x + sub.Box.left();
         if ((sub.KeepTogether || sub.KeepWithNext) && !FMeasuring && FPageHasContent) {
-            const double height = measure(sub, left) + following;
+            // What must fit: the sub-report up to its last printed line (blank space below it may
+            // fall past the page's end), or all of it and what it keeps with.
+            double ink = 0;
+            const double whole = measure(sub, left, &ink);
+            const double height = following > 0 ? whole + following : ink;
             if (FY + height > FBottom + cReportPrinterEpsilon &&
                 height <= FBottom - FContentTop + cReportPrinterEpsilon)
                 newPage();
@@ -402,7 +416,8 @@ private:
     }
 
     // What a heading (subs[i], kept with what follows it) needs below it: the sub-reports printed
-    // below it in turn, up to the start of the first one that is no heading.
+    // below it in turn, up to the start of the first one that is no heading (of a block kept
+    // together: up to its last printed line).
     double leadAfter(const std::vector<TSubReport*>& subs, size_t i, double x)
     {
         double lead = 0;
@@ -414,7 +429,13 @@ private:
                 lead += measure(next, left);
                 continue;
             }
-            lead += next.KeepTogether ? measure(next, left) : measureLead(next, left);
+            double ink = 0;
+            if (next.KeepTogether) {
+                measure(next, left, &ink);
+                lead += ink;
+            } else {
+                lead += measureLead(next, left);
+            }
             break;
         }
         return lead;
@@ -428,8 +449,10 @@ private:
         TReport& report = *sub.ChildReport();
         const double savedY = FY;
         const bool savedContent = FPageHasContent;
+        const double savedInk = FInkBottom;
         FMeasuring = true;
         FY = 0;
+        FInkBottom = 0;
         TDataPipeline* pipeline = report.DataPipeline;
         if (pipeline)
             pipeline->SetRecordIndex(0);
@@ -449,6 +472,7 @@ private:
                     extent = std::max(extent, measured.back().Extent());
                 }
                 double height = detail->Grows ? std::max(detail->Height, extent) : detail->Height;
+                double ink = height;
                 height += detail->BottomOffset;
                 if (detail->Grows && measured.size() == 1 && measured[0].Breakable()) {
                     const TMeasured& m = measured[0];
@@ -456,28 +480,39 @@ private:
                     for (size_t l = 0; l < m.Text.Lines.size() && l < cLeadLines; ++l)
                         first += m.Text.Lines[l].Height;
                     height = std::min(height, first);
+                    ink = std::min(ink, first);
                 }
+                if (!measured.empty())
+                    FInkBottom = std::max(FInkBottom, FY + ink);
                 FY += height;
             }
         }
         FMeasuring = false;
-        const double height = FY;
+        // The lead ends with its last printed line: blank space below it need not share the page.
+        const double height = FInkBottom;
         FY = savedY;
         FPageHasContent = savedContent;
+        FInkBottom = savedInk;
         return height;
     }
 
-    // The height of the sub-report printed without page breaks.
-    double measure(TSubReport& sub, double left)
+    // The height of the sub-report printed without page breaks; aInk (when given) takes the height
+    // down to the end of its last band with a visible component, without the blank space below it.
+    double measure(TSubReport& sub, double left, double* aInk = nullptr)
     {
         const double savedY = FY;
         const bool savedContent = FPageHasContent;
+        const double savedInk = FInkBottom;
         FMeasuring = true;
+        FInkBottom = FY;
         printBody(*sub.ChildReport(), left);
         FMeasuring = false;
         const double height = FY - savedY;
+        if (aInk != nullptr)
+            *aInk = FInkBottom - savedY;
         FY = savedY;
         FPageHasContent = savedContent;
+        FInkBottom = savedInk;
         return height;
     }
 
@@ -489,6 +524,8 @@ private:
     double FContentTop = 0;
     double FBottom = 0;
     double FOverflowOffset = 0;
+    // While measuring: the end of the last band with a visible component.
+    double FInkBottom = 0;
     bool FPageHasContent = false;
     bool FMeasuring = false;
 };

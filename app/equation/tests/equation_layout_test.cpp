@@ -148,6 +148,43 @@ TEST(EquationLayout, FontsOfTheTokens)
     EXPECT_EQ(index->Font().size, 6);
 }
 
+// Italic letters whose ink leans past their boxes: an italic "E" 2 pixels left of its origin, an
+// italic "I" 3 pixels right of its advance.
+class LeaningMetrics : public FixedMetrics
+{
+public:
+    EquationGlyphMetrics glyphMetrics(const EquationFont& font, QChar c) override
+    {
+        EquationGlyphMetrics g = FixedMetrics::glyphMetrics(font, c);
+        if (font.italic && c == QLatin1Char('E'))
+            g.gmptGlyphOrigin.setX(-2);
+        if (font.italic && c == QLatin1Char('I'))
+            g.gmBlackBoxX += 3;
+        return g;
+    }
+};
+
+// Brackets keep clear of the italic letters they enclose (the beam strengthening's "(EI)_ef"): at 10 pt
+// letters and the en quad are 6 wide, a delimiter 6 + 1 and the row 1 more; the gap between letters
+// is 3/18 of the en quad, 1. "(EI)": 6 + 1 + 6 in the row, 7 + 7 + 1 around it, and the overhangs 2
+// at the left and 3 at the right. Upright content and a fraction end take none.
+TEST(EquationLayout, BracketsKeepClearOfItalicOverhangs)
+{
+    const struct
+    {
+        const char* formula;
+        int width;
+    } cases[] = {
+        {"(EI)", 13 + 15 + 2 + 3}, {"(EI)_{ef}", 13 + 15 + 2 + 3 + 2 * 5},  {"(IE)", 13 + 15},
+        {"(12)", 12 + 15},         {"\\left(\\frac{E}{I}\\right)", 9 + 15},
+    };
+    for (const auto& c : cases) {
+        EquationRenderer renderer(std::make_unique<LeaningMetrics>());
+        renderer.Settings().SetFormula(QString::fromUtf8(c.formula));
+        EXPECT_EQ(renderer.GetSize().width(), c.width) << c.formula;
+    }
+}
+
 TEST(EquationLayout, AlignedAnchor)
 {
     const QSize formula(40, 20);

@@ -8,6 +8,7 @@
 #include "app/report/print_preview.h"
 #include "app/report/print_preview_command.h"
 #include "app/report/report_prepare.h"
+#include "app/report/tests/report_checks.h"
 #include "app/tests/gui_fixture.h"
 #include "model/project/skarvel_project.h"
 #include "reportlib/archive/archive_painter.h"
@@ -38,18 +39,33 @@ inline void LoadPdf(const QByteArray& aBytes, QBuffer& aPdf, QPdfDocument& aDocu
     ASSERT_TRUE(WaitFor([&] { return aDocument.status() == QPdfDocument::Status::Ready; }));
 }
 
-// The report of aForm as a PDF in aDocument.
-inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocument)
+// The laid-out pages of aForm's report, as the report library printed them.
+inline void PrintReportArchive(TfrmApp& aForm, reportlib::TReportArchive& aArchive)
 {
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     TReportFailure failure;
     ASSERT_TRUE(aForm.ReportPrepare(stream, &failure)) << ReportFailureText(failure).toStdString();
+    ASSERT_EQ(reportlib::ReadArchive(stream.data(), aArchive), reportlib::TArchiveStatus::Ok);
+}
+
+// The report of aForm as a PDF in aDocument; its laid-out pages pass the checks of a report an
+// engineer signs (report_checks.h).
+inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocument)
+{
     reportlib::TReportArchive archive;
-    ASSERT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
+    ASSERT_NO_FATAL_FAILURE(PrintReportArchive(aForm, archive));
+    ExpectSignableReport(archive);
     QBuffer painted;
     painted.open(QIODevice::WriteOnly);
     ASSERT_TRUE(reportlib::WriteArchivePdf(archive, painted));
+    // For a look at the pages (pdftoppm): VYX_REPORT_PDF_DIR names a folder that takes
+    // "<application name>.pdf".
+    if (const QString folder = qEnvironmentVariable("VYX_REPORT_PDF_DIR"); !folder.isEmpty()) {
+        QFile file(QStringLiteral("%1/%2.pdf").arg(folder, aForm.GetAppName()));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(painted.data());
+    }
     LoadPdf(painted.data(), aPdf, aDocument);
 }
 

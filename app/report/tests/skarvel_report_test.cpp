@@ -6,6 +6,7 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
+#include "app/tests/scoped_locale.h"
 #include "engineering/timber/design_factors.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/nail_list.h"
@@ -63,6 +64,19 @@ protected:
             names << Names(aTree.Get(i)->ChildList());
         return names;
     }
+    // The same with the sub-reports of each container (block) in brackets.
+    static QStringList layout(const objectstore::TUniversalList& aTree)
+    {
+        QStringList entries;
+        for (int i = 0; i < aTree.Count(); ++i) {
+            const objectstore::TUniversalObject* first = Child(aTree.Get(i), 0);
+            if (first != nullptr && first->Name() == QLatin1String("SubReport_Container"))
+                entries << QStringLiteral("[%1]").arg(subReports(*first->ChildList()).join(QLatin1Char(' ')));
+            else
+                entries << Names(aTree.Get(i)->ChildList());
+        }
+        return entries;
+    }
     static model::TSkarvelProjectInfo& info() { return model::dmSkarvel->Project()->ProjectInfo(); }
 
     QTemporaryDir dir;
@@ -70,18 +84,39 @@ protected:
     std::unique_ptr<TSkarvelReport> writer;
 };
 
-TEST_F(ReportWriter, HeadingsAndSpacersOneSubReportEach)
+// Headings begin blocks (containers the library keeps on one page); what follows a heading joins its
+// block up to the next heading, the end of the block or a picture.
+TEST_F(ReportWriter, HeadingsBeginBlocksThatTheirRowsAndRemarksJoin)
 {
     writer->AddH1(QStringLiteral("Loads"));
+    writer->AddH2(QStringLiteral("Wind"));
+    writer->AddNachweis(QStringLiteral("Wind load"), QStringLiteral("w\\;=\\;0.5"));
     writer->AddSpacer_5();
-    writer->AddH2Kursiv(QStringLiteral("Wind"));
+    writer->AddH2Kursiv(QStringLiteral("Reinforcement is necessary!"));
+    writer->AddH2(QStringLiteral("Snow"));
+    writer->AddNachweis(QString(), QStringLiteral("s\\;=\\;1.0"));
+    writer->AddPictureSubReport(QStringLiteral("SubReport_GraphicH100"));
+    writer->AddSpacer_5();
+    writer->AddH2(QStringLiteral("Spacings"));
+    writer->EndBlock();
+    writer->AddSpacer_10();
+    EXPECT_EQ(writer->PipeData()->CurrentContainer(), nullptr);
     const auto t = tree();
-    EXPECT_EQ(Names(t.get()), QStringList({"Common", "Common", "Common"}));
-    EXPECT_EQ(subReports(*t), QStringList({"SubReport_H1", "SubReport_Spacer_5", "SubReport_H2Kursiv"}));
-    const objectstore::TUniversalObject* h1 = Child(t->Get(0), 0);
+    EXPECT_EQ(layout(*t), QStringList({"[SubReport_H1 SubReport_H2 SubReport_Nachweise SubReport_Spacer_5 "
+                                       "SubReport_H2Kursiv]",
+                                       "[SubReport_H2 SubReport_Nachweise]", "SubReport_GraphicH100",
+                                       "SubReport_Spacer_5", "[SubReport_H2]", "SubReport_Spacer_10"}));
+    const objectstore::TUniversalObject* h1 = Child(Child(Child(t->Get(0), 0), 0), 0);
     EXPECT_EQ(TextOf(ChildNamed(h1, "StaticKeys"), 0), "H1_Text");
     EXPECT_EQ(TextOf(ChildNamed(h1, "StaticValues"), 0), "Loads");
-    EXPECT_EQ(Child(t->Get(1), 0)->ChildList()->Count(), 0);
+
+    // A block begun without a heading takes the heading that follows it.
+    binding->DiscardData();
+    writer->BeginBlock();
+    writer->AddH2(QStringLiteral("Notes"));
+    writer->AddSpacer_5();
+    writer->AddH1(QStringLiteral("Proofs"));
+    EXPECT_EQ(layout(*tree()), QStringList({"[SubReport_H2 SubReport_Spacer_5]", "[SubReport_H1]"}));
 }
 
 TEST_F(ReportWriter, ValueWithGeneralFormulaGivesTwoLines)
@@ -146,6 +181,32 @@ TEST_F(ReportWriter, FormulaThatDoesNotReadAsWrittenIsLogged)
         EXPECT_TRUE(PictureOf(ChildNamed(Child(t->Get(i), 0), "sr_Nachweise_Formel"), 0)) << i;
 }
 
+// A formula's picture carries its markup; the constants it is written with (a decimal point) take the
+// program's decimal separator, as the values of the report do, and points of the markup stay.
+TEST_F(ReportWriter, FormulaPictureCarriesItsMarkupWithTheReportsDecimals)
+{
+    const struct
+    {
+        QLocale locale;
+        const char* printed;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "τ\\;=\\;{0.5*V/b}\\;=\\;1.25.\\;x.y"},
+        {QLocale(QLocale::German, QLocale::Germany), "τ\\;=\\;{0,5*V/b}\\;=\\;1,25.\\;x.y"},
+    };
+    for (const auto& c : cases) {
+        const testing::ScopedUserLocale locale(c.locale);
+        binding->DiscardData();
+        writer->AddNachweis(QStringLiteral("Shear"),
+                            QString::fromUtf8("τ\\;=\\;{0.5*V/b}\\;=\\;1.25.\\;x.y"));
+        const auto t = tree();
+        const auto picture = PictureOf(ChildNamed(Child(t->Get(0), 0), "sr_Nachweise_Formel"), 0);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(testing::Decoded(*picture).text(QLatin1String(cReportFormulaTextKey)),
+                  QString::fromUtf8(c.printed))
+            << c.locale.name().toStdString();
+    }
+}
+
 TEST_F(ReportWriter, ProjectInformationPrintsOnlyItsTexts)
 {
     info().InitDefaultValues();
@@ -155,16 +216,19 @@ TEST_F(ReportWriter, ProjectInformationPrintsOnlyItsTexts)
     info().FPlaner = QStringLiteral("A. Engineer");
     writer->AddProjectInfo();
     const auto t = tree();
-    ASSERT_EQ(subReports(*t), QStringList({"SubReport_H1", "SubReport_Eingaben", "SubReport_Spacer_10"}));
-    EXPECT_EQ(TextOf(ChildNamed(Child(t->Get(0), 0), "StaticValues"), 0), "Project information");
-    const objectstore::TUniversalObject* rows = Child(t->Get(1), 0);
+    ASSERT_EQ(layout(*t), QStringList({"[SubReport_H1 SubReport_Eingaben SubReport_Spacer_10]"}));
+    const objectstore::TUniversalList& block = *Child(t->Get(0), 0)->ChildList();
+    EXPECT_EQ(TextOf(ChildNamed(Child(block.Get(0), 0), "StaticValues"), 0), "Project information");
+    const objectstore::TUniversalObject* rows = Child(block.Get(1), 0);
     ASSERT_EQ(Names(rows->ChildList()), QStringList({"sr_Eingaben_Links", "sr_Eingaben_Rechts"}));
     EXPECT_EQ(PropertyIds(Child(rows, 0)), QList<std::int32_t>({-1, 0}));
     EXPECT_EQ(TextOf(Child(rows, 0), 0), "Engineer");
     EXPECT_EQ(TextOf(Child(rows, 1), 0), "A. Engineer");
 }
 
-TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
+// The caption and value rows of the product block; a row without a value is left out and those below
+// it move up.
+TEST_F(ReportWriter, ProductBlockCountsArticleNumberAndNoEmptyRow)
 {
     model::TScrewList& screws = *model::dmSkarvel->ScrewList();
     model::TScrew& screw = *screws.NewScrew();
@@ -182,23 +246,37 @@ TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
     article.SetArticleNumber(QStringLiteral("VYX-8240"));
     article.SetPackages(QString());
     writer->AddProductInfoScrew(screw, article, model::cAnzahlNichtBerechenbar);
+    // A product line with a description: its row leads.
+    screw.SetScrewType(engineering::TScrewType::ScrewLine_B);
+    writer->AddProductInfoScrew(screw, article, 2);
 
     const auto t = tree();
-    ASSERT_EQ(subReports(*t), QStringList(4, QStringLiteral("SubReport_Produktinfo")));
-    const auto field = [&](int aBlock, const QString& aName) {
-        return TextOf(ChildNamed(Child(t->Get(aBlock), 0), aName), 0);
+    ASSERT_EQ(subReports(*t), QStringList(5, QStringLiteral("SubReport_Produktinfo")));
+    const auto rows = [&](int aBlock) {
+        QStringList texts;
+        for (int row = 1; row <= 7; ++row) {
+            const objectstore::TUniversalObject* block = Child(t->Get(aBlock), 0);
+            const auto caption = TextOf(ChildNamed(block, QStringLiteral("sr_Produktinfo_%1_1").arg(row)), 0);
+            const auto value = TextOf(ChildNamed(block, QStringLiteral("sr_Produktinfo_%1_2").arg(row)), 0);
+            if (caption || value)
+                texts << QStringLiteral("%1 = %2").arg(caption.value_or("?"), value.value_or("?"));
+        }
+        return texts;
     };
-    EXPECT_EQ(field(0, "sr_Produktinfo_5_2"), "1 Screw");
-    EXPECT_EQ(field(1, "sr_Produktinfo_5_2"), "12 Screws");
-    EXPECT_EQ(field(0, "sr_Produktinfo_4_2"), QString::fromUtf8("Ø 8.0 x 240 mm "));
-    EXPECT_EQ(field(0, "sr_Produktinfo_6_1"), "Article number");
-    EXPECT_EQ(field(0, "sr_Produktinfo_6_2"), "VYX-8240 (50 Piece)");
-    EXPECT_EQ(field(3, "sr_Produktinfo_5_2"), "not computable");
-    EXPECT_EQ(field(3, "sr_Produktinfo_6_2"), "VYX-8240");
+    // The generic line A has no description: no "Description" row without a value.
+    EXPECT_EQ(rows(0), QStringList({"Type = VYX FT / Countersunk head / I-Star",
+                                    " = Fully threaded / Steel, zinc plated",
+                                    QString::fromUtf8("Diameter / Length = Ø 8.0 x 240 mm "),
+                                    "Overall number = 1 Screw", "Article number = VYX-8240 (50 Piece)"}))
+        << rows(0).join('\n').toStdString();
+    EXPECT_EQ(rows(1).value(3), "Overall number = 12 Screws");
+    EXPECT_EQ(rows(2).size(), 4);
+    EXPECT_EQ(rows(3).value(3), "Overall number = not computable");
+    EXPECT_EQ(rows(3).value(4), "Article number = VYX-8240");
+    EXPECT_EQ(rows(4).value(0), "Description = Vyx Torlun");
+    EXPECT_EQ(rows(4).size(), 6);
     const QStringList withoutNumber = Names(Child(t->Get(2), 0)->ChildList());
-    EXPECT_EQ(withoutNumber.size(), 11);
-    EXPECT_FALSE(withoutNumber.contains("sr_Produktinfo_6_1"));
-    EXPECT_FALSE(withoutNumber.contains("sr_Produktinfo_6_2"));
+    EXPECT_EQ(withoutNumber.size(), 9);
     EXPECT_EQ(withoutNumber.last(), "sr_Produktinfo_Bild");
     // The catalogue names no picture: the picture field stays empty.
     EXPECT_EQ(PropertyIds(ChildNamed(Child(t->Get(2), 0), "sr_Produktinfo_Bild")), QList<std::int32_t>{-1});
@@ -210,10 +288,30 @@ TEST_F(ReportWriter, ProductBlockCountsAndArticleNumber)
     writer->AddProductInfoNail(nail, nailArticle, 1);
     writer->AddProductInfoNail(nail, nailArticle, model::cAnzahlNichtBerechenbar);
     const auto withNail = tree();
-    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(4), 0), "sr_Produktinfo_5_2"), 0), "1 Nail");
-    // A nail article without packaging text: the number alone.
-    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(4), 0), "sr_Produktinfo_6_2"), 0), "RN-460");
-    EXPECT_EQ(TextOf(ChildNamed(Child(withNail->Get(5), 0), "sr_Produktinfo_5_2"), 0), "not computable");
+    const auto nailField = [&](int aBlock, const char* aName) {
+        return TextOf(ChildNamed(Child(withNail->Get(aBlock), 0), QString::fromLatin1(aName)), 0);
+    };
+    // A nail's name leads; a nail article without packaging text: the number alone.
+    EXPECT_TRUE(nailField(5, "sr_Produktinfo_1_2")->startsWith("VYX RN"));
+    EXPECT_EQ(nailField(5, "sr_Produktinfo_5_2"), "1 Nail");
+    EXPECT_EQ(nailField(5, "sr_Produktinfo_6_2"), "RN-460");
+    EXPECT_EQ(nailField(6, "sr_Produktinfo_5_2"), "not computable");
+}
+
+// The product document of nails: "DoP" with the declaration's name, each once; none without one.
+TEST_F(ReportWriter, ProductDocumentOfNailsOnlyWithItsDeclaration)
+{
+    model::TNail& named = *model::dmSkarvel->NailList()->NewNail();
+    named.SetDoP(QStringLiteral("DoP_RN4.pdf"));
+    model::TNail& other = *model::dmSkarvel->NailList()->NewNail();
+    other.SetDoP(QStringLiteral("DoP_RN6.pdf"));
+    model::TNail& unnamed = *model::dmSkarvel->NailList()->NewNail();
+    EXPECT_EQ(TSkarvelReport::GetStandardsProduct(&named), "DoP DoP_RN4");
+    EXPECT_EQ(TSkarvelReport::GetStandardsProduct(&named, &named), "DoP DoP_RN4");
+    EXPECT_EQ(TSkarvelReport::GetStandardsProduct(&named, &other), "DoP DoP_RN4, DoP DoP_RN6");
+    EXPECT_EQ(TSkarvelReport::GetStandardsProduct(&unnamed, &other), "DoP DoP_RN6");
+    EXPECT_EQ(TSkarvelReport::GetStandardsProduct(&unnamed), "");
+    EXPECT_EQ(TSkarvelReport::GetStandardsProduct(nullptr), "");
 }
 
 class ThrowingSummary : public TSkarvelReport

@@ -70,12 +70,20 @@ void TALReport::AddNachweise(const model::TALPosition& aPosition, const model::a
     if (p.FZug.FNachweisGefuehrt) {
         AddAxialBlock(Text(20000780), 20000293, p.FHerausziehenTraeger.FF_axalphaRd,
                       p.FHerausziehenTraeger.FAuslastung, eta);
-        if (p.FHerausziehenSeitenlaschen.FNachweisGefuehrt)
-            AddAxialBlock(Text(20000781), 20000293, p.FHerausziehenSeitenlaschen.FF_axalphaRd,
-                          p.FHerausziehenSeitenlaschen.FAuslastung, eta);
-        if (p.FKopfdurchzug.FNachweisGefuehrt)
-            AddAxialBlock(Text(20000359), 20000360, p.FKopfdurchzug.FF_axalphaRd, p.FKopfdurchzug.FAuslastung,
-                          eta);
+        // The plate's side of the screw holds by its thread in the plate or by its head, and where
+        // both apply by the better of them.
+        const engineering::TNachweisHerausziehen& plate = p.FHerausziehenSeitenlaschen;
+        const engineering::TNachweisKopfdurchzug& head = p.FKopfdurchzug;
+        if (plate.FNachweisGefuehrt && head.FNachweisGefuehrt) {
+            AddH2(QStringLiteral("%1 / %2").arg(Text(20000781), Text(20000359)));
+            AddHeadSideLines({plate.FF_axalphaRd, head.FF_axalphaRd, plate.FAuslastung, head.FAuslastung},
+                             AxialAction(alignment));
+            AddSpacer_5();
+        } else if (plate.FNachweisGefuehrt) {
+            AddAxialBlock(Text(20000781), 20000293, plate.FF_axalphaRd, plate.FAuslastung, eta);
+        } else if (head.FNachweisGefuehrt) {
+            AddAxialBlock(Text(20000359), 20000360, head.FF_axalphaRd, head.FAuslastung, eta);
+        }
         AddNachweisZugfestigkeitZug(r, alignment);
     }
     if (p.FQuer.FNachweisGefuehrt) {

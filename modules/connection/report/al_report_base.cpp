@@ -213,13 +213,19 @@ void TALReportBase::AddDesignLoads(const model::TALCommonPosition& aPosition,
     AddSpacer_10();
 }
 
-QString TALReportBase::EtaAxial(engineering::TFastenerAlignment aAlignment, const char* aResistance)
+QString TALReportBase::AxialAction(engineering::TFastenerAlignment aAlignment)
 {
     if (aAlignment == engineering::saGekreuzt)
         return QString();
-    return QString::fromUtf8("η\\;\\;=\\;\\;(%1/%2)*100\\;%")
-        .arg(QLatin1String(aAlignment == engineering::saGeneigt ? "F_{d}" : "N_{d}"),
-             QString::fromUtf8(aResistance));
+    return QLatin1String(aAlignment == engineering::saGeneigt ? "F_{d}" : "N_{d}");
+}
+
+QString TALReportBase::EtaAxial(engineering::TFastenerAlignment aAlignment, const char* aResistance)
+{
+    const QString action = AxialAction(aAlignment);
+    if (action.isEmpty())
+        return QString();
+    return QString::fromUtf8("η\\;\\;=\\;\\;(%1/%2)*100\\;%").arg(action, QString::fromUtf8(aResistance));
 }
 
 void TALReportBase::AddAxialBlock(const QString& aHeading, std::int32_t aLabel,

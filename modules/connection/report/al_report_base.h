@@ -70,6 +70,8 @@ protected:
     // The axial utilisation's formula against aResistance: the axial force of straight fasteners,
     // the fastener force of inclined ones; crossed fasteners have none (an empty text).
     static QString EtaAxial(engineering::TFastenerAlignment aAlignment, const char* aResistance);
+    // The axial action of that formula: N_d, F_d, or none for crossed fasteners.
+    static QString AxialAction(engineering::TFastenerAlignment aAlignment);
     // A resistance against an axial force: heading and rule kept together, F_ax,α,Rd per load case,
     // the utilisation's formula (none when aEta is empty) and the utilisations.
     void AddAxialBlock(const QString& aHeading, std::int32_t aLabel,

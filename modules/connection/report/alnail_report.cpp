@@ -113,7 +113,7 @@ void TALNailReport::AddNotes(const model::TALNailPosition& aPosition, const mode
             if (message.MessageType() == model::TMessageType::Error)
                 rows.push_back(model::TMessageList::GetMessageText(&message));
     rows.push_back(Text(20000800));
-    AddHinweiseWith(GetStandardsProduct(), rows);
+    AddHinweiseWith(GetStandardsProduct(r.Nail), rows);
 }
 
 } // namespace modules::connection

@@ -1,7 +1,6 @@
 // The report writer of the facade module.
 #include "modules/facade/report/fd_report.h"
 
-#include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
 #include "model/catalogue/screw.h"
 #include "model/message_list.h"
@@ -24,7 +23,6 @@ using engineering::TFacadeWindbereich;
 using engineering::TFacadeWindbereichDetail;
 using frame::ReportFormat;
 
-const QString cFdReportCommon = QStringLiteral("Common");
 const QString cFdReportMm = QStringLiteral("mm ");
 const QString cFdReportM = QStringLiteral("m ");
 const QString cFdReportDeg = QStringLiteral("° ");
@@ -115,8 +113,6 @@ void TFDReport::AddGebaeude(const model::TFDPosition& aPosition)
 
 void TFDReport::AddBauteile(const model::TFDPosition& aPosition)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    pipe->OpenContainer();
     AddH2(Text(20000014));
     OpenEingaben();
     const model::TFDPfosten& p = aPosition.Pfosten();
@@ -144,13 +140,10 @@ void TFDReport::AddBauteile(const model::TFDPosition& aPosition)
     EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
                                         {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
     BlankRow();
-    pipe->CloseContainer();
 }
 
 void TFDReport::AddLattung(const model::TFDPosition& aPosition)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    pipe->OpenContainer();
     AddH2(Text(20000214));
     OpenEingaben();
     const model::TFDKonterlattung& k = aPosition.Konterlattung();
@@ -165,7 +158,6 @@ void TFDReport::AddLattung(const model::TFDPosition& aPosition)
                              {Text(20000016), t.FHoehe, cFdReportMm, Text(20000018), t.FBreite, cFdReportMm,
                               Text(20000021), t.FAbstand, cFdReportMm}));
     EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), t.FFestigkeitsklasse}));
-    pipe->CloseContainer();
 }
 
 void TFDReport::AddBelastung(const model::TFDPosition& aPosition)
@@ -237,10 +229,8 @@ QString TFDReport::SpacingLine(const model::TFDPosition& aPosition,
 
 void TFDReport::AddAbstaende(const model::TFDPosition& aPosition)
 {
-    app::TPipeDataContainer* pipe = PipeData();
     const auto& schub = *aPosition.CurrentResultSchub();
     const auto& sog = *aPosition.CurrentResultSog();
-    pipe->OpenContainer();
     AddH2(Text(20000062));
     AddRows(QStringLiteral("SubReport_Abstaende"),
             {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
@@ -255,7 +245,6 @@ void TFDReport::AddAbstaende(const model::TFDPosition& aPosition)
              {QString()},
              {QString(), ReportFormat(QStringLiteral("%s e2"), {Text(20000698)})},
              {QString(), SpacingLine(aPosition, sog)}});
-    pipe->CloseContainer();
     AddSpacer_10();
 }
 
@@ -263,7 +252,7 @@ void TFDReport::AddAbstaende(const model::TFDPosition& aPosition)
 
 void TFDReport::addBuildUpPicture(int aInput, bool aCrop)
 {
-    PipeData()->AddSubReport(QStringLiteral("SubReport_GraphicH100"));
+    AddPictureSubReport(QStringLiteral("SubReport_GraphicH100"));
     app::AddReportPicture(
         PrintDLL(), *FGrafik, QStringLiteral("sr_GraphicH100_Graphic"),
         [&] {
@@ -286,7 +275,7 @@ void TFDReport::AddGrafikSystem()
 
 void TFDReport::AddGrafikAbstaendePlan()
 {
-    PipeData()->AddSubReport(QStringLiteral("SubReport_GraphicH60"));
+    AddPictureSubReport(QStringLiteral("SubReport_GraphicH60"));
     app::AddReportPicture(
         PrintDLL(), *FGrafikAbstaende, QStringLiteral("sr_GraphicH60_Graphic"),
         [&] {
@@ -307,13 +296,10 @@ void TFDReport::AddGrafikAbstaende()
 void TFDReport::addResistance(bool aWithH1, std::int32_t aHeading, std::int32_t aText,
                               const QString& aGeneral, const QString& aValue)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    pipe->OpenContainer();
     if (aWithH1)
         AddH1(Text(20000285));
     AddH2(Text(aHeading));
     Nachweis(Text(aText), aGeneral);
-    pipe->CloseContainer();
     Nachweis(QString(), aValue);
     AddSpacer_5();
 }
@@ -387,7 +373,7 @@ void TFDReport::AddNachweise(const model::TFDPosition& aPosition)
     blocks(schub.FNachweise, schub.MaxAuslastungSchrauben, true);
     blocks(sog.FNachweise, sog.MaxAuslastungSchrauben, false);
 
-    AddSection(Text(20000708), Text(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
+    AddSection(Text(20000708), Text(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1.1*σ_d})*100%"));
     addAreaLines(aPosition, schub.FNachweise.FPressungDaemmung.FAuslastung);
     AddSpacer_5();
 
@@ -415,31 +401,24 @@ void TFDReport::AddErgebnis(const model::TFDPosition& aPosition)
 
 void TFDReport::AddHinweise(const model::TFDPosition& aPosition)
 {
-    app::TPipeDataContainer* pipe = PipeData();
     const auto& schub = *aPosition.CurrentResultSchub();
     const auto& sog = *aPosition.CurrentResultSog();
-    const QString dash = QStringLiteral("-");
-    pipe->OpenContainer();
-    AddH1(Text(20000304));
-    pipe->AddModule(cFdReportCommon);
-    pipe->AddSubReport(QStringLiteral("SubReport_Hinweise"));
-    pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), app::TFieldDataType::dtText);
-    pipe->AddField(QStringLiteral("sr_Hinweise_Text"), app::TFieldDataType::dtText);
     const QString schubGUID = schub.Screw != nullptr ? schub.Screw->GUID() : QString();
     const QString sogGUID = sog.Screw != nullptr ? sog.Screw->GUID() : QString();
-    for (const QString& text :
-         {Text(20001197), GetAssessmentText(schubGUID, sogGUID), GetStandardsMaterials(),
-          GetStandardsBasis(engineering::tcdEC_DE), GetStandardsLoads(engineering::tcdEC_DE, false, true),
-          GetStandardsTimber(engineering::tcdEC_DE)})
-        pipe->AddValues({dash, text});
-    pipe->CloseContainer();
-    pipe->AddValues({dash, Text(20000712)});
-    pipe->AddValues({dash, Text(cFdReportEigenlasten)});
+    std::vector<QString> notes = {Text(20001197),
+                                  GetAssessmentText(schubGUID, sogGUID),
+                                  GetStandardsMaterials(),
+                                  GetStandardsBasis(engineering::tcdEC_DE),
+                                  GetStandardsLoads(engineering::tcdEC_DE, false, true),
+                                  GetStandardsTimber(engineering::tcdEC_DE),
+                                  Text(20000712),
+                                  Text(cFdReportEigenlasten)};
     if (schub.FMessageList.HasMessage(calc::msgPilotHoleSchub))
-        pipe->AddValues({dash, Text(20000075)});
+        notes.push_back(Text(20000075));
     if (sog.FMessageList.HasMessage(calc::msgPilotHoleSog))
-        pipe->AddValues({dash, Text(20000076)});
-    pipe->AddValues({dash, Text(20000800)});
+        notes.push_back(Text(20000076));
+    notes.push_back(Text(20000800));
+    AddNoteBlock(notes);
 }
 
 } // namespace modules::facade

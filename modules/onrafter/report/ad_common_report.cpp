@@ -2,7 +2,6 @@
 #include "modules/onrafter/report/ad_common_report.h"
 
 #include "app/frame/dm_branding.h"
-#include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
 #include "model/message_list.h"
 #include "model/positions/onrafter/ad_position.h"
@@ -95,12 +94,8 @@ void TADCommonReport::AddGebaeude(const model::TADCommonPosition& aPosition)
 
 void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
     const QString mm = QStringLiteral("mm ");
     const QString nmm = QStringLiteral("N/mm² ");
-    pipe->OpenContainer();
     AddH2(Text(20000014));
     OpenEingaben();
     const model::TADCommonSparren& s = aPosition.Sparren();
@@ -127,16 +122,11 @@ void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
     EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
                                         {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
     BlankRow();
-    pipe->CloseContainer();
 }
 
 void TADCommonReport::AddLattung(const model::TADCommonPosition& aPosition)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
     const QString mm = QStringLiteral("mm ");
-    pipe->OpenContainer();
     AddH2(Text(20000214));
     OpenEingaben();
     const model::TADCommonKonterlattung& k = aPosition.Konterlattung();
@@ -149,7 +139,6 @@ void TADCommonReport::AddLattung(const model::TADCommonPosition& aPosition)
                                              {Text(20000016), l.FHoehe, mm, Text(20000018), l.FBreite, mm,
                                               Text(20000021), l.FAbstand, mm}));
     EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s"), {Text(20000019), l.FFestigkeitsklasse}));
-    pipe->CloseContainer();
 }
 
 void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TTCD aDesign,
@@ -356,12 +345,8 @@ void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, st
                                    const TADReportFastenerResult& aSchub, std::int32_t aSchubHeading,
                                    const TADReportFastenerResult& aSog, std::int32_t aSogHeading)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
     const QString mm = QStringLiteral("mm ");
     const engineering::TGebaeude roof = aPosition.Gebaeude().FGebaeude;
-    pipe->OpenContainer();
     AddH2(Text(20000062));
     AddRows(QStringLiteral("SubReport_Abstaende"),
             {QStringLiteral("sr_Abstaende_1"), QStringLiteral("sr_Abstaende_2"),
@@ -376,7 +361,6 @@ void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, st
              {QString()},
              {QString(), ReportFormat(QStringLiteral("%s e2"), {Text(aSogHeading)})},
              {QString(), adReportSpacings(*aSog.e, roof)}});
-    pipe->CloseContainer();
     AddSpacer_10();
 }
 
@@ -384,8 +368,7 @@ void TADCommonReport::AddAbstaende(const model::TADCommonPosition& aPosition, st
 
 void TADCommonReport::addBuildUpPicture(int aInput)
 {
-    if (app::TPipeDataContainer* pipe = PipeData())
-        pipe->AddSubReport(QStringLiteral("SubReport_GraphicH100"));
+    AddPictureSubReport(QStringLiteral("SubReport_GraphicH100"));
     app::AddReportPicture(PrintDLL(), *FGrafik, QStringLiteral("sr_GraphicH100_Graphic"), [&] {
         FGrafik->SetGraphicInput(TADGraphicInput(aInput));
         FGrafik->ChangeView(gv3D);
@@ -405,8 +388,7 @@ void TADCommonReport::AddGraphicSystem()
 
 void TADCommonReport::AddGraphicsAbstaende()
 {
-    if (app::TPipeDataContainer* pipe = PipeData())
-        pipe->AddSubReport(QStringLiteral("SubReport_Graphics"));
+    AddPictureSubReport(QStringLiteral("SubReport_Graphics"));
     for (const auto& [name, dimensions] :
          {std::pair{"sr_Graphics_GraphicLeft", false}, {"sr_Graphics_GraphicRight", true}}) {
         app::AddReportPicture(PrintDLL(), *FGrafikAbstaende, QString::fromLatin1(name), [&] {
@@ -452,15 +434,10 @@ void TADCommonReport::AddNachweisHerausziehen(std::int32_t aHeading, std::int32_
                                               const engineering::TLCCDouble& aF_axalphaRd,
                                               bool aExceptionalSnow, bool aWithH1)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->OpenContainer();
     if (aWithH1)
         AddH1(Text(20000285));
     AddH2(Text(aHeading));
     Nachweis(Text(aLabel), QStringLiteral("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
-    pipe->CloseContainer();
     Nachweis(QString(), ReportFormat(QStringLiteral("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{"
                                                     "ax,α,Rd,2,3,4,5}\\;\\;=\\;\\;%.2f\\;kN"),
                                      {aF_axalphaRd[0], aF_axalphaRd[1]}));
@@ -473,13 +450,8 @@ void TADCommonReport::AddNachweisHerausziehen(std::int32_t aHeading, std::int32_
 void TADCommonReport::AddNachweisZugfestigkeit(std::int32_t aHeading, const engineering::TLCCDouble& aF_tRd,
                                                bool aExceptionalSnow)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->OpenContainer();
     AddH2(Text(aHeading));
     Nachweis(Text(20000297), QStringLiteral("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}"));
-    pipe->CloseContainer();
     Nachweis(QString(),
              ReportFormat(
                  QStringLiteral(
@@ -492,13 +464,8 @@ void TADCommonReport::AddNachweisZugfestigkeit(std::int32_t aHeading, const engi
 
 void TADCommonReport::AddAuslastung(std::int32_t aHeading, double aUtilisation)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->OpenContainer();
     AddH2(Text(aHeading));
     Nachweis(Text(20000294), ReportFormat(QStringLiteral("η\\;\\;=\\;\\;%.2f\\;%%"), {aUtilisation}));
-    pipe->CloseContainer();
     AddSpacer_5();
 }
 
@@ -526,13 +493,8 @@ void TADCommonReport::addAreaRows(const engineering::TSection6Double& u, enginee
 void TADCommonReport::AddNachweisPressungDaemmung(const engineering::TSection6Double& aAuslastung,
                                                   engineering::TGebaeude aRoof)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->OpenContainer();
     AddH2(Text(20000708));
-    Nachweis(Text(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
-    pipe->CloseContainer();
+    Nachweis(Text(20000294), QStringLiteral("η\\;\\;=\\;\\;({σ/1.1*σ_d})*100%"));
     addAreaRows(aAuslastung, aRoof);
     AddSpacer_5();
 }
@@ -540,13 +502,8 @@ void TADCommonReport::AddNachweisPressungDaemmung(const engineering::TSection6Do
 void TADCommonReport::AddNachweisSpannungKl(const engineering::TSection6Double& aAuslastung,
                                             engineering::TGebaeude aRoof)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    pipe->OpenContainer();
     AddH2(Text(20000709));
     Nachweis(Text(20000710), QStringLiteral("η\\;\\;=\\;\\;(σ_{m,d}/f_{m,d})*100\\;%"));
-    pipe->CloseContainer();
     Nachweis(Text(20000711), QStringLiteral("η\\;\\;=\\;\\;(τ_{d}/f_{v,d})*100\\;%"));
     addAreaRows(aAuslastung, aRoof);
     AddSpacer_5();
@@ -571,24 +528,13 @@ void TADCommonReport::AddHinweise(const QString& aAssessment, TTCD aDesign, cons
                                   bool aAllProofsMet, const model::TADCommonPosition& aPosition,
                                   const TADReportFastenerResult& aSchub, const TADReportFastenerResult& aSog)
 {
-    app::TPipeDataContainer* pipe = PipeData();
-    if (pipe == nullptr)
-        return;
-    const QString dash = QStringLiteral("-");
-    pipe->OpenContainer();
-    AddH1(Text(20000304));
-    AddRows(QStringLiteral("SubReport_Hinweise"),
-            {QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), QStringLiteral("sr_Hinweise_Text")},
-            {{dash, Text(20001197)},
-             {dash, aAssessment},
-             {dash, GetStandardsMaterials()},
-             {dash, GetStandardsBasis(aDesign)},
-             {dash, GetStandardsLoads(aDesign, true, true)},
-             {dash, GetStandardsTimber(aDesign)}});
-    pipe->CloseContainer();
-    // The later rows continue the same sub-report, after the standards kept together.
-    for (const QString& text : aLaterRows)
-        pipe->AddValues({dash, text});
+    std::vector<QString> notes = {Text(20001197),
+                                  aAssessment,
+                                  GetStandardsMaterials(),
+                                  GetStandardsBasis(aDesign),
+                                  GetStandardsLoads(aDesign, true, true),
+                                  GetStandardsTimber(aDesign)};
+    notes.insert(notes.end(), aLaterRows.begin(), aLaterRows.end());
     if (!aAllProofsMet) {
         // Why the proofs are not met: the errors of the results, each once.
         QStringList errors;
@@ -603,10 +549,10 @@ void TADCommonReport::AddHinweise(const QString& aAssessment, TTCD aDesign, cons
                     errors << text;
             }
         }
-        for (const QString& text : errors)
-            pipe->AddValues({dash, text});
+        notes.insert(notes.end(), errors.begin(), errors.end());
     }
-    pipe->AddValues({dash, Text(20000800)});
+    notes.push_back(Text(20000800));
+    AddNoteBlock(notes);
 }
 
 } // namespace modules::onrafter

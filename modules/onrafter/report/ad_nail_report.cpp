@@ -69,7 +69,8 @@ void TADNailReport::ReportFillContent()
     AddGesamtergebnis(allMet);
 
     const QStringList later = LaterHinweise(20000930);
-    AddHinweise(GetStandardsProduct(), design, later, allMet, *position, schubResult, sogResult);
+    AddHinweise(GetStandardsProduct(schub->Nail, sog->Nail), design, later, allMet, *position, schubResult,
+                sogResult);
 }
 
 } // namespace modules::onrafter

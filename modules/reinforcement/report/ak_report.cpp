@@ -114,8 +114,13 @@ void TAKReport::ReportFillContent()
     AddNachweis(Text(20000348), QString::fromUtf8("f_{c,90,d}\\;\\;=\\;\\;k_{mod}*{f_{c,90,k}/γ_M}"));
     Values("f_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadf_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
            druck.Ff_c90d_.FWert);
-    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(σ_{c,90,d}/k_{c,90}*f_{c,90,d})*100\\;%"));
-    Values(cAKEta, druck.FAuslastung.FWert);
+    // The support itself is no part of the notch's reinforcement: it is compared, and its remark says
+    // whether it needs a reinforcement of its own.
+    engineering::TLC2Double supportResistance{};
+    for (size_t lc = 0; lc < 2; ++lc)
+        supportResistance[lc] = druck.Fk_c90.FWert * druck.Ff_c90d_.FWert[lc];
+    Comparison(QString::fromUtf8("σ_{c,90,d"), QString::fromUtf8("k_{c,90}*f_{c,90,d"), "{N/mm^2}",
+               druck.Fsigma_c90d.FWert, supportResistance);
     AddSpacer_5();
     AddH2Kursiv(Text(druck.FIsAuslastungOK ? 20000085 : 20000086));
     AddSpacer_5();
@@ -135,8 +140,13 @@ void TAKReport::ReportFillContent()
     AddNachweis(Text(20000355), Format("k_v\\;\\;=\\;\\;%.2f", kerbe.Fk_v));
     AddNachweis(Text(20000352), QString::fromUtf8(cAKFvdFormula));
     Values(cAKFvd, kerbe.Ff_vd);
-    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(τ_d/k_v*f_{vd})*100\\;%"));
-    Values(cAKEta, kerbe.FAuslastung);
+    // The notch without its reinforcement (EN 1995-1-1, 6.5.2 (6.60)) shows why it is reinforced; it
+    // is compared, not verified.
+    engineering::TLC2Double notchResistance{};
+    for (size_t lc = 0; lc < 2; ++lc)
+        notchResistance[lc] = kerbe.Fk_v * kerbe.Ff_vd[lc];
+    Comparison(QString::fromUtf8("τ_{d"), QString::fromUtf8("k_v*f_{vd"), "{N/mm^2}", kerbe.Ftau_d,
+               notchResistance);
     AddSpacer_5();
 
     const auto& heraus = nw.FSchrauben.FHerausziehen;
@@ -148,11 +158,27 @@ void TAKReport::ReportFillContent()
         Values(cAKEta, aProof.FAuslastung.FWert);
         AddSpacer_5();
     };
-    withdrawal(20000356, heraus.FHerausziehenOben, 20000293);
-    withdrawal(20000357, heraus.FHerausziehenUnten, 20000293);
-    // A head pull-through that was not performed is left out.
-    if (heraus.FKopfdurchzug.FNachweisGefuehrt)
-        withdrawal(20000359, heraus.FKopfdurchzug, 20000360);
+    // On the head's side of the crack plane thread and head each anchor the screw and the better
+    // counts (a head pull-through that was not performed leaves the thread alone); the tip's side
+    // holds by its thread.
+    const auto& kopf = heraus.FKopfdurchzug;
+    const auto headSide = [&](std::int32_t aThreadHeading, const auto& aThread) {
+        AddSection(QStringLiteral("%1 / %2").arg(Text(aThreadHeading), Text(20000359)), Text(20000358),
+                   Format(cAKFt90, aThread.FV_d.FWert[0], aThread.FV_d.FWert[1]));
+        AddHeadSideLines({aThread.FF_axalphaRd.FF_axalphaRd.FWert, kopf.FF_axalphaRd.FF_axalphaRd.FWert,
+                          aThread.FAuslastung.FWert, kopf.FAuslastung.FWert},
+                         QStringLiteral("F_{t,90,d}"));
+        AddSpacer_5();
+    };
+    const bool headAbove = heraus.FAnordnung == engineering::antOben;
+    if (kopf.FNachweisGefuehrt && headAbove)
+        headSide(20000356, heraus.FHerausziehenOben);
+    else
+        withdrawal(20000356, heraus.FHerausziehenOben, 20000293);
+    if (kopf.FNachweisGefuehrt && !headAbove)
+        headSide(20000357, heraus.FHerausziehenUnten);
+    else
+        withdrawal(20000357, heraus.FHerausziehenUnten, 20000293);
 
     const auto& zug = nw.FSchrauben.FZugfestigkeit;
     Section(20000295, 20000358, Format(cAKFt90, zug.FV_d[0], zug.FV_d[1]));

@@ -106,13 +106,16 @@ void TAVReport::ReportFillContent()
     // Proofs. Without the screws, with the k_c,90 that proof computed itself.
     AddH1(Text(20000285));
     const auto& druck = nw.FAuflagerdruck;
-    pipe->OpenContainer();
     AddH2(Text(20000344));
     AddNachweisLC2V2(Text(20000345), druck.Fsigma_c90d);
-    pipe->CloseContainer();
     AddNachweisV2(Text(20000347), druck.Fk_c90);
     AddNachweisLC2V2(Text(20000348), druck.Ff_c90d_);
-    AddNachweisLC2V2(Text(20000294), druck.FAuslastung);
+    // The support without screws shows whether it needs them: compared, not verified.
+    engineering::TLC2Double resistance{};
+    for (size_t lc = 0; lc < 2; ++lc)
+        resistance[lc] = druck.Fk_c90.FWert * druck.Ff_c90d_.FWert[lc];
+    Comparison(QString::fromUtf8("σ_{c,90,d"), QString::fromUtf8("k_{c,90}*f_{c,90,d"), "{N/mm^2}",
+               druck.Fsigma_c90d.FWert, resistance, true);
     AddSpacer_5();
     AddH2Kursiv(Text(druck.FIsAuslastungOK ? 20000083 : 20000084));
     AddSpacer_5();

@@ -100,7 +100,7 @@ void THNReport::ReportFillContent()
                 Format("V_{d,1}\\;\\;=\\;\\;γ_G*G_k\\;\\;=\\;\\;%.2f\\;kN", nw.FBemessungslasten.FV_d[0]));
     AddNachweis(Text(20000283), Format("V_{d,2}\\;\\;=\\;\\;γ_G*G_k+γ_Q*Q_k\\;\\;=\\;\\;%.2f\\;kN",
                                        nw.FBemessungslasten.FV_d[1]));
-    AddNachweis(Text(20000284), QString::fromUtf8("V_{d,S}\\;\\;=\\;\\;{0,5*V_{d}/sin\\;\\;α}"));
+    AddNachweis(Text(20000284), QString::fromUtf8("V_{d,S}\\;\\;=\\;\\;{0.5*V_{d}/sin\\;\\;α}"));
     Values("V_{d,S,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadV_{d,S,2}\\;\\;=\\;\\;%.2f\\;kN",
            nw.FScrews.FBemessungslasten.FV_dS);
     AddSpacer_10();
@@ -152,11 +152,18 @@ void THNReport::AddChecks(const model::hn::TProofScrews& aScrews)
     thread(s1.FThreadHT, 20000290, 1);
     buckling(s1.FBucklingNT, 20000299);
     buckling(s1.FBucklingHT, 20000298);
-    if (heading(s2.FHeadHT, 20000288, 2)) {
-        AddNachweisLC2V2(Text(20000293), s2.FHeadHT.FF_axalphaRd.FF_axalphaRd);
-        close(s2.FHeadHT);
+    // In the main beam screw 2 holds by its thread and, where its head bears, by its head as well:
+    // the better of both counts, in one block.
+    if (s2.FHeadHT.FNachweisGefuehrt && s2.FThreadHT.FNachweisGefuehrt) {
+        AddH2(QStringLiteral("%1 / %2 (%3 %4)").arg(Text(20000286), Text(20000288), Text(20000056)).arg(2));
+        AddHeadSideLines({s2.FThreadHT.FF_axalphaRd.FF_axalphaRd.FWert,
+                          s2.FHeadHT.FF_axalphaRd.FF_axalphaRd.FWert, s2.FThreadHT.FAuslastung.FWert,
+                          s2.FHeadHT.FAuslastung.FWert},
+                         QStringLiteral("V_{d,S}"));
+        AddSpacer_10();
+    } else {
+        thread(s2.FThreadHT, 20000286, 2);
     }
-    thread(s2.FThreadHT, 20000286, 2);
     thread(s2.FThreadNT, 20000287, 2);
     if (heading(s2.FTensile, 20000295, 2)) {
         AddNachweisV2(Text(20000297), s2.FTensile.FF_tRd.FF_tRd);

@@ -9,6 +9,13 @@
 
 namespace modules::reinforcement {
 
+namespace {
+
+// "Design value against the resistance of the beam without reinforcement".
+constexpr std::int32_t cTextWithoutReinforcement = 20001461;
+
+} // namespace
+
 model::TSkarvelPosition* TReinforcementReport::CurrentPosition()
 {
     model::TSkarvelProject* project = model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
@@ -51,6 +58,24 @@ void TReinforcementReport::Section(std::int32_t aHeading, std::int32_t aFirstTex
                                    const QString& aFirstFormula)
 {
     AddSection(Text(aHeading), aFirstText != 0 ? Text(aFirstText) : QString(), aFirstFormula);
+}
+
+void TReinforcementReport::Comparison(const QString& aAction, const QString& aResistance, const char* aUnit,
+                                      const engineering::TLC2Double& aActions,
+                                      const engineering::TLC2Double& aResistances, bool aDetailed)
+{
+    for (size_t lc = 0; lc < 2; ++lc) {
+        // A value that is not a number never compares as within the resistance.
+        const char* relation = aActions[lc] <= aResistances[lc] ? "≤" : ">";
+        const QString line = Format("%s,%d}\\;\\;=\\;\\;%.2f\\;%s\\;\\;%s\\;\\;%s,%d}\\;\\;=\\;\\;%.2f\\;%s",
+                                    qUtf8Printable(aAction), int(lc) + 1, aActions[lc], aUnit, relation,
+                                    qUtf8Printable(aResistance), int(lc) + 1, aResistances[lc], aUnit);
+        const QString caption = lc == 0 ? Text(cTextWithoutReinforcement) : QString();
+        if (aDetailed)
+            AddNachweisDetailed(caption, line, QString());
+        else
+            Nachweis(caption, line);
+    }
 }
 
 void TReinforcementReport::Hinweise(const model::TScrew* aScrew, std::vector<QString> aFurther,

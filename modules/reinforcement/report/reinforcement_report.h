@@ -45,6 +45,16 @@ protected:
     {
         AddValueLine(aPattern, aPair[0], aPair[1]);
     }
+    // Whether the beam needs reinforcement: per load case the design value against the resistance of
+    // the beam without reinforcement, "σ_{c,90,d,1} = 3.21 N/mm² > k_{c,90}*f_{c,90,d,1} = 2.63 N/mm²",
+    // under the caption that says so. aAction and aResistance are the symbols up to their load case
+    // index; values in aUnit; aDetailed sets the rows as those of a reported value (with their
+    // reference column), to match the block around them. No utilisation is printed: the beam without
+    // reinforcement is no verification of the reinforced design, and a utilisation above 100 % would
+    // read as a failed one.
+    void Comparison(const QString& aAction, const QString& aResistance, const char* aUnit,
+                    const engineering::TLC2Double& aActions, const engineering::TLC2Double& aResistances,
+                    bool aDetailed = false);
     // The notes: the heading with the design bases (the screw's assessment, the standards) in one
     // container, then aFurther, the notes of an implausible result's errors (each once, message 1
     // left to the writer) and the closing note that a structural engineer checks the design.

@@ -18,6 +18,8 @@ namespace modules::strengthening {
 
 namespace {
 
+// The proof group of the anchorage in the strengthening beam by thread or head.
+constexpr int cBAReportAnchorage = 56;
 const char* const cBAReportEta = "η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%";
 const char* const cBAReportUtilisation = "η\\;\\;=\\;\\;%.2f\\;%%";
 
@@ -175,7 +177,7 @@ void TBAReport::AddNachweise(const model::ba::TBAResult& aResult)
     AddH1(Text(20000285));
     const engineering::TNachweisSpannungenSchraubenBalkenaufdoppelung& s =
         aResult.FNachweise.FSpannungenSchrauben;
-    const auto group = [&](int aGroup, std::int32_t aText) {
+    const auto group = [&](int aGroup, const QString& aText) {
         const struct
         {
             const engineering::TBereichBalkenaufdoppelung& region;
@@ -188,18 +190,21 @@ void TBAReport::AddNachweise(const model::ba::TBAResult& aResult)
         for (const auto& section : sections)
             AddNachweisBereich(aGroup,
                                QStringLiteral("%1 (%2 / t = %3)")
-                                   .arg(Text(aText), Text(section.regionText), baReportUtf(section.time)),
+                                   .arg(aText, Text(section.regionText), baReportUtf(section.time)),
                                section.region);
     };
-    group(1, 20000368);
-    group(2, 20000369);
-    group(3, 20000377);
+    group(1, Text(20000368));
+    group(2, Text(20000369));
+    group(3, Text(20000377));
     AddNachweisDurchbiegung(aResult.FNachweise.FDurchbiegung);
-    group(5, 20000379);
+    // In the strengthening beam a bearing head anchors the screw as well as the thread does: the
+    // better of both counts, in one block.
     if (aResult.Screw != nullptr && HeadBearsBA(aResult.Screw->HeadType()))
-        group(6, 20000380);
-    group(7, 20000378);
-    group(8, 20000295);
+        group(cBAReportAnchorage, QStringLiteral("%1 / %2").arg(Text(20000379), Text(20000380)));
+    else
+        group(5, Text(20000379));
+    group(7, Text(20000378));
+    group(8, Text(20000295));
 }
 
 void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
@@ -276,7 +281,7 @@ void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
     case 3: {
         const engineering::TNachweisSchubspannungBiegetraeger& p = aRegion.FSchub;
         section(
-            {{20000353, "τ_{2,max}\\;\\;=\\;\\;{0,5*E*b*h^2/b(EI)_{ef}}*V",
+            {{20000353, "τ_{2,max}\\;\\;=\\;\\;{0.5*E*b*h^2/b(EI)_{ef}}*V",
               "τ_{2,max,1}\\;\\;=\\;\\;%.2f\\;{N/mm^2}\\quad\\|\\quadτ_{2,max,2}\\;\\;=\\;\\;%.2f\\;{N/mm^2}",
               p.Ftau_2max},
              {20000376, "f_{v,d}\\;\\;=\\;\\;k_{mod}*{f_{v,k}/γ_M}",
@@ -289,10 +294,14 @@ void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
         axial(20000293, aRegion.FSchrauben.FHerausziehenVerstaerkung.FF_axalphaRd,
               aRegion.FSchrauben.FHerausziehenVerstaerkung.FAuslastung);
         break;
-    case 6:
-        axial(20000360, aRegion.FSchrauben.FKopfdurchzugVerstaerkung.FF_axalphaRd,
-              aRegion.FSchrauben.FKopfdurchzugVerstaerkung.FAuslastung);
+    case cBAReportAnchorage: {
+        const engineering::TNachweisHerausziehen& w = aRegion.FSchrauben.FHerausziehenVerstaerkung;
+        const engineering::TNachweisKopfdurchzug& k = aRegion.FSchrauben.FKopfdurchzugVerstaerkung;
+        AddH2(aTitle);
+        AddHeadSideLines({w.FF_axalphaRd, k.FF_axalphaRd, w.FAuslastung, k.FAuslastung},
+                         QStringLiteral("V_{d,S}"));
         break;
+    }
     case 7:
         axial(20000293, aRegion.FSchrauben.FHerausziehenBestand.FF_axalphaRd,
               aRegion.FSchrauben.FHerausziehenBestand.FAuslastung);

@@ -280,5 +280,55 @@ TEST(PageLayout, HeadingKeepsWithWhatFollows)
     }
 }
 
+// A block kept together (four lines, 12.98 mm, and a blank band of 10 mm below them, as a spacer) and a
+// line after it. The block needs room for its lines only: its blank space may fall past the page's
+// end, and blank space that does not fit ends the page rather than open the next one.
+TEST(PageLayout, BlankSpaceBelowABlockNeitherMovesItNorOpensThePageAfter)
+{
+    const struct
+    {
+        const char* name;
+        double title;
+        int blockPage;
+        double blockTop;
+        double afterTop;
+    } cases[] = {
+        // 20 mm are left: the lines fit (70 to 82.98; with the blank to 92.98 they would not), the
+        // blank does not, and the line after them starts the next page at its top.
+        {"lines fit, blank does not", 60, 0, 70, 10},
+        // 5 mm are left: the lines move on, and the blank follows them on the next page.
+        {"lines do not fit", 75, 1, 10, 10 + 4 * cLine8 + 10},
+        // 30 mm are left: lines, blank and the line after them (4 mm) fit.
+        {"all fits", 50, 0, 60, 60 + 4 * cLine8 + 10},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TReport> report = page100();
+        TBand* detail = detailBelowTitle(*report, c.title);
+        auto block = std::make_unique<TSubReport>();
+        block->Box = QRectF(0, 0, 80, 5);
+        block->KeepTogether = true;
+        TBand* lines = block->ChildReport()->AddBand(TBandKind::Detail);
+        lines->Grows = true;
+        addText(*lines, TComponentKind::Memo, QRectF(0, 0, 80, 3.969),
+                QStringLiteral("Line one\nLine two\nLine three\nLine four"));
+        block->ChildReport()->AddBand(TBandKind::Summary)->Height = 10;
+        auto after = std::make_unique<TSubReport>();
+        after->Box = QRectF(0, 5, 80, 5);
+        addText(*after->ChildReport()->AddBand(TBandKind::Title), TComponentKind::Label, QRectF(0, 0, 80, 4),
+                QStringLiteral("After"));
+        after->ChildReport()->Band(TBandKind::Title)->Height = 4;
+        after->ShiftRelativeTo = detail->Add(std::move(block));
+        detail->Add(std::move(after));
+
+        const TReportArchive archive = TReportPrinter(*report).Print();
+        const testing::TFoundText first = findText(archive, QStringLiteral("Line one"));
+        EXPECT_EQ(first.Page, c.blockPage) << c.name;
+        EXPECT_NEAR(first.Run.Rect.top(), c.blockTop, cMm) << c.name;
+        EXPECT_EQ(findText(archive, QStringLiteral("Line four")).Page, c.blockPage) << c.name;
+        const testing::TFoundText end = findText(archive, QStringLiteral("After"));
+        EXPECT_NEAR(end.Run.Rect.top(), c.afterTop, 1e-3) << c.name;
+    }
+}
+
 } // namespace
 } // namespace reportlib

@@ -205,7 +205,8 @@ TEST(ReportPrinterBands, GrowingBandMovesWholeRatherThanCutOffASingleComponent)
 
 TEST(ReportPrinterLimits, RunawayReportIsStoppedWithAnError)
 {
-    // A detail band taller than the page, one page per record, more records than pages allowed.
+    // A detail band taller than the page with a label, one page per record, more records than pages
+    // allowed.
     TReport report;
     report.PaperSize = QSizeF(100, 100);
     report.Margins = QMarginsF(10, 10, 10, 10);
@@ -217,7 +218,12 @@ TEST(ReportPrinterLimits, RunawayReportIsStoppedWithAnError)
         TReportPicture FieldPicture(const QString&) override { return TReportPicture(); }
     } pipeline;
     report.DataPipeline = &pipeline;
-    report.AddBand(TBandKind::Detail)->Height = 700;
+    TBand* detail = report.AddBand(TBandKind::Detail);
+    detail->Height = 700;
+    auto label = std::make_unique<TTextComponent>(TComponentKind::Label);
+    label->Box = QRectF(0, 0, 30, 8);
+    label->Text = QStringLiteral("Record");
+    detail->Add(std::move(label));
     EXPECT_THROW(TReportPrinter(report).Print(), EReportError);
 }
 

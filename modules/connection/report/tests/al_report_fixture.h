@@ -93,11 +93,7 @@ protected:
     // The rows of the spacing table.
     static QStringList spacingRows(const QStringList& aLines)
     {
-        QStringList rows;
-        qsizetype i = aLines.indexOf(QStringLiteral("SubReport_Abstaende"));
-        while (i >= 0 && ++i < aLines.size() && aLines[i].startsWith(QLatin1String("  | ")))
-            rows << aLines[i].mid(4);
-        return rows;
+        return rowsOf(aLines, QStringLiteral("SubReport_Abstaende"));
     }
 
     QTemporaryDir dir;

@@ -3,10 +3,16 @@
 // spacing rows by screw count, the blocks of the proofs that apply by plate material, load and
 // alignment, the design loads, the screws of both plates, and the summary and notes of an
 // implausible result.
+#include "model/catalogue/screw.h"
+#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/report/al_report.h"
 #include "modules/connection/report/tests/al_report_fixture.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace modules::connection {
 namespace {
@@ -38,6 +44,54 @@ TEST_F(ALReportContent, SpacingRowsByScrewCountAndEdgeDistances)
                            " ¦ Edge distance perpendicular to fibre direction ¦ 80 mm ",
                            " ¦ Screw distance perpendicular to fibre direction ¦ 70 mm ",
                            " ¦ Edge distance perpendicular to fibre direction ¦ 45 mm "}));
+}
+
+// A full-thread screw with a countersunk head in timber plates: its thread in the plate and its head
+// each hold it on the plate's side, and the calculation takes the better. The report prints one
+// block for that side, with the resistance and the utilisations that the verdict takes, and none of
+// the two parts' own utilisations.
+TEST_F(ALReportContent, ThreadInThePlateAndHeadShareOneBlockOfTheBetter)
+{
+    calc::testing::FixtureCatalogue fx;
+    fx.fullThread->SetHeadType(engineering::TFastenerHeadType::Countersunk);
+    design(fx.catalogue());
+    model::al::TALResult* chosen = nullptr;
+    for (model::al::TALResult* r : position->ResultList())
+        if (r->Screw == fx.fullThread && r->Article->Length() == 240)
+            chosen = r;
+    ASSERT_NE(chosen, nullptr);
+    position->SetCurrentResult(chosen);
+    const model::al::TNachweisSchrauben& p = chosen->FNachweise.FSchrauben;
+    ASSERT_TRUE(p.FHerausziehenSeitenlaschen.FNachweisGefuehrt && p.FKopfdurchzug.FNachweisGefuehrt);
+    const QStringList lines = content();
+    const QString heading = QStringLiteral("H2_Text = %1 / %2")
+                                .arg(model::GetLanguageText(20000781), model::GetLanguageText(20000359));
+    EXPECT_TRUE(has(lines, heading));
+    QStringList eta;
+    QStringList resistance;
+    for (int lc = 0; lc < 2; ++lc) {
+        const double plate = p.FHerausziehenSeitenlaschen.FAuslastung[size_t(lc)];
+        const double head = p.FKopfdurchzug.FAuslastung[size_t(lc)];
+        eta << QString::number(std::min(plate, head), 'f', 2);
+        resistance << QString::number(head < plate ? p.FKopfdurchzug.FF_axalphaRd[size_t(lc)]
+                                                   : p.FHerausziehenSeitenlaschen.FF_axalphaRd[size_t(lc)],
+                                      'f', 2);
+    }
+    const QString etaLine =
+        QString::fromUtf8("η_1\\;\\;=\\;\\;%1\\;%\\quad\\|\\quadη_2\\;\\;=\\;\\;%2\\;%").arg(eta[0], eta[1]);
+    const QString resistanceLine =
+        QStringLiteral("F_{ax,Rd,1}\\;\\;=\\;\\;%1\\;kN\\quad\\|\\quadF_{ax,Rd,2}\\;\\;=\\;\\;%2\\;kN")
+            .arg(resistance[0], resistance[1]);
+    const qsizetype at = lines.indexOf(
+        QRegularExpression(QStringLiteral("^ *") + QRegularExpression::escape(heading) + QLatin1Char('$')));
+    ASSERT_GE(at, 0);
+    QStringList block;
+    for (qsizetype i = at + 1; i < lines.size() && !lines[i].contains(QLatin1String("H2_Text")); ++i)
+        block << lines[i];
+    EXPECT_TRUE(has(block, resistanceLine)) << block.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(has(block, etaLine)) << block.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(has(block, QString::fromUtf8("η\\;\\;=\\;\\;(N_{d}/F_{ax,Rd})*100\\;%")));
+    EXPECT_EQ(block.filter(QString::fromUtf8("η_1")).size(), 1);
 }
 
 TEST_F(ALReportContent, ProofBlocksThatApplyByPlateLoadAndAlignment)

@@ -162,7 +162,7 @@ TEST_F(ALNailReportContent, CrossedNailsListNeitherSpacingsNorDesignLoadsNorAxia
     const QStringList lines = content();
     EXPECT_TRUE(rowsOf(lines, QStringLiteral("SubReport_Eingaben"))
                     .contains(QString::fromUtf8("%1 ¦ %2: 60 ° ").arg(t(20001047), t(20001007))));
-    EXPECT_TRUE(lines.contains(QStringLiteral("SubReport_Abstaende")));
+    EXPECT_TRUE(has(lines, QStringLiteral("SubReport_Abstaende")));
     EXPECT_TRUE(spacingRows(lines).isEmpty());
     EXPECT_TRUE(hasText(lines, 20000281));
     EXPECT_FALSE(has(lines, QStringLiteral("N_{d,1}")));
@@ -251,16 +251,18 @@ TEST_F(ALNailReportContent, SummaryAndNotesFollowTheResult)
     ASSERT_TRUE(r.IsPlausible);
     ASSERT_TRUE(r.MaxUtilizationOK);
     QStringList notes = rowsOf(content(), QStringLiteral("SubReport_Hinweise"));
-    EXPECT_EQ(notes.value(5), QStringLiteral("- ¦ ") + t(20001048));
-    EXPECT_EQ(notes.value(1), QStringLiteral("- ¦ ") + app::TSkarvelReport::GetStandardsProduct());
+    // The shipped nails name no declaration of performance: no row for it, straight to the standards.
+    ASSERT_TRUE(r.Nail->DoP().isEmpty());
+    EXPECT_EQ(notes.value(1), QStringLiteral("- ¦ ") + app::TSkarvelReport::GetStandardsMaterials());
+    EXPECT_EQ(notes.value(4), QStringLiteral("- ¦ ") + t(20001048));
     EXPECT_EQ(notes.last(), QStringLiteral("- ¦ ") + t(20000800));
-    EXPECT_EQ(notes.size(), 7);
+    EXPECT_EQ(notes.size(), 6);
 
     // Block shear (32) and a single nail (110) add their notes.
     r.FMessageList.NewMessage(msgBlockScheren, model::TMessageType::Hint);
     r.FMessageList.NewMessage(msgEinzelnagel, model::TMessageType::Hint);
     notes = rowsOf(content(), QStringLiteral("SubReport_Hinweise"));
-    EXPECT_EQ(notes.mid(6, 2),
+    EXPECT_EQ(notes.mid(5, 2),
               (QStringList{QStringLiteral("- ¦ ") + t(20000793), QStringLiteral("- ¦ ") + t(20001046)}));
 
     // Pre-drilling required (140): implausible, not met whatever the utilisation, the error listed.

@@ -458,13 +458,13 @@ TEST_F(ScrewReportContent, RoofFormsChooseTheBuildingRowsTheSpacingsAndTheAreaUt
         EXPECT_EQ(spacings[4], c.spacings) << int(c.roof);
         // The area rows follow the caption row of the insulation pressure.
         const qsizetype caption =
-            lines.indexOf(QStringLiteral("      | Utilisation ¦ η\\;\\;=\\;\\;({σ/1,1*σ_d})*100%"));
+            lines.indexOf(QStringLiteral("      | Utilisation ¦ η\\;\\;=\\;\\;({σ/1.1*σ_d})*100%"));
         ASSERT_GT(caption, 0);
         QStringList rows;
         for (qsizetype i = caption + 1;
-             i < lines.size() && !lines[i].startsWith(QLatin1String("SubReport_Spacer_5")); ++i)
-            if (lines[i].startsWith(QLatin1String("  | ")))
-                rows << lines[i].mid(4);
+             i < lines.size() && !lines[i].trimmed().startsWith(QLatin1String("SubReport_Spacer_5")); ++i)
+            if (lines[i].trimmed().startsWith(QLatin1String("| ")))
+                rows << lines[i].mid(lines[i].indexOf(QLatin1String("| ")) + 2);
         EXPECT_EQ(rows, c.pressureRows) << int(c.roof);
     }
 }

@@ -74,7 +74,11 @@ TEST_F(AKReportTest, SpacingsHeadPullThroughAndPilotHoleNote)
         if (name == QLatin1String("SubReport_Abstaende")) {
             EXPECT_EQ(texts.size(), 3 * 3);
         }
-    EXPECT_TRUE(contains(subReports, headPullThrough));
+    // The head joins the thread on its side of the crack plane in one block: above it, by the
+    // arrangement of the made-up record (screws from above).
+    EXPECT_TRUE(contains(subReports,
+                         QStringLiteral("%1 / %2").arg(model::GetLanguageText(20000356), headPullThrough)));
+    EXPECT_TRUE(contains(subReports, model::GetLanguageText(20001460)));
     EXPECT_TRUE(contains(subReports, pilotHole));
 }
 

@@ -72,17 +72,31 @@ TEST_F(HNReportTest, SpacingRowsOfOneAndOfMorePairs)
     }
 }
 
-TEST_F(HNReportTest, SevenCheckSectionsWithoutAndEightWithTheHeadPullThrough)
+// Seven check sections: a head that bears on the timber (the calculation leads its pull-through)
+// joins the thread of screw 2 in the main beam in one section, whose resistance is the greater of
+// both, as the verdict takes it.
+TEST_F(HNReportTest, SevenCheckSectionsTheHeadJoiningTheThreadInTheMainBeam)
 {
     using H = engineering::TFastenerHeadType;
-    const std::pair<H, int> cases[] = {{H::Countersunk, 8}, {H::Wafer, 8}, {H::Pan, 8},
-                                       {H::Cylinder, 7},    {H::Round, 7}, {H::D, 7},
-                                       {H::Hexalobular, 7}};
+    const std::pair<H, bool> cases[] = {{H::Countersunk, true}, {H::Wafer, true},  {H::Pan, true},
+                                        {H::Cylinder, false},   {H::Round, false}, {H::D, false},
+                                        {H::Hexalobular, false}};
     const QString screwWord = model::GetLanguageText(20000056);
-    for (const auto& [head, sections] : cases) {
+    const QString joined =
+        QStringLiteral("%1 / %2 (%3 2)")
+            .arg(model::GetLanguageText(20000286), model::GetLanguageText(20000288), screwWord);
+    const QString alone = QStringLiteral("%1 (%2 2)").arg(model::GetLanguageText(20000286), screwWord);
+    for (const auto& [head, bears] : cases) {
         check(2, head);
-        const QStringList headings = texts(fill(), QStringLiteral("SubReport_H2"));
-        EXPECT_EQ(headings.filter(QStringLiteral("(%1 ").arg(screwWord)).size(), sections) << int(head);
+        const THNSubReports subReports = fill();
+        const QStringList headings = texts(subReports, QStringLiteral("SubReport_H2"));
+        EXPECT_EQ(headings.filter(QStringLiteral("(%1 ").arg(screwWord)).size(), 7) << int(head);
+        EXPECT_EQ(headings.contains(joined), bears) << int(head);
+        EXPECT_EQ(headings.contains(alone), !bears) << int(head);
+        EXPECT_EQ(texts(subReports, QStringLiteral("SubReport_Nachweise"))
+                      .contains(model::GetLanguageText(20001460)),
+                  bears)
+            << int(head);
     }
 }
 

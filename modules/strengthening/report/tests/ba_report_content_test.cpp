@@ -215,16 +215,18 @@ TEST_F(BAReportContent, ProofSectionsPerHeadTypeWithTheirFormulasAndValues)
     const struct
     {
         engineering::TFastenerHeadType head;
-        int sections;
-    } cases[] = {{engineering::TFastenerHeadType::Countersunk, 29},
-                 {engineering::TFastenerHeadType::Wafer, 29},
-                 {engineering::TFastenerHeadType::Pan, 29},
-                 {engineering::TFastenerHeadType::Cylinder, 25},
-                 {engineering::TFastenerHeadType::Hexalobular, 25}};
+        bool headBears;
+    } cases[] = {{engineering::TFastenerHeadType::Countersunk, true},
+                 {engineering::TFastenerHeadType::Wafer, true},
+                 {engineering::TFastenerHeadType::Pan, true},
+                 {engineering::TFastenerHeadType::Cylinder, false},
+                 {engineering::TFastenerHeadType::Hexalobular, false}};
     for (const auto& c : cases) {
         screw.SetHeadType(c.head);
         const QStringList titles = proofTitles(fill());
-        ASSERT_EQ(titles.size(), c.sections) << int(c.head);
+        // Four regions of seven groups and the deflection; a bearing head joins the thread in the
+        // strengthening beam in one group.
+        ASSERT_EQ(titles.size(), 25) << int(c.head);
         // Four regions per group, the deflection after the three groups of the member.
         EXPECT_EQ(titles[0],
                   QStringLiteral("Pressure parallel to fibre direction and pressure in upper section ") +
@@ -237,13 +239,39 @@ TEST_F(BAReportContent, ProofSectionsPerHeadTypeWithTheirFormulasAndValues)
                       support);
         EXPECT_EQ(titles[8], QStringLiteral("Shear stress ") + support);
         EXPECT_EQ(titles[12], QStringLiteral("Deflection"));
-        EXPECT_EQ(titles[13], QStringLiteral("Pullout of screw from the reinforcing beam ") + support);
-        EXPECT_EQ(titles[17],
-                  c.sections == 29
-                      ? QStringLiteral("Pull-through of screw head into reinforcement beam ") + support
-                      : QStringLiteral("Pullout of screw from the existing beam ") + support);
+        EXPECT_EQ(titles[13],
+                  c.headBears ? QStringLiteral("Pullout of screw from the reinforcing beam / Pull-through of "
+                                               "screw head into reinforcement beam ") +
+                                    support
+                              : QStringLiteral("Pullout of screw from the reinforcing beam ") + support);
+        EXPECT_EQ(titles[17], QStringLiteral("Pullout of screw from the existing beam ") + support);
         EXPECT_EQ(titles.last(), QStringLiteral("Tensile strength of screws ") + middleLate);
     }
+
+    // The anchorage in the strengthening beam by a bearing head: thread 10 and 12 kN (120 % and 100 %),
+    // head 15 and 18 kN (80 % and 66.67 %); the head's greater resistance counts in both load cases,
+    // and no part's own utilisation is printed.
+    screw.SetHeadType(engineering::TFastenerHeadType::Countersunk);
+    engineering::TNachweisSchraubenBalkenaufdoppelung& anchorage =
+        result->FNachweise.FSpannungenSchrauben.FZeitpunkt_t0.FAuflagerbereich.FSchrauben;
+    anchorage.FHerausziehenVerstaerkung.FF_axalphaRd = {10, 12};
+    anchorage.FHerausziehenVerstaerkung.FAuslastung = {120, 100};
+    anchorage.FKopfdurchzugVerstaerkung.FF_axalphaRd = {15, 18};
+    anchorage.FKopfdurchzugVerstaerkung.FAuslastung = {80, 66.67};
+    const QStringList anchorageRows = rowsOf(fill(), QStringLiteral("SubReport_Nachweise"));
+    const qsizetype counts = anchorageRows.indexOf(QString::fromUtf8(
+        "Design value of the resistance on the head side: the greater of the pullout and the head "
+        "pull-through resistance ¦ F_{ax,Rd}\\;\\;=\\;\\;max(F_{ax,α,Rd}\\;;\\;F_{head,Rd})"));
+    ASSERT_GE(counts, 0);
+    EXPECT_EQ(
+        anchorageRows.mid(counts + 1, 3),
+        (QStringList{
+            QString::fromUtf8(
+                " ¦ F_{ax,Rd,1}\\;\\;=\\;\\;15.00\\;kN\\quad\\|\\quadF_{ax,Rd,2}\\;\\;=\\;\\;18.00\\;kN"),
+            QString::fromUtf8("Utilisation ¦ η\\;\\;=\\;\\;(V_{d,S}/F_{ax,Rd})*100\\;%"),
+            QString::fromUtf8(" ¦ η_1\\;\\;=\\;\\;80.00\\;%\\quad\\|\\quadη_2\\;\\;=\\;\\;66.67\\;%")}));
+    EXPECT_FALSE(anchorageRows.contains(
+        QString::fromUtf8(" ¦ η_1\\;\\;=\\;\\;120.00\\;%\\quad\\|\\quadη_2\\;\\;=\\;\\;100.00\\;%")));
 
     // The utilisation formulas: compression squared plus bending, tension plus bending, the net
     // final deflection less the precamber; the values of the records.
@@ -278,12 +306,14 @@ TEST_F(BAReportContent, SummaryAndNotes)
                        "the responsible bearing structure planner.");
     QStringList lines = fill();
     EXPECT_TRUE(lines.contains(QStringLiteral("sr_Zusammenfassung_Text = All proofs fulfilled!")));
+    // The made-up screw has no approval: its row is left out, the standards follow at once.
     QStringList notes = rowsOf(lines, QStringLiteral("SubReport_Hinweise"));
-    ASSERT_EQ(notes.size(), 5 + 3);
+    ASSERT_EQ(notes.size(), 4 + 3);
     EXPECT_EQ(notes[0], QStringLiteral("- ¦ The calculation is carried out according to:"));
-    EXPECT_EQ(notes[5], same);
-    EXPECT_TRUE(notes[6].startsWith(QStringLiteral("- ¦ The proofs tilting and pressure perpendicular")));
-    EXPECT_EQ(notes[7], engineer);
+    EXPECT_TRUE(notes[1].startsWith(QStringLiteral("- ¦ EN 338"))) << notes[1].toStdString();
+    EXPECT_EQ(notes[4], same);
+    EXPECT_TRUE(notes[5].startsWith(QStringLiteral("- ¦ The proofs tilting and pressure perpendicular")));
+    EXPECT_EQ(notes[6], engineer);
 
     // Message 1 adds the pilot-hole note before the last; an implausible result is not "fulfilled"
     // even though its utilisations are within the limits.
@@ -292,9 +322,9 @@ TEST_F(BAReportContent, SummaryAndNotes)
     lines = fill();
     EXPECT_FALSE(lines.contains(QStringLiteral("sr_Zusammenfassung_Text = All proofs fulfilled!")));
     notes = rowsOf(lines, QStringLiteral("SubReport_Hinweise"));
-    ASSERT_EQ(notes.size(), 5 + 4);
-    EXPECT_EQ(notes[7], pilotHole);
-    EXPECT_EQ(notes[8], engineer);
+    ASSERT_EQ(notes.size(), 4 + 4);
+    EXPECT_EQ(notes[6], pilotHole);
+    EXPECT_EQ(notes[7], engineer);
 }
 
 TEST_F(BAReportContent, WithoutACurrentResultTheWriterThrowsAndWritesNothing)
