@@ -1,6 +1,7 @@
 // The graphic base: the CAD form and its document, the rebuild, zooms, hover and click, pictures.
 #include "app/graphics/custom_graphic.h"
 
+#include "app/graphics/text_placer.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_zoom.h"
@@ -10,6 +11,7 @@
 #include "cad/geometry/matrix_utils.h"
 #include "cad/geometry/plane_geometry.h"
 #include "cad/gl/glkrv_color.h"
+#include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
 #include "cad/view/cad_main_form.h"
 #include "cad/view/cad_view.h"
@@ -24,6 +26,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace app {
 
@@ -110,6 +113,7 @@ private:
 };
 
 TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* aMatLib)
+    : FTextPlacer(std::make_unique<TTextPlacer>())
 {
     auto* form = new cad::TCADMainForm(aParent);
     FCadMainForm = form;
@@ -127,6 +131,13 @@ TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* 
     if (aMatLib != nullptr)
         FCadDocument->SetMaterialLibrary(aMatLib);
     FCadDocument->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        FPickX = x;
+        FPickY = y;
+        // The view takes the focus before the click picks: a page field that had it commits now, and
+        // what its commit does to the drawing (a rebuild, the highlight cleared) is done before the
+        // pick, not over it.
+        if (cad::TCAD_View* view = View(); view != nullptr && !view->hasFocus())
+            view->setFocus(Qt::MouseFocusReason);
         if (!Idle())
             return;
         bool handled = false;
@@ -218,6 +229,7 @@ void TCustomGraphic::Rebuild()
         }
     } endUpdate{view};
     FCadDocument->Fang()->SelectedConstr().Clear();
+    FTextPlacer->Clear();
     if (TUniversalCADObject* floor = FCadDocument->CurrentFloor();
         floor != nullptr && floor->ChildList() != nullptr) {
         floor->ChildList()->Clear();
@@ -235,6 +247,8 @@ void TCustomGraphic::Rebuild()
     AfterBuildScene();
     if (FTextLooksAtCamera)
         SetTextLooksAtCamera();
+    else
+        LayOutTexts();
 }
 
 void TCustomGraphic::ResetView()
@@ -244,6 +258,8 @@ void TCustomGraphic::ResetView()
     SetupView();
     if (FTextLooksAtCamera)
         SetTextLooksAtCamera();
+    else
+        LayOutTexts();
 }
 
 void TCustomGraphic::Rebuild_ResetView()
@@ -296,6 +312,14 @@ bool IsPerspective(const cad::TCAD_View* aView)
 }
 } // namespace
 
+void TCustomGraphic::HandlePendingEventsUnpainted()
+{
+    // Every view keeps its last frame meanwhile: neither this half-fitted drawing nor another one that
+    // the same change is rebuilding is drawn before the change is done.
+    const cad::TGLSceneViewer::THeldFrames held;
+    QApplication::processEvents();
+}
+
 void TCustomGraphic::ZoomAll()
 {
     const BusyScope busy(*this);
@@ -309,10 +333,11 @@ void TCustomGraphic::ZoomAll()
     FCadDocument->Zoom()->Zoom_Alles();
     // A perspective camera measures the drawing on the screen: the second fit sees the first.
     if (IsPerspective(View())) {
-        QApplication::processEvents();
+        HandlePendingEventsUnpainted();
         FCadDocument->Zoom()->Zoom_Alles();
     }
     ApplyZoomLimits();
+    LayOutTexts();
 }
 
 void TCustomGraphic::ZoomConstructionsById(const objectstore::TIntegerList* aIdList)
@@ -322,10 +347,11 @@ void TCustomGraphic::ZoomConstructionsById(const objectstore::TIntegerList* aIdL
     const BusyScope busy(*this);
     FCadDocument->Zoom()->Zoom_SelectedNew(*aIdList);
     if (IsPerspective(View())) {
-        QApplication::processEvents();
+        HandlePendingEventsUnpainted();
         FCadDocument->Zoom()->Zoom_SelectedNew(*aIdList);
     }
     ApplyZoomLimits();
+    LayOutTexts();
 }
 
 void TCustomGraphic::ZoomConstructionsById(const TConstructionList* aConstructionList)
@@ -402,6 +428,41 @@ void TCustomGraphic::SetTextLooksAtCamera()
         for (const auto& group : *floor->ChildList())
             SetTextLooksAtCamera(group.get());
     }
+    LayOutTexts();
+}
+
+cad::TPoint3D TCustomGraphic::TextHome(const cad::TMText_& aText) const
+{
+    return FTextPlacer->Home(&aText).value_or(aText.P1().FromOcsToWcs(aText.Extrusion()));
+}
+
+void TCustomGraphic::LayOutTexts()
+{
+    cad::TCAD_View* view = View();
+    if (view == nullptr || view->ClientAreaGL() == nullptr || FTextPlacer->TextCount() == 0)
+        return;
+    const cad::TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
+    if (buffer.Width() < 2 || buffer.Height() < 2 || buffer.ProjectionMatrix().IsZero())
+        return;
+    const cad::Matrix ocs = view->GetCurrentOCS();
+    const int height = buffer.Height();
+    const auto project = [&](const cad::TPoint3D& aWorld, QPointF& aScreen) {
+        const cad::TPoint3D t = cad::Point3DTransform(aWorld, ocs);
+        cad::TAffineVector s;
+        if (!buffer.WorldToScreen({float(t.x), float(t.y), float(t.z)}, s))
+            return false;
+        aScreen = QPointF(s.x, height - s.y);
+        return true;
+    };
+    std::unordered_set<const cad::TMText_*> live;
+    FCadDocument->Floors()->ForEachObject([&live](TUniversalCADObject& aObject) {
+        if (aObject.Entities() != nullptr)
+            for (const auto& entity : *aObject.Entities())
+                if (const auto* text = dynamic_cast<const cad::TMText_*>(entity.get()))
+                    live.insert(text);
+        return true;
+    });
+    FTextPlacer->LayOut(project, [&live](const cad::TMText_* aText) { return live.count(aText) > 0; });
 }
 
 // ---- pictures
@@ -441,6 +502,8 @@ TCustomGraphic::TConstructionList TCustomGraphic::ConstructionsOf(const objectst
 
 void TCustomGraphic::MouseMoving(QObject* aSender, Qt::KeyboardModifiers aShift, int aX, int aY)
 {
+    FPickX = aX;
+    FPickY = aY;
     const cad::TCAD_Zoom& zoom = *FCadDocument->Zoom();
     if (FTextLooksAtCamera && zoom.ZoomStatus() == cad::zsRotateNew)
         SetTextLooksAtCamera();
@@ -525,9 +588,44 @@ QString TCustomGraphic::GetHintText(TUniversalCADObject* /*aConstruction*/)
     return QString();
 }
 
+bool TCustomGraphic::IsInputConstruction(const TUniversalCADObject& aConstruction) const
+{
+    return aConstruction.SortOrder() != 0;
+}
+
 TUniversalCADObject* TCustomGraphic::PickConstruction(const TConstructionList& aList)
 {
-    return aList.empty() ? nullptr : aList.front();
+    if (aList.size() < 2)
+        return aList.empty() ? nullptr : aList.front();
+    const int half = FCadDocument->Fang()->FangRectWidth() / 2;
+    const cad::TFangContextInfo context = FCadDocument->FangContext(FCadDocument->Fang()->FangRectWidth());
+    const QPoint at(FPickX, FPickY);
+    // The half side of the smallest square about the pointer that an entity touches; half + 1 for a
+    // construction that only its entities' boxes hold.
+    const auto nearness = [&](TUniversalCADObject& aConstruction) {
+        if (aConstruction.Entities() == nullptr)
+            return half + 1;
+        for (const auto& e : *aConstruction.Entities())
+            if (e->IsLayerVisible() && e->Is_Point_Inside_Object3D(at, context))
+                return 0;
+        for (int r = 1; r <= half; ++r)
+            for (const auto& e : *aConstruction.Entities())
+                if (e->IsLayerVisible() && e->IsTouchRect3D(context, at - QPoint(r, r), at + QPoint(r, r)))
+                    return r;
+        return half + 1;
+    };
+    TUniversalCADObject* best = nullptr;
+    std::pair<int, int> bestRank{};
+    for (TUniversalCADObject* c : aList) {
+        if (c == nullptr)
+            continue;
+        const std::pair<int, int> rank{IsInputConstruction(*c) ? 0 : 1, nearness(*c)};
+        if (best == nullptr || rank < bestRank) {
+            best = c;
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 void TCustomGraphic::Invalidate()

@@ -39,6 +39,8 @@ struct TPoint3D;
 
 namespace app {
 
+class TTextPlacer;
+
 class TCustomGraphic
 {
 public:
@@ -97,8 +99,16 @@ public:
 
     // Turns every multi-line text of the group's constructions towards the camera.
     virtual void SetTextLooksAtCamera(cad::TUniversalCADObject* aGroup);
-    // The same for every group of every floor.
+    // The same for every group of every floor, then LayOutTexts.
     virtual void SetTextLooksAtCamera();
+    // Keeps the drawing's texts apart on the view's screen (TTextPlacer): each text, in the order it
+    // was drawn, moves from its own placement only where it would cover an earlier text, a fastener or
+    // a load arrow. The rebuild, the view's reset, its fits and its turns call it; nothing happens
+    // while the view cannot project.
+    void LayOutTexts();
+    // Where the drawing put the text (world), before the layout moved it; its place now for a text
+    // that the layout does not know.
+    cad::TPoint3D TextHome(const cad::TMText_& aText) const;
 
     // ---- pictures: the document off screen at the image's size, zoomed to all and then by the factor
     bool DrawToBitmap(QImage& aBitmap, double aZoomFactor);
@@ -140,11 +150,18 @@ public:
                                  const cad::TPoint3D& aPosition, double aRadiusShaft, double aRadiusTip,
                                  double aLengthShaft, double aLengthTip, int aSegments,
                                  const QString& aBrush);
-    // Attachment 1 to 9 as in multi-line texts (5 = middle centre); rotation in degrees.
+    // Attachment 1 to 9 as in multi-line texts (5 = middle centre); rotation in degrees. The text is
+    // drawn in front of every solid and takes part in LayOutTexts.
     cad::TMText_* AddTextEntity(const cad::TPoint3D& aExtrusion, int aColorIndex,
                                 const cad::TPoint3D& aPosition, const QString& aText, double aHeight,
                                 int aAttachment, double aRotation);
     virtual double GetScaleFactor() const { return 1.0; }
+    // The text lies on a dimension line from A to B (coordinates as AddLineEntity takes them): the
+    // layout may move it along the line or outside the extension lines.
+    void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
+    // A fastener or load arrow from aFrom to aTo of radius aRadius in the current construction, which
+    // the texts keep clear of; the construction's own label may stand against it, not across it.
+    void AddTextObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius);
 
     // The font prefix of every text of the drawings.
     static const QString& TextFontPrefix();
@@ -177,8 +194,14 @@ protected:
     virtual void HideHintText();
     virtual Qt::CursorShape GetConstructionCursor(cad::TUniversalCADObject* aConstruction);
     virtual QString GetHintText(cad::TUniversalCADObject* aConstruction);
-    // The first of the list; nil for an empty one.
+    // Of the constructions under the pointer, the nearest to it (the smallest square about the pointer
+    // that one of its entities touches, nought when the pointer lies on it) among those of an input
+    // quantity or a result, else among the others (axes, outlines); the earlier of equally near ones.
+    // Nil for an empty list.
     virtual cad::TUniversalCADObject* PickConstruction(const TConstructionList& aList);
+    // A construction of an input quantity or a result, sorted by its editor's tag or its id (not 0),
+    // which a pick prefers to the drawing's axes and outlines.
+    virtual bool IsInputConstruction(const cad::TUniversalCADObject& aConstruction) const;
 
 private:
     class WheelFilter;
@@ -186,6 +209,9 @@ private:
     class BusyScope;
 
     void ConstructionsSelected();
+    // The pending events (the viewer's new size among them) between the two fits of a perspective
+    // zoom, with the frames of every view held.
+    void HandlePendingEventsUnpainted();
     bool Idle() const;
     void ApplyZoomLimits();
     void Invalidate();
@@ -212,6 +238,10 @@ private:
     // Rebuilds and zooms running, and whether a Rebuild waits for them to end.
     int FBusy = 0;
     bool FRebuildPending = false;
+    std::unique_ptr<TTextPlacer> FTextPlacer;
+    // Where the pointer was at the last move or press, in view pixels: the point a pick measures from.
+    int FPickX = 0;
+    int FPickY = 0;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 // The graphic base: highlights, construction queries, layer groups and the entity operations.
 #include "app/graphics/custom_graphic.h"
 
+#include "app/graphics/text_placer.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
 #include "cad/document/universal_cad_list.h"
@@ -233,7 +234,22 @@ cad::TMText_* TCustomGraphic::AddTextEntity(const TPoint3D& aExtrusion, int aCol
         entities->AddMText(1, f, 0, aExtrusion, 0, aRotation, p, p, TextFontPrefix() + aText, QString(),
                            aHeight * f, 1000, 1.0, 1.0, 1.0, 0, std::uint8_t(aAttachment), 0, 0);
     text->EnableLightning(false);
+    // Dimension and load texts stay whole in front of the solids they stand on.
+    text->SetInFront(true);
+    FTextPlacer->AddText(text, FCadDocument->CurrentConstruction());
     return text;
+}
+
+void TCustomGraphic::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, const TPoint3D& B)
+{
+    const double f = GetScaleFactor();
+    FTextPlacer->SetTextLine(aText, A.Scale(f), B.Scale(f));
+}
+
+void TCustomGraphic::AddTextObstacle(const TPoint3D& aFrom, const TPoint3D& aTo, double aRadius)
+{
+    const double f = GetScaleFactor();
+    FTextPlacer->AddObstacle(aFrom.Scale(f), aTo.Scale(f), aRadius * f, FCadDocument->CurrentConstruction());
 }
 
 } // namespace app

@@ -352,8 +352,10 @@ cad::TArrow_* TSkarvelGraphic::AddLoadArrow(int aColorIndex, const TPoint3D& aPo
     const double s = FScale * aFactor;
     cad::TArrow_* arrow = AddArrowEntity(aDirection, aColorIndex, aPosition.FromWcsToOcs(aDirection), 3.2 * s,
                                          10 * s, 40 * s, 30 * s, 16, QString());
-    if (arrow != nullptr)
+    if (arrow != nullptr) {
         arrow->EnableLightning(true);
+        AddTextObstacle(aPosition, aPosition + aDirection.Normalize().Scale(70 * s), 10 * s);
+    }
     return arrow;
 }
 
@@ -367,8 +369,10 @@ void TSkarvelGraphic::AddHatchedEdge(int aColorIndex, const TPoint3D& aStart, co
     for (const TPoint3D& at : {aStart, aEnd})
         if (cad::TArrow_* arrow =
                 AddArrowEntity(aDirection, aColorIndex, at.FromWcsToOcs(aDirection), 3.2 * FScale,
-                               10 * FScale, 40 * FScale, 30 * FScale, 16, QString()))
+                               10 * FScale, 40 * FScale, 30 * FScale, 16, QString())) {
             arrow->EnableLightning(true);
+            AddTextObstacle(at, at + aDirection.Normalize().Scale(70 * FScale), 10 * FScale);
+        }
     // The strokes step down along -y whatever the edge's direction.
     const double step = aStart.Distance(aEnd) / 25;
     TPoint3D p = aStart;

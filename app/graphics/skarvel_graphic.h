@@ -186,8 +186,8 @@ protected:
     // it: a drawing shows the position when it is one of its module's.
     static model::TSkarvelPosition* CurrentPosition();
     // The product's material library (when the branding is loaded) in the document, and the
-    // coordinate axes with the arrow colours x 92, y 172 and z 12 and without lighting; the axes keep
-    // the look of their last Build until the caller builds them again.
+    // coordinate axes with the arrow colours x 92, y 172 and z 12 and without lighting, built in that
+    // look.
     TCoordinateAxes& SetUpMaterialsAndAxes();
 
     // ---- constructions and points

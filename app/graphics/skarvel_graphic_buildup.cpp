@@ -167,6 +167,7 @@ TCoordinateAxes& TSkarvelGraphic::SetUpMaterialsAndAxes()
     TCoordinateAxes& axes = CreateCoordinateAxes();
     axes.SetColorsArrow(cAxisColorX, cAxisColorY, cAxisColorZ);
     axes.SetEnableLightning(false, false);
+    axes.Build();
     return axes;
 }
 

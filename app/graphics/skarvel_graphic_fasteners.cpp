@@ -6,6 +6,8 @@
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 
+#include <algorithm>
+
 namespace app {
 
 using cad::TPoint3D;
@@ -60,8 +62,11 @@ TPoint3D TSkarvelGraphic::AddScrew(const model::TScrew* aScrew, const model::TSc
         AddScrewCylinder(*aScrew, *aArticle, aPosition, aDirection);
         break;
     default:
-        break;
+        return aPosition;
     }
+    const double headRadius = std::max(aScrew->DiameterHead(), aScrew->DiameterOuterThread()) / 2;
+    AddTextObstacle(aPosition, aPosition + aDirection.Scale(aArticle->Length() * FScale),
+                    headRadius * FScale);
     return aPosition;
 }
 
@@ -79,8 +84,11 @@ TPoint3D TSkarvelGraphic::AddNail(const model::TNail* aNail, const model::TNailA
         AddNailRound(*aNail, *aArticle, aPosition, aDirection);
         break;
     default:
-        break;
+        return aPosition;
     }
+    const double headRadius = std::max(aNail->DiameterHead(), aNail->DiameterThread()) / 2;
+    AddTextObstacle(aPosition, aPosition + aDirection.Scale(aArticle->Length() * FScale),
+                    headRadius * FScale);
     return aPosition;
 }
 

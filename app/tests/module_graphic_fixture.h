@@ -7,6 +7,7 @@
 #include "app/graphics/tests/graphic_fixture.h"
 #include "app/tests/drawing_fixture.h"
 #include "app/tests/scene_readers.h"
+#include "app/tests/text_legibility.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
@@ -124,12 +125,23 @@ protected:
         return FindGroup(*graphic->Document(), QString::fromLatin1(aName));
     }
 
-    // The page in the view as the report draws it against <GoldenFolder()><aName>.png.
+    // The page in the view as the report draws it against <GoldenFolder()><aName>.png, and every text
+    // of it readable on the screen.
     template <class TInput, class TView> void ExpectPicture(TInput aInput, TView aView, const QString& aName)
     {
         Show(aInput, aView);
         const std::string mismatch = ReportPictureMismatch(*graphic, GoldenFolder(), aName);
         EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+        EXPECT_TRUE(TextsReadable(*graphic)) << aName.toStdString();
+    }
+
+    // The page in the view, settled on the screen: every text readable.
+    template <class TInput, class TView>
+    void ExpectTextsReadable(TInput aInput, TView aView, const std::string& aWhat)
+    {
+        Show(aInput, aView);
+        SettleView(*graphic);
+        EXPECT_TRUE(TextsReadable(*graphic)) << aWhat;
     }
 
     // The folder of the module's golden pictures below the source tree, with its trailing slash.

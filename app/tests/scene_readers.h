@@ -3,7 +3,10 @@
 // for a test.
 #pragma once
 
+#include "app/graphics/coordinate_axes.h"
+#include "app/graphics/skarvel_graphic.h"
 #include "app/tests/drawing_fixture.h"
+#include "cad/document/cad_document.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
@@ -175,5 +178,20 @@ template <class TRecord> struct TTestRecord
     objectstore::TUniversalObject object;
     TRecord record;
 };
+
+// The colours of the coordinate axes' arrows as the axes drew them, x, y, z; none without axes.
+inline std::vector<int> AxisArrowColours(const TSkarvelGraphic& aGraphic)
+{
+    std::vector<int> colours;
+    if (const TCoordinateAxes* axes = aGraphic.CoordinateAxes())
+        axes->CadDocument().Floors()->ForEachObject([&colours](cad::TUniversalCADObject& o) {
+            if (o.Entities() != nullptr)
+                for (const auto& e : *o.Entities())
+                    if (const auto* arrow = dynamic_cast<const cad::TArrow_*>(e.get()))
+                        colours.push_back(arrow->ColIndex());
+            return true;
+        });
+    return colours;
+}
 
 } // namespace app::testing

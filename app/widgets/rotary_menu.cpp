@@ -124,7 +124,18 @@ bool TRotaryMenu::Inside(const QPoint& aPosition) const
 void TRotaryMenu::PopupAt(const QWidget* aAnchor)
 {
     const QPoint centre = aAnchor->mapToGlobal(aAnchor->rect().center());
-    move(centre - QPoint(width() / 2, height() / 2));
+    QPoint topLeft = centre - QPoint(width() / 2, height() / 2);
+    // The part that shows (the items' side of the disc) stays inside the anchor's window: at an edge
+    // the menu moves in, away from the anchor's centre.
+    const QRect shown = mask().isEmpty() ? rect() : mask().boundingRect();
+    const QRect window = aAnchor->window()->geometry();
+    QRect placed = shown.translated(topLeft);
+    placed.moveRight(std::min(placed.right(), window.right()));
+    placed.moveLeft(std::max(placed.left(), window.left()));
+    placed.moveBottom(std::min(placed.bottom(), window.bottom()));
+    placed.moveTop(std::max(placed.top(), window.top()));
+    topLeft = placed.topLeft() - shown.topLeft();
+    move(topLeft);
     FPressed = -1;
     FHover = -1;
     show();

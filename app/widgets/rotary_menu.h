@@ -34,7 +34,8 @@ public:
     int ItemAt(const QPoint& aPosition) const;
     void SetShowHints(bool aShow) { FShowHints = aShow; }
 
-    // Shows the menu centred on the middle of aAnchor.
+    // Shows the menu centred on the middle of aAnchor; where the part that shows would stand out of the
+    // anchor's window, the menu moves in until it lies inside.
     void PopupAt(const QWidget* aAnchor);
 
 signals:

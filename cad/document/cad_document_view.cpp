@@ -7,7 +7,9 @@
 #include "cad/document/cad_zoom.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/document/view_info_adapter.h"
+#include "cad/entities/cad_entity.h"
 #include "cad/entities/light.h"
+#include "cad/gl/gl_functions.h"
 #include "cad/gl/glkrv_scene_object.h"
 #include "cad/gl/light_source.h"
 #include "cad/gl/offscreen_target.h"
@@ -130,6 +132,22 @@ void TCAD_Document::Render(TRenderContextInfo& rci, bool /*renderSelf*/, bool /*
     // All opaque geometry first, so that blended geometry sees it through the depth buffer.
     FFloors->Render(rci, TParentDrawStates{false, rmSolidOnly});
     FFloors->Render(rci, TParentDrawStates{false, rmTransparentOnly});
+    // Then the entities in front, over everything drawn so far: a fresh depth buffer, so that they
+    // still hide each other.
+    bool inFront = false;
+    FFloors->ForEachObject([&inFront](TUniversalCADObject& aObject) {
+        if (aObject.Entities() != nullptr)
+            for (const auto& e : *aObject.Entities())
+                if (e->InFront()) {
+                    inFront = true;
+                    return false;
+                }
+        return true;
+    });
+    if (inFront) {
+        rci.gl().glClear(GL_DEPTH_BUFFER_BIT);
+        FFloors->Render(rci, TParentDrawStates{false, rmInFrontOnly});
+    }
 }
 
 void TCAD_Document::DoBeforeRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren)

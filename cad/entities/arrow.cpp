@@ -93,26 +93,58 @@ void TArrow_::SetLoops(std::int32_t Value)
     SetNotified(FLoops, Value);
 }
 
+TArrow_::TQuadricShape TArrow_::Shape() const
+{
+    TQuadricShape shape{FLengthSchaft, FLengthSpitze, FRadiusSchaft, FRadiusSpitze,
+                        FSegments,     FArrowStacks,  FLoops,        {}};
+    SetupQuadric(shape.quadric, !FPrivateBrush.isEmpty());
+    return shape;
+}
+
+void TArrow_::BuildQuadrics(GLFunctions& gl, const TQuadricShape& aShape)
+{
+    ++FQuadricBuilds;
+    TGLQuadricParams q = aShape.quadric;
+    gl.glPushMatrix();
+    gl.glTranslated(0, 0, aShape.lengthSchaft);
+    gl.gluCylinder(q, aShape.radiusSpitze, 0, aShape.lengthSpitze, aShape.segments, aShape.stacks);
+    SetInvertedOrientation(q);
+    gl.gluDisk(q, aShape.radiusSchaft, aShape.radiusSpitze, aShape.segments, aShape.loops);
+    gl.glPopMatrix();
+    gl.glPushMatrix();
+    SetNormalOrientation(q);
+    gl.gluCylinder(q, aShape.radiusSchaft, aShape.radiusSchaft, aShape.lengthSchaft, aShape.segments,
+                   aShape.stacks);
+    SetInvertedOrientation(q);
+    gl.gluDisk(q, 0, aShape.radiusSchaft, aShape.segments, aShape.loops);
+    gl.glPopMatrix();
+}
+
 void TArrow_::BuildList(TRenderContextInfo& rci, TParentDrawStates /*ParentDrawStates*/)
 {
     GLFunctions& gl = rci.gl();
     gl.glPushMatrix();
     gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
-    TGLQuadricParams q;
-    SetupQuadric(q, !FPrivateBrush.isEmpty());
-    gl.glPushMatrix();
-    gl.glTranslated(0, 0, FLengthSchaft);
-    gl.gluCylinder(q, FRadiusSpitze, 0, FLengthSpitze, FSegments, FArrowStacks);
-    SetInvertedOrientation(q);
-    gl.gluDisk(q, FRadiusSchaft, FRadiusSpitze, FSegments, FLoops);
+    const TQuadricShape shape = Shape();
+    const bool stale = !FCompiled || !(shape == FCompiledShape);
+    const GLuint list = FQuadricList.Compile(gl, stale, [&] { BuildQuadrics(gl, shape); });
+    if (list != 0) {
+        FCompiledShape = shape;
+        FCompiled = true;
+        gl.glCallList(list);
+    } else {
+        // No list in this context: the quadrics are drawn directly.
+        FCompiled = false;
+        BuildQuadrics(gl, shape);
+    }
     gl.glPopMatrix();
-    gl.glPushMatrix();
-    SetNormalOrientation(q);
-    gl.gluCylinder(q, FRadiusSchaft, FRadiusSchaft, FLengthSchaft, FSegments, FArrowStacks);
-    SetInvertedOrientation(q);
-    gl.gluDisk(q, 0, FRadiusSchaft, FSegments, FLoops);
-    gl.glPopMatrix();
-    gl.glPopMatrix();
+}
+
+void TArrow_::DestroyListHandle()
+{
+    FQuadricList.DestroyHandle();
+    FCompiled = false;
+    TQuadricPoint_::DestroyListHandle();
 }
 
 void TArrow_::RebuildExtents()

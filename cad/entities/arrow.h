@@ -3,6 +3,8 @@
 #pragma once
 
 #include "cad/entities/point.h"
+#include "cad/gl/gl_functions.h"
+#include "cad/gl/list_handle.h"
 
 namespace cad {
 
@@ -32,10 +34,16 @@ public:
     std::int32_t Loops() const { return FLoops; }
     void SetLoops(std::int32_t Value);
 
+    // The quadrics are compiled into a display list of the context once and called on every frame
+    // until a size, the segments, the normals or the texture change (a rotating view draws the same
+    // arrow hundreds of times).
     void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
+    // How often the quadrics were built (compiled or drawn without a list) since the arrow was made.
+    int QuadricBuilds() const { return FQuadricBuilds; }
     // The box of the tip radius over the whole length.
     void RebuildExtents() override;
     void Assign(const TGLKRVSceneObject& Source) override;
+    void DestroyListHandle() override;
     // A candidate only; an arrow offers no snap point.
     void ClosestVertex(const QPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
     bool IsInsideRect3D(const TFangContextInfo& FangContext, const QPoint& RectP1,
@@ -51,6 +59,17 @@ protected:
     bool LoadKindValuesFromXML(const TXMLNode* aNode) override;
 
 private:
+    // What the compiled quadrics were built from.
+    struct TQuadricShape
+    {
+        double lengthSchaft = 0, lengthSpitze = 0, radiusSchaft = 0, radiusSpitze = 0;
+        std::int32_t segments = 0, stacks = 0, loops = 0;
+        TGLQuadricParams quadric;
+        bool operator==(const TQuadricShape&) const = default;
+    };
+    TQuadricShape Shape() const;
+    void BuildQuadrics(GLFunctions& gl, const TQuadricShape& aShape);
+
     double FLengthSchaft = 0;
     double FLengthSpitze = 0;
     double FRadiusSchaft = 0;
@@ -58,6 +77,10 @@ private:
     std::int32_t FSegments = 0;
     std::int32_t FArrowStacks = 0;
     std::int32_t FLoops = 0;
+    TGLListHandle FQuadricList;
+    TQuadricShape FCompiledShape;
+    bool FCompiled = false;
+    int FQuadricBuilds = 0;
 };
 
 // A tube of radius RadiusSchaft along the arc of Radius about the origin from the start to the

@@ -140,6 +140,9 @@ public:
     void Assign(const TGLKRVSceneObject& Source) override;
     virtual void Move_(const TPoint3D& Relativ_dPoint);
     virtual void EnableLightning(bool Value);
+    // Drawn after every other entity of the document, over them, whatever lies nearer to the eye.
+    bool InFront() const { return (FEntityOptions & eoInFront) != 0; }
+    void SetInFront(bool Value) { SetEntityOption(eoInFront, Value); }
 
     // Offers the entity's snap points near the screen point P_ (see TCAD_EntityList::ClosestVertex).
     virtual void ClosestVertex(const QPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) = 0;

@@ -313,10 +313,13 @@ void TCAD_EntityList::Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyl
             draw = true;
             break;
         case rmSolidOnly:
-            draw = insert || !e->IsBlended();
+            draw = insert || (!e->IsBlended() && !e->InFront());
             break;
         case rmTransparentOnly:
-            draw = insert || e->IsBlended();
+            draw = insert || (e->IsBlended() && !e->InFront());
+            break;
+        case rmInFrontOnly:
+            draw = insert || e->InFront();
             break;
         }
         if (draw)

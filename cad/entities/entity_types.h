@@ -66,7 +66,9 @@ enum TEntityOption : std::uint8_t
 {
     eoExtentsDirty = 1,
     eoOCSWCSDirty = 2,
-    eoNoLightning = 4
+    eoNoLightning = 4,
+    // Drawn in the last pass, over every other entity (the texts of dimensions and loads).
+    eoInFront = 8
 };
 using TEntityOptions = std::uint8_t;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace cad {
 
@@ -83,10 +84,12 @@ double TCubePoints::CalculateScaleFromCubePointsPerspective(double Width, double
         maxX = std::max(maxX, s.x());
         maxY = std::max(maxY, s.y());
     }
-    const double rangeX = double(maxX) - minX;
-    const double rangeY = double(maxY) - minY;
-    const double sx = rangeX == 0 ? Width : Width / rangeX;
-    const double sy = rangeY == 0 ? Height : Height / rangeY;
+    // The scale acts about the view's centre: the corner farthest from it on either side decides.
+    const double cx = Width / 2, cy = Height / 2;
+    const double reachX = std::max(std::fabs(maxX - cx), std::fabs(minX - cx));
+    const double reachY = std::max(std::fabs(maxY - cy), std::fabs(minY - cy));
+    const double sx = maxX == minX || reachX == 0 ? Width : cx / reachX;
+    const double sy = maxY == minY || reachY == 0 ? Height : cy / reachY;
     return std::min(sx, sy) * 0.95;
 }
 

@@ -29,8 +29,12 @@ public:
     // Zoom scale (100 / extent, corrected by the view's aspect) that fits the
     // corners' XY extent into a view of Width x Height; 1 for a point.
     double CalculateScaleFromCubePoints(double Width, double Height) const;
-    // Through the projection: 0.95 x the smaller of Width and Height over the
-    // corners' screen extent; 1 for a point.
+    // Through the projection, which scales about the view's centre: 0.95 x the
+    // smaller of half the Width over the corners' farthest screen distance from
+    // the centre across, and half the Height over the farthest distance up or
+    // down (a view turned off its axes projects the corners off the centre, and
+    // every corner must stay inside); a span of zero pixels takes the Width or
+    // Height itself. 1 for a point.
     double CalculateScaleFromCubePointsPerspective(double Width, double Height,
                                                    const coord_convert& CAD2Screen, pMatrix OCS) const;
     // Index must lie in 0 ... 7 (std::out_of_range otherwise).

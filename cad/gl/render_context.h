@@ -23,7 +23,10 @@ enum TRenderMode : std::uint8_t
 {
     rmAll,
     rmSolidOnly,
-    rmTransparentOnly
+    rmTransparentOnly,
+    // The entities drawn in front of all others (TCAD_Entity::InFront); the two passes before leave
+    // them out.
+    rmInFrontOnly
 };
 
 // Passed down every render call. ParentChoosed: an enclosing object (a block

@@ -5,11 +5,33 @@
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/surface_format.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
 namespace cad {
+
+namespace {
+// How many THeldFrames live.
+int gHeldFrames = 0;
+} // namespace
+
+TGLSceneViewer::THeldFrames::THeldFrames()
+{
+    ++gHeldFrames;
+}
+
+TGLSceneViewer::THeldFrames::~THeldFrames()
+{
+    if (--gHeldFrames > 0)
+        return;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* viewer = qobject_cast<TGLSceneViewer*>(widget); viewer != nullptr && viewer->FFrameHeld) {
+            viewer->FFrameHeld = false;
+            viewer->update();
+        }
+}
 
 TGLSceneViewer::TGLSceneViewer(QWidget* parent)
     : QOpenGLWidget(parent), FBuffer(std::make_unique<TGLSceneBuffer>())
@@ -86,6 +108,10 @@ void TGLSceneViewer::contextAboutToBeDestroyed()
 
 void TGLSceneViewer::paintGL()
 {
+    if (gHeldFrames > 0) {
+        FFrameHeld = true;
+        return;
+    }
     if (!FGL || (PaintAllowed && !PaintAllowed()))
         return;
     const qreal ratio = devicePixelRatioF();

@@ -28,6 +28,19 @@ public:
     explicit TGLSceneViewer(QWidget* parent = nullptr);
     ~TGLSceneViewer() override;
 
+    // While one lives, no viewer draws a frame: each keeps showing its last one. When the last one
+    // goes, every viewer that was to draw a frame meanwhile draws it. For the events handled inside a
+    // change (a perspective zoom between its two fits), so that a drawing changing within it is drawn
+    // once, when the change is done.
+    class THeldFrames
+    {
+    public:
+        THeldFrames();
+        ~THeldFrames();
+        THeldFrames(const THeldFrames&) = delete;
+        THeldFrames& operator=(const THeldFrames&) = delete;
+    };
+
     TGLSceneBuffer& Buffer() const { return *FBuffer; }
     // The widget's GL, while its context exists.
     GLFunctions* GL() const;
@@ -68,6 +81,8 @@ private:
     QString FContextError;
     int FSamples = -1;
     bool FPainting = false;
+    // A frame was asked for while frames were held.
+    bool FFrameHeld = false;
 };
 
 } // namespace cad

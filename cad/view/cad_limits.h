@@ -52,8 +52,8 @@ public:
     // (100 / span, corrected by the view's aspect); 1 when both spans are zero.
     // With one span zero the other decides.
     double CalculateScaleFromLimits(int Width, int Height) const;
-    // Through the projection: 0.95 x the smaller of Width and Height over the
-    // corners' screen extent; 1 when both spans are zero.
+    // Through the projection: as TCubePoints::CalculateScaleFromCubePointsPerspective,
+    // every corner inside the view about its centre; 1 when both spans are zero.
     double CalculateScaleFromLimitsPerspective(int Width, int Height,
                                                const TCubePoints::coord_convert& CAD2Screen,
                                                const Matrix& OCS) const;

@@ -267,6 +267,10 @@ private:
     int viewerWidth() const;
     int viewerHeight() const;
     void zoomFrame(const std::function<void()>& body);
+    // Moves the perspective camera across until the screen box of the limits' corners is centred on
+    // the view: a turned view projects the box's near corners off the middle, and a fit about the
+    // middle would leave one side short and cut the other.
+    void centreProjectedLimits(const TCAD_ViewDimensions& aLimits);
     void rotateRoot(const std::function<void()>& turn);
     void scrollAction(QScrollBar* bar, int action);
 

@@ -11,7 +11,9 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace cad {
 
@@ -113,6 +115,7 @@ void TCAD_View::Zoom_Alles(TCADViewSpace*)
             FCamera->SetFocalLength(FCameraFocallength);
             TCAD_ViewDimensions untransformed;
             UpdateLimit(false, untransformed);
+            centreProjectedLimits(untransformed);
             const double e = untransformed.CalculateScaleFromLimitsPerspective(
                 viewerWidth(), viewerHeight(),
                 [this](const TPoint3D& p, pMatrix m) { return CAD_to_Screen(p, m); }, FCurrentOCS);
@@ -125,6 +128,44 @@ void TCAD_View::Zoom_Alles(TCADViewSpace*)
         }
         FCurrentOCS = GetCurrentOCS();
     });
+}
+
+void TCAD_View::centreProjectedLimits(const TCAD_ViewDimensions& aLimits)
+{
+    const TCubePoints corners = aLimits.CubePoints();
+    const TGLSceneBuffer& buffer = FViewer->Buffer();
+    // The middle of the corners' screen box, in pixels (unrounded, y upwards).
+    const auto middle = [&] {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (int i = 0; i < 8; ++i) {
+            const TPoint3D t = Point3DTransform(corners.GetItem(i), FCurrentOCS);
+            TAffineVector s;
+            if (!buffer.WorldToScreen({float(t.x), float(t.y), float(t.z)}, s))
+                continue;
+            x0 = std::min(x0, double(s.x)), x1 = std::max(x1, double(s.x));
+            y0 = std::min(y0, double(s.y)), y1 = std::max(y1, double(s.y));
+        }
+        return QPointF((x0 + x1) / 2, (y0 + y1) / 2);
+    };
+    const double span = std::max({double(aLimits.X().Max() - aLimits.X().Min()),
+                                  double(aLimits.Y().Max() - aLimits.Y().Min()),
+                                  double(aLimits.Z().Max() - aLimits.Z().Min())});
+    if (!(span > 0) || !std::isfinite(span))
+        return;
+    // The camera's move across that shifts the box by one pixel, measured (the corners' depths
+    // differ), then the move that brings its middle onto the view's; twice, the second one small.
+    const float probe = float(span / 100);
+    const QPointF centre(viewerWidth() / 2.0, viewerHeight() / 2.0);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QPointF m0 = middle();
+        FCamera->Translate(probe, probe, 0);
+        const QPointF m1 = middle();
+        FCamera->Translate(-probe, -probe, 0);
+        const double kx = (m1.x() - m0.x()) / probe, ky = (m1.y() - m0.y()) / probe;
+        if (std::fabs(kx) < 1e-9 || std::fabs(ky) < 1e-9 || !std::isfinite(kx) || !std::isfinite(ky))
+            return;
+        FCamera->Translate(float((centre.x() - m0.x()) / kx), float((centre.y() - m0.y()) / ky), 0);
+    }
 }
 
 void TCAD_View::Zoom_Alles(quint16, quint16) {}

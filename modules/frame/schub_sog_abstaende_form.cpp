@@ -270,6 +270,15 @@ void TfrmSchubSogAbstaende::LoadResStrings()
     FSchubSog->setHeaderData(0, Qt::Horizontal, QStringLiteral("[%1]").arg(QStringLiteral("m ")));
     for (int area = 0; area < kAreaCount; ++area)
         FSchubSog->setHeaderData(1 + area, Qt::Horizontal, AreaCaption(area));
+    // The plan writes its captions in the language of its last build.
+    RequestPlan();
+}
+
+void TfrmSchubSogAbstaende::RequestPlan()
+{
+    FPlanStale = !isVisible();
+    if (!FPlanStale)
+        RedrawPlan();
 }
 
 void TfrmSchubSogAbstaende::InitAbstaendeAllgemein()
@@ -369,7 +378,7 @@ void TfrmSchubSogAbstaende::NotifyChange(int aLastChangedItem)
         InitAbstaendeSchubSog();
     }
     FitGridHeights();
-    RedrawPlan();
+    RequestPlan();
     UpdateVisibilities();
 }
 
@@ -382,6 +391,10 @@ void TfrmSchubSogAbstaende::UpdateVisibilities()
 void TfrmSchubSogAbstaende::FormShow()
 {
     FitGridHeights();
+    if (FPlanStale) {
+        FPlanStale = false;
+        RedrawPlan();
+    }
 }
 
 void TfrmSchubSogAbstaende::FormResize()

@@ -59,9 +59,11 @@ public:
 
     void PrepareForm() override;
     void Init() override;
+    // The page's texts in the current language, the spacing plan's captions with them.
     void LoadResStrings() override;
     // 11 refills both grids from the current results. Every code fits the grids' heights, redraws
-    // the spacing plan (RedrawPlan) and updates the visibilities.
+    // the spacing plan and updates the visibilities. The plan is redrawn (RedrawPlan) while the page
+    // shows; a hidden page redraws it once, when it shows again.
     void NotifyChange(int aLastChangedItem) override;
     // An area column shows when the module's AreaVisible says so.
     void UpdateVisibilities() override;
@@ -108,6 +110,8 @@ protected:
 private:
     void SpacingChanged(QStandardItem* aItem);
     void FitGridHeights();
+    // RedrawPlan now while the page shows, else when it shows.
+    void RequestPlan();
     QStandardItem* SpacingItem(int aRow, int aColumn) const;
 
     std::int32_t FFirstTextId;
@@ -118,6 +122,8 @@ private:
     QStandardItemModel* FSchubSog = nullptr;
     // Set while the page fills the spacing grid, whose changes are then no user's.
     bool FFilling = false;
+    // The plan waits for the page to show to be redrawn.
+    bool FPlanStale = false;
 };
 
 } // namespace modules::frame

@@ -2,6 +2,7 @@
 #include "modules/frame/schub_sog_fastener_form.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/widgets/fitted_picture.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "model/catalogue/screw_list.h"
@@ -14,12 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -67,27 +64,7 @@ void QueueFastenerChoice()
 
 QPixmap FastenerTypePicture(const QString& aImagePng, const QSize& aSize)
 {
-    // Only a plain base name of a PNG file: no folder part, no hidden or relative name.
-    if (aImagePng.isEmpty() || aImagePng.contains(QLatin1Char('/')) ||
-        aImagePng.contains(QLatin1Char('\\')) || aImagePng.startsWith(QLatin1Char('.')) ||
-        !aImagePng.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
-        QFileInfo(aImagePng).fileName() != aImagePng)
-        return {};
-    const QDir folder(model::GetImagesFolder());
-    const QFileInfo file(folder.filePath(aImagePng));
-    // A link that leads out of the folder is no picture of it.
-    if (!file.isFile() || file.canonicalPath() != folder.canonicalPath())
-        return {};
-    const QImage picture(file.filePath());
-    if (picture.isNull())
-        return {};
-    QImage fitted(aSize, QImage::Format_ARGB32_Premultiplied);
-    fitted.fill(Qt::transparent);
-    const QImage scaled = picture.scaled(aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&fitted);
-    painter.drawImage((aSize.width() - scaled.width()) / 2, (aSize.height() - scaled.height()) / 2, scaled);
-    painter.end();
-    return QPixmap::fromImage(fitted);
+    return app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize);
 }
 
 // ---- editors

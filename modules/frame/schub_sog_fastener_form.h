@@ -161,7 +161,7 @@ std::vector<TFastenerArticle> ScrewArticlesOf(const QString& aScrewGUID);
 
 // The picture of a type in a list of pictures of aSize: a plain file name ending in ".png" in the
 // shared images folder, fitted proportionally and centred on a transparent picture; a null picture
-// for any other name and for a file that is missing or no picture.
+// for any other name and for a file that is missing or no picture. Each file is decoded once per run.
 QPixmap FastenerTypePicture(const QString& aImagePng, const QSize& aSize);
 
 } // namespace modules::frame

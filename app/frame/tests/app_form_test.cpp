@@ -104,9 +104,12 @@ TEST_F(AppForm, ItemsLieOnTheLeftArcFromTopToBottom)
     EXPECT_GT(menu->ItemCenter(6).x(), centre.x());
     for (int item = 0; item < 7; ++item)
         EXPECT_EQ(menu->ItemAt(menu->ItemCenter(item)), item);
-    // Centred on the options button.
+    // The options button sits in the drawing's top right corner: the menu, centred on it where it
+    // fits, moves in until the part that shows lies inside the window, and stays under the pointer.
+    const QRect shown = menu->mask().boundingRect().translated(menu->pos());
+    EXPECT_TRUE(form->window()->geometry().contains(shown));
     const QPoint button = form->imgGraphicOptions()->mapToGlobal(form->imgGraphicOptions()->rect().center());
-    EXPECT_LE((menu->mapToGlobal(centre) - button).manhattanLength(), 2);
+    EXPECT_TRUE(menu->mask().contains(menu->mapFromGlobal(button)));
 }
 
 TEST_F(AppForm, HoldingZoomInRepeatsUntilReleased)

@@ -13,8 +13,10 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace app {
@@ -237,6 +239,46 @@ TEST_F(CustomGraphic, AClickSelectsOnlyMovableConstructionsAndAlwaysReports)
     EXPECT_EQ(Ids(selection), std::vector<std::int32_t>{named(QStringLiteral("Movable"))->ID()});
     EXPECT_EQ(graphic->selected, (std::vector<TUniversalCADObject*>{named(QStringLiteral("Fixed")),
                                                                     named(QStringLiteral("Movable"))}));
+}
+
+TEST_F(CustomGraphic, APickTakesTheNearestInputConstructionAndAnAxisOnlyWhenNoneIsNear)
+{
+    // A dashed axis along x and, a pixel or few beside it, two loads (constructions of inputs, sorted by
+    // their editors' tags); the axis comes first in the scene.
+    graphic->build = [](TTestGraphic& g) {
+        g.GetOrCreateGroup(QStringLiteral("Loads"), 1, true);
+        for (const auto& [name, tag, y] :
+             {std::tuple{"Axis", 0, 0.0}, {"Load", 1001, 1.0}, {"Other", 1002, 2.0}}) {
+            TUniversalCADObject* c =
+                g.Document()->CurrentGroup()->ChildList()->NewConstruction(QString::fromLatin1(name));
+            c->SetSortOrder(tag);
+            g.AddLineEntity(7, {-100, y, 0}, {100, y, 0}, 1);
+        }
+    };
+    graphic->Rebuild_ResetView();
+    testing::SettleView(*graphic);
+    // About 3.6 pixels per unit: the pick square of 10 pixels holds neighbours a unit apart.
+    const double perUnit = pixel({0, 1, 0}).y() - pixel({0, 0, 0}).y();
+    ASSERT_GE(std::abs(perUnit), 3);
+    ASSERT_LE(std::abs(perUnit), 4.5);
+    struct Case
+    {
+        const char* what;
+        double y;
+        const char* picked;
+    };
+    const Case cases[] = {
+        {"on the axis, a load beside it", 0, "Load"},
+        {"on the load", 1, "Load"},
+        {"nearer the other load", 1.8, "Other"},
+        {"beside the axis, the loads out of reach", -1.2, "Axis"},
+    };
+    for (const Case& c : cases) {
+        graphic->selected.clear();
+        click(pixel({0, c.y, 0}));
+        ASSERT_EQ(graphic->selected.size(), 1u) << c.what;
+        EXPECT_EQ(graphic->selected.front(), named(QString::fromLatin1(c.picked))) << c.what;
+    }
 }
 
 TEST_F(CustomGraphic, HighlightByNameOrSortOrder)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/graphics/custom_graphic.h"
+#include "app/tests/text_legibility.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/document/mouse_interaction.h"
@@ -70,11 +71,13 @@ inline std::string MismatchWithGolden(TCustomGraphic& aGraphic, const std::strin
     return testsupport::compareWithGolden(picture, testsupport::TestDataPath(aGolden.c_str()));
 }
 
-// The graphic's picture against the golden <aFolder><aName>.png as MismatchWithGolden draws it.
+// The graphic's picture against the golden <aFolder><aName>.png as MismatchWithGolden draws it, and
+// every text of it readable on the screen.
 inline void ExpectMatchesGolden(TCustomGraphic& aGraphic, const std::string& aFolder, const char* aName)
 {
     const std::string mismatch = MismatchWithGolden(aGraphic, aFolder + aName + ".png");
     EXPECT_TRUE(mismatch.empty()) << aName << ": " << mismatch;
+    EXPECT_TRUE(TextsReadable(aGraphic)) << aName;
 }
 
 // How many pixels of the graphic's aWidth x aHeight picture at zoom 0.9 are not white; 0 when it

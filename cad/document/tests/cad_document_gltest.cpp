@@ -1,6 +1,7 @@
 // Tests of the document with its view: event binding, limits, the two render passes, the
 // off-screen pictures and the host form.
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_globals.h"
 #include "cad/document/cad_layer.h"
 #include "cad/document/cad_spaces.h"
 #include "cad/document/cad_zoom.h"
@@ -8,6 +9,7 @@
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/face.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/gl/light_source.h"
@@ -209,6 +211,28 @@ TEST_F(DocumentViewTest, PictureOfASmallDrawing)
     EXPECT_TRUE(PixelNear(picture, 2, 2, 0xFFFFFF));
     EXPECT_TRUE(PixelNear(picture, 120, 80, 0x00FF00, 40));
     EXPECT_TRUE(MatchesGolden(picture, "document/tests/golden/draw_bitmap2_frame.png"));
+}
+
+TEST_F(DocumentViewTest, EntitiesInFrontAreDrawnOverTheSolidsNearerToTheEye)
+{
+    // A red face 10 above a green line across it, seen from above.
+    doc.Globals()->SetFillmode(1);
+    TCAD_EntityList& list = *doc.CurrentConstruction()->Entities();
+    doc.SetCurrentColIndex(1);
+    list.AddSolid(1, 1, 0, {0, 0, 10}, {100, 0, 10}, {100, 60, 10}, {0, 60, 10}, {0, 0, 1}, 0)
+        ->EnableLightning(false);
+    doc.SetCurrentColIndex(3);
+    TLine_* line = list.AddLine(5, 1, 0, {0, 0, 1}, 0, {-20, 30, 0}, {120, 30, 0});
+    line->EnableLightning(false);
+    const auto centre = [this] {
+        QImage picture(240, 160, QImage::Format_ARGB32);
+        EXPECT_TRUE(doc.DrawBitmap2(picture, 1, true));
+        return picture;
+    };
+    // Behind the face the line is hidden where the face lies; in front it shows across it.
+    EXPECT_TRUE(PixelNear(centre(), 120, 80, 0xFF0000, 40));
+    line->SetInFront(true);
+    EXPECT_TRUE(PixelNear(centre(), 120, 80, 0x00FF00, 40));
 }
 
 TEST_F(DocumentViewTest, PosterTilesFollowRowsFromTheTopLeft)

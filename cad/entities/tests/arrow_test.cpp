@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace cad {
 namespace {
@@ -76,6 +77,44 @@ TEST_F(Arrows, StraightArrowDrawsTipAndShaftWithTheirDisks)
     EXPECT_EQ(arg(2, 3), 60);
     EXPECT_EQ(arg(3, 4), 0);
     EXPECT_EQ(arg(3, 3), 2);
+    EXPECT_EQ(rc.gl.firstError(), 0u);
+}
+
+TEST_F(Arrows, StraightArrowBuildsItsQuadricsOncePerChangeAndCallsThemEveryFrame)
+{
+    TArrow_* a = arrow();
+    RecordingContext rc;
+    // A rotating view draws the arrow frame after frame.
+    for (int frame = 0; frame < 3; ++frame)
+        a->Render(rc.rci, {});
+    EXPECT_EQ(a->QuadricBuilds(), 1);
+    EXPECT_EQ(test::Only(rc.gl.calls(), {"gluCylinder", "gluDisk"}).size(), 4u);
+    EXPECT_EQ(test::Only(rc.gl.calls(), {"glNewList"}).size(), 1u);
+    EXPECT_EQ(test::Only(rc.gl.calls(), {"glCallList"}).size(), 3u);
+
+    // Each change of what the quadrics are made of builds them once more; a move does not.
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+        int builds;
+    };
+    const Change changes[] = {
+        {"the tip's radius", [&] { a->SetRadiusSpitze(6); }, 2},
+        {"the segments", [&] { a->SetSegments(24); }, 3},
+        {"the normals", [&] { a->SetNormals(nsFlat); }, 4},
+        {"a move",
+         [&] {
+             a->Move_({5, 0, 0});
+         },
+         4},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        a->Render(rc.rci, {});
+        a->Render(rc.rci, {});
+        EXPECT_EQ(a->QuadricBuilds(), c.builds) << c.what;
+    }
     EXPECT_EQ(rc.gl.firstError(), 0u);
 }
 

@@ -245,13 +245,30 @@ TEST_F(RenderPass, MaterialsDrawEveryPassAndKeepTheTableColour)
     EXPECT_TRUE(Only(solid.gl.calls(), {"glBegin"}).empty());
     EXPECT_FALSE(Only(transparent.gl.calls(), {"glBegin"}).empty());
     RecordingContext none;
-    list.Render_Primitives(none.rci, sdLayer, {false, TRenderMode(3)});
+    list.Render_Primitives(none.rci, sdLayer, {false, TRenderMode(4)});
     EXPECT_TRUE(none.gl.calls().empty());
 
     // A material deleted from the library is never drawn with again.
     doc.MaterialLibrary()->Delete("Holz");
     EXPECT_EQ(l->GetLibMaterial(), nullptr);
     EXPECT_FALSE(l->IsBlended());
+}
+
+TEST_F(RenderPass, EntitiesInFrontAreLeftToTheirOwnLastPass)
+{
+    line();
+    line()->SetInFront(true);
+    struct Case
+    {
+        TRenderMode mode;
+        std::size_t lines;
+    };
+    const Case cases[] = {{rmAll, 2}, {rmSolidOnly, 1}, {rmTransparentOnly, 0}, {rmInFrontOnly, 1}};
+    for (const Case& c : cases) {
+        RecordingContext rc;
+        list.Render_Primitives(rc.rci, sdLayer, {false, c.mode});
+        EXPECT_EQ(Only(rc.gl.calls(), {"glBegin"}).size(), c.lines) << int(c.mode);
+    }
 }
 
 TEST_F(RenderPass, PickNamesLeadBackToTheEntity)

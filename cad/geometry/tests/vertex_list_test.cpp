@@ -237,9 +237,16 @@ TEST(CubePoints, CornersAndScale)
     point.Initialize({1, 1, 1}, {1, 1, 1});
     EXPECT_EQ(point.CalculateScaleFromCubePoints(200, 100), 1);
 
-    // Screen = 2 x world: the corners span 20 x 20 pixels; min(200/20, 100/20) x 0.95.
+    // Screen = 2 x world about the view's centre (100, 50): the corners reach 10 pixels from it either
+    // way; min(100 / 10, 50 / 10) x 0.95.
+    const auto centred = [](const TPoint3D& p, pMatrix) {
+        return QPoint(int(100 + 2 * (p.x - 5)), int(50 + 2 * (p.y - 5)));
+    };
+    EXPECT_DOUBLE_EQ(cube.CalculateScaleFromCubePointsPerspective(200, 100, centred, nullptr), 4.75);
+    // The same corners in the view's top left corner (0 ... 20): the scale about the centre keeps the
+    // corner at 0 inside only at 1; min(100 / 100, 50 / 50) x 0.95.
     const auto toScreen = [](const TPoint3D& p, pMatrix) { return QPoint(int(2 * p.x), int(2 * p.y)); };
-    EXPECT_DOUBLE_EQ(cube.CalculateScaleFromCubePointsPerspective(200, 100, toScreen, nullptr), 4.75);
+    EXPECT_DOUBLE_EQ(cube.CalculateScaleFromCubePointsPerspective(200, 100, toScreen, nullptr), 0.95);
 
     Matrix shift;
     shift.val[3][0] = 5;

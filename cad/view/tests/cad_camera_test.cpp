@@ -50,12 +50,14 @@ TEST(ViewLimits, InitCubePointsAndScales)
 
 TEST(ViewLimits, PerspectiveScaleFromProjectedCorners)
 {
-    // Corners projected onto X 100 ... 500 and Y 100 ... 300: 0.95 x min(800 / 400, 600 / 200).
+    // Corners projected onto X 100 ... 500 and Y 100 ... 300 of a view centred on (400, 300): the scale
+    // acts about the centre, so the corner farthest from it decides, 300 across and 200 up:
+    // 0.95 x min(400 / 300, 300 / 200).
     const auto spread = [](const TPoint3D& p, pMatrix) {
         return QPoint(p.x > 0 ? 500 : 100, p.y > 0 ? 300 : 100);
     };
     EXPECT_NEAR(limits(-1, 1, -1, 1, 0, 0).CalculateScaleFromLimitsPerspective(800, 600, spread, Matrix()),
-                1.9, 1e-12);
+                0.95 * 400.0 / 300.0, 1e-12);
     // All onto one pixel: 0.95 x min(800, 600).
     const auto onePixel = [](const TPoint3D&, pMatrix) { return QPoint(7, 7); };
     EXPECT_NEAR(limits(-1, 1, -1, 1, 0, 0).CalculateScaleFromLimitsPerspective(800, 600, onePixel, Matrix()),

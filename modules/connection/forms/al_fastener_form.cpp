@@ -3,6 +3,7 @@
 
 #include "app/frame/dm_branding.h"
 #include "app/graphics/skarvel_graphic.h"
+#include "app/widgets/fitted_picture.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
@@ -18,12 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -89,20 +86,12 @@ bool* TALFastenerEditors::Flag(int aTag)
 
 QPixmap ALFastenerPicture(const QString& aImagePng, const QSize& aSize, bool aNullWhenMissing)
 {
-    QImage fitted(aSize, QImage::Format_ARGB32_Premultiplied);
-    fitted.fill(Qt::transparent);
-    const bool plain = !aImagePng.isEmpty() && !aImagePng.startsWith(QLatin1Char('.')) &&
-                       QFileInfo(aImagePng).fileName() == aImagePng && !aImagePng.contains(QLatin1Char('\\'));
-    const QImage picture = plain ? QImage(QDir(model::GetImagesFolder()).filePath(aImagePng)) : QImage();
-    if (picture.isNull() && aNullWhenMissing)
-        return QPixmap();
-    if (!picture.isNull()) {
-        const QImage scaled = picture.scaled(aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter painter(&fitted);
-        painter.drawImage((aSize.width() - scaled.width()) / 2, (aSize.height() - scaled.height()) / 2,
-                          scaled);
-    }
-    return QPixmap::fromImage(fitted);
+    const QPixmap picture = app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize);
+    if (!picture.isNull() || aNullWhenMissing)
+        return picture;
+    QPixmap empty(aSize);
+    empty.fill(Qt::transparent);
+    return empty;
 }
 
 // ---- editors

@@ -45,8 +45,9 @@ struct TALFastenerValues
 };
 
 // The picture of a catalogue fastener: the file of the shared images folder fitted into aSize,
-// centred, on a transparent ground. Only a plain file name counts; anything else, or a missing file,
-// gives an empty picture, or a null one with aNullWhenMissing.
+// centred, on a transparent ground (app::FittedFolderPicture, decoded once per run). Only the plain
+// name of a PNG file counts; anything else, or a missing file, gives an empty picture, or a null one
+// with aNullWhenMissing.
 QPixmap ALFastenerPicture(const QString& aImagePng, const QSize& aSize, bool aNullWhenMissing = false);
 
 // The fixes of type and length only choose again among the designed results (10); the arrangement,

@@ -21,7 +21,7 @@ using cad::TPoint3D;
 
 TALGraphicBase::TALGraphicBase(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    SetUpMaterialsAndAxes().Build();
+    SetUpMaterialsAndAxes();
 }
 
 TALGraphicBase::~TALGraphicBase() = default;

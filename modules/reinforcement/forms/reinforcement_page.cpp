@@ -3,7 +3,7 @@
 
 #include "app/frame/dm_branding.h"
 #include "app/graphics/skarvel_graphic.h"
-#include "app/platform/desktop.h"
+#include "app/widgets/fitted_picture.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
@@ -18,11 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QHash>
-#include <QImage>
 #include <QListWidget>
-#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -39,27 +35,16 @@ engineering::TTCD ReinforcementPageDesign()
 }
 
 // The picture of a catalogue screw for its list: the plain PNG file of the shared images folder,
-// fitted into aSize on a transparent ground; empty when the file is missing or no picture. Pictures
-// once read are kept, since the list is rebuilt for every shown result.
+// fitted into aSize on a transparent ground (decoded once per run, though the list is rebuilt for
+// every shown result); empty when the file is missing or no picture.
 QPixmap ReinforcementScrewPicture(const QString& aImagePng, const QSize& aSize)
 {
-    static QHash<QString, QPixmap> cache;
-    if (const auto found = cache.constFind(aImagePng); found != cache.constEnd())
-        return *found;
-    QPixmap fitted(aSize);
-    fitted.fill(Qt::transparent);
-    const QString folder = model::GetImagesFolder();
-    QImage source;
-    if (app::IsFolderDocument(folder, aImagePng, QStringLiteral("png")))
-        source.load(QDir(folder).filePath(aImagePng));
-    if (!source.isNull()) {
-        const QImage scaled = source.scaled(aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter painter(&fitted);
-        painter.drawImage((aSize.width() - scaled.width()) / 2, (aSize.height() - scaled.height()) / 2,
-                          scaled);
-    }
-    cache.insert(aImagePng, fitted);
-    return fitted;
+    const QPixmap picture = app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize);
+    if (!picture.isNull())
+        return picture;
+    QPixmap empty(aSize);
+    empty.fill(Qt::transparent);
+    return empty;
 }
 
 } // namespace

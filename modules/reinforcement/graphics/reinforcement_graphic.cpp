@@ -21,7 +21,7 @@ constexpr double cReinforcementArrowBelowSupport = 25;
 
 TReinforcementGraphic::TReinforcementGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    SetUpMaterialsAndAxes().Build();
+    SetUpMaterialsAndAxes();
 }
 
 TReinforcementGraphic::~TReinforcementGraphic() = default;

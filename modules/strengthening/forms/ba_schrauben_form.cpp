@@ -2,6 +2,7 @@
 #include "modules/strengthening/forms/ba_schrauben_form.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/widgets/fitted_picture.h"
 #include "app/widgets/image_combo_box.h"
 #include "cad/document/universal_cad_list.h"
 #include "model/catalogue/screw_list.h"
@@ -18,8 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -60,31 +59,16 @@ bool* SchraubenUserFlag(int aTag)
     }
 }
 
-// A catalogue picture name: a plain file name ending in ".png", nothing that leads out of the folder.
-bool IsPictureName(const QString& aName)
-{
-    return aName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-           !aName.startsWith(QLatin1Char('.')) && !aName.contains(QLatin1Char('/')) &&
-           !aName.contains(QLatin1Char('\\')) && !aName.contains(QLatin1Char(':')) &&
-           QFileInfo(aName).fileName() == aName;
-}
-
 QString Millimetre(double aValue)
 {
     return QStringLiteral("%1 %2").arg(QString::number(aValue, 'f', 0), QStringLiteral("mm "));
 }
 
-} // namespace
-
-QPixmap ScrewListPicture(const QString& aImagePng, const QSize& aSize)
+// The screw's picture fitted as the catalogue's image lists fit it (model::FitImageToSize, centred
+// upright) on a transparent ground.
+QImage FitScrewListPicture(const QImage& aPicture, const QSize& aSize)
 {
-    QImage source;
-    if (IsPictureName(aImagePng)) {
-        const QString path = QDir(model::GetImagesFolder()).filePath(aImagePng);
-        if (QFileInfo(path).isFile())
-            source.load(path);
-    }
-    source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage source = aPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     model::TdxGPImage picture(source.width(), source.height());
     for (int y = 0; y < source.height(); ++y)
         std::memcpy(picture.Bits() + qsizetype(y) * source.width(), source.constScanLine(y),
@@ -97,7 +81,20 @@ QPixmap ScrewListPicture(const QString& aImagePng, const QSize& aSize)
         for (int y = 0; y < fitted.height(); ++y)
             std::memcpy(fitted.scanLine(y), picture.Bits() + qsizetype(y) * picture.Width(),
                         size_t(picture.Width()) * sizeof(std::uint32_t));
-    return QPixmap::fromImage(fitted);
+    return fitted;
+}
+
+} // namespace
+
+QPixmap ScrewListPicture(const QString& aImagePng, const QSize& aSize)
+{
+    const QPixmap picture =
+        app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize, FitScrewListPicture);
+    if (!picture.isNull())
+        return picture;
+    QPixmap empty(aSize);
+    empty.fill(Qt::transparent);
+    return empty;
 }
 
 // ---- editors

@@ -31,7 +31,8 @@ class TBAGraphic;
 
 // The picture of a catalogue screw for its list: the file aImagePng of the shared images folder,
 // fitted into aSize on a transparent ground. Only a plain file name ending in ".png" counts; any
-// other name, or a file that is missing or no picture, gives an empty picture of that size.
+// other name, or a file that is missing or no picture, gives an empty picture of that size. Each file
+// is decoded once per run (app::FittedFolderPicture), however often the list is filled.
 QPixmap ScrewListPicture(const QString& aImagePng, const QSize& aSize);
 
 // The binding of the screw choice (tags 501 to 504 of model::ba::TBAControlTag) to the screw record

@@ -15,7 +15,7 @@ namespace modules::strengthening {
 
 TBAGraphic::TBAGraphic(QWidget* aParent) : app::TSkarvelGraphic(aParent)
 {
-    SetUpMaterialsAndAxes().Build();
+    SetUpMaterialsAndAxes();
 }
 
 TBAGraphic::~TBAGraphic() = default;

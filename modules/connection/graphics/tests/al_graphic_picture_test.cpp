@@ -25,5 +25,27 @@ TEST_F(ALGraphicPicture, DefaultPositionInEveryViewForEveryPage)
             ExpectPicture(input, view, QStringLiteral("default_%1_%2").arg(inputName, viewName));
 }
 
+TEST_F(ALGraphicPicture, LoadsInEveryDirectionKeepTheirValuesApartAndOffTheScrews)
+{
+    // 5 and 8 kN in every direction: the labels of the arrows stand on each other and on the screws
+    // where the view looks along an arrow.
+    model::TALCommonBelastung& loads = position->Belastung();
+    loads.FStaendigeLastX = loads.FStaendigeLastY = loads.FStaendigeLastZ = 5;
+    loads.FVeraenderlicheLastX = loads.FVeraenderlicheLastY = loads.FVeraenderlicheLastZ = 8;
+    for (const model::TAnordnungSeitenlaschen arrangement :
+         {model::ans1Horizontal, model::ans2Horizontal, model::ans1Vertikal, model::ans2Vertikal}) {
+        position->Seitenlaschen().FAnordnung = arrangement;
+        SetResult(3, 2);
+        for (const auto& [view, viewName] :
+             {std::pair{gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}}) {
+            const std::string what = std::to_string(int(arrangement)) + " " + viewName;
+            ExpectTextsReadable(giBelastung, view, what);
+            EXPECT_TRUE(
+                app::testing::TextsClearOfFasteners(*graphic, app::testing::FastenersOf(group("Schrauben"))))
+                << what;
+        }
+    }
+}
+
 } // namespace
 } // namespace modules::connection

@@ -2,13 +2,18 @@
 // scale, the origin axes, the hints, the screws of the result by alignment and view, the member and
 // spacing dimensions, and the loads. Defaults: beam 100 x 180, 300 above and below; one horizontal
 // plate 80 x 160, 300 left and right; Scale 0.5.
+#include "app/graphics/tests/graphic_fixture.h"
+#include "app/tests/input_answer.h"
+#include "cad/document/cad_fang.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
+#include "core/objectstore/number_list.h"
 #include "model/get_resources.h"
 #include "modules/connection/graphics/tests/al_graphic_fixture.h"
 
 #include <cmath>
+#include <optional>
 
 namespace modules::connection {
 namespace {
@@ -118,6 +123,41 @@ TEST_F(ALGraphicTest, HintsBySortOrder)
         EXPECT_EQ(graphic->GetHintText(&construction), text) << id;
     }
     EXPECT_TRUE(graphic->GetHintText(nullptr).isEmpty());
+    model::GlobalResources.reset();
+}
+
+TEST_F(ALGraphicTest, EveryDimensionAnswersHoverAndClickInTheViewsWithEditors)
+{
+    // Hover over a dimension's value shows its hint and lights it; a click selects it for its editor,
+    // in the 3D view as in the front view.
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    SetResult(3, 2);
+    qint64 now = 0;
+    graphic->HintThrottle().SetClock([&now] { return now; });
+    cad::TCAD_Document& document = *graphic->Document();
+    for (const auto& [view, viewName] : {std::pair{gv3D, "3D"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}})
+        for (const TALGraphicInput input : {giBauteile, giSchrauben}) {
+            Show(input, view);
+            app::testing::SettleView(*graphic);
+            const std::vector<int> ids = DimensionIdsOf(*graphic);
+            ASSERT_FALSE(ids.empty()) << viewName;
+            for (const int id : ids) {
+                const std::optional<QPoint> pixel = app::testing::TextPixel(*graphic, id);
+                ASSERT_TRUE(pixel.has_value()) << viewName << " " << id;
+                cad::TUniversalCADObject* construction =
+                    document.Floors()->SearchObjectBySortOrder(id, false);
+                now += 100;
+                document.DoCADViewMouseMove(nullptr, {}, pixel->x(), pixel->y());
+                EXPECT_EQ(graphic->View()->toolTip(), graphic->GetHintText(construction))
+                    << viewName << " " << id;
+                EXPECT_TRUE(document.Fang()->HighlightedConstr().IndexOfNumber(construction->ID()) >= 0)
+                    << viewName << " " << id;
+                document.DoCADViewMouseDown(nullptr, Qt::LeftButton, {}, pixel->x(), pixel->y());
+                document.DoCADViewMouseUp(nullptr, Qt::LeftButton, {}, pixel->x(), pixel->y());
+                EXPECT_EQ(document.Fang()->SelectedConstr().IndexOfNumber(construction->ID()), 0)
+                    << viewName << " " << id;
+            }
+        }
     model::GlobalResources.reset();
 }
 

@@ -1,5 +1,6 @@
 // The facade screws page on real widgets over a designed position, the change queue recorded: the
 // screws offered, the fix boxes and what they enable, the length lists and the screw-in angle.
+#include "app/widgets/fitted_picture.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "model/catalogue/screw_list.h"
@@ -71,6 +72,18 @@ QStringList FDEntries(const QComboBox& aList)
     for (int i = 0; i < aList.count(); ++i)
         guids << aList.itemData(i).toString();
     return guids;
+}
+
+TEST_F(FDScrewsPage, AnInputChangeDecodesNoPictureAgain)
+{
+    // The page filled its lists once; every code of an input change fills them again from the
+    // pictures decoded then.
+    const int decoded = app::FittedPictureDecodes();
+    for (const std::int32_t code : {model::ccRecalculate, model::ccChooseResult, model::ccShowResult})
+        page->NotifyChange(code);
+    EXPECT_GT(page->TypeList(tagTypSchub)->count(), 0);
+    EXPECT_FALSE(page->TypeList(tagTypSchub)->itemIcon(0).isNull());
+    EXPECT_EQ(app::FittedPictureDecodes(), decoded);
 }
 
 TEST_F(FDScrewsPage, BothListsOfferExactlyTheScrewsForInsulationFastening)

@@ -112,14 +112,14 @@ protected:
         return result;
     }
 
-    // Drawn with the extrusion +z, where object and world coordinates are the same; the view then
-    // turns the texts to the camera.
+    // Where the drawing put them (the view turns the texts to the camera, and moves a label that would
+    // cover another).
     std::vector<Label> labels() const
     {
         std::vector<Label> result;
         for (const cad::TMText_* t : EntitiesOf<cad::TMText_>(group("Beschriftung")))
-            result.push_back({t->TextStr().section(QLatin1Char(';'), 1), t->P1().FromOcsToWcs(t->Extrusion()),
-                              t->TextHeight()});
+            result.push_back(
+                {t->TextStr().section(QLatin1Char(';'), 1), graphic->TextHome(*t), t->TextHeight()});
         return result;
     }
 
@@ -322,6 +322,7 @@ TEST_F(FDAbstaendeGraphicTest, PicturesMatchTheirGoldens)
         const std::string mismatch = app::testing::MismatchWithGolden(
             *graphic, std::string("modules/facade/graphics/tests/golden/") + row.golden + ".png");
         EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
+        EXPECT_TRUE(app::testing::TextsReadable(*graphic)) << row.golden;
     }
 }
 

@@ -36,6 +36,12 @@ TEST_F(FDGraphicTest, EachInputAndViewSetsItsCameraMouseAndRotations)
     app::testing::ExpectViewSettings(*graphic, rows);
 }
 
+TEST_F(FDGraphicTest, TheCoordinateAxesAreBuiltInTheProductsColours)
+{
+    // x 92, y 172, z 12, not the axes' own defaults.
+    EXPECT_EQ(app::testing::AxisArrowColours(*graphic), (std::vector<int>{92, 172, 12}));
+}
+
 TEST_F(FDGraphicTest, BuildUpFrontViewLooksAtTheWallFromOutside)
 {
     show(giSystem, gv2DVorn);

@@ -3,11 +3,16 @@
 // by code 13 with the result panel following, and both grids refilled in another language.
 #include "app/widgets/field_note.h"
 #include "app/widgets/number_edit.h"
+#include "cad/document/cad_document.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/text.h"
 #include "model/catalogue/screw.h"
 #include "model/get_resources.h"
 #include "modules/onrafter/forms/ad_abstaende_form.h"
 #include "modules/onrafter/forms/ad_result_form.h"
 #include "modules/onrafter/forms/tests/ad_design_fixture.h"
+#include "modules/onrafter/graphics/ad_abstaende_graphic.h"
 #include "modules/onrafter/graphics/ad_graphic.h"
 #include "modules/onrafter/graphics/ad_nail_graphic.h"
 
@@ -249,6 +254,20 @@ TEST_F(ADSpacingPage, EnterMovesOnAndACellPassedThroughKeepsItsValue)
 
 TEST_F(ADSpacingPage, TheGeneralGridAndALanguageSwitchRefillBothGrids)
 {
+    // The words of the spacing plan, as drawn.
+    const auto plan = [this] {
+        QStringList words;
+        page->AbstaendeGraphic()->Document()->Floors()->ForEachObject([&words](cad::TUniversalCADObject& o) {
+            if (o.Entities() != nullptr)
+                for (const auto& e : *o.Entities())
+                    if (const auto* text = dynamic_cast<const cad::TMText_*>(e.get()))
+                        words << text->TextStr().section(QLatin1Char(';'), 1);
+            return true;
+        });
+        return words;
+    };
+    page->NotifyChange(model::ccShowResult);
+    EXPECT_TRUE(plan().contains(QStringLiteral("Traufe"))) << plan().join(QLatin1Char('|')).toStdString();
     const auto rows = [this] {
         QStringList texts;
         for (int row = 0; row < page->grdAllgemein->model()->rowCount(); ++row)
@@ -272,6 +291,9 @@ TEST_F(ADSpacingPage, TheGeneralGridAndALanguageSwitchRefillBothGrids)
     EXPECT_EQ(rows().at(0), "Edge distance of suction screws to end grain of counter laths");
     EXPECT_EQ(rows().at(4), "Shear screw distance e1 / Suction screw distance e2");
     EXPECT_EQ(cell(0, 1), "0.45");
+    // The plan names the eaves in the new language, with no page switch or calculation in between.
+    EXPECT_TRUE(plan().contains(QStringLiteral("Eaves"))) << plan().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(plan().contains(QStringLiteral("Traufe")));
 }
 
 TEST_F(ADNailSpacingPage, TheNailPageNamesNailsAndReadsTheNailResults)

@@ -40,6 +40,7 @@ TEST_F(ADAbstaendeGraphicTest, PicturesMatchTheirGoldens)
         const std::string mismatch = app::testing::MismatchWithGolden(
             *plan, std::string("modules/onrafter/graphics/tests/golden/") + row.golden + ".png", 1.0);
         EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
+        EXPECT_TRUE(app::testing::TextsReadable(*plan)) << row.golden;
     }
     objectstore::SetStoreLocale(previous);
 }

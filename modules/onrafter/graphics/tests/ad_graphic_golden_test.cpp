@@ -55,5 +55,23 @@ TEST_F(ADNailGraphicTest, PictureMatchesItsGolden)
     ExpectMatchesGolden(*graphic, "nails_3d");
 }
 
+TEST_F(ADNailGraphicTest, TheBuildUpsDimensionsStayReadableInEveryView)
+{
+    // The nails' thin insulation (35) under the counter batten (40): their dimensions stand on each
+    // other where the view turns the build-up.
+    chooseNails();
+    for (const bool boarding : {false, true})
+        for (const TADGraphicInput input : {giGebaeude, giSystem, giNails})
+            for (const auto& [view, viewName] :
+                 {std::pair{gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}}) {
+                setBoarding(boarding);
+                graphic->SetJitterSeed(3);
+                show(input, view);
+                app::testing::SettleView(*graphic);
+                EXPECT_TRUE(app::testing::TextsReadable(*graphic))
+                    << boarding << " " << int(input) << " " << viewName;
+            }
+}
+
 } // namespace
 } // namespace modules::onrafter::testing

@@ -35,6 +35,17 @@ TEST_F(ADGraphicTest, EachInputAndViewSetsItsCameraMouseAndRotations)
     app::testing::ExpectViewSettings(*graphic, rows);
 }
 
+TEST_F(ADGraphicTest, TheCoordinateAxesAreBuiltInTheProductsColours)
+{
+    // x 92, y 172, z 12, not the axes' own defaults.
+    EXPECT_EQ(app::testing::AxisArrowColours(*graphic), (std::vector<int>{92, 172, 12}));
+}
+
+TEST_F(ADNailGraphicTest, TheCoordinateAxesAreBuiltInTheProductsColours)
+{
+    EXPECT_EQ(app::testing::AxisArrowColours(*graphic), (std::vector<int>{92, 172, 12}));
+}
+
 TEST_F(ADGraphicTest, DetailFrontViewShowsZUpAndTheFrontEndTowardsTheViewer)
 {
     show(giSystem, gv2DVorn);

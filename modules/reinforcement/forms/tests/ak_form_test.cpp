@@ -1,13 +1,18 @@
 // The notch module end to end: registered with the frame, opened by the main window's factory on a
 // position read from a project file, designed, shown with its result, its pages and its drawing,
 // and saved again so that a further save gives the same bytes.
+#include "app/editors/custom_editors.h"
 #include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
+#include "app/graphics/skarvel_graphic.h"
 #include "app/report/value_line_format.h"
 #include "app/tests/gui_fixture.h"
+#include "app/tests/input_answer.h"
+#include "app/widgets/number_edit.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/positions/control_tags.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
@@ -151,6 +156,69 @@ TEST_F(AKReportModule, NotchWithScrewsFromBelowPrintsTheHeadSideTheVerdictTakes)
     ASSERT_GE(at, 0) << formulas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(formulas.value(at + 2), printedEta);
     EXPECT_EQ(formulas.value(at + 1), QString::fromUtf8("η\\;\\;=\\;\\;(F_{t,90,d}/F_{ax,Rd})*100\\;%"));
+}
+
+TEST_F(AKModule, AClickOnALoadOrItsValueOpensItsEditorAtOnceWhileAPageFieldHasTheFocus)
+{
+    ASSERT_NE(Open(&model::TSkarvelPositionList::NewAKPosition, model::TSkarvelApplication::AK), nullptr);
+    form->NotifyChange(model::ccShowLoads);
+    app::TSkarvelGraphic& graphic = *form->AKGraphic();
+    app::TNumberEdit& edit = *graphic.Edit();
+    app::testing::SettleFrames(*form);
+    struct Case
+    {
+        const char* what;
+        int tag;
+        bool onArrow;
+    };
+    const Case cases[] = {
+        {"the permanent load's value", model::ak::tagStaendigeLast, false},
+        {"the variable load's value", model::ak::tagVeraenderlicheLast, false},
+        {"the permanent load's arrow", model::ak::tagStaendigeLast, true},
+        {"the variable load's arrow", model::ak::tagVeraenderlicheLast, true},
+    };
+    for (const Case& c : cases) {
+        // A field of the loads page has the focus, as after typing into it.
+        app::TNumberEdit* field = app::testing::FirstNumberField(*form->Page(frame::ipBelastung));
+        ASSERT_NE(field, nullptr);
+        QApplication::setActiveWindow(form.get());
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 5000)) << c.what;
+        const std::optional<QPoint> pixel =
+            c.onArrow ? app::testing::ArrowPixel(graphic, c.tag) : app::testing::TextPixel(graphic, c.tag);
+        ASSERT_TRUE(pixel.has_value()) << c.what;
+        app::testing::ClickView(graphic, *pixel);
+        // The first click opens the load's editor, not the dashed axis behind it.
+        ASSERT_TRUE(edit.isVisible()) << c.what;
+        EXPECT_EQ(app::ControlTag(&edit), c.tag) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&edit] { return edit.hasFocus(); }, 5000)) << c.what;
+        QTest::keyClick(&edit, Qt::Key_Escape);
+        EXPECT_FALSE(edit.isVisible()) << c.what;
+    }
+}
+
+TEST_F(AKModule, AFirstClickOnADimensionOpensItsEditorWhileAPageFieldHasTheFocus)
+{
+    ASSERT_NE(Open(&model::TSkarvelPositionList::NewAKPosition, model::TSkarvelApplication::AK), nullptr);
+    form->NotifyChange(model::ccShowMembers);
+    app::TSkarvelGraphic& graphic = *form->AKGraphic();
+    app::TNumberEdit& edit = *graphic.Edit();
+    app::testing::SettleFrames(*form);
+    app::TNumberEdit* field = app::testing::FirstNumberField(*form->Page(frame::ipBauteile));
+    ASSERT_NE(field, nullptr);
+    for (const int tag : {model::ak::tagTraegerHoehe, model::ak::tagTraegerBreite}) {
+        QApplication::setActiveWindow(form.get());
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 5000)) << tag;
+        const std::optional<QPoint> pixel = app::testing::TextPixel(graphic, tag);
+        ASSERT_TRUE(pixel.has_value()) << tag;
+        app::testing::ClickView(graphic, *pixel);
+        app::testing::SettleFrames(*form, 100);
+        ASSERT_TRUE(edit.isVisible()) << tag;
+        EXPECT_EQ(app::ControlTag(&edit), tag);
+        EXPECT_TRUE(QTest::qWaitFor([&edit] { return edit.hasFocus(); }, 5000)) << tag;
+        QTest::keyClick(&edit, Qt::Key_Escape);
+    }
 }
 
 } // namespace

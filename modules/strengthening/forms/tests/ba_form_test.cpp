@@ -7,9 +7,11 @@
 #include "app/frame/price_inquiry_form.h"
 #include "app/frame/price_inquiry_mail.h"
 #include "app/tests/desktop_recorder.h"
+#include "app/tests/input_answer.h"
 #include "app/tests/scene_readers.h"
 #include "model/catalogue/screw.h"
 #include "modules/frame/tests/design_switch.h"
+#include "modules/frame/tests/module_page_fixture.h"
 #include "modules/strengthening/forms/tests/ba_module_fixture.h"
 #include "modules/strengthening/register_module.h"
 #include "testsupport/modal_dialogs.h"
@@ -52,6 +54,21 @@ TEST_F(BAModule, OpeningDesignsChoosesAndShowsTheResultInPanelGridAndRibbon)
     EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("%1 x ").arg(current->AnzahlSchrauben)));
     EXPECT_EQ(grid().size(), current->FMessageList.Count() + position->ChoiceMessages().Count());
     EXPECT_EQ(ribbon->btnDruckvorschau()->isEnabled(), current->IsPlausible);
+}
+
+TEST_F(BAModule, AnInputChangeRepaintsTheDrawingOnce)
+{
+    open();
+    app::testing::SettleFrames(*form);
+    // The members page's first field, a size of a beam: the change is designed, the drawing rebuilt
+    // and zoomed to all in its perspective 3D view, and drawn once.
+    app::TNumberEdit* field = app::testing::FirstNumberField(*form);
+    ASSERT_NE(field, nullptr);
+    for (const char* value : {"230", "220"}) {
+        ASSERT_NO_FATAL_FAILURE(frame::testing::TypeInto(*form, *field, QString::fromLatin1(value), codes));
+        EXPECT_NE(std::find(codes.begin(), codes.end(), model::ccRecalculate), codes.end()) << value;
+        EXPECT_EQ(app::testing::SettleFrames(*form), 1u) << value;
+    }
 }
 
 TEST_F(BAModule, CodeElevenAloneRefreshesThePanelWithoutRecalculating)

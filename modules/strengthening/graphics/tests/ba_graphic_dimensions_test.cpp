@@ -198,7 +198,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
 {
     // u = 0.5; hV 160: the reinforcing beam's upper face at z = 80 on top; under the beam the
     // existing beam's upper face, z = 0, is loaded. The bands lie 95 u above the face, their arrow
-    // tips 70 u lower.
+    // tips 70 u lower. Seen from the side, where the two labels stand apart, at their own places.
     struct Case
     {
         engineering::TAnordnung arrangement;
@@ -212,7 +212,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
     position->Belastung().FVeraenderlicheLast = 2.5;
     for (const Case& c : cases) {
         SetMembers(240, 200, 160, 180, 200, 4, c.arrangement);
-        Show(giBelastung, gv3D);
+        Show(giBelastung, gv2DSeite);
         std::vector<TUniversalCADObject*> bands = Constructions(group("Loads"));
         bands.erase(std::remove_if(bands.begin(), bands.end(), [](auto* b) { return b->SortOrder() == 0; }),
                     bands.end());

@@ -36,6 +36,17 @@ TEST_F(BAGraphicPicture, DefaultPositionInEveryViewForEveryInput)
             ExpectPicture(input, view, QStringLiteral("default_%1_%2").arg(inputName, viewName));
 }
 
+TEST_F(BAGraphicPicture, NearlyEqualLoadsKeepBothValuesReadableInEveryView)
+{
+    // 2.20 and 2.00 kN/m: the labels' own places, 150 either side along the beam and 20 apart across
+    // it, fall together where the view looks along the beam or turns it.
+    SetResult(4, 2, 1, 60, 0, 205, 370, 100);
+    position->Belastung().FStaendigeLast = 2.2;
+    position->Belastung().FVeraenderlicheLast = 2.0;
+    for (const auto& [view, viewName] : {std::pair{gv3D, "3d"}, {gv2DSeite, "side"}, {gv2DVorn, "front"}})
+        ExpectTextsReadable(giBelastung, view, viewName);
+}
+
 TEST_F(BAGraphicPicture, ReinforcingBeamUnderAWiderExistingBeam)
 {
     // Existing beam 240 x 200, reinforcing beam 160 x 140 under it, two rows 60 apart, 40 from the

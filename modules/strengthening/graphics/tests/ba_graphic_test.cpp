@@ -85,9 +85,10 @@ TEST_F(BAGraphicTest, ViewsTurnTheCameraAndBindTheMouse)
         cad::TCAD_View& view = *graphic->View();
         const QPoint origin = app::testing::ViewPixel(view, {0, 0, 0});
         const QPoint up = app::testing::ViewPixel(view, {0, 0, 100}) - origin;
-        // Up is up in every view.
+        // Up is up in every view; the perspective view tilts an upright line off its middle by a
+        // pixel at most.
         EXPECT_LT(up.y(), 0) << int(c.view);
-        EXPECT_EQ(up.x(), 0) << int(c.view);
+        EXPECT_LE(std::abs(up.x()), c.view == gv3D ? 1 : 0) << int(c.view);
         if (c.view == gv3D)
             continue;
         const QPoint across = app::testing::ViewPixel(view, c.right) - origin;
@@ -95,6 +96,33 @@ TEST_F(BAGraphicTest, ViewsTurnTheCameraAndBindTheMouse)
         EXPECT_GT(across.x(), 0) << int(c.view);
         EXPECT_EQ(across.y(), 0) << int(c.view);
         EXPECT_LE(depth.manhattanLength(), 1) << int(c.view);
+    }
+}
+
+TEST_F(BAGraphicTest, AZoomToAllAfterARotationFitsTheTurnedDrawing)
+{
+    // The user turns the 3D view, then switches the page (a rebuild and a zoom to all): the whole
+    // drawing, turned as it is, fits the view, and fills it across or up.
+    SetResult(4, 2, 1, 60, 0, 205, 370, 100);
+    Show(giBauteile, gv3D);
+    SettleView(*graphic);
+    const struct
+    {
+        double aboutX, aboutZ;
+    } turns[] = {{0, 0}, {-25, 40}, {30, -70}, {-60, 120}, {10, 175}};
+    cad::TCAD_View& view = *graphic->View();
+    const QRectF viewport(0, 0, view.ClientAreaGL()->Buffer().Width(),
+                          view.ClientAreaGL()->Buffer().Height());
+    for (const auto& t : turns) {
+        view.RotateAxis(cad::rotX, t.aboutX);
+        view.RotateAxis(cad::rotZ, t.aboutZ);
+        graphic->SetGraphicInput(giBelastung);
+        graphic->Rebuild_ZoomAll();
+        const QRectF shown = ShownLimits(*graphic);
+        EXPECT_TRUE(viewport.contains(shown)) << t.aboutX << " " << t.aboutZ << ": " << shown.left() << " "
+                                              << shown.top() << " " << shown.right() << " " << shown.bottom();
+        EXPECT_TRUE(shown.width() > 0.6 * viewport.width() || shown.height() > 0.6 * viewport.height())
+            << t.aboutX << " " << t.aboutZ;
     }
 }
 

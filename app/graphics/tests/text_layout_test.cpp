@@ -1,0 +1,104 @@
+// The placement of texts apart: the first free candidate, the least conflict when none is free, and
+// thick segments as obstacles.
+#include "app/graphics/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+// A box of a text 30 wide and 10 high whose top left corner is (x, y).
+QRectF Box(double x, double y)
+{
+    return QRectF(x, y, 30, 10);
+}
+
+TEST(TextLayout, EachTextTakesItsFirstCandidateThatMeetsNothingPlacedBefore)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<QRectF> placed;
+        std::vector<QRectF> candidates;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"nothing placed: its own placement", {}, {Box(0, 0), Box(50, 0)}, 0},
+        {"clear of the earlier text by more than the gap", {Box(0, 0)}, {Box(0, 13), Box(50, 0)}, 0},
+        // 2 pixels apart with a gap of 3: too close.
+        {"within the gap", {Box(0, 0)}, {Box(0, 12), Box(0, 40)}, 1},
+        {"on the earlier text: the next free one", {Box(0, 0)}, {Box(5, 0), Box(20, 0), Box(40, 0)}, 2},
+        // Every candidate meets: the one that meets least (20 x 10 + gaps against 5 x 10 + gaps).
+        {"nothing free: the least overlap", {Box(0, 0)}, {Box(10, 0), Box(25, 0)}, 1},
+        {"two equal conflicts: the earlier", {Box(0, 0)}, {Box(10, 0), Box(-10, 0)}, 0},
+        {"no candidates", {Box(0, 0)}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        TTextLayout layout(3);
+        for (const QRectF& box : c.placed)
+            layout.AddBlockedBox(box);
+        EXPECT_EQ(layout.Place(c.candidates), c.chosen) << c.what;
+        // The chosen box blocks the texts that follow.
+        EXPECT_EQ(layout.Placed().size(), c.placed.size() + (c.chosen >= 0 ? 1 : 0)) << c.what;
+    }
+}
+
+TEST(TextLayout, ALaterTextGivesWayToAnEarlierOneNeverTheOtherWayRound)
+{
+    TTextLayout layout(3);
+    // "2.20" at its place, then "2.00" at the same place: the later one moves to its second place.
+    EXPECT_EQ(layout.Place({Box(100, 100), Box(100, 115)}), 0);
+    EXPECT_EQ(layout.Place({Box(100, 100), Box(100, 115)}), 1);
+    EXPECT_EQ(layout.Placed().back(), Box(100, 115));
+}
+
+TEST(TextLayout, AThickSegmentIsAnObstacleWhereItsWidthReachesTheBox)
+{
+    struct Case
+    {
+        const char* what;
+        TScreenSegment segment;
+        bool meets;
+    };
+    // The box (0, 0) to (30, 10).
+    const Case cases[] = {
+        {"crossing it", {{-10, 5}, {40, 5}, 0}, true},
+        {"inside it", {{10, 2}, {20, 8}, 0}, true},
+        {"below it, thin", {{-10, 14}, {40, 14}, 0}, false},
+        {"below it, 5 thick", {{-10, 14}, {40, 14}, 5}, true},
+        {"ending before it", {{-20, 5}, {-2, 5}, 1}, false},
+        {"diagonal past its corner", {{32, -5}, {45, 8}, 1}, false},
+        {"a point in it", {{15, 5}, {15, 5}, 0}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TTextLayout::SegmentMeetsBox(c.segment, Box(0, 0)), c.meets) << c.what;
+
+    TTextLayout layout(3);
+    // A screw across the first place: the text takes the second.
+    layout.AddObstacle({{-10, 5}, {40, 5}, 2});
+    EXPECT_EQ(layout.Place({Box(0, 0), Box(0, 20)}), 1);
+
+    // A label's own arrow (reaching in by 0.3 of the box's height counts) may touch the label's edge
+    // or reach 2 pixels into it, not cross it.
+    struct Own
+    {
+        const char* what;
+        TScreenSegment arrow;
+        int chosen;
+    };
+    const Own own[] = {
+        {"against its right edge", {{31, -20}, {31, 30}, 1, 0.3}, 0},
+        {"2 pixels into it", {{28, -20}, {28, 30}, 0, 0.3}, 0},
+        {"across it", {{15, -20}, {15, 30}, 1, 0.3}, 1},
+    };
+    for (const Own& o : own) {
+        TTextLayout mine(3);
+        mine.AddObstacle(o.arrow);
+        EXPECT_EQ(mine.Place({Box(0, 0), Box(100, 0)}), o.chosen) << o.what;
+    }
+}
+
+} // namespace
+} // namespace app

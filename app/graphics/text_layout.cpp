@@ -1,0 +1,71 @@
+// The placement of texts apart from each other and from the obstacles of a drawing.
+#include "app/graphics/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+bool TTextLayout::SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& aBox)
+{
+    const double w = std::max(0.0, aSegment.halfWidth);
+    const QRectF box = aBox.adjusted(-w, -w, w, w);
+    // Liang-Barsky: the part of the segment inside the box is not empty.
+    const double dx = aSegment.b.x() - aSegment.a.x(), dy = aSegment.b.y() - aSegment.a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {aSegment.a.x() - box.left(), box.right() - aSegment.a.x(),
+                         aSegment.a.y() - box.top(), box.bottom() - aSegment.a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+double TTextLayout::Conflict(const QRectF& aBox) const
+{
+    const QRectF wide = aBox.adjusted(-FGap, -FGap, FGap, FGap);
+    double area = 0;
+    for (const QRectF& placed : FPlaced) {
+        const QRectF common = wide.intersected(placed);
+        if (!common.isEmpty())
+            area += common.width() * common.height();
+    }
+    for (const TScreenSegment& obstacle : FObstacles) {
+        const double in = obstacle.depth * std::min(aBox.width(), aBox.height());
+        if (SegmentMeetsBox(obstacle, obstacle.depth > 0 ? aBox.adjusted(in, in, -in, -in) : wide))
+            area += std::max(1.0, aBox.width() * aBox.height());
+    }
+    return area;
+}
+
+int TTextLayout::Place(const std::vector<QRectF>& aCandidates)
+{
+    int best = -1;
+    double bestConflict = 0;
+    for (int i = 0; i < int(aCandidates.size()); ++i) {
+        const double conflict = Conflict(aCandidates[std::size_t(i)]);
+        if (best < 0 || conflict < bestConflict) {
+            best = i;
+            bestConflict = conflict;
+        }
+        if (conflict == 0)
+            break;
+    }
+    if (best >= 0)
+        FPlaced.push_back(aCandidates[std::size_t(best)]);
+    return best;
+}
+
+} // namespace app

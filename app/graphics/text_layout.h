@@ -1,0 +1,53 @@
+// Keeps the texts of a drawing apart on the screen: each text, in the order it was drawn, takes the
+// first of its candidate places (its own placement first) whose box meets no text placed before it and
+// no obstacle (a fastener, a load arrow), so a later text gives way to an earlier one.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+#include <vector>
+
+namespace app {
+
+// A thick segment on the screen: the axis of a fastener or an arrow, and half its width (pixels). With
+// a depth above 0 it may reach into a box by that share of the box's smaller side before it counts (a
+// load's own arrow, which its label stands against), and no gap is kept from it.
+struct TScreenSegment
+{
+    QPointF a, b;
+    double halfWidth = 0;
+    double depth = 0;
+};
+
+class TTextLayout
+{
+public:
+    // aGap: the least clearance kept between two boxes and between a box and an obstacle (pixels).
+    explicit TTextLayout(double aGap = 2) : FGap(aGap) {}
+
+    void AddObstacle(const TScreenSegment& aSegment) { FObstacles.push_back(aSegment); }
+    // A box that no text may meet, as if a text stood there.
+    void AddBlockedBox(const QRectF& aBox) { FPlaced.push_back(aBox); }
+
+    // Places the next text at the first free candidate box and returns its index; with none free the
+    // candidate that meets the least (the smallest overlapping area, the earliest of equal ones). The
+    // chosen box then blocks the texts that follow. -1 only for an empty list.
+    int Place(const std::vector<QRectF>& aCandidates);
+
+    // The area (square pixels) by which the box, widened by the gap, meets the boxes placed so far and
+    // the obstacles (an obstacle crossing the box counts with the box's area).
+    double Conflict(const QRectF& aBox) const;
+
+    const std::vector<QRectF>& Placed() const { return FPlaced; }
+
+    // Whether the segment, widened by its half width, meets the box.
+    static bool SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& aBox);
+
+private:
+    double FGap;
+    std::vector<QRectF> FPlaced;
+    std::vector<TScreenSegment> FObstacles;
+};
+
+} // namespace app

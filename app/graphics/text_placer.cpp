@@ -1,0 +1,244 @@
+// The layout of a drawing's texts on the screen: homes, candidate places and obstacles.
+#include "app/graphics/text_placer.h"
+
+#include "app/graphics/text_layout.h"
+#include "cad/entities/text.h"
+
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+using cad::TPoint3D;
+
+namespace {
+
+// Clearance kept around every text box (pixels).
+constexpr double cTextGap = 3;
+// How far a text may move: along its line in steps of half its height at most this many times each
+// way, beside its home at most this many half heights.
+constexpr int cMaxLineSteps = 40;
+constexpr int cMaxSideSteps = 12;
+constexpr int cMaxUpDownSteps = 6;
+// How far (a share of the text's height) the arrow of a label's own construction may reach into it.
+constexpr double cOwnArrowDepth = 0.3;
+// A world point that moved less than this (drawing units) stayed where the layout put it.
+constexpr double cSamePlace = 1e-9;
+
+TPoint3D WorldPlace(const cad::TMText_& aText)
+{
+    return aText.P1().FromOcsToWcs(aText.Extrusion());
+}
+
+void MoveTo(cad::TMText_& aText, const TPoint3D& aWorld)
+{
+    aText.SetP1(aWorld.FromWcsToOcs(aText.Extrusion()));
+    aText.RefreshGeometryCaches();
+}
+
+double Dot(const TPoint3D& a, const TPoint3D& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The screen box of the corners moved by the offset; false when a corner does not project.
+bool ScreenBox(const TTextPlacer::TProjection& aProject, const cad::TPointList& aCorners,
+               const TPoint3D& aOffset, QRectF& aBox)
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t i = 0; i < aCorners.size(); ++i) {
+        QPointF s;
+        if (!aProject(aCorners[i] + aOffset, s))
+            return false;
+        if (i == 0) {
+            x0 = x1 = s.x();
+            y0 = y1 = s.y();
+        } else {
+            x0 = std::min(x0, s.x()), x1 = std::max(x1, s.x());
+            y0 = std::min(y0, s.y()), y1 = std::max(y1, s.y());
+        }
+    }
+    aBox = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    return true;
+}
+
+} // namespace
+
+void TTextPlacer::Clear()
+{
+    FTexts.clear();
+    FObstacles.clear();
+}
+
+void TTextPlacer::AddText(cad::TMText_* aText, const cad::TUniversalCADObject* aConstruction)
+{
+    if (aText == nullptr)
+        return;
+    // A new text at the address of one that went: the old one's place is no longer wanted.
+    std::erase_if(FTexts, [aText](const TPlacedText& t) { return t.text == aText; });
+    TPlacedText placed;
+    placed.text = aText;
+    placed.construction = aConstruction;
+    placed.string = aText->TextStr();
+    placed.home = placed.applied = WorldPlace(*aText);
+    FTexts.push_back(placed);
+}
+
+std::optional<TPoint3D> TTextPlacer::Home(const cad::TMText_* aText) const
+{
+    for (const TPlacedText& t : FTexts)
+        if (t.text == aText)
+            return t.home;
+    return std::nullopt;
+}
+
+void TTextPlacer::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, const TPoint3D& B)
+{
+    for (TPlacedText& t : FTexts)
+        if (t.text == aText && !A.Equals(B)) {
+            t.hasLine = true;
+            t.A = A;
+            t.B = B;
+        }
+}
+
+void TTextPlacer::AddObstacle(const TPoint3D& aFrom, const TPoint3D& aTo, double aRadius,
+                              const cad::TUniversalCADObject* aConstruction)
+{
+    FObstacles.push_back({aFrom, aTo, aRadius, aConstruction});
+}
+
+std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
+                                              bool aUseLine)
+{
+    // The corners: top left, bottom left, bottom right, top right.
+    const TPoint3D& tl = aCorners[0];
+    const TPoint3D& bl = aCorners[1];
+    const TPoint3D& tr = aCorners[3];
+    const double height = tl.Distance(bl);
+    const double width = tl.Distance(tr);
+    std::vector<std::pair<double, TPoint3D>> inside, outside;
+    if (height <= 0)
+        return {TPoint3D{}};
+    const double step = height / 2;
+    if (aUseLine) {
+        const double length = aText.A.Distance(aText.B);
+        const TPoint3D u = (aText.B - aText.A).Normalize();
+        TPoint3D centre{};
+        for (const TPoint3D& c : aCorners)
+            centre = centre + c.Scale(0.25);
+        const double along = Dot(centre - aText.A, u);
+        double half = 0;
+        for (const TPoint3D& c : aCorners)
+            half = std::max(half, std::fabs(Dot(c - centre, u)));
+        // Along the line, the box's centre between the extension lines.
+        for (int k = 1; k <= cMaxLineSteps; ++k)
+            for (const double t : {k * step, -k * step})
+                if (along + t >= 0 && along + t <= length)
+                    inside.push_back({std::fabs(t), u.Scale(t)});
+        // Outside the extension lines, just beyond A or B, then a box further on.
+        const double beyondA = -along - half - step, beyondB = length - along + half + step;
+        for (int k = 0; k < 3; ++k) {
+            const double further = k * (2 * half + step);
+            outside.push_back({std::fabs(beyondA - further), u.Scale(beyondA - further)});
+            outside.push_back({std::fabs(beyondB + further), u.Scale(beyondB + further)});
+        }
+    } else {
+        const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
+        const TPoint3D ey = (tl - bl).Scale(1 / height);
+        for (int k = 1; k <= cMaxSideSteps; ++k)
+            for (const double t : {k * step, -k * step})
+                inside.push_back({std::fabs(t), ex.Scale(t)});
+        for (int k = 1; k <= cMaxUpDownSteps; ++k)
+            for (const double t : {k * step, -k * step})
+                inside.push_back({std::fabs(t) + 1e-9, ey.Scale(t)});
+    }
+    const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(inside.begin(), inside.end(), nearer);
+    std::stable_sort(outside.begin(), outside.end(), nearer);
+    std::vector<TPoint3D> offsets{TPoint3D{}};
+    for (const auto* list : {&inside, &outside})
+        for (const auto& [distance, offset] : *list)
+            offsets.push_back(offset);
+    return offsets;
+}
+
+void TTextPlacer::LayOut(const TProjection& aProject, const std::function<bool(const cad::TMText_*)>& aLive)
+{
+    QPointF probe;
+    if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
+        return;
+    std::vector<TPlacedText*> texts;
+    for (TPlacedText& t : FTexts) {
+        if (!aLive(t.text) || t.text->TextStr() != t.string)
+            continue;
+        // A text that someone else moved since the last layout has its home there now.
+        const TPoint3D now = WorldPlace(*t.text);
+        if (now.Distance(t.applied) > cSamePlace)
+            t.home = now;
+        if (now.Distance(t.home) > cSamePlace)
+            MoveTo(*t.text, t.home);
+        else if ((t.text->EntityOptions() & cad::eoExtentsDirty) != 0)
+            t.text->RefreshGeometryCaches();
+        t.applied = t.home;
+        texts.push_back(&t);
+    }
+    // The obstacles on the screen, each with its construction: a label stands against its own load's
+    // arrow, which counts for it only where it crosses the label.
+    std::vector<std::pair<TScreenSegment, const cad::TUniversalCADObject*>> obstacles;
+    for (const TObstacle& o : FObstacles) {
+        QPointF a, b, side;
+        const TPoint3D axis = (o.to - o.from).NormalizeOrOrigin();
+        const TPoint3D across = std::fabs(axis.z) < 0.9 ? axis.Cross({0, 0, 1}).NormalizeOrOrigin()
+                                                        : axis.Cross({1, 0, 0}).NormalizeOrOrigin();
+        if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side))
+            obstacles.push_back({{a, b, std::hypot(side.x() - a.x(), side.y() - a.y())}, o.construction});
+    }
+    std::vector<QRectF> placed;
+    for (TPlacedText* t : texts) {
+        const cad::TPointList corners = t->text->ExtentPoints();
+        if (corners.size() < 4)
+            continue;
+        TTextLayout layout(cTextGap);
+        for (const QRectF& box : placed)
+            layout.AddBlockedBox(box);
+        for (const auto& [segment, construction] : obstacles) {
+            // A label stands against its own load's arrow: only an arrow across it counts.
+            TScreenSegment obstacle = segment;
+            if (construction != nullptr && construction == t->construction)
+                obstacle.depth = cOwnArrowDepth;
+            layout.AddObstacle(obstacle);
+        }
+        bool useLine = false;
+        if (t->hasLine) {
+            QPointF a, b, top, bottom;
+            useLine = aProject(t->A, a) && aProject(t->B, b) && aProject(corners[0], top) &&
+                      aProject(corners[1], bottom) &&
+                      std::hypot(b.x() - a.x(), b.y() - a.y()) >=
+                          std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
+        }
+        const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine);
+        std::vector<QRectF> boxes;
+        std::vector<TPoint3D> usable;
+        for (const TPoint3D& offset : offsets) {
+            QRectF box;
+            if (ScreenBox(aProject, corners, offset, box)) {
+                boxes.push_back(box);
+                usable.push_back(offset);
+            }
+        }
+        const int chosen = layout.Place(boxes);
+        if (chosen < 0)
+            continue;
+        placed.push_back(boxes[std::size_t(chosen)]);
+        const TPoint3D offset = usable[std::size_t(chosen)];
+        if (offset.x != 0 || offset.y != 0 || offset.z != 0) {
+            t->applied = t->home + offset;
+            MoveTo(*t->text, t->applied);
+        }
+    }
+}
+
+} // namespace app

@@ -1,0 +1,76 @@
+// The texts of a drawing with the places each may move to, and the obstacles they keep clear of: laid
+// out on the screen of the view whenever the view turns, fits or the drawing is rebuilt, so that no
+// text covers another or a fastener. Where nothing collides every text keeps its own placement.
+#pragma once
+
+#include "cad/geometry/points.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace cad {
+class TMText_;
+class TUniversalCADObject;
+} // namespace cad
+
+namespace app {
+
+class TTextPlacer
+{
+public:
+    // A world point to screen pixels (y downwards); false when the view cannot project yet.
+    using TProjection = std::function<bool(const cad::TPoint3D& aWorld, QPointF& aScreen)>;
+
+    // Forgets every text and obstacle (their entities went with a rebuild).
+    void Clear();
+    // A text as it was just drawn into the construction; its place now is its home.
+    void AddText(cad::TMText_* aText, const cad::TUniversalCADObject* aConstruction);
+    // The text sits on a dimension line from A to B (world): besides its home it may move along the
+    // line between the extension lines, or outside them beyond A or B.
+    void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
+    // A fastener or an arrow from aFrom to aTo (world) of that radius, which the texts keep clear of;
+    // a text of the same construction (a load's label) may stand against it, not across it.
+    void AddObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius,
+                     const cad::TUniversalCADObject* aConstruction);
+
+    // Puts every text back home, then places them in the order they were drawn: a text whose box meets
+    // an earlier text or an obstacle takes the nearest free place along its line, else outside its
+    // extension lines (a text without a line: beside or above and below its home). aLive tells whether
+    // a text still belongs to the drawing. Nothing happens when the view cannot project.
+    void LayOut(const TProjection& aProject, const std::function<bool(const cad::TMText_*)>& aLive);
+
+    int TextCount() const { return int(FTexts.size()); }
+    // Where the drawing put the text (world); none for a text it does not know.
+    std::optional<cad::TPoint3D> Home(const cad::TMText_* aText) const;
+
+private:
+    struct TPlacedText
+    {
+        cad::TMText_* text = nullptr;
+        const cad::TUniversalCADObject* construction = nullptr;
+        QString string;
+        // Where the drawing put it, and where the last layout left it (world).
+        cad::TPoint3D home, applied;
+        bool hasLine = false;
+        cad::TPoint3D A, B;
+    };
+    struct TObstacle
+    {
+        cad::TPoint3D from, to;
+        double radius = 0;
+        const cad::TUniversalCADObject* construction = nullptr;
+    };
+
+    // The world offsets a text may take, nearest first, its home (zero) first of all.
+    static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
+                                                 bool aUseLine);
+
+    std::vector<TPlacedText> FTexts;
+    std::vector<TObstacle> FObstacles;
+};
+
+} // namespace app

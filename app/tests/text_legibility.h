@@ -1,0 +1,60 @@
+// Test support of the module drawings: whether every text of a drawing reads on the screen of its view,
+// checked on the texts' projected boxes; no two boxes overlap, and no box lies behind a solid unless
+// the text is drawn in front of the solids.
+#pragma once
+
+#include "app/graphics/custom_graphic.h"
+#include "app/tests/scene_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace cad {
+class TMText_;
+}
+
+namespace app::testing {
+
+// A text of the drawing as the view shows it: its words without the font prefix, its box in view
+// pixels (y downwards), the depth of its nearest corner (0 at the near plane, 1 at the far one) and
+// whether it is drawn in front of the solids.
+struct TShownText
+{
+    QString text;
+    QRectF box;
+    double depth = 0;
+    bool inFront = false;
+};
+
+// Every visible multi-line text of the graphic's floors, projected through its view as it stands.
+std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic);
+
+// A solid of the drawing as the view shows it: the box of its projected extents and the depth of its
+// nearest corner.
+struct TShownSolid
+{
+    QRectF box;
+    double depth = 0;
+};
+
+// Every visible face of the floors that hides what lies behind it: solids, filled polylines, bodies
+// with a thickness (fastener cylinders), arrows.
+std::vector<TShownSolid> ShownSolids(TCustomGraphic& aGraphic);
+
+// The box in view pixels of the eight corners of the drawing's limits (the extents of the visible
+// constructions, which a zoom to all fits); an empty box when they do not project.
+QRectF ShownLimits(TCustomGraphic& aGraphic);
+
+// Success when no two texts' boxes overlap (touching is no overlap) and no text that is not drawn in
+// front has a solid nearer to the eye over its box; else the texts that fail, by their words.
+::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic);
+
+// Success when no text's box meets the screen disc of a fastener's head; else the texts that do.
+::testing::AssertionResult TextsClearOfFasteners(TCustomGraphic& aGraphic,
+                                                 const std::vector<TDrawnFastener>& aFasteners);
+
+} // namespace app::testing
