@@ -5,7 +5,7 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001276; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001343; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs) and of the frame (20001232: a design module the program does not contain,
 // 20001233: a project that could not be saved), then of the general connection
@@ -18,9 +18,11 @@ namespace languages {
 // does not fully give, 20001272: a load-map document that is not available), then of the facade
 // calculation (20001273: a building that cannot stand), then of the reports (20001274: a count of
 // fasteners that could not be computed), then of the beam joint (20001275: a secondary beam higher
-// than the main beam), then of the facade report (20001276: the dead loads it takes).
+// than the main beam), then of the facade report (20001276: the dead loads it takes), then of project files
+// whose values were corrected when they were read (20001340 to 20001343: the message on opening, the note
+// beside a design).
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001276;
+inline constexpr std::int32_t kLastTextId = 20001343;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

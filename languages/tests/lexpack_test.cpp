@@ -38,10 +38,10 @@ const QStringList kLanguages = {"en_gb", "de_de", "fr_fr", "es_ES"};
 // The slots that hold no text in any library.
 std::set<std::int32_t> UnassignedIds()
 {
-    const std::pair<int, int> runs[] = {{108, 108},   {110, 110},   {259, 267},   {271, 271},  {274, 277},
-                                        {305, 305},   {362, 362},   {397, 398},   {600, 693},  {719, 720},
-                                        {722, 722},   {726, 726},   {782, 782},   {937, 937},  {963, 968},
-                                        {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}};
+    const std::pair<int, int> runs[] = {{108, 108},   {110, 110},   {259, 267},   {271, 271},   {274, 277},
+                                        {305, 305},   {362, 362},   {397, 398},   {600, 693},   {719, 720},
+                                        {722, 722},   {726, 726},   {782, 782},   {937, 937},   {963, 968},
+                                        {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}, {1277, 1339}};
     std::set<std::int32_t> ids;
     for (auto [first, last] : runs) {
         for (int i = first; i <= last; ++i)
@@ -108,7 +108,7 @@ TEST_F(LanguageLibraries, IdsOutsideTheRangeAndUnassignedSlotsGiveQuestionMark)
 {
     const std::int32_t outside[] = {20000000, kLastTextId + 1, 0, -1, INT_MIN, INT_MAX, kFirstTextId - 1208};
     const auto unassigned = UnassignedIds();
-    ASSERT_EQ(unassigned.size(), 130u);
+    ASSERT_EQ(unassigned.size(), 193u);
     for (const auto& [name, library] : libraries()) {
         for (std::int32_t id : outside)
             EXPECT_EQ(library->text(id), "?") << name.toStdString() << ' ' << id;
@@ -133,8 +133,8 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // general connection, 1 of the print preview, 4 of the facade, 10 more of the design library, 15
     // reasons why a file could not be saved or read, 4 of a project that could not be loaded, 1 of an
     // unread settings file, 2 of the loads pages, 1 of the reports, 1 of the beam joint, 1 of the
-    // facade report.
-    ASSERT_EQ(table().rows.size(), 1146u);
+    // facade report, 4 of project files whose values were corrected when they were read.
+    ASSERT_EQ(table().rows.size(), 1150u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";
