@@ -19,11 +19,12 @@ namespace languages {
 // calculation (20001273: a building that cannot stand), then of the reports (20001274: a count of
 // fasteners that could not be computed), then of the beam joint (20001275: a secondary beam higher
 // than the main beam), then of the facade report (20001276: the dead loads it takes), then of the
-// number fields (20001300, 20001301: typed text that is no number, an emptied field); 20001360 and
-// 20001361 describe the screw product lines D and E in the reports' product block and the
-// catalogues; then of the proof blocks of the reports (20001460: the resistance on a screw's head
-// side, 20001461: a beam compared with its resistance without reinforcement). The slots between
-// are free.
+// number fields (20001300, 20001301: typed text that is no number, an emptied field), then of
+// project files whose values were corrected when they were read (20001340 to 20001343: the
+// message on opening, the note beside a design); 20001360 and 20001361 describe the screw product
+// lines D and E in the reports' product block and the catalogues; then of the proof blocks of the
+// reports (20001460: the resistance on a screw's head side, 20001461: a beam compared with its
+// resistance without reinforcement). The slots between are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
 inline constexpr std::int32_t kLastTextId = 20001461;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;

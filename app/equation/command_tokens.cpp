@@ -155,6 +155,24 @@ TokenPtr TOptionalArgumentToken::GetToken(const QString& aFormula, TCustomToken*
 
 // Scripts.
 
+namespace {
+
+// Scripts inside scripts deeper than this are no formula. The layout of each level depends on the
+// size of the one above it, so that the size of a formula grows geometrically with this depth; and
+// a chain of scripts on one base ("x^a^b^c") nests without deepening the token tree itself.
+constexpr int cMaxScriptNesting = 12;
+
+int scriptNesting(const TCustomToken* aToken)
+{
+    int nesting = 0;
+    for (const TCustomToken* t = aToken; t != nullptr; t = t->Parent())
+        if (dynamic_cast<const TScriptCommandToken*>(t) != nullptr)
+            ++nesting;
+    return nesting;
+}
+
+} // namespace
+
 QString TScriptCommandToken::ParseFormula(const QString& aFormula)
 {
     TCustomToken* parent = FParent;
@@ -168,6 +186,9 @@ QString TScriptCommandToken::ParseFormula(const QString& aFormula)
         base = parent->FChildList.back().get();
     }
     attach(base, parent->takeChild(this));
+    // Refused as the parser refuses any other markup it cannot read; the root then shows the text.
+    if (scriptNesting(this) > cMaxScriptNesting)
+        throw ESyntaxError(1, QString(), aFormula);
     return AddTokenAndParseFormula(std::make_unique<TExponentToken>(this, QString()), aFormula);
 }
 

@@ -160,11 +160,13 @@ protected:
     bool FStopParsing = false;
     QString FText;
     QString FEndTokenText;
-    QSize FSaveSize{0, 0};
-    QPoint FSaveAnchorpoint{0, 0};
+    // The measures once computed (a token of no size, such as the empty base of a script, included):
+    // every token is measured once, so that the layout takes time linear in the formula's length.
+    std::optional<QSize> FSaveSize;
+    std::optional<QPoint> FSaveAnchorpoint;
     TEquationSettings* FSettings = nullptr;
     TCustomToken* FParent = nullptr;
-    QSize FSaveBaseSize{0, 0};
+    std::optional<QSize> FSaveBaseSize;
     bool FIsOptional = false;
     TClosingDelimiterTokenClass FEndTokenClass = TClosingDelimiterTokenClass::None;
     int FDepth = 0; // nesting depth in the tree, bounded while parsing

@@ -14,9 +14,9 @@ namespace app::equation {
 
 void TCustomToken::clearCaches()
 {
-    FSaveSize = QSize(0, 0);
-    FSaveBaseSize = QSize(0, 0);
-    FSaveAnchorpoint = QPoint(0, 0);
+    FSaveSize.reset();
+    FSaveBaseSize.reset();
+    FSaveAnchorpoint.reset();
 }
 
 void TCustomToken::InitFontSettings()
@@ -76,27 +76,27 @@ void TFontStyleCommandToken::applyToSubtree(TCustomToken* aToken) const
         applyToSubtree(aToken->SuperScriptToken());
 }
 
-// Cached measures; a cached (0, 0) counts as not computed.
+// Cached measures, computed once until the fonts change.
 
 QSize TCustomToken::GetSize(EquationCanvas& c)
 {
-    if (FSaveSize.width() == 0 && FSaveSize.height() == 0)
+    if (!FSaveSize)
         FSaveSize = DoGetExtents(c);
-    return FSaveSize;
+    return *FSaveSize;
 }
 
 QSize TCustomToken::GetBaseSize(EquationCanvas& c)
 {
-    if (FSaveBaseSize.width() == 0 && FSaveBaseSize.height() == 0)
+    if (!FSaveBaseSize)
         FSaveBaseSize = DoGetBaseExtents(c);
-    return FSaveBaseSize;
+    return *FSaveBaseSize;
 }
 
 QPoint TCustomToken::GetAnchorPoint(EquationCanvas& c)
 {
-    if (FSaveAnchorpoint.isNull())
+    if (!FSaveAnchorpoint)
         FSaveAnchorpoint = DoGetAnchorPoint(c);
-    return FSaveAnchorpoint;
+    return *FSaveAnchorpoint;
 }
 
 // Rows.

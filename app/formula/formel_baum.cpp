@@ -16,6 +16,10 @@ const QString cGreek =
 
 // Deeper nesting is no formula; such a node is a markup error instead of a deep recursion.
 constexpr int cMaxDepth = 200;
+// A node measures at most this much each way (pixels), far beyond any formula that can be drawn:
+// roots and fractions grow by a share of what they hold on every level, and without the bound the
+// sizes of deeply nested ones would overflow before the depth above stops them.
+constexpr int cMaxExtent = 10'000'000;
 
 FormelFont greekFont()
 {
@@ -140,7 +144,7 @@ QRect TFormelKnoten::GetGroesse(FormelCanvas& canvas, int fontsize)
         size.Initialize(canvas, this, fontsize, fSubScriptSize, fSupScriptSize);
         QSize measured;
         if (size.Measure(measured))
-            box.setSize(measured);
+            box.setSize(measured.boundedTo(QSize(cMaxExtent, cMaxExtent)));
     }
     fSize = box;
     return fSize;

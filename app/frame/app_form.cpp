@@ -7,6 +7,7 @@
 #include "app/widgets/rotary_menu.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
+#include "model/read_corrections.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -145,6 +146,13 @@ void TfrmApp::Init()
 void TfrmApp::ShowMessages(const QStringList& aMessages)
 {
     FMessageList->clear();
+    // A design of a position whose values the project file did not hold as they are now is never
+    // shown without saying so.
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    const QString note = model::CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
+    if (!note.isEmpty())
+        FMessageList->addItem(note);
     FMessageList->addItems(aMessages);
 }
 

@@ -4,9 +4,13 @@
 #include "app/frame/dm_branding.h"
 #include "app/frame/modal_form.h"
 #include "app/frame/multiple_result_grid.h"
+#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/project/skarvel_project.h"
+#include "model/read_corrections.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -18,6 +22,11 @@ TfrmAppMultipleResult::TfrmAppMultipleResult(QWidget* aParent)
 {
     setObjectName(QStringLiteral("frmAppMultipleResult"));
     FContent->setContentsMargins(8, 8, 8, 8);
+    lblCorrectionNote = new QLabel(this);
+    lblCorrectionNote->setObjectName(QStringLiteral("lblCorrectionNote"));
+    lblCorrectionNote->setWordWrap(true);
+    lblCorrectionNote->hide();
+    FContent->addWidget(lblCorrectionNote);
     grdResults = new TMultipleResultGrid(this);
     grdResults->setObjectName(QStringLiteral("grdResults"));
     FContent->addWidget(grdResults, 1);
@@ -54,6 +63,11 @@ void TfrmAppMultipleResult::Init()
 void TfrmAppMultipleResult::LoadResStrings()
 {
     setWindowTitle(model::GetLanguageText(20000247));
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    const QString note = model::CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
+    lblCorrectionNote->setText(note);
+    lblCorrectionNote->setVisible(!note.isEmpty());
     const std::pair<int, int> captions[] = {
         {gcLength, 20000022},      {gcMessages, 20000304}, {gcProofTimber, 20000365},
         {gcProofScrews, 20001053}, {gcCount, 20001054},

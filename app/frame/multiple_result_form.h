@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -44,6 +45,9 @@ public:
     void SortByColumn(int aColumn, Qt::SortOrder aOrder);
 
     TMultipleResultGrid* grdResults;
+    // Above the grid, shown only for a position whose values the project file did not hold as they
+    // are now: the designs are never shown without saying so.
+    QLabel* lblCorrectionNote;
     QCheckBox* chkFilter;
     QPushButton* btnOk;
     QPushButton* btnCancel;

@@ -13,6 +13,7 @@
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
+#include "model/read_corrections.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -146,9 +147,14 @@ bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
         actSaveProject->setEnabled(false);
         actSaveProjectAs->setEnabled(false);
     }
-    project->SetChanged(false);
+    // Values the file held that were corrected are not what the file holds: the project counts as
+    // changed, and the user learns once which they are (each design of such a position says so too).
+    const QString corrections = model::CorrectionMessage(*project);
+    project->SetChanged(!corrections.isEmpty());
     UpdateCaption();
     AddRecentFile(aFile);
+    if (!corrections.isEmpty())
+        ShowMessage(this, corrections, TMsgDlgType::mtWarning);
     return true;
 }
 

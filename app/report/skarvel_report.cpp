@@ -12,6 +12,7 @@
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
+#include "model/read_corrections.h"
 #include "model/shared_folders.h"
 #include "model/skarvel_common_types_to_str.h"
 
@@ -263,6 +264,17 @@ void TSkarvelReport::AddZusammenfassung(bool aAllProofsMet)
         pipe->SetStaticPicture(QStringLiteral("sr_Zusammenfassung_Image"), SummaryImage(aAllProofsMet));
         pipe->SetStaticText(QStringLiteral("sr_Zusammenfassung_Text"),
                             Text(aAllProofsMet ? cTextAllProofsMet : cTextProofNotMet));
+        // A position whose values the project file did not hold as they are now: said beside the
+        // result, as on the screen.
+        const model::TSkarvelProject* project =
+            model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+        const QString note = model::CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
+        if (!note.isEmpty()) {
+            pipe->AddSubReport(cCommon, QStringLiteral("SubReport_Hinweise"));
+            pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), TFieldDataType::dtText);
+            pipe->AddField(QStringLiteral("sr_Hinweise_Text"), TFieldDataType::dtText);
+            pipe->AddValues({QStringLiteral("!"), note});
+        }
     } catch (...) {
         pipe->CloseContainer();
         throw;

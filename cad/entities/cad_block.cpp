@@ -301,7 +301,8 @@ void TCAD_BlockList::SetStatus_Deleted(bool Value)
 
 TCAD_Block* TCAD_BlockList::BlockOfList(const TCAD_EntityList* aList) const
 {
-    if (aList == nullptr || aList->ListType() != eltBlock)
+    // By the list itself, not by its type: a file may give a block's list any type.
+    if (aList == nullptr)
         return nullptr;
     for (const auto& b : FBlocks)
         if (b->EntityList() == aList)

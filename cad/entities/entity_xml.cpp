@@ -278,6 +278,8 @@ bool TCAD_Block::LoadFromXML(const TXMLNode* aBlockNode)
             SetBasePoint(XMLReadPoint3D(child));
         } else if (name == QLatin1String("FEntityList")) {
             ok = FEntityList->LoadFromXML(child) && ok;
+            // The entities of a block are a block's whatever type the file gives their list.
+            FEntityList->SetListType(eltBlock);
         }
     });
     return ok;

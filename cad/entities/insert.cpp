@@ -135,7 +135,9 @@ TCAD_Block* TInsert_::Block() const
         return nullptr;
     TCAD_BlockList& table = *doc->Blockliste();
     TCAD_Block* block = table.GetBlockByName(FBlockName);
-    if (block == nullptr || FParentEntityList == nullptr || FParentEntityList->ListType() != eltBlock)
+    // A reference inside a block closes a cycle when its block leads back to that block, whatever
+    // the type of the list that holds it.
+    if (block == nullptr || FParentEntityList == nullptr)
         return block;
     // Every change of the table, its blocks or their entities (a name among them) raises the
     // generation: the walk runs again only then.

@@ -1,17 +1,19 @@
 // Atomic saves: temporary file, checked writes, sync, rename, folder sync; the first failure's text.
 #include "core/fileio/atomic_file.h"
 
+#include "core/fileio/temporary_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fileio {
@@ -127,7 +129,7 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// The file a save really replaces: QSaveFile follows symbolic links and writes beside their target.
+// The file a save really replaces: a save follows symbolic links and writes beside their target.
 QString finalFileName(const QString& fileName)
 {
     QFileInfo info(fileName);
@@ -272,17 +274,26 @@ bool SaveFileAtomically(const QString& fileName, const std::function<bool(QIODev
             withCause(FailureText(TFailureText::FolderNotCreated, QDir::toNativeSeparators(folder)), errno));
     const QString target = finalFileName(fileName);
     const QString targetFolder = QFileInfo(target).absolutePath();
-    const bool existed = QFileInfo::exists(target);
-    QSaveFile file(fileName);
+    const QByteArray targetPath = QFile::encodeName(target);
+    // A file that exists keeps its permissions; a new one gets what the user's umask leaves of
+    // read and write for all, or the owner's alone.
+    struct stat existing = {};
+    const bool existed = ::stat(targetPath.constData(), &existing) == 0;
+    const mode_t mode = existed                               ? mode_t(existing.st_mode & 07777)
+                        : access == TNewFileAccess::OwnerOnly ? mode_t(0600)
+                                                              : mode_t(0666);
+    detail::TTemporaryFile temporary;
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    if (!temporary.Create(targetFolder, QFileInfo(target).fileName(), mode))
         return fail(error,
                     failureText(errno, TFailureText::FileNotCreated, QDir::toNativeSeparators(targetFolder)));
-    if (!existed && access == TNewFileAccess::OwnerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // QSaveFile::commit() notices neither a failed final flush (a full disk, a file-size limit) nor a
-    // failed sync, and would rename a cut-off file over the old one: both are done and checked here
-    // first. The text is taken before cancelWriting(), which replaces the file's own.
+    if (existed)
+        (void)::fchmod(temporary.Handle(), mode);
+    QFile file;
+    if (!file.open(temporary.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return fail(error, FailureText(TFailureText::NotWrittenCompletely));
+    // Every write and the final flush are checked here, so that a cut-off file (a full disk, a
+    // file-size limit, a failed sync) never takes the old one's place.
     CheckedWriter writer(file);
     errno = 0;
     const bool written = write(writer);
@@ -295,17 +306,19 @@ bool SaveFileAtomically(const QString& fileName, const std::function<bool(QIODev
     }
     if (complete) {
         errno = 0;
-        complete = syncFile(file.handle()) == 0;
+        complete = syncFile(temporary.Handle()) == 0;
         errorNumber = errno;
     }
-    if (!complete) {
-        file.cancelWriting();
+    file.close();
+    if (!complete)
         return fail(error, failureText(errorNumber, TFailureText::NotWrittenCompletely));
-    }
     errno = 0;
-    if (!file.commit())
+    if (!temporary.ReplaceFile(targetPath))
         return fail(error, failureText(errno, TFailureText::NotReplaced));
-    return syncFolder(targetFolder, error);
+    if (!syncFolder(targetFolder, error))
+        return false;
+    detail::RemoveStaleTemporaries(targetFolder, QFileInfo(target).fileName());
+    return true;
 }
 
 bool SaveFileAtomically(const QString& fileName, QByteArrayView data, QString* error, TNewFileAccess access)

@@ -22,7 +22,10 @@ enum class TNewFileAccess : std::uint8_t
 // Creates the missing folders of the path, lets write fill a temporary file beside the file (beside
 // the file a symbolic link points to), syncs that file and renames it over the old one only when
 // write returned true, every byte written reached the file and the sync succeeded; then syncs the
-// folder the rename happened in, so that a power loss cannot leave neither file. A write that stops
+// folder the rename happened in, so that a power loss cannot leave neither file. The temporary file
+// has no name while it is written where the file system allows it (O_TMPFILE), so that a save that
+// is cut off leaves nothing; a temporary file that a cut-off save of the same file left under the
+// program's own naming is removed once this save has succeeded. A write that stops
 // short counts as a failure even when the writer ignores it (as QPdfWriter does). On failure error
 // (when given) receives the text of the first failure: what happened to the disk (full, file too
 // large, no permission, ...) where the system says so.

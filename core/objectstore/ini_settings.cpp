@@ -1,6 +1,7 @@
 // INI text as QSettings reads it: lines, sections, %-escaped keys, quoted and escaped values.
 #include "core/objectstore/ini_settings.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace objectstore::detail {
@@ -32,6 +33,16 @@ int hexValue(char c)
 }
 
 constexpr char cHexDigits[] = "0123456789ABCDEF";
+
+// UTF-8 bytes as text. A byte-order mark stays a character here: only the one at the very start of
+// the file is no text, and Parse drops that one (QString::fromUtf8 would drop one at the start of
+// every key and value piece, so that a key of it read back as none).
+QString utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
 
 // One line of the file from pos: its start and length (leading white space and comment lines left
 // out), and where its first '=' outside quotes stands (-1 for none). A line ends at a line break
@@ -98,7 +109,7 @@ end:
 // "\\" stands for '/', %XX and %UXXXX for the character of that code.
 QString unescapedKey(QByteArrayView key)
 {
-    const QString decoded = QString::fromUtf8(key);
+    const QString decoded = utf8Text(key);
     QString result;
     result.reserve(decoded.size());
     const qsizetype n = decoded.size();
@@ -226,7 +237,7 @@ std::optional<QString> unescapedValue(QByteArrayView value)
             qsizetype j = i + 1;
             while (j < n && value[j] != '\\' && value[j] != '"' && value[j] != ',')
                 ++j;
-            result += QString::fromUtf8(value.sliced(i, j - i));
+            result += utf8Text(value.sliced(i, j - i));
             i = j;
         }
     }

@@ -2,10 +2,13 @@
 #include "model/project/skarvel_position.h"
 
 #include "core/persistence/diagnostics.h"
+#include "core/persistence/gen1/attributes.h"
 #include "core/persistence/gen1/json_persist.h"
 #include "core/persistence/gen1/json_proxy.h"
+#include "core/persistence/json_value.h"
 
 #include <cmath>
+#include <limits>
 
 namespace model {
 
@@ -49,14 +52,19 @@ void TSkarvelPosition::SaveToJson(TJsonObjectProxy* aJson) const
 bool TSkarvelPosition::LoadFromJson(TJsonObjectProxy* aJson)
 {
     InitDefaultValues();
+    FReadNotes.clear();
     if (!aJson)
         return false;
+    // Every note of the read from here on is about this position.
+    const persistence::TPersistDiagnostics& diagnostics = aJson->JsonPersist()->Diagnostics();
+    const qsizetype notesBefore = diagnostics.Messages().size();
     const TSkarvelApplication application = FApplication;
     aJson->SetInstanceValues(persistence::ObjectRef(this), cFieldOptions);
     FApplication = application;
     bool ok = true;
     for (const auto& [key, record] : InputRecords())
         ok = record->LoadFromJson(aJson->GetObject(key)) && ok;
+    FReadNotes = diagnostics.Messages().mid(notesBefore);
     return ok;
 }
 
@@ -79,57 +87,174 @@ bool TSkarvelInputRecord::LoadFromJson(TJsonObjectProxy* aJson)
     const persistence::TObjectRef self = persistence::ObjectRef(this);
     aJson->SetInstanceValues(self, cFieldOptions);
     TRangeCorrection correction(self.Class->QualifiedName(), &aJson->JsonPersist()->Diagnostics());
+    correctFields(*aJson, *defaults, correction);
     CorrectRanges(correction, *defaults);
     return true;
 }
 
-// ---- range corrections ----------------------------------------------------------------
+// ---- corrections of the fields read ---------------------------------------------------
 
 namespace {
+
+using persistence::TTypeKind;
 
 QString numberText(double value)
 {
     return QString::number(value, 'g', 15);
 }
 
+// The key of a field in the file: its own name unless the field is stored under another.
+QString keyOf(const persistence::TMemberInfo& member)
+{
+    const auto* persist = persistence::FindAttribute<persistence::gen1::Persist>(member.Attributes);
+    return persist && !persist->Name().isEmpty() ? persist->Name() : member.Name;
+}
+
+// A JSON value as a note shows it.
+QString jsonText(const persistence::TJSONValue& value)
+{
+    switch (value.Kind()) {
+    case persistence::TJSONKind::jkObject:
+        return QStringLiteral("an object");
+    case persistence::TJSONKind::jkArray:
+        return QStringLiteral("a list");
+    case persistence::TJSONKind::jkString: {
+        const QString text = value.Value();
+        return QLatin1Char('"') + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) +
+               QLatin1Char('"');
+    }
+    default:
+        return value.Value();
+    }
+}
+
+// Whether the field's type reads a value of this JSON kind at all (else the reader sets it to zero).
+bool kindFits(const persistence::TTypeInfo& type, const persistence::TJSONValue& value)
+{
+    switch (type.Kind()) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+    case TTypeKind::tkFloat:
+        return value.IsNumber();
+    case TTypeKind::tkEnumeration:
+        if (type.IsBoolean())
+            return value.Kind() == persistence::TJSONKind::jkTrue ||
+                   value.Kind() == persistence::TJSONKind::jkFalse;
+        return value.IsNumber() || value.IsString();
+    case TTypeKind::tkChar:
+    case TTypeKind::tkString:
+    case TTypeKind::tkVariant:
+        return value.IsNumber() || value.IsString();
+    default:
+        return true;
+    }
+}
+
+// The value of a field as a note shows it.
+QString fieldText(const persistence::TTypeInfo& type, const void* field)
+{
+    switch (type.Kind()) {
+    case TTypeKind::tkFloat:
+        return numberText(type.GetFloat(field));
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+        return QString::number(type.GetOrdinal(field));
+    case TTypeKind::tkEnumeration:
+        if (type.IsBoolean())
+            return type.GetOrdinal(field) != 0 ? QStringLiteral("true") : QStringLiteral("false");
+        return type.EnumName(type.GetOrdinal(field));
+    default:
+        return QLatin1Char('"') + type.GetString(field) + QLatin1Char('"');
+    }
+}
+
+// The number the file holds; an overflow is an infinity of its sign.
+double numberOf(const persistence::TJSONValue& value)
+{
+    double number = 0;
+    if (value.AsNumber()->ToDouble(number))
+        return number;
+    return value.Value().startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                      : std::numeric_limits<double>::infinity();
+}
+
 } // namespace
+
+void TSkarvelInputRecord::correctFields(TJsonObjectProxy& aJson, TSkarvelInputRecord& aDefaults,
+                                        TRangeCorrection& aCorrection)
+{
+    persistence::TMemberChoice choice;
+    persistence::MemberChoiceOf(cFieldOptions.PersistInstanceData, choice);
+    const std::vector<persistence::TBoundMember> fields =
+        persistence::ChooseMembers(persistence::ObjectRef(this), choice);
+    const std::vector<persistence::TBoundMember> defaults =
+        persistence::ChooseMembers(persistence::ObjectRef(&aDefaults), choice);
+    for (std::size_t i = 0; i < fields.size() && i < defaults.size(); ++i) {
+        const persistence::TMemberInfo& member = *fields[i].Member;
+        if (!member.Type || !member.IsWritable ||
+            persistence::FindAttribute<persistence::gen1::DoNotPersist>(member.Attributes))
+            continue;
+        const QString key = keyOf(member);
+        const persistence::TJSONValue* json = aJson.GetJsonValue(key);
+        if (!json)
+            continue;
+        const persistence::TTypeInfo& type = *member.Type;
+        void* field = member.FieldStorage(fields[i].Owner);
+        const void* fallback = defaults[i].Member->FieldStorage(defaults[i].Owner);
+        if (!field || !fallback)
+            continue;
+        if (!kindFits(type, *json)) {
+            type.AssignStorage(field, fallback);
+            aCorrection.Note(key, QStringLiteral("%1 is of the wrong kind; taken as the default %2")
+                                      .arg(jsonText(*json), fieldText(type, field)));
+            continue;
+        }
+        const bool real = type.Kind() == TTypeKind::tkFloat;
+        const bool whole = type.Kind() == TTypeKind::tkInteger || type.Kind() == TTypeKind::tkInt64;
+        if (!real && !whole)
+            continue;
+        // The number as the file holds it, whether the reader took it or not (an integer field
+        // refuses a number out of its type's range, a double field one that overflows).
+        const double read = numberOf(*json);
+        const double defaultValue = real ? type.GetFloat(fallback) : double(type.GetOrdinal(fallback));
+        double taken = read;
+        QString why;
+        const std::optional<TFieldRule> rule = RuleOf(field);
+        if (!std::isfinite(read)) {
+            taken = defaultValue;
+            why = QStringLiteral("is not finite");
+        } else if (rule && !rule->range.Contains(read) && !(rule->unset && read == *rule->unset)) {
+            taken = read < rule->range.min ? rule->range.min : rule->range.max;
+            why = QStringLiteral("is outside %1 .. %2")
+                      .arg(numberText(rule->range.min), numberText(rule->range.max));
+        } else if (whole && read != std::trunc(read)) {
+            taken = defaultValue;
+            why = QStringLiteral("is no whole number");
+        } else if (whole && (read < double(type.MinValue()) || read > double(type.MaxValue()))) {
+            taken = defaultValue;
+            why = QStringLiteral("is out of the range of its type");
+        }
+        if (real)
+            type.SetFloat(field, taken);
+        else
+            type.SetOrdinal(field, std::int64_t(taken));
+        if (!why.isEmpty())
+            aCorrection.Note(key,
+                             QStringLiteral("%1 %2; taken as %3").arg(json->Value(), why, numberText(taken)));
+    }
+}
+
+// ---- range corrections ----------------------------------------------------------------
 
 TRangeCorrection::TRangeCorrection(QString aRecord, persistence::TPersistDiagnostics* aDiagnostics)
     : FRecord(std::move(aRecord)), FDiagnostics(aDiagnostics)
 {}
 
-void TRangeCorrection::note(const char* aName, const QString& aText)
+void TRangeCorrection::Note(const QString& aName, const QString& aText)
 {
     ++FCount;
     if (FDiagnostics)
-        FDiagnostics->Add(QStringLiteral("%1.%2: %3").arg(FRecord, QLatin1String(aName), aText));
-}
-
-void TRangeCorrection::Positive(double& aValue, double aDefault, const char* aName)
-{
-    if (aValue > 0 && std::isfinite(aValue))
-        return;
-    note(aName,
-         QStringLiteral("%1 is not positive; taken as %2").arg(numberText(aValue), numberText(aDefault)));
-    aValue = aDefault;
-}
-
-void TRangeCorrection::NotNegative(double& aValue, double aDefault, const char* aName)
-{
-    if (aValue >= 0 && std::isfinite(aValue))
-        return;
-    note(aName, QStringLiteral("%1 is negative or not finite; taken as %2")
-                    .arg(numberText(aValue), numberText(aDefault)));
-    aValue = aDefault;
-}
-
-void TRangeCorrection::Finite(double& aValue, double aDefault, const char* aName)
-{
-    if (std::isfinite(aValue))
-        return;
-    note(aName,
-         QStringLiteral("%1 is not finite; taken as %2").arg(numberText(aValue), numberText(aDefault)));
-    aValue = aDefault;
+        FDiagnostics->Add(QStringLiteral("%1.%2: %3").arg(FRecord, aName, aText));
 }
 
 void TRangeCorrection::Within(double& aValue, double aMin, double aMax, double aDefault, const char* aName)
@@ -137,44 +262,17 @@ void TRangeCorrection::Within(double& aValue, double aMin, double aMax, double a
     if (aValue >= aMin && aValue <= aMax)
         return;
     const double corrected = std::isnan(aValue) ? aDefault : aValue < aMin ? aMin : aMax;
-    note(aName, QStringLiteral("%1 is outside %2 .. %3; taken as %4")
-                    .arg(numberText(aValue), numberText(aMin), numberText(aMax), numberText(corrected)));
+    Note(QLatin1String(aName),
+         QStringLiteral("%1 is outside %2 .. %3; taken as %4")
+             .arg(numberText(aValue), numberText(aMin), numberText(aMax), numberText(corrected)));
     aValue = corrected;
-}
-
-void TRangeCorrection::Within(std::int32_t& aValue, std::int32_t aMin, std::int32_t aMax, const char* aName)
-{
-    if (aValue >= aMin && aValue <= aMax)
-        return;
-    const std::int32_t corrected = aValue < aMin ? aMin : aMax;
-    note(
-        aName,
-        QStringLiteral("%1 is outside %2 .. %3; taken as %4").arg(aValue).arg(aMin).arg(aMax).arg(corrected));
-    aValue = corrected;
-}
-
-void TRangeCorrection::PartialFactor(double& aValue, double aDefault, const char* aName)
-{
-    if (aValue >= 1 && std::isfinite(aValue))
-        return;
-    const double corrected = std::isfinite(aValue) ? 1.0 : aDefault;
-    note(aName, QStringLiteral("partial factor %1 is below 1 or not finite; taken as %2")
-                    .arg(numberText(aValue), numberText(corrected)));
-    aValue = corrected;
-}
-
-void TRangeCorrection::Action(double& aLoad, double aLoadDefault, const char* aLoadName, double& aFactor,
-                              double aFactorDefault, const char* aFactorName)
-{
-    NotNegative(aLoad, aLoadDefault, aLoadName);
-    PartialFactor(aFactor, aFactorDefault, aFactorName);
 }
 
 void TRangeCorrection::Reset(bool& aFlag, const char* aName, const QString& aWhy)
 {
     if (!aFlag)
         return;
-    note(aName, aWhy + QStringLiteral("; reset"));
+    Note(QLatin1String(aName), aWhy + QStringLiteral("; reset"));
     aFlag = false;
 }
 

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "core/persistence/reflection.h"
+#include "model/project/field_limits.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,23 +64,40 @@ public:
     // Sets the defaults; false without an object. Otherwise reads the fields and each input record
     // from its object (a missing object leaves the record at its defaults) and returns true when
     // all of them could be read. The module of a position follows from its class, so a file's
-    // "FApplication" never changes it.
+    // "FApplication" never changes it. What the read noted about this position is kept (ReadNotes).
     virtual bool LoadFromJson(persistence::gen1::TJsonObjectProxy* aJson);
 
     TSkarvelApplication Application() const { return FApplication; }
 
-protected:
-    explicit TSkarvelPosition(TSkarvelApplication aApplication) : FApplication(aApplication) {}
+    // What the project file held for this position that could not be taken as it stood, one line
+    // per value as the read noted it ("AKClasses.TAKBelastung.FStaendigeLast: \"abc\" is no number;
+    // taken as 5"): values of the wrong kind, not finite or outside their limits, and members that
+    // could not be read. Empty for a position made in the program or read cleanly. A design of the
+    // position is never shown without saying so: its values are not what the file held.
+    const QStringList& ReadNotes() const { return FReadNotes; }
 
     // The input records of the position with their keys, in the order of the file.
     using TRecordList = std::vector<std::pair<QString, TSkarvelInputRecord*>>;
+    TRecordList Records() { return InputRecords(); }
+
+protected:
+    explicit TSkarvelPosition(TSkarvelApplication aApplication) : FApplication(aApplication) {}
+
     virtual TRecordList InputRecords() = 0;
 
 private:
     TSkarvelApplication FApplication;
+    QStringList FReadNotes;
 };
 
 class TRangeCorrection;
+
+// The rule of one number field of an input record: its range and its value for "not set".
+struct TFieldRule
+{
+    TValueRange range;
+    std::optional<double> unset;
+};
 
 // The base of the input records of the positions. Each record derives from TInputRecord, registers
 // its persistent fields in declaration order and writes them into its own JSON object, one key per
@@ -91,10 +111,16 @@ public:
     virtual void InitDefaultValues() = 0;
     void SaveToJson(persistence::gen1::TJsonObjectProxy* aJson) const;
     // The defaults first, then every field whose key is present (without an object only the
-    // defaults); true in both cases. Values outside the ranges the input pages accept are brought
-    // back into range and each correction is noted in the diagnostics of the read, so that a
-    // damaged or crafted file cannot make a design pass.
+    // defaults); true in both cases. A damaged or crafted file cannot make a design pass: a value
+    // of the wrong JSON kind (text, null, true, [] or {} for a number, ...) and a number that is
+    // not finite keep the field's default, and a number outside the field's limits (FieldLimits,
+    // the limits of its input page) becomes the nearer limit. Each correction is noted in the
+    // diagnostics of the read as "<class>.<key>: ...", as the reader notes members it cannot read.
     bool LoadFromJson(persistence::gen1::TJsonObjectProxy* aJson);
+
+    // The rule of the number field stored at aField (a field of this record); none for a field
+    // that is no number field of the record's table.
+    virtual std::optional<TFieldRule> RuleOf(const void* aField) const = 0;
 
 protected:
     TSkarvelInputRecord() = default;
@@ -104,16 +130,39 @@ protected:
     // A copy of the record; taken right after InitDefaultValues, it holds the defaults that the
     // corrections fall back to.
     virtual std::unique_ptr<TSkarvelInputRecord> CloneRecord() const = 0;
+    // The record's own rules between its fields, after each field was brought into its limits.
     virtual void CorrectRanges(TRangeCorrection& aCorrection, const TSkarvelInputRecord& aDefaults) = 0;
+
+private:
+    // Kinds, finiteness and limits of every field that the file holds.
+    void correctFields(persistence::gen1::TJsonObjectProxy& aJson, TSkarvelInputRecord& aDefaults,
+                       TRangeCorrection& aCorrection);
 };
 
-// The base of every input record R. R may define
+// The base of every input record R. R defines
+//     static const TFieldLimits<R>& FieldLimits();
+// with every number field it has (the input pages take their limits from it), and may define
 //     void CorrectValues(TRangeCorrection& aCorrection, const R& aDefaults);
-// to bring its values read from a file into range.
+// for its rules between fields.
 template <class R> class TInputRecord : public TSkarvelInputRecord
 {
 public:
+    // A record without number fields.
+    static const TFieldLimits<R>& FieldLimits()
+    {
+        static const TFieldLimits<R> none;
+        return none;
+    }
     void CorrectValues(TRangeCorrection&, const R&) {}
+
+    std::optional<TFieldRule> RuleOf(const void* aField) const override
+    {
+        const R& self = static_cast<const R&>(*this);
+        for (const TFieldLimit<R>& limit : R::FieldLimits())
+            if (limit.FieldOf(self) == aField)
+                return TFieldRule{limit.range, limit.unset};
+        return std::nullopt;
+    }
 
 protected:
     std::unique_ptr<TSkarvelInputRecord> CloneRecord() const override
@@ -126,37 +175,24 @@ protected:
     }
 };
 
-// Brings values read from a file back into the ranges the input pages accept and notes each
-// correction ("<record>.<field>: <read> ...; taken as <new>").
+// Notes each value read from a file that is not taken as it stood ("<record>.<key>: <read> ...;
+// taken as <new>") and counts them.
 class TRangeCorrection
 {
 public:
     TRangeCorrection(QString aRecord, persistence::TPersistDiagnostics* aDiagnostics);
 
-    // A size or spacing that formulas divide by: positive and finite, else the default.
-    void Positive(double& aValue, double aDefault, const char* aName);
-    // A distance, thickness, load or factor: not negative and finite, else the default.
-    void NotNegative(double& aValue, double aDefault, const char* aName);
-    // Any finite value (load components, altitudes), else the default.
-    void Finite(double& aValue, double aDefault, const char* aName);
     // Within aMin .. aMax: a value below becomes aMin, one above aMax, one that is not a number the
     // default.
     void Within(double& aValue, double aMin, double aMax, double aDefault, const char* aName);
-    void Within(std::int32_t& aValue, std::int32_t aMin, std::int32_t aMax, const char* aName);
-    // A partial factor of an action: at least 1, since a design action below its characteristic
-    // value is never accepted; a value below becomes 1, one that is not a number the default.
-    void PartialFactor(double& aValue, double aDefault, const char* aName);
-    // A load that acts downwards (not negative) with its partial factor.
-    void Action(double& aLoad, double aLoadDefault, const char* aLoadName, double& aFactor,
-                double aFactorDefault, const char* aFactorName);
     // A flag that a correction resets.
     void Reset(bool& aFlag, const char* aName, const QString& aWhy);
+    // A note about the field aName.
+    void Note(const QString& aName, const QString& aText);
 
     int Count() const { return FCount; }
 
 private:
-    void note(const char* aName, const QString& aText);
-
     QString FRecord;
     persistence::TPersistDiagnostics* FDiagnostics;
     int FCount = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engineering/common_timber_calculation.h"
+#include "model/positions/onrafter/ad_common_records.h"
 #include "modules/calc/catalogue_adapter.h"
 
 #include <cstdint>
@@ -70,7 +71,7 @@ public:
     static engineering::TTCM GetShearMaterial(engineering::TBM aSideKind, engineering::TTCM aTimberMaterial);
 
     // The largest insulation thickness that may be entered, mm.
-    static std::int32_t GetMaxDickeDaemmstoff() { return 300; }
+    static std::int32_t GetMaxDickeDaemmstoff() { return std::int32_t(model::cMaxDickeDaemmstoff); }
 
     // Slip modulus K_ser = 780 d^0.2 l_ef^0.4 (N/mm) of a screw with the effective length l_ef;
     // 0 when l_ef is negative.

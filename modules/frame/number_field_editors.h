@@ -4,6 +4,7 @@
 
 #include "app/editors/skarvel_editors.h"
 #include "app/widgets/number_edit.h"
+#include "model/project/field_limits.h"
 #include "modules/frame/page_layout.h"
 
 #include <QString>
@@ -17,9 +18,16 @@ namespace modules::frame {
 
 // A number input of a page: its tag, format, limits, unit text (with its trailing blank), whether it
 // changes the drawn geometry (then a change also queues 16, its dimension is highlighted and edited
-// in place) and its field in the position.
+// in place) and its field in the position. The limits are those of the field's record
+// (model::RangeOf), which the project-file reader applies too.
 template <class TPosition> struct TNumberField
 {
+    TNumberField(int aTag, int aDecimals, model::TValueRange aRange, const char* aUnit, bool aGeometric,
+                 double* (*aField)(TPosition&))
+        : tag(aTag), decimals(aDecimals), min(aRange.min), max(aRange.max), unit(aUnit),
+          geometric(aGeometric), field(aField)
+    {}
+
     int tag;
     int decimals; // 0: whole numbers
     double min;

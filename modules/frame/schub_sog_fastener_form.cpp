@@ -161,8 +161,9 @@ void TSchubSogFastenerEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdi
     app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
     if (app::ControlTag(aCurrencyEdit) != model::ad::tagWinkelSchub)
         return;
-    SetupCurrencyEditInteger(aCurrencyEdit, 30, MaxWinkel(), QStringLiteral("°"), true, true);
-    // The stored angle as it is: the project file admits more than the editor.
+    const model::TValueRange range = WinkelRange();
+    SetupCurrencyEditInteger(aCurrencyEdit, int(range.min), int(range.max), QStringLiteral("°"), true, true);
+    // The stored angle; the project-file reader keeps it within the same limits.
     if (const std::optional<TFastenerFields> fields = Fields())
         aCurrencyEdit->SetValue(*fields->winkelSchub);
     connect(aCurrencyEdit, &QLineEdit::textEdited, this, [this] { FWinkelTyped = true; });

@@ -7,6 +7,7 @@
 
 #include "app/editors/skarvel_editors.h"
 #include "app/frame/custom_form.h"
+#include "model/project/field_limits.h"
 #include "modules/frame/page_layout.h"
 
 #include <QString>
@@ -66,8 +67,8 @@ public:
     virtual std::vector<TFastenerType> Types() const = 0;
     // The articles of the type that can be supplied, in catalogue order.
     virtual std::vector<TFastenerArticle> Articles(const QString& aTypeGUID) const = 0;
-    // The largest shear angle the editor takes, degrees.
-    virtual int MaxWinkel() const = 0;
+    // The shear angles the editor takes, degrees: the limits of the fastener record's field.
+    virtual model::TValueRange WinkelRange() const = 0;
     // Whether a length put in place of one the type does not have marks the project changed.
     virtual bool MarkFirstLengthChanged() const { return true; }
 

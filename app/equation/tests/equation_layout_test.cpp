@@ -66,6 +66,18 @@ public:
     }
 };
 
+// Counts how often the layout asks for font metrics: a measure of the work of one layout.
+class CountingMetrics : public FixedMetrics
+{
+public:
+    EquationFontMetrics fontMetrics(const EquationFont& font) override
+    {
+        ++calls;
+        return FixedMetrics::fontMetrics(font);
+    }
+    int calls = 0;
+};
+
 struct LayoutCase
 {
     const char* formula;
@@ -199,6 +211,30 @@ TEST(EquationLayout, AlignedAnchor)
     // A formula wider than its area is moved left by half the excess, rounded toward zero.
     EXPECT_EQ(EquationRenderer::alignedAnchor(QSize(53, 20), anchor, area, taCenter, taAlignTop),
               QPoint(-1, 15));
+}
+
+// Every token is measured once: empty scripts (of no size) nested twelve deep take twice the work of
+// six levels, not the 3^6 times of a layout that measures a token of no size anew each time it is
+// asked; and the formula's height stays finite and positive.
+TEST(EquationLayout, WorkGrowsLinearlyWithNestedScripts)
+{
+    const auto layoutCalls = [](int aLevels) {
+        auto metrics = std::make_unique<CountingMetrics>();
+        CountingMetrics* counting = metrics.get();
+        EquationRenderer renderer(std::move(metrics));
+        renderer.Settings().SetStrictSyntax(true);
+        renderer.Settings().SetFormula(QStringLiteral("s") + QString(aLevels, QLatin1Char('^')));
+        EXPECT_FALSE(renderer.SyntaxError()) << aLevels;
+        counting->calls = 0;
+        const QSize size = renderer.GetSize();
+        EXPECT_GT(size.height(), 0) << aLevels;
+        EXPECT_LT(size.height(), 100000) << aLevels;
+        return counting->calls;
+    };
+    const int six = layoutCalls(6);
+    const int twelve = layoutCalls(12);
+    EXPECT_GT(six, 0);
+    EXPECT_LE(twelve, 3 * six);
 }
 
 } // namespace

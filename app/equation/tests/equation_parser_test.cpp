@@ -224,6 +224,29 @@ TEST(EquationParser, DeepNestingIsASyntaxErrorNotACrash)
     EXPECT_FALSE(fine->SyntaxError());
 }
 
+// Scripts inside scripts: twelve levels are read, a thirteenth is refused as any markup the parser
+// cannot read, whether the levels nest in groups, start their groups or chain on one base.
+TEST(EquationParser, ScriptsNestTwelveLevelsDeep)
+{
+    const auto nested = [](int aLevels) {
+        QString formula = QStringLiteral("x");
+        for (int i = 0; i < aLevels; ++i)
+            formula = QStringLiteral("x^{%1}").arg(formula);
+        return formula;
+    };
+    EXPECT_FALSE(parse(nested(12))->SyntaxError());
+    EXPECT_TRUE(parse(nested(13))->SyntaxError());
+    EXPECT_FALSE(
+        parse(QStringLiteral("s") + QString(12, QLatin1Char('^')) + QStringLiteral("2"))->SyntaxError());
+    EXPECT_TRUE(
+        parse(QStringLiteral("s") + QString(13, QLatin1Char('^')) + QStringLiteral("2"))->SyntaxError());
+    const QString chain = QStringLiteral("x") + QStringLiteral("^a").repeated(12);
+    EXPECT_FALSE(parse(chain)->SyntaxError());
+    EXPECT_TRUE(parse(chain + QStringLiteral("_b^c"))->SyntaxError());
+    // Found by fuzzing: its layout ran for more than ten minutes.
+    EXPECT_TRUE(parse(QStringLiteral("\\lff\\e(trac{(s") + QString(17, QLatin1Char('^')))->SyntaxError());
+}
+
 TEST(EquationParser, LooseSyntaxReadsSlashAsOverAndBracketsAsDelimiters)
 {
     const TreeCase cases[] = {

@@ -121,6 +121,18 @@ TEST(FormelBaum, SizeRules)
     }
 }
 
+// Found by fuzzing: roots nested a hundred deep grow by a fifth on every level, which overflowed the
+// sizes; they stop growing at ten million pixels each way and are measured and drawn.
+TEST(FormelBaum, DeeplyNestedRootsStayWithinTheirBound)
+{
+    QString formel = QStringLiteral("x");
+    for (int i = 0; i < 150; ++i)
+        formel = QStringLiteral("sqrt{%1}").arg(formel);
+    const Drawn drawn = drawFormula(formel, 12);
+    EXPECT_TRUE(drawn.error.isEmpty()) << drawn.error.toStdString();
+    EXPECT_EQ(drawn.box.size(), QSize(10'000'000, 10'000'000));
+}
+
 TEST(FormelBaum, ChildFontSizes)
 {
     FixedFormelMetrics metrics;

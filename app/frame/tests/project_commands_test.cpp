@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +313,44 @@ TEST_F(ProjectCommands, AProjectWithoutPositionsOpensWithTheChooser)
     EXPECT_TRUE(window->FormSelectApp()->isVisible());
     EXPECT_EQ(project()->FileName(), file);
     EXPECT_EQ(window->RecentFiles().Entries().first().Text, file);
+    QTest::qWait(200);
+    EXPECT_EQ(unexpected->answered, 0);
+}
+
+// A file whose values had to be corrected says so once, names the position and the field, counts as
+// changed, and the module's messages carry the note while the position is shown; a clean file says
+// nothing.
+TEST_F(ProjectCommands, AProjectWithCorrectedValuesSaysSoOnceAndCountsAsChanged)
+{
+    const QString file = folder.filePath(QStringLiteral("corrected.vyx"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(R"({"@SkarvelProject":{"FPositions":[{"@Type":"ADClasses.TADPosition"},
+        {"@Type":"ALClasses.TALPosition","FTraeger":{"FBreite":1e308}}],"@FCurrentPosition":1}})");
+    out.close();
+    createWindow();
+    auto message = testing::AnswerNextModal(QStringLiteral("OK"));
+    EXPECT_TRUE(window->OpenProjectFile(file));
+    EXPECT_EQ(message->answered, 1);
+    EXPECT_TRUE(message->seenText.contains(QStringLiteral("Position 2\n  TALCommonTraeger.FBreite: 1e308")))
+        << message->seenText.toStdString();
+    EXPECT_FALSE(message->seenText.contains(QStringLiteral("Position 1")));
+    EXPECT_TRUE(project()->Changed());
+    ASSERT_NE(window->FormApp(), nullptr);
+    window->FormApp()->ShowMessages({QStringLiteral("a message of the design")});
+    QListWidget* messages = window->FormApp()->grdMessages();
+    ASSERT_EQ(messages->count(), 2);
+    EXPECT_TRUE(messages->item(0)->text().contains(QStringLiteral("TALCommonTraeger.FBreite")))
+        << messages->item(0)->text().toStdString();
+    EXPECT_EQ(messages->item(1)->text(), QStringLiteral("a message of the design"));
+
+    const QString clean = projectFile(QStringLiteral("clean.vyx"), TSkarvelApplication::AL);
+    auto unexpected = testing::AnswerNextModal(QString(), 1000);
+    project()->SetChanged(false);
+    EXPECT_TRUE(window->OpenProjectFile(clean));
+    EXPECT_FALSE(project()->Changed());
+    window->FormApp()->ShowMessages({QStringLiteral("a message of the design")});
+    EXPECT_EQ(window->FormApp()->grdMessages()->count(), 1);
     QTest::qWait(200);
     EXPECT_EQ(unexpected->answered, 0);
 }

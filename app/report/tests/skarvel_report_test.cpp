@@ -14,9 +14,11 @@
 #include "model/catalogue/screw_list.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/positions/reinforcement/ak_position.h"
 #include "model/positions/result_list.h"
 #include "model/project/skarvel_project.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -339,6 +341,49 @@ TEST_F(ReportWriter, SummarySitsInAContainerThatIsAlwaysClosed)
     ThrowingSummary failing(nullptr, nullptr, binding.get());
     EXPECT_THROW(failing.AddZusammenfassung(false), std::runtime_error);
     EXPECT_EQ(failing.PipeData()->CurrentContainer(), nullptr);
+}
+
+// Every text below the object, in order.
+QStringList textsBelow(const objectstore::TUniversalObject* aObject)
+{
+    QStringList texts;
+    for (const std::int32_t id : PropertyIds(aObject))
+        if (const std::optional<QString> text = TextOf(aObject, id))
+            texts << *text;
+    const objectstore::TUniversalList* children = aObject->ChildList();
+    for (int i = 0; children != nullptr && i < children->Count(); ++i)
+        texts << textsBelow(children->Get(i));
+    return texts;
+}
+
+// The summary of a position whose values the project file held otherwise says so beside the result.
+TEST_F(ReportWriter, TheSummaryOfAPositionWithCorrectedValuesSaysSo)
+{
+    const QString file = dir.filePath(QStringLiteral("corrected.vyx"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(
+        R"({"@SkarvelProject":{"FPositions":[{"@Type":"AKClasses.TAKPosition","FTraeger":{"FBreite":"abc"}}]}})");
+    out.close();
+    ASSERT_EQ(model::dmSkarvel->Project()->LoadFromFile(file), model::lpSuccess);
+    writer->AddZusammenfassung(true);
+    const auto t = tree();
+    ASSERT_EQ(Names(t.get()), QStringList{"Common"});
+    const objectstore::TUniversalObject* container = Child(t->Get(0), 0);
+    ASSERT_EQ(container->Name(), "SubReport_Container");
+    const QStringList texts = textsBelow(container);
+    EXPECT_TRUE(texts.contains(QStringLiteral("All proofs fulfilled!")));
+    EXPECT_EQ(texts.filter(QStringLiteral("TAKTraeger.FBreite")).size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(Names(Child(container, 1)->ChildList()), QStringList{"SubReport_Hinweise"});
+
+    // A position read cleanly: the summary alone.
+    model::dmSkarvel->Project()->SetCurrentPosition(model::dmSkarvel->Project()->Positions().NewAKPosition());
+    model::TPrintDLL otherBinding(dir.path() + "/other.so");
+    TSkarvelReport clean(nullptr, nullptr, &otherBinding);
+    clean.AddZusammenfassung(true);
+    const auto cleanTree = testing::ReadBack(*otherBinding.PipeDataList());
+    EXPECT_TRUE(textsBelow(Child(cleanTree->Get(0), 0)).filter(QStringLiteral("FBreite")).isEmpty());
+    EXPECT_EQ(Child(cleanTree->Get(0), 0)->ChildList()->Count(), 1);
 }
 
 TEST(SkarvelReportTexts, StandardsPerDesignCode)

@@ -299,5 +299,53 @@ TEST_F(SelfInsertion, IsRefusedWhenReadAndTheRestOfTheBlocksStays)
     EXPECT_EQ(messages.size(), 3);
 }
 
+// Found by fuzzing: the file of the test above with the list types of its blocks damaged, so that a
+// list read as no block's. The blocks' lists are a block's all the same, every cycle is broken while
+// the entities are read (their extents are measured then), and the rest stays.
+TEST_F(SelfInsertion, IsRefusedWhateverTypeTheFileGivesTheBlocksLists)
+{
+    TXMLRootNode root;
+    ASSERT_TRUE(XMLParseRootNode(
+        testsupport::TestData("cad/entities/tests/data/block_list_insert_cycle_damaged_types.xml"), root));
+    TCAD_BlockList& blocks = *doc.Blockliste();
+    EXPECT_FALSE(blocks.LoadFromXML(root.get()));
+    ASSERT_EQ(blocks.Count(), 3);
+    for (int i = 0; i < blocks.Count(); ++i)
+        EXPECT_EQ(blocks.GetItem(i)->EntityList()->ListType(), eltBlock) << i;
+    const TCAD_Block* a = blocks.GetBlockByName("A");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->EntityList()->Count(), 1);
+    EXPECT_EQ(a->EntityList()->GetItem(0)->EntityKind(), 2);
+    TInsert_* top = list.AddInsert(1, 1, 0, cZAxis, 0, 0, "C", {}, {1, 1, 1}, 0, 0, 0, 1, 1);
+    TPoint3D eMax = cEmptyMaxExtent, eMin = cEmptyMinExtent;
+    ASSERT_TRUE(top->Max_Min_Extents(eMax, eMin));
+    ExpectPoint(eMax, {0, 5, 0}, "extents");
+}
+
+// A cycle through three blocks is refused at its last reference, also when the blocks' lists are of
+// another type; a reference to the first block measures each block once.
+TEST_F(SelfInsertion, ALongerCycleIsRefused)
+{
+    TCAD_Block* x = newBlock("X");
+    TCAD_Block* y = newBlock("Y");
+    TCAD_Block* z = newBlock("Z");
+    for (TCAD_Block* b : {x, y, z})
+        b->EntityList()->SetListType(eltStandard);
+    ASSERT_NE(reference(*x, "Y"), nullptr);
+    ASSERT_NE(reference(*y, "Z"), nullptr);
+    EXPECT_EQ(reference(*z, "X"), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    // Turned towards X afterwards, a reference of Z to the fixture's B is refused too.
+    TInsert_* toB = reference(*z, "B");
+    ASSERT_NE(toB, nullptr);
+    toB->SetBlockName("X");
+    EXPECT_EQ(toB->BlockName(), "B");
+    EXPECT_EQ(messages.size(), 2);
+    TInsert_* top = list.AddInsert(1, 1, 0, cZAxis, 0, 0, "X", {}, {1, 1, 1}, 0, 0, 0, 1, 1);
+    TPoint3D eMax = cEmptyMaxExtent, eMin = cEmptyMinExtent;
+    ASSERT_TRUE(top->Max_Min_Extents(eMax, eMin));
+    ExpectPoint(eMax, {1, 0, 0}, "extents");
+}
+
 } // namespace
 } // namespace cad

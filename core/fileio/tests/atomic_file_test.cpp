@@ -1,5 +1,6 @@
 // Atomic saves that fail as a user's disk fails: the old file stays, and the text says what happened.
 #include "core/fileio/atomic_file.h"
+#include "core/fileio/temporary_file.h"
 #include "testsupport/file_size_limit.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -225,6 +227,75 @@ TEST_F(AtomicFile, ANewPrivateFileIsTheOwnersAloneAnExistingOneKeepsItsPermissio
     ASSERT_TRUE(QFile::setPermissions(created, shared));
     ASSERT_TRUE(SaveFileAtomically(created, QByteArrayView("a=2"), nullptr, TNewFileAccess::OwnerOnly));
     EXPECT_EQ(permissions(created), shared);
+}
+
+// A save killed while it writes: the child process saves and is killed in the middle of its write.
+// Returns the child's process number once it has ended by the signal; 0 when it did not.
+pid_t saveKilledWhileWriting(const QString& name)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveFileAtomically(name, [](QIODevice& file) {
+            file.write("the first half");
+            ::raise(SIGKILL);
+            return true;
+        });
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSIGNALED(status))
+        return 0;
+    return child;
+}
+
+bool unnamedFilesWork(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Where the file system has O_TMPFILE the file being written has no name: a kill leaves nothing.
+TEST_F(AtomicFile, AKilledSaveLeavesNothingBesideTheFile)
+{
+    if (!unnamedFilesWork(dir.path()))
+        GTEST_SKIP() << "the file system here has no unnamed files";
+    ASSERT_NE(saveKilledWhileWriting(name), 0);
+    EXPECT_EQ(contents(name), "old");
+    EXPECT_EQ(files(), QStringList{QStringLiteral("file.db")});
+}
+
+// Without O_TMPFILE a kill leaves the temporary file under the program's own naming; the next save
+// of the same file that succeeds removes it, and leaves the files of other names, of other saved
+// files and of running processes.
+TEST_F(AtomicFile, TheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    const bool previousUnnamed = detail::SetUnnamedTemporaries(false);
+    const pid_t killed = saveKilledWhileWriting(name);
+    detail::SetUnnamedTemporaries(previousUnnamed);
+    ASSERT_NE(killed, 0);
+    EXPECT_EQ(contents(name), "old");
+    const QStringList left = files();
+    ASSERT_EQ(left.size(), 2) << left.join(u' ').toStdString();
+    EXPECT_EQ(left.filter(QStringLiteral("file.db.vyxtmp-%1-").arg(killed)).size(), 1);
+
+    const QStringList kept = {
+        detail::TemporaryName(QStringLiteral("file.db"), qint64(getppid()), QStringLiteral("abc123")),
+        detail::TemporaryName(QStringLiteral("other.db"), qint64(killed), QStringLiteral("abc123")),
+        QStringLiteral("file.db.vyxtmp-notes"),
+        QStringLiteral("file.db.backup"),
+    };
+    for (const QString& keep : kept)
+        ASSERT_TRUE(SaveFileAtomically(dir.filePath(keep), QByteArrayView("x")));
+    ASSERT_TRUE(SaveFileAtomically(name, QByteArrayView("new")));
+    EXPECT_EQ(contents(name), "new");
+    QStringList expected = kept;
+    expected << QStringLiteral("file.db");
+    expected.sort();
+    EXPECT_EQ(files(), expected);
 }
 
 TEST(AtomicFileOnAFullDisk, TheOldFileStaysAndTheTextSaysTheDiskIsFull)

@@ -166,6 +166,34 @@ TEST(IniSettings, ValuesOfOtherTypesAreNoTexts)
     EXPECT_TRUE(ini.Contains(QStringLiteral("K/list")));
 }
 
+// A byte-order mark is no text only at the start of the file; in a key or a value on a later line it
+// is a character, which is written and read back as such.
+TEST(IniSettings, AByteOrderMarkAfterTheStartIsACharacter)
+{
+    const QString bom(QChar(0xFEFF));
+    TIniSettings read;
+    EXPECT_TRUE(read.Parse("\xEF\xBB\xBF[S]\n\xEF\xBB\xBF=\xEF\xBB\xBFv\n"));
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(read.Key(0), QStringLiteral("S/") + bom);
+    EXPECT_EQ(read.Value(QStringLiteral("S/") + bom), bom + QStringLiteral("v"));
+
+    TIniSettings written;
+    written.SetValue(bom, bom);
+    written.SetValue(QStringLiteral("g/") + bom + QStringLiteral("k"), bom + QStringLiteral("x") + bom);
+    TIniSettings reread;
+    EXPECT_TRUE(reread.Parse(written.FileText()));
+    EXPECT_EQ(reread.Count(), 2);
+    EXPECT_EQ(reread.Value(bom), bom);
+    EXPECT_EQ(reread.Value(QStringLiteral("g/") + bom + QStringLiteral("k")),
+              bom + QStringLiteral("x") + bom);
+
+    // A sequence cut short at the end of a key is the replacement character, not nothing.
+    TIniSettings cut;
+    cut.Parse("\n\xEF=1\n");
+    ASSERT_EQ(cut.Count(), 1);
+    EXPECT_EQ(cut.Key(0), QString(QChar(QChar::ReplacementCharacter)));
+}
+
 TEST(IniSettings, RemovingAKeyRemovesWhatLiesBelowIt)
 {
     TIniSettings ini;

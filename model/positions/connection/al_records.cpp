@@ -25,12 +25,15 @@ void TALCommonTraeger::InitDefaultValues()
     FSpaltgefaehrdet = true;
 }
 
-void TALCommonTraeger::CorrectValues(TRangeCorrection& c, const TALCommonTraeger& d)
+const TFieldLimits<TALCommonTraeger>& TALCommonTraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.NotNegative(FAbstandOben, d.FAbstandOben, "FAbstandOben");
-    c.NotNegative(FAbstandUnten, d.FAbstandUnten, "FAbstandUnten");
+    static const TFieldLimits<TALCommonTraeger> limits{
+        {&TALCommonTraeger::FHoehe, 1, 2500},
+        {&TALCommonTraeger::FBreite, 1, 2500},
+        {&TALCommonTraeger::FAbstandOben, 0, 2500},
+        {&TALCommonTraeger::FAbstandUnten, 0, 2500},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TALCommonSeitenlaschen)
@@ -53,14 +56,14 @@ void TALCommonSeitenlaschen::InitDefaultValues()
     FSpaltgefaehrdet = true;
 }
 
-void TALCommonSeitenlaschen::CorrectValues(TRangeCorrection& c, const TALCommonSeitenlaschen& d)
+const TFieldLimits<TALCommonSeitenlaschen>& TALCommonSeitenlaschen::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.NotNegative(FAbstandOben, d.FAbstandOben, "FAbstandOben");
-    c.NotNegative(FAbstandUnten, d.FAbstandUnten, "FAbstandUnten");
-    c.NotNegative(FAbstandLinks, d.FAbstandLinks, "FAbstandLinks");
-    c.NotNegative(FAbstandRechts, d.FAbstandRechts, "FAbstandRechts");
+    static const TFieldLimits<TALCommonSeitenlaschen> limits{
+        {&TALCommonSeitenlaschen::FHoehe, 1, 2500},        {&TALCommonSeitenlaschen::FBreite, 1, 2500},
+        {&TALCommonSeitenlaschen::FAbstandOben, 0, 2500},  {&TALCommonSeitenlaschen::FAbstandUnten, 0, 2500},
+        {&TALCommonSeitenlaschen::FAbstandLinks, 0, 2500}, {&TALCommonSeitenlaschen::FAbstandRechts, 0, 2500},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TALCommonBelastung)
@@ -87,16 +90,19 @@ void TALCommonBelastung::InitDefaultValues()
 }
 
 // The load components carry their direction, so only their finiteness is checked.
-void TALCommonBelastung::CorrectValues(TRangeCorrection& c, const TALCommonBelastung& d)
+const TFieldLimits<TALCommonBelastung>& TALCommonBelastung::FieldLimits()
 {
-    c.Finite(FStaendigeLastX, d.FStaendigeLastX, "FStaendigeLastX");
-    c.Finite(FStaendigeLastY, d.FStaendigeLastY, "FStaendigeLastY");
-    c.Finite(FStaendigeLastZ, d.FStaendigeLastZ, "FStaendigeLastZ");
-    c.PartialFactor(FTSBWStaendigeLast, d.FTSBWStaendigeLast, "FTSBWStaendigeLast");
-    c.Finite(FVeraenderlicheLastX, d.FVeraenderlicheLastX, "FVeraenderlicheLastX");
-    c.Finite(FVeraenderlicheLastY, d.FVeraenderlicheLastY, "FVeraenderlicheLastY");
-    c.Finite(FVeraenderlicheLastZ, d.FVeraenderlicheLastZ, "FVeraenderlicheLastZ");
-    c.PartialFactor(FTSBWVeraenderlicheLast, d.FTSBWVeraenderlicheLast, "FTSBWVeraenderlicheLast");
+    static const TFieldLimits<TALCommonBelastung> limits{
+        {&TALCommonBelastung::FStaendigeLastX, 0, 1000},
+        {&TALCommonBelastung::FStaendigeLastY, 0, 1000},
+        {&TALCommonBelastung::FStaendigeLastZ, 0, 1000},
+        {&TALCommonBelastung::FTSBWStaendigeLast, 1, 5},
+        {&TALCommonBelastung::FVeraenderlicheLastX, 0, 1000},
+        {&TALCommonBelastung::FVeraenderlicheLastY, 0, 1000},
+        {&TALCommonBelastung::FVeraenderlicheLastZ, 0, 1000},
+        {&TALCommonBelastung::FTSBWVeraenderlicheLast, 1, 5},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TALCommonFastener)
@@ -124,9 +130,10 @@ void TALCommonFastener::InitDefaultValues()
 }
 
 // Axially loaded screws and nails are set at least 30 degrees to the grain (EN 1995-1-1, 8.7.2).
-void TALCommonFastener::CorrectValues(TRangeCorrection& c, const TALCommonFastener&)
+const TFieldLimits<TALCommonFastener>& TALCommonFastener::FieldLimits()
 {
-    c.Within(FWinkel, 30, 90, "FWinkel");
+    static const TFieldLimits<TALCommonFastener> limits{{&TALCommonFastener::FWinkel, 30, 60}};
+    return limits;
 }
 
 } // namespace model

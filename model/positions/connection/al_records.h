@@ -29,7 +29,7 @@ class TALCommonTraeger : public TInputRecord<TALCommonTraeger>
     VYX_PERSIST_CLASS(TALCommonTraeger, TSkarvelInputRecord, "ALCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TALCommonTraeger& aDefaults);
+    static const TFieldLimits<TALCommonTraeger>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -45,7 +45,7 @@ class TALCommonSeitenlaschen : public TInputRecord<TALCommonSeitenlaschen>
     VYX_PERSIST_CLASS(TALCommonSeitenlaschen, TSkarvelInputRecord, "ALCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TALCommonSeitenlaschen& aDefaults);
+    static const TFieldLimits<TALCommonSeitenlaschen>& FieldLimits();
 
     TAnordnungSeitenlaschen FAnordnung = ans1Horizontal;
     double FHoehe = 0;
@@ -66,7 +66,7 @@ class TALCommonBelastung : public TInputRecord<TALCommonBelastung>
     VYX_PERSIST_CLASS(TALCommonBelastung, TSkarvelInputRecord, "ALCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TALCommonBelastung& aDefaults);
+    static const TFieldLimits<TALCommonBelastung>& FieldLimits();
 
     engineering::TNKL FNutzungsklasse = engineering::nkl1;
     double FStaendigeLastX = 0;
@@ -90,7 +90,7 @@ class TALCommonFastener : public TInputRecord<TALCommonFastener>
     VYX_PERSIST_CLASS(TALCommonFastener, TSkarvelInputRecord, "ALCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TALCommonFastener& aDefaults);
+    static const TFieldLimits<TALCommonFastener>& FieldLimits();
 
     bool FIsUserTyp = false;
     QString FTyp;

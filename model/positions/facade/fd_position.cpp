@@ -39,13 +39,14 @@ void TFDGebaeude::InitDefaultValues(bool aDachform)
     FLangeSeite1 = FLangeSeite2 = FBreiteSeite1 = FBreiteSeite2 = true;
 }
 
-void TFDGebaeude::CorrectValues(TRangeCorrection& c, const TFDGebaeude& d)
+const TFieldLimits<TFDGebaeude>& TFDGebaeude::FieldLimits()
 {
-    c.Positive(FLaenge, d.FLaenge, "FLaenge");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Within(FNeigungTraufe, 0, 90, d.FNeigungTraufe, "FNeigungTraufe");
-    c.Within(FNeigungWalm, 0, 90, d.FNeigungWalm, "FNeigungWalm");
+    static const TFieldLimits<TFDGebaeude> limits{
+        {&TFDGebaeude::FLaenge, 5, 50},         {&TFDGebaeude::FBreite, 5, 50},
+        {&TFDGebaeude::FHoehe, 5, 25},          {&TFDGebaeude::FNeigungTraufe, 5, 75},
+        {&TFDGebaeude::FNeigungWalm, 5, 75, 0},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TFDPfosten) {}
@@ -60,9 +61,10 @@ void TFDSchalung::InitDefaultValues()
     FDicke = 24;
 }
 
-void TFDSchalung::CorrectValues(TRangeCorrection& c, const TFDSchalung& d)
+const TFieldLimits<TFDSchalung>& TFDSchalung::FieldLimits()
 {
-    c.NotNegative(FDicke, d.FDicke, "FDicke");
+    static const TFieldLimits<TFDSchalung> limits{{&TFDSchalung::FDicke, 0, 100}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TFDDaemmstoff)
@@ -80,12 +82,15 @@ void TFDDaemmstoff::InitDefaultValues()
     FRohdichte = 50;
 }
 
-void TFDDaemmstoff::CorrectValues(TRangeCorrection& c, const TFDDaemmstoff& d)
+const TFieldLimits<TFDDaemmstoff>& TFDDaemmstoff::FieldLimits()
 {
-    c.Positive(FDicke, d.FDicke, "FDicke");
-    c.Positive(FDruckfestigkeit, d.FDruckfestigkeit, "FDruckfestigkeit");
-    c.Positive(FEModul, d.FEModul, "FEModul");
-    c.NotNegative(FRohdichte, d.FRohdichte, "FRohdichte");
+    static const TFieldLimits<TFDDaemmstoff> limits{
+        {&TFDDaemmstoff::FDicke, 0, cMaxDickeDaemmstoff},
+        {&TFDDaemmstoff::FDruckfestigkeit, 0.05, 5},
+        {&TFDDaemmstoff::FEModul, 0.001, 25},
+        {&TFDDaemmstoff::FRohdichte, 0, 500},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TFDKonterlattung) {}

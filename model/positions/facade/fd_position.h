@@ -31,7 +31,7 @@ public:
     // With aDachform the roof form becomes a gable roof first; then the dimensions of the current
     // roof form (a flat roof included) are set, and all four walls are selected.
     void InitDefaultValues(bool aDachform);
-    void CorrectValues(TRangeCorrection& aCorrection, const TFDGebaeude& aDefaults);
+    static const TFieldLimits<TFDGebaeude>& FieldLimits();
 
     engineering::TGebaeude FGebaeude = engineering::gdFlach;
     double FLaenge = 0;
@@ -57,7 +57,7 @@ class TFDSchalung : public TInputRecord<TFDSchalung>
     VYX_PERSIST_CLASS(TFDSchalung, TSkarvelInputRecord, "FDClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TFDSchalung& aDefaults);
+    static const TFieldLimits<TFDSchalung>& FieldLimits();
 
     double FDicke = 0;
 };
@@ -68,7 +68,7 @@ class TFDDaemmstoff : public TInputRecord<TFDDaemmstoff>
     VYX_PERSIST_CLASS(TFDDaemmstoff, TSkarvelInputRecord, "FDClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TFDDaemmstoff& aDefaults);
+    static const TFieldLimits<TFDDaemmstoff>& FieldLimits();
 
     QString FHersteller;
     QString FBezeichnung;

@@ -51,16 +51,19 @@ void TADCommonGebaeude::InitDefaultValues(bool aDachform)
     }
 }
 
-void TADCommonGebaeude::CorrectValues(TRangeCorrection& c, const TADCommonGebaeude& d)
+const TFieldLimits<TADCommonGebaeude>& TADCommonGebaeude::FieldLimits()
 {
-    c.Positive(FLaenge, d.FLaenge, "FLaenge");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.NotNegative(FUeberstandTraufe, d.FUeberstandTraufe, "FUeberstandTraufe");
-    c.NotNegative(FUeberstandGiebelWalm, d.FUeberstandGiebelWalm, "FUeberstandGiebelWalm");
-    c.NotNegative(FUeberstandFirst, d.FUeberstandFirst, "FUeberstandFirst");
-    c.Within(FNeigungTraufe, 0, 90, d.FNeigungTraufe, "FNeigungTraufe");
-    c.Within(FNeigungWalm, 0, 90, d.FNeigungWalm, "FNeigungWalm");
+    static const TFieldLimits<TADCommonGebaeude> limits{
+        {&TADCommonGebaeude::FLaenge, 5, 50},
+        {&TADCommonGebaeude::FBreite, 5, 50},
+        {&TADCommonGebaeude::FHoehe, 5, 25},
+        {&TADCommonGebaeude::FUeberstandTraufe, 0, 3},
+        {&TADCommonGebaeude::FUeberstandGiebelWalm, 0, 3},
+        {&TADCommonGebaeude::FUeberstandFirst, 0, 3},
+        {&TADCommonGebaeude::FNeigungTraufe, 5, 75},
+        {&TADCommonGebaeude::FNeigungWalm, 5, 75, 0},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TADCommonSparren)
@@ -76,11 +79,14 @@ void TADCommonSparren::InitDefaultValues()
     FFestigkeitsklasse = cC24;
 }
 
-void TADCommonSparren::CorrectValues(TRangeCorrection& c, const TADCommonSparren& d)
+const TFieldLimits<TADCommonSparren>& TADCommonSparren::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Positive(FAbstand, d.FAbstand, "FAbstand");
+    static const TFieldLimits<TADCommonSparren> limits{
+        {&TADCommonSparren::FHoehe, 60, 1000},
+        {&TADCommonSparren::FBreite, 60, 1000},
+        {&TADCommonSparren::FAbstand, 60, 5000},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TADCommonSchalung)
@@ -94,9 +100,10 @@ void TADCommonSchalung::InitDefaultValues()
     FDicke = 24;
 }
 
-void TADCommonSchalung::CorrectValues(TRangeCorrection& c, const TADCommonSchalung& d)
+const TFieldLimits<TADCommonSchalung>& TADCommonSchalung::FieldLimits()
 {
-    c.NotNegative(FDicke, d.FDicke, "FDicke");
+    static const TFieldLimits<TADCommonSchalung> limits{{&TADCommonSchalung::FDicke, 0, 100}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TADCommonDaemmstoff)
@@ -114,12 +121,15 @@ void TADCommonDaemmstoff::InitDefaultValues()
     FGUID.clear();
 }
 
-void TADCommonDaemmstoff::CorrectValues(TRangeCorrection& c, const TADCommonDaemmstoff& d)
+const TFieldLimits<TADCommonDaemmstoff>& TADCommonDaemmstoff::FieldLimits()
 {
-    c.Positive(FDicke, d.FDicke, "FDicke");
-    c.Positive(FDruckfestigkeit, d.FDruckfestigkeit, "FDruckfestigkeit");
-    c.Positive(FEModul, d.FEModul, "FEModul");
-    c.NotNegative(FRohdichte, d.FRohdichte, "FRohdichte");
+    static const TFieldLimits<TADCommonDaemmstoff> limits{
+        {&TADCommonDaemmstoff::FDicke, 0, cMaxDickeDaemmstoff},
+        {&TADCommonDaemmstoff::FDruckfestigkeit, 0.05, 5},
+        {&TADCommonDaemmstoff::FEModul, 0.001, 25},
+        {&TADCommonDaemmstoff::FRohdichte, 0, 500},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TADCommonKonterlattung)
@@ -134,10 +144,13 @@ void TADCommonKonterlattung::InitDefaultValues()
     FFestigkeitsklasse = cC24;
 }
 
-void TADCommonKonterlattung::CorrectValues(TRangeCorrection& c, const TADCommonKonterlattung& d)
+const TFieldLimits<TADCommonKonterlattung>& TADCommonKonterlattung::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
+    static const TFieldLimits<TADCommonKonterlattung> limits{
+        {&TADCommonKonterlattung::FHoehe, 30, 200},
+        {&TADCommonKonterlattung::FBreite, 50, 200},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TADCommonDachlattung)
@@ -153,11 +166,14 @@ void TADCommonDachlattung::InitDefaultValues()
     FFestigkeitsklasse = cC24;
 }
 
-void TADCommonDachlattung::CorrectValues(TRangeCorrection& c, const TADCommonDachlattung& d)
+const TFieldLimits<TADCommonDachlattung>& TADCommonDachlattung::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Positive(FAbstand, d.FAbstand, "FAbstand");
+    static const TFieldLimits<TADCommonDachlattung> limits{
+        {&TADCommonDachlattung::FHoehe, 0, 200},
+        {&TADCommonDachlattung::FBreite, 0, 200},
+        {&TADCommonDachlattung::FAbstand, 250, 1000},
+    };
+    return limits;
 }
 
 } // namespace model

@@ -9,6 +9,9 @@
 
 namespace model {
 
+// The largest insulation thickness that may be entered, mm (on roofs and on walls).
+inline constexpr double cMaxDickeDaemmstoff = 300;
+
 // The building ("FGebaeude"). Lengths in m, pitches in degrees.
 class TADCommonGebaeude : public TInputRecord<TADCommonGebaeude>
 {
@@ -20,7 +23,7 @@ public:
     // the current roof form are set (a flat roof keeps its values). The building page calls it
     // without aDachform after the user chose another roof form.
     void InitDefaultValues(bool aDachform);
-    void CorrectValues(TRangeCorrection& aCorrection, const TADCommonGebaeude& aDefaults);
+    static const TFieldLimits<TADCommonGebaeude>& FieldLimits();
 
     engineering::TGebaeude FGebaeude = engineering::gdFlach; // roof form
     double FLaenge = 0;                                      // building length
@@ -39,7 +42,7 @@ class TADCommonSparren : public TInputRecord<TADCommonSparren>
     VYX_PERSIST_CLASS(TADCommonSparren, TSkarvelInputRecord, "ADCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADCommonSparren& aDefaults);
+    static const TFieldLimits<TADCommonSparren>& FieldLimits();
 
     double FHoehe = 0;          // rafter depth
     double FBreite = 0;         // rafter width
@@ -53,7 +56,7 @@ class TADCommonSchalung : public TInputRecord<TADCommonSchalung>
     VYX_PERSIST_CLASS(TADCommonSchalung, TSkarvelInputRecord, "ADCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADCommonSchalung& aDefaults);
+    static const TFieldLimits<TADCommonSchalung>& FieldLimits();
     // The thickness the drawings and the calculation use: 0 without boarding.
     double GetDicke() const { return FVorhanden ? FDicke : 0.0; }
 
@@ -69,7 +72,7 @@ class TADCommonDaemmstoff : public TInputRecord<TADCommonDaemmstoff>
     VYX_PERSIST_CLASS(TADCommonDaemmstoff, TSkarvelInputRecord, "ADCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADCommonDaemmstoff& aDefaults);
+    static const TFieldLimits<TADCommonDaemmstoff>& FieldLimits();
 
     QString FHersteller;  // manufacturer
     QString FBezeichnung; // product name
@@ -86,7 +89,7 @@ class TADCommonKonterlattung : public TInputRecord<TADCommonKonterlattung>
     VYX_PERSIST_CLASS(TADCommonKonterlattung, TSkarvelInputRecord, "ADCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADCommonKonterlattung& aDefaults);
+    static const TFieldLimits<TADCommonKonterlattung>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -99,7 +102,7 @@ class TADCommonDachlattung : public TInputRecord<TADCommonDachlattung>
     VYX_PERSIST_CLASS(TADCommonDachlattung, TSkarvelInputRecord, "ADCommonClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADCommonDachlattung& aDefaults);
+    static const TFieldLimits<TADCommonDachlattung>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;

@@ -47,14 +47,16 @@ void TADNails::InitDefaultValues()
 }
 
 // Axially loaded screws and nails are set at least 30 degrees to the grain (EN 1995-1-1, 8.7.2).
-void TADSchrauben::CorrectValues(TRangeCorrection& c, const TADSchrauben&)
+const TFieldLimits<TADSchrauben>& TADSchrauben::FieldLimits()
 {
-    c.Within(FEinschraubwinkelSchub, 30, 90, "FEinschraubwinkelSchub");
+    static const TFieldLimits<TADSchrauben> limits{{&TADSchrauben::FEinschraubwinkelSchub, 30, 60}};
+    return limits;
 }
 
-void TADNails::CorrectValues(TRangeCorrection& c, const TADNails&)
+const TFieldLimits<TADNails>& TADNails::FieldLimits()
 {
-    c.Within(FWinkelSchub, 30, 90, "FEinschraubwinkelSchub");
+    static const TFieldLimits<TADNails> limits{{&TADNails::FWinkelSchub, 30, 70}};
+    return limits;
 }
 
 } // namespace model

@@ -17,7 +17,7 @@ class TADSchrauben : public TInputRecord<TADSchrauben>
     VYX_PERSIST_CLASS(TADSchrauben, TSkarvelInputRecord, "ADClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADSchrauben& aDefaults);
+    static const TFieldLimits<TADSchrauben>& FieldLimits();
 
     bool FUseSameScrew = false; // the suction screws are of the shear screws' type
     bool FIsUserTypSchub = false;
@@ -38,7 +38,7 @@ class TADNails : public TInputRecord<TADNails>
     VYX_PERSIST_CLASS(TADNails, TSkarvelInputRecord, "ADNailClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TADNails& aDefaults);
+    static const TFieldLimits<TADNails>& FieldLimits();
 
     bool FUseSameNail = true;
     bool FIsUserTypSchub = false;

@@ -52,26 +52,32 @@ void TISBelastung::InitDefaultValues()
     FAussergewoehnlicheSchneelastBeiwert = 2.0;
 }
 
-void TISBelastung::CorrectValues(TRangeCorrection& c, const TISBelastung& d)
+// The special ground snow load of the German table is a ground snow load as the page takes one; the
+// exceptional snow load factor C_esl a factor as the page's (EN 1991-1-3, 4.3). The reference value
+// of the velocity pressure (SIA 261) is 0 where the design code has none. The altitude range of a
+// place comes from the national tables (-500 to 5000 m holds every place); the reference height h_0
+// is the altitude the page takes corrected by -200 to +500 m (SIA 261, 5.2).
+const TFieldLimits<TISBelastung>& TISBelastung::FieldLimits()
 {
-    c.NotNegative(FEigengewicht, d.FEigengewicht, "FEigengewicht");
-    c.NotNegative(FWindlast, d.FWindlast, "FWindlast");
-    c.NotNegative(FSchneelastBoden, d.FSchneelastBoden, "FSchneelastBoden");
-    c.NotNegative(FSonderSchneelast, d.FSonderSchneelast, "FSonderSchneelast");
-    c.Finite(FHoeheUeberNN, d.FHoeheUeberNN, "FHoeheUeberNN");
-    c.NotNegative(FSchneelastBeiwert, d.FSchneelastBeiwert, "FSchneelastBeiwert");
-    c.NotNegative(FAussergewoehnlicheSchneelastBoden, d.FAussergewoehnlicheSchneelastBoden,
-                  "FAussergewoehnlicheSchneelastBoden");
-    c.NotNegative(FAbstandKueste, d.FAbstandKueste, "FAbstandKueste");
-    c.NotNegative(FWindgeschwindigkeit, d.FWindgeschwindigkeit, "FWindgeschwindigkeit");
-    c.NotNegative(FReferenzwertStaudruck, d.FReferenzwertStaudruck, "FReferenzwertStaudruck");
-    c.NotNegative(FExponierteLage, d.FExponierteLage, "FExponierteLage");
-    c.NotNegative(FAbstandStadtrand, d.FAbstandStadtrand, "FAbstandStadtrand");
-    c.NotNegative(FAussergewoehnlicheSchneelastBeiwert, d.FAussergewoehnlicheSchneelastBeiwert,
-                  "FAussergewoehnlicheSchneelastBeiwert");
-    c.Finite(FMinSeehoehe, d.FMinSeehoehe, "FMinSeehoehe");
-    c.Finite(FMaxSeehoehe, d.FMaxSeehoehe, "FMaxSeehoehe");
-    c.NotNegative(FBezugshoehe_h_0, d.FBezugshoehe_h_0, "FBezugshoehe_h_0");
+    static const TFieldLimits<TISBelastung> limits{
+        {&TISBelastung::FEigengewicht, 0, 5},
+        {&TISBelastung::FWindlast, 0, 20},
+        {&TISBelastung::FSchneelastBoden, 0, 20},
+        {&TISBelastung::FSonderSchneelast, 0, 20},
+        {&TISBelastung::FHoeheUeberNN, 0, 1500},
+        {&TISBelastung::FSchneelastBeiwert, 1, 5},
+        {&TISBelastung::FAussergewoehnlicheSchneelastBoden, 0, 20},
+        {&TISBelastung::FAbstandKueste, -2, 100},
+        {&TISBelastung::FWindgeschwindigkeit, 0, 50},
+        {&TISBelastung::FReferenzwertStaudruck, 0.9, 3.3, 0},
+        {&TISBelastung::FExponierteLage, 0, 50},
+        {&TISBelastung::FAbstandStadtrand, 0, 20},
+        {&TISBelastung::FAussergewoehnlicheSchneelastBeiwert, 1, 5},
+        {&TISBelastung::FMinSeehoehe, -500, 5000},
+        {&TISBelastung::FMaxSeehoehe, -500, 5000},
+        {&TISBelastung::FBezugshoehe_h_0, -200, 2000},
+    };
+    return limits;
 }
 
 } // namespace model

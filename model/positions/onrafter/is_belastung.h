@@ -20,7 +20,9 @@ public:
     // Sets every field but the altitude range of the place and the reference height, which the
     // place search sets.
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TISBelastung& aDefaults);
+    // The limits of the loads pages of every design code (a page may narrow a range for its code);
+    // those of the fields that the place search or the calculation sets are what they can set.
+    static const TFieldLimits<TISBelastung>& FieldLimits();
 
     engineering::TLasteingabe FLasteingabe = engineering::lePLZ; // how snow and wind are entered
     QString FPlz;                                                // postcode of the site

@@ -19,11 +19,14 @@ void TAKTraeger::InitDefaultValues()
     FFestigkeitsklasse = QStringLiteral("C24");
 }
 
-void TAKTraeger::CorrectValues(TRangeCorrection& c, const TAKTraeger& d)
+const TFieldLimits<TAKTraeger>& TAKTraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FHoeheResttraeger, d.FHoeheResttraeger, "FHoeheResttraeger");
-    c.Positive(FBreite, d.FBreite, "FBreite");
+    static const TFieldLimits<TAKTraeger> limits{
+        {&TAKTraeger::FHoehe, 1, 2500},
+        {&TAKTraeger::FHoeheResttraeger, 1, 2500},
+        {&TAKTraeger::FBreite, 1, 2500},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TAKAuflager)
@@ -39,12 +42,15 @@ void TAKAuflager::InitDefaultValues()
     FUeberstand = 50;
 }
 
-void TAKAuflager::CorrectValues(TRangeCorrection& c, const TAKAuflager& d)
+const TFieldLimits<TAKAuflager>& TAKAuflager::FieldLimits()
 {
-    c.NotNegative(FAbstand, d.FAbstand, "FAbstand");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Positive(FLaenge, d.FLaenge, "FLaenge");
-    c.NotNegative(FUeberstand, d.FUeberstand, "FUeberstand");
+    static const TFieldLimits<TAKAuflager> limits{
+        {&TAKAuflager::FAbstand, 0, 1500},
+        {&TAKAuflager::FBreite, 1, 2500},
+        {&TAKAuflager::FLaenge, 1, 2500},
+        {&TAKAuflager::FUeberstand, 0, 1000},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TAKBelastung)
@@ -64,13 +70,16 @@ void TAKBelastung::InitDefaultValues()
     FKLED = engineering::Mittel;
 }
 
-void TAKBelastung::CorrectValues(TRangeCorrection& c, const TAKBelastung& d)
+// A partial factor of an action is at least 1: a design action below its characteristic value is
+// never accepted.
+const TFieldLimits<TAKBelastung>& TAKBelastung::FieldLimits()
 {
-    c.NotNegative(FAbstandEinwirkung, d.FAbstandEinwirkung, "FAbstandEinwirkung");
-    c.Action(FStaendigeLast, d.FStaendigeLast, "FStaendigeLast", FTSBWStaendigeLast, d.FTSBWStaendigeLast,
-             "FTSBWStaendigeLast");
-    c.Action(FVeraenderlicheLast, d.FVeraenderlicheLast, "FVeraenderlicheLast", FTSBWVeraenderlicheLast,
-             d.FTSBWVeraenderlicheLast, "FTSBWVeraenderlicheLast");
+    static const TFieldLimits<TAKBelastung> limits{
+        {&TAKBelastung::FAbstandEinwirkung, 0, 2500},   {&TAKBelastung::FStaendigeLast, 0, 2000},
+        {&TAKBelastung::FTSBWStaendigeLast, 1, 5},      {&TAKBelastung::FVeraenderlicheLast, 0, 2000},
+        {&TAKBelastung::FTSBWVeraenderlicheLast, 1, 5},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TAKSchrauben)

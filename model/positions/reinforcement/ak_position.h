@@ -26,7 +26,7 @@ class TAKTraeger : public TInputRecord<TAKTraeger>
     VYX_PERSIST_CLASS(TAKTraeger, TSkarvelInputRecord, "AKClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAKTraeger& aDefaults);
+    static const TFieldLimits<TAKTraeger>& FieldLimits();
 
     double FHoehe = 0;
     double FHoeheResttraeger = 0; // height of the remaining beam at the notch
@@ -40,7 +40,7 @@ class TAKAuflager : public TInputRecord<TAKAuflager>
     VYX_PERSIST_CLASS(TAKAuflager, TSkarvelInputRecord, "AKClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAKAuflager& aDefaults);
+    static const TFieldLimits<TAKAuflager>& FieldLimits();
 
     double FAbstand = 0; // distance of the support as the members page shows it
     double FBreite = 0;
@@ -54,7 +54,7 @@ class TAKBelastung : public TInputRecord<TAKBelastung>
     VYX_PERSIST_CLASS(TAKBelastung, TSkarvelInputRecord, "AKClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAKBelastung& aDefaults);
+    static const TFieldLimits<TAKBelastung>& FieldLimits();
 
     double FAbstandEinwirkung = 0;
     engineering::TNKL FNutzungsklasse = engineering::nkl1;

@@ -22,10 +22,11 @@ void TAVTraeger::InitDefaultValues()
     FFestigkeitsklasse = cAvPositionC24;
 }
 
-void TAVTraeger::CorrectValues(TRangeCorrection& c, const TAVTraeger& d)
+const TFieldLimits<TAVTraeger>& TAVTraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
+    static const TFieldLimits<TAVTraeger> limits{{&TAVTraeger::FHoehe, 10, 2500},
+                                                 {&TAVTraeger::FBreite, 10, 2500}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TAVDruckverteilungsplatte)
@@ -38,9 +39,10 @@ void TAVDruckverteilungsplatte::InitDefaultValues()
     FDicke = 10;
 }
 
-void TAVDruckverteilungsplatte::CorrectValues(TRangeCorrection& c, const TAVDruckverteilungsplatte& d)
+const TFieldLimits<TAVDruckverteilungsplatte>& TAVDruckverteilungsplatte::FieldLimits()
 {
-    c.NotNegative(FDicke, d.FDicke, "FDicke");
+    static const TFieldLimits<TAVDruckverteilungsplatte> limits{{&TAVDruckverteilungsplatte::FDicke, 0, 100}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TAVAuflager)
@@ -56,11 +58,14 @@ void TAVAuflager::InitDefaultValues()
     FUeberstand = 50;
 }
 
-void TAVAuflager::CorrectValues(TRangeCorrection& c, const TAVAuflager& d)
+const TFieldLimits<TAVAuflager>& TAVAuflager::FieldLimits()
 {
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Positive(FLaenge, d.FLaenge, "FLaenge");
-    c.NotNegative(FUeberstand, d.FUeberstand, "FUeberstand");
+    static const TFieldLimits<TAVAuflager> limits{
+        {&TAVAuflager::FBreite, 10, 2500},
+        {&TAVAuflager::FLaenge, 10, 2500},
+        {&TAVAuflager::FUeberstand, 0, 1000},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TAVBelastung)
@@ -83,15 +88,21 @@ void TAVBelastung::InitDefaultValues()
     FBeiwertKc90 = 0;
 }
 
-void TAVBelastung::CorrectValues(TRangeCorrection& c, const TAVBelastung& d)
+// A partial factor of an action is at least 1: a design action below its characteristic value is
+// never accepted. k_c,90 lies between 1 and 1.75 (EN 1995-1-1, 6.1.5); 0 stands for none given.
+const TFieldLimits<TAVBelastung>& TAVBelastung::FieldLimits()
 {
-    c.NotNegative(FAbstandEinwirkung, d.FAbstandEinwirkung, "FAbstandEinwirkung");
-    c.Action(FStaendigeLast, d.FStaendigeLast, "FStaendigeLast", FTSBWStaendigeLast, d.FTSBWStaendigeLast,
-             "FTSBWStaendigeLast");
-    c.Action(FVeraenderlicheLast, d.FVeraenderlicheLast, "FVeraenderlicheLast", FTSBWVeraenderlicheLast,
-             d.FTSBWVeraenderlicheLast, "FTSBWVeraenderlicheLast");
-    // k_c,90 lies between 1 and 1.75 (EN 1995-1-1, 6.1.5); the value counts only when the user
-    // gives it.
+    static const TFieldLimits<TAVBelastung> limits{
+        {&TAVBelastung::FAbstandEinwirkung, 0, 2500},   {&TAVBelastung::FStaendigeLast, 0, 2000},
+        {&TAVBelastung::FTSBWStaendigeLast, 1, 5},      {&TAVBelastung::FVeraenderlicheLast, 0, 2000},
+        {&TAVBelastung::FTSBWVeraenderlicheLast, 1, 5}, {&TAVBelastung::FBeiwertKc90, 1, 1.75, 0},
+    };
+    return limits;
+}
+
+// The value of k_c,90 counts only when the user gives it: then it is one.
+void TAVBelastung::CorrectValues(TRangeCorrection& c, const TAVBelastung&)
+{
     if (FUserBeiwertKc90)
         c.Within(FBeiwertKc90, 1.0, 1.75, 1.0, "FBeiwertKc90");
 }
@@ -113,10 +124,11 @@ void TAVSchrauben::InitDefaultValues()
 
 // The least distances from the support edges may be 0: the distance then follows the head's
 // diameter alone, and no formula divides by them.
-void TAVSchrauben::CorrectValues(TRangeCorrection& c, const TAVSchrauben& d)
+const TFieldLimits<TAVSchrauben>& TAVSchrauben::FieldLimits()
 {
-    c.NotNegative(FMinAbstand0, d.FMinAbstand0, "FMinAbstand0");
-    c.NotNegative(FMinAbstand90, d.FMinAbstand90, "FMinAbstand90");
+    static const TFieldLimits<TAVSchrauben> limits{{&TAVSchrauben::FMinAbstand0, 0, 500},
+                                                   {&TAVSchrauben::FMinAbstand90, 0, 500}};
+    return limits;
 }
 
 TAVPosition* TSkarvelPositionList::NewAVPosition()

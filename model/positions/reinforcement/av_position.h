@@ -24,7 +24,7 @@ class TAVTraeger : public TInputRecord<TAVTraeger>
     VYX_PERSIST_CLASS(TAVTraeger, TSkarvelInputRecord, "AVClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAVTraeger& aDefaults);
+    static const TFieldLimits<TAVTraeger>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -38,7 +38,7 @@ class TAVDruckverteilungsplatte : public TInputRecord<TAVDruckverteilungsplatte>
     VYX_PERSIST_CLASS(TAVDruckverteilungsplatte, TSkarvelInputRecord, "AVClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAVDruckverteilungsplatte& aDefaults);
+    static const TFieldLimits<TAVDruckverteilungsplatte>& FieldLimits();
 
     double FDicke = 0;
 };
@@ -49,7 +49,7 @@ class TAVAuflager : public TInputRecord<TAVAuflager>
     VYX_PERSIST_CLASS(TAVAuflager, TSkarvelInputRecord, "AVClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAVAuflager& aDefaults);
+    static const TFieldLimits<TAVAuflager>& FieldLimits();
 
     engineering::TAuflager FAuflager = engineering::aufZwischen; // intermediate or end support
     double FBreite = 0;                                          // across the beam
@@ -63,6 +63,7 @@ class TAVBelastung : public TInputRecord<TAVBelastung>
     VYX_PERSIST_CLASS(TAVBelastung, TSkarvelInputRecord, "AVClasses")
 public:
     void InitDefaultValues() override;
+    static const TFieldLimits<TAVBelastung>& FieldLimits();
     void CorrectValues(TRangeCorrection& aCorrection, const TAVBelastung& aDefaults);
 
     double FAbstandEinwirkung = 0; // distance of the load application
@@ -73,7 +74,7 @@ public:
     double FTSBWVeraenderlicheLast = 0;
     engineering::TKLED FKLED = engineering::Staendig;
     bool FUserBeiwertKc90 = false; // the user gives k_c,90
-    double FBeiwertKc90 = 0;       // 1 to 1.75 (EN 1995-1-1, 6.1.5)
+    double FBeiwertKc90 = 0;       // 1 to 1.75 (EN 1995-1-1, 6.1.5); 0 while the user gives none
     QString FBeiwertKc90Norm;      // reference text of k_c,90
 };
 
@@ -83,7 +84,7 @@ class TAVSchrauben : public TInputRecord<TAVSchrauben>
     VYX_PERSIST_CLASS(TAVSchrauben, TSkarvelInputRecord, "AVClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TAVSchrauben& aDefaults);
+    static const TFieldLimits<TAVSchrauben>& FieldLimits();
 
     bool FIsUserTyp = false;
     QString FTyp;

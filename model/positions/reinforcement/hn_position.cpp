@@ -22,10 +22,11 @@ void THNHaupttraeger::InitDefaultValues()
     FFestigkeitsklasse = cGL24h;
 }
 
-void THNHaupttraeger::CorrectValues(TRangeCorrection& c, const THNHaupttraeger& d)
+const TFieldLimits<THNHaupttraeger>& THNHaupttraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
+    static const TFieldLimits<THNHaupttraeger> limits{{&THNHaupttraeger::FHoehe, 10, 2500},
+                                                      {&THNHaupttraeger::FBreite, 10, 2500}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(THNNebentraeger)
@@ -41,11 +42,14 @@ void THNNebentraeger::InitDefaultValues()
     FFestigkeitsklasse = cGL24h;
 }
 
-void THNNebentraeger::CorrectValues(TRangeCorrection& c, const THNNebentraeger& d)
+const TFieldLimits<THNNebentraeger>& THNNebentraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
-    c.Within(FAnschlusswinkel, 45, 90, d.FAnschlusswinkel, "FAnschlusswinkel");
+    static const TFieldLimits<THNNebentraeger> limits{
+        {&THNNebentraeger::FHoehe, 10, 2500},
+        {&THNNebentraeger::FBreite, 10, 2500},
+        {&THNNebentraeger::FAnschlusswinkel, 45, 90},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(THNBelastung)
@@ -64,12 +68,15 @@ void THNBelastung::InitDefaultValues()
     FKLED = engineering::Mittel;
 }
 
-void THNBelastung::CorrectValues(TRangeCorrection& c, const THNBelastung& d)
+const TFieldLimits<THNBelastung>& THNBelastung::FieldLimits()
 {
-    c.Action(FStaendigeLast, d.FStaendigeLast, "FStaendigeLast", FTSBWStaendigeLast, d.FTSBWStaendigeLast,
-             "FTSBWStaendigeLast");
-    c.Action(FVeraenderlicheLast, d.FVeraenderlicheLast, "FVeraenderlicheLast", FTSBWVeraenderlicheLast,
-             d.FTSBWVeraenderlicheLast, "FTSBWVeraenderlicheLast");
+    static const TFieldLimits<THNBelastung> limits{
+        {&THNBelastung::FStaendigeLast, 0, 2000},
+        {&THNBelastung::FTSBWStaendigeLast, 1, 5},
+        {&THNBelastung::FVeraenderlicheLast, 0, 2000},
+        {&THNBelastung::FTSBWVeraenderlicheLast, 1, 5},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(THNSchrauben) {}

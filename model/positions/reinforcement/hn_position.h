@@ -27,7 +27,7 @@ class THNHaupttraeger : public TInputRecord<THNHaupttraeger>
     VYX_PERSIST_CLASS(THNHaupttraeger, TSkarvelInputRecord, "HNClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const THNHaupttraeger& aDefaults);
+    static const TFieldLimits<THNHaupttraeger>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -40,7 +40,7 @@ class THNNebentraeger : public TInputRecord<THNNebentraeger>
     VYX_PERSIST_CLASS(THNNebentraeger, TSkarvelInputRecord, "HNClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const THNNebentraeger& aDefaults);
+    static const TFieldLimits<THNNebentraeger>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -54,7 +54,7 @@ class THNBelastung : public TInputRecord<THNBelastung>
     VYX_PERSIST_CLASS(THNBelastung, TSkarvelInputRecord, "HNClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const THNBelastung& aDefaults);
+    static const TFieldLimits<THNBelastung>& FieldLimits();
 
     engineering::TNKL FNutzungsklasse = engineering::nkl1;
     double FStaendigeLast = 0;

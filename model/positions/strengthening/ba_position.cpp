@@ -4,14 +4,10 @@
 #include "model/project/persistent_enums.h"
 #include "model/project/skarvel_position_list.h"
 
-#include <cmath>
-#include <limits>
-
 namespace model {
 
 namespace {
 const QString cC24 = QStringLiteral("C24");
-constexpr std::int32_t cMaxInt32 = std::numeric_limits<std::int32_t>::max();
 } // namespace
 
 VYX_PERSIST_DESCRIBE(TBABestandstraeger)
@@ -26,10 +22,11 @@ void TBABestandstraeger::InitDefaultValues()
     FFestigkeitsklasse = cC24;
 }
 
-void TBABestandstraeger::CorrectValues(TRangeCorrection& c, const TBABestandstraeger& d)
+const TFieldLimits<TBABestandstraeger>& TBABestandstraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
+    static const TFieldLimits<TBABestandstraeger> limits{{&TBABestandstraeger::FHoehe, 10, 2500},
+                                                         {&TBABestandstraeger::FBreite, 10, 2500}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TBAVerstaerkungstraeger)
@@ -45,10 +42,13 @@ void TBAVerstaerkungstraeger::InitDefaultValues()
     FFestigkeitsklasse = cC24;
 }
 
-void TBAVerstaerkungstraeger::CorrectValues(TRangeCorrection& c, const TBAVerstaerkungstraeger& d)
+const TFieldLimits<TBAVerstaerkungstraeger>& TBAVerstaerkungstraeger::FieldLimits()
 {
-    c.Positive(FHoehe, d.FHoehe, "FHoehe");
-    c.Positive(FBreite, d.FBreite, "FBreite");
+    static const TFieldLimits<TBAVerstaerkungstraeger> limits{
+        {&TBAVerstaerkungstraeger::FHoehe, 10, 2500},
+        {&TBAVerstaerkungstraeger::FBreite, 10, 2500},
+    };
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TBAAuflager)
@@ -62,10 +62,11 @@ void TBAAuflager::InitDefaultValues()
     FStuetzweite = 3.75;
 }
 
-void TBAAuflager::CorrectValues(TRangeCorrection& c, const TBAAuflager& d)
+const TFieldLimits<TBAAuflager>& TBAAuflager::FieldLimits()
 {
-    c.Positive(FLaenge, d.FLaenge, "FLaenge");
-    c.Positive(FStuetzweite, d.FStuetzweite, "FStuetzweite");
+    static const TFieldLimits<TBAAuflager> limits{{&TBAAuflager::FLaenge, 50, 2500},
+                                                  {&TBAAuflager::FStuetzweite, 1, 10}};
+    return limits;
 }
 
 VYX_PERSIST_DESCRIBE(TBABelastung)
@@ -91,23 +92,36 @@ void TBABelastung::InitDefaultValues()
     FIsUserDurchbiegung_wfin = false;
 }
 
-void TBABelastung::CorrectValues(TRangeCorrection& c, const TBABelastung& d)
+// A partial factor of an action is at least 1: a design action below its characteristic value is
+// never accepted. The combination factor is a row of EN 1990, Table A1.1, of which the loads page
+// offers 13 (0 to 12). A deflection limit of 0 is one not set yet.
+const TFieldLimits<TBABelastung>& TBABelastung::FieldLimits()
 {
-    c.Action(FStaendigeLast, d.FStaendigeLast, "FStaendigeLast", FTSBWStaendigeLast, d.FTSBWStaendigeLast,
-             "FTSBWStaendigeLast");
-    c.Action(FVeraenderlicheLast, d.FVeraenderlicheLast, "FVeraenderlicheLast", FTSBWVeraenderlicheLast,
-             d.FTSBWVeraenderlicheLast, "FTSBWVeraenderlicheLast");
-    c.Within(FKombinationsbeiwert, 0, cMaxInt32, "FKombinationsbeiwert");
-    c.Within(FUeberhoehung, 0, cMaxInt32, "FUeberhoehung");
-    // A user limit that is no positive divisor is given back to the loads page, which then keeps the
-    // design code's limit.
-    const QString notADivisor = QStringLiteral("the user limit is no positive divisor");
-    if (!(FDurchbiegung_winst > 0 && std::isfinite(FDurchbiegung_winst)))
-        c.Reset(FIsUserDurchbiegung_winst, "FIsUserDurchbiegung_winst", notADivisor);
-    if (!(FDurchbiegung_wnetfin > 0 && std::isfinite(FDurchbiegung_wnetfin)))
-        c.Reset(FIsUserDurchbiegung_wnetfin, "FIsUserDurchbiegung_wnetfin", notADivisor);
-    if (!(FDurchbiegung_wfin > 0 && std::isfinite(FDurchbiegung_wfin)))
-        c.Reset(FIsUserDurchbiegung_wfin, "FIsUserDurchbiegung_wfin", notADivisor);
+    static const TFieldLimits<TBABelastung> limits{
+        {&TBABelastung::FStaendigeLast, 0, 2000},
+        {&TBABelastung::FTSBWStaendigeLast, 1, 5},
+        {&TBABelastung::FVeraenderlicheLast, 0, 2000},
+        {&TBABelastung::FTSBWVeraenderlicheLast, 1, 5},
+        {&TBABelastung::FKombinationsbeiwert, 0, 12},
+        {&TBABelastung::FUeberhoehung, 0, 500},
+        {&TBABelastung::FDurchbiegung_winst, 100, 1000, 0},
+        {&TBABelastung::FDurchbiegung_wnetfin, 100, 1000, 0},
+        {&TBABelastung::FDurchbiegung_wfin, 100, 1000, 0},
+    };
+    return limits;
+}
+
+// A user limit that is not set is given back to the loads page, which then keeps the design code's
+// limit.
+void TBABelastung::CorrectValues(TRangeCorrection& c, const TBABelastung&)
+{
+    const QString notSet = QStringLiteral("the user limit is not set");
+    if (FDurchbiegung_winst == 0)
+        c.Reset(FIsUserDurchbiegung_winst, "FIsUserDurchbiegung_winst", notSet);
+    if (FDurchbiegung_wnetfin == 0)
+        c.Reset(FIsUserDurchbiegung_wnetfin, "FIsUserDurchbiegung_wnetfin", notSet);
+    if (FDurchbiegung_wfin == 0)
+        c.Reset(FIsUserDurchbiegung_wfin, "FIsUserDurchbiegung_wfin", notSet);
 }
 
 VYX_PERSIST_DESCRIBE(TBASchrauben) {}

@@ -25,7 +25,7 @@ class TBABestandstraeger : public TInputRecord<TBABestandstraeger>
     VYX_PERSIST_CLASS(TBABestandstraeger, TSkarvelInputRecord, "BAClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TBABestandstraeger& aDefaults);
+    static const TFieldLimits<TBABestandstraeger>& FieldLimits();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -38,7 +38,7 @@ class TBAVerstaerkungstraeger : public TInputRecord<TBAVerstaerkungstraeger>
     VYX_PERSIST_CLASS(TBAVerstaerkungstraeger, TSkarvelInputRecord, "BAClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TBAVerstaerkungstraeger& aDefaults);
+    static const TFieldLimits<TBAVerstaerkungstraeger>& FieldLimits();
 
     engineering::TAnordnung FAnordnung = engineering::antOben;
     double FHoehe = 0;
@@ -52,7 +52,7 @@ class TBAAuflager : public TInputRecord<TBAAuflager>
     VYX_PERSIST_CLASS(TBAAuflager, TSkarvelInputRecord, "BAClasses")
 public:
     void InitDefaultValues() override;
-    void CorrectValues(TRangeCorrection& aCorrection, const TBAAuflager& aDefaults);
+    static const TFieldLimits<TBAAuflager>& FieldLimits();
 
     double FLaenge = 0;
     double FStuetzweite = 0;
@@ -68,6 +68,7 @@ class TBABelastung : public TInputRecord<TBABelastung>
 public:
     // Leaves the three limits.
     void InitDefaultValues() override;
+    static const TFieldLimits<TBABelastung>& FieldLimits();
     void CorrectValues(TRangeCorrection& aCorrection, const TBABelastung& aDefaults);
 
     engineering::TNKL FNutzungsklasse = engineering::nkl1;

@@ -57,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::TSkarvelPosition* before = project.Positions().NewADPosition();
     project.SetCurrentPosition(before);
     if (project.LoadFromFile(s.input) == model::lpSuccess) {
-        if (!project.CurrentPosition() || project.Positions().IndexOf(before) >= 0)
+        // The file's positions replace the old ones; a file without positions opens as a new
+        // project does, without a current position.
+        const bool hasPositions = project.Positions().Count() > 0;
+        if (hasPositions != (project.CurrentPosition() != nullptr) ||
+            project.Positions().IndexOf(before) >= 0)
             __builtin_trap();
     } else if (project.Positions().Count() != 1 || project.CurrentPosition() != before) {
         // A failed open must leave the project as it was.

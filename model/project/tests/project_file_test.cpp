@@ -4,9 +4,12 @@
 #include "model/project/skarvel_project.h"
 
 #include "core/persistence/gen1/persist_utils.h"
+#include "model/positions/connection/al_position.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/positions/position_classes.h"
+#include "model/positions/reinforcement/ak_position.h"
+#include "model/positions/strengthening/ba_position.h"
 #include "model/positions/tests/position_json.h"
 #include "model/project/tests/settings_fixture.h"
 #include "testsupport/file_size_limit.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include <sys/resource.h>
@@ -428,22 +432,69 @@ TEST_F(ProjectFile, ValuesOutsideTheInputRangesAreCorrectedAndNoted)
     ASSERT_EQ(project.LoadFromFile(file, nullptr, &notes), lpSuccess);
     const auto* position = dynamic_cast<const TADPosition*>(project.CurrentPosition());
     ASSERT_NE(position, nullptr);
-    EXPECT_EQ(position->Gebaeude().FLaenge, 15);        // the default
-    EXPECT_EQ(position->Gebaeude().FNeigungTraufe, 90); // the nearest bound
+    // The nearest limit of the building page: 5 to 50 m, 5 to 75 degrees.
+    EXPECT_EQ(position->Gebaeude().FLaenge, 5);
+    EXPECT_EQ(position->Gebaeude().FNeigungTraufe, 75);
     EXPECT_EQ(position->Daemmstoff().FDruckfestigkeit, 0.05);
     EXPECT_EQ(position->Daemmstoff().FDicke, 120); // in range: kept
-    EXPECT_EQ(position->Belastung().FEigengewicht, 0.65);
-    EXPECT_EQ(position->Belastung().FHoeheUeberNN, -20); // any altitude
+    EXPECT_EQ(position->Belastung().FEigengewicht, 0);
+    EXPECT_EQ(position->Belastung().FHoeheUeberNN, 0);
     EXPECT_EQ(position->Schrauben().FEinschraubwinkelSchub, 30);
-    EXPECT_EQ(notes.size(), 5) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(notes.size(), 6) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(notes, position->ReadNotes());
     EXPECT_TRUE(notes.filter(QStringLiteral("ADCommonClasses.TADCommonGebaeude.FLaenge")).size() == 1);
-    EXPECT_TRUE(notes.filter(QStringLiteral("ISClasses.TISBelastung.FDacheindeckung")).isEmpty());
-    EXPECT_TRUE(notes.filter(QStringLiteral("ISClasses.TISBelastung.FEigengewicht")).size() == 1);
+    // Named by the key the file holds.
+    EXPECT_TRUE(notes.filter(QStringLiteral("ISClasses.TISBelastung.FDacheindeckung")).size() == 1);
 
     // A clean file gives no notes.
     ASSERT_TRUE(project.SaveToFile(file));
     ASSERT_EQ(project.LoadFromFile(file, nullptr, &notes), lpSuccess);
     EXPECT_TRUE(notes.isEmpty()) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(project.CurrentPosition()->ReadNotes().isEmpty());
+}
+
+// Three files of a project with one position of each module, each with one field mutated, that
+// opened silently and designed as met: each opens with the field corrected and noted on its own
+// position alone.
+TEST_F(ProjectFile, NonsenseInAFieldIsCorrectedAndNotedOnItsPosition)
+{
+    const struct
+    {
+        const char* file;
+        int position;
+        const char* note;
+        std::function<double(TSkarvelPosition&)> value;
+        double expected;
+    } cases[] = {
+        // A permanent load of text: the notch's default 5 kN, not 0.
+        {"nonsense_notch_load_abc.json", 5,
+         "AKClasses.TAKBelastung.FStaendigeLast: \"abc\" is of the wrong kind",
+         [](TSkarvelPosition& p) { return dynamic_cast<TAKPosition&>(p).Belastung().FStaendigeLast; }, 5},
+        // A beam width of 1e308 mm: the members page's 2500 mm.
+        {"nonsense_connection_width_1e308.json", 3,
+         "ALCommonClasses.TALCommonTraeger.FBreite: 1e+308 is outside 1 .. 2500; taken as 2500",
+         [](TSkarvelPosition& p) { return dynamic_cast<TALPosition&>(p).Traeger().FBreite; }, 2500},
+        // An existing beam 1e9 mm high: the members page's 2500 mm.
+        {"nonsense_strengthening_height_1e9.json", 8,
+         "BAClasses.TBABestandstraeger.FHoehe: 1000000000.0 is outside 10 .. 2500; taken as 2500",
+         [](TSkarvelPosition& p) { return dynamic_cast<TBAPosition&>(p).Bestandstraeger().FHoehe; }, 2500},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QString::fromLatin1(c.file));
+        writeFile(file,
+                  testsupport::TestData((QByteArray("model/project/tests/data/") + c.file).constData()));
+        TSkarvelProject project;
+        QStringList notes;
+        ASSERT_EQ(project.LoadFromFile(file, nullptr, &notes), lpSuccess) << c.file;
+        ASSERT_EQ(project.Positions().Count(), 9) << c.file;
+        EXPECT_EQ(project.CurrentPosition(), project.Positions().Get(c.position)) << c.file;
+        ASSERT_EQ(notes.size(), 1) << c.file << notes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(notes.first().startsWith(QLatin1String(c.note))) << notes.first().toStdString();
+        for (int i = 0; i < project.Positions().Count(); ++i)
+            EXPECT_EQ(project.Positions().Get(i)->ReadNotes(), i == c.position ? notes : QStringList())
+                << c.file;
+        EXPECT_EQ(c.value(*project.Positions().Get(c.position)), c.expected) << c.file;
+    }
 }
 
 TEST_F(ProjectFile, AnInterruptedSaveLeavesTheOldFileIntact)

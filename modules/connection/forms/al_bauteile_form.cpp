@@ -17,34 +17,41 @@ using namespace model::al;
 
 namespace {
 
-constexpr int kBauteileMaxMm = 2500;
 constexpr const char* kBauteileUnitMm = "mm ";
 
-// Sizes that formulas divide by start at 1 mm, distances at 0.
-TALEditors::TField BauteileSize(int aTag, double* (*aField)(model::TALCommonPosition&))
+// Whole millimetres, each a size of the drawing; the limits are the records' (sizes that formulas
+// divide by start at 1 mm, distances at 0).
+TALEditors::TField BauteileField(int aTag, model::TValueRange aRange,
+                                 double* (*aField)(model::TALCommonPosition&))
 {
-    return {aTag, 0, 1, kBauteileMaxMm, kBauteileUnitMm, true, aField};
-}
-TALEditors::TField BauteileDistance(int aTag, double* (*aField)(model::TALCommonPosition&))
-{
-    return {aTag, 0, 0, kBauteileMaxMm, kBauteileUnitMm, true, aField};
+    return {aTag, 0, aRange, kBauteileUnitMm, true, aField};
 }
 
 std::vector<TALEditors::TField> BauteileFields()
 {
     using P = model::TALCommonPosition;
+    using T = model::TALCommonTraeger;
+    using S = model::TALCommonSeitenlaschen;
     return {
-        BauteileSize(tagTraegerHoehe, [](P& p) { return &p.Traeger().FHoehe; }),
-        BauteileSize(tagTraegerBreite, [](P& p) { return &p.Traeger().FBreite; }),
-        BauteileDistance(tagTraegerAbstandOben, [](P& p) { return &p.Traeger().FAbstandOben; }),
-        BauteileDistance(tagTraegerAbstandUnten, [](P& p) { return &p.Traeger().FAbstandUnten; }),
-        BauteileSize(tagSeitenlaschenHoehe, [](P& p) { return &p.Seitenlaschen().FHoehe; }),
-        BauteileSize(tagSeitenlaschenBreite, [](P& p) { return &p.Seitenlaschen().FBreite; }),
-        BauteileDistance(tagSeitenlaschenAbstandOben, [](P& p) { return &p.Seitenlaschen().FAbstandOben; }),
-        BauteileDistance(tagSeitenlaschenAbstandUnten, [](P& p) { return &p.Seitenlaschen().FAbstandUnten; }),
-        BauteileDistance(tagSeitenlaschenAbstandLinks, [](P& p) { return &p.Seitenlaschen().FAbstandLinks; }),
-        BauteileDistance(tagSeitenlaschenAbstandRechts,
-                         [](P& p) { return &p.Seitenlaschen().FAbstandRechts; }),
+        BauteileField(tagTraegerHoehe, model::RangeOf(&T::FHoehe), [](P& p) { return &p.Traeger().FHoehe; }),
+        BauteileField(tagTraegerBreite, model::RangeOf(&T::FBreite),
+                      [](P& p) { return &p.Traeger().FBreite; }),
+        BauteileField(tagTraegerAbstandOben, model::RangeOf(&T::FAbstandOben),
+                      [](P& p) { return &p.Traeger().FAbstandOben; }),
+        BauteileField(tagTraegerAbstandUnten, model::RangeOf(&T::FAbstandUnten),
+                      [](P& p) { return &p.Traeger().FAbstandUnten; }),
+        BauteileField(tagSeitenlaschenHoehe, model::RangeOf(&S::FHoehe),
+                      [](P& p) { return &p.Seitenlaschen().FHoehe; }),
+        BauteileField(tagSeitenlaschenBreite, model::RangeOf(&S::FBreite),
+                      [](P& p) { return &p.Seitenlaschen().FBreite; }),
+        BauteileField(tagSeitenlaschenAbstandOben, model::RangeOf(&S::FAbstandOben),
+                      [](P& p) { return &p.Seitenlaschen().FAbstandOben; }),
+        BauteileField(tagSeitenlaschenAbstandUnten, model::RangeOf(&S::FAbstandUnten),
+                      [](P& p) { return &p.Seitenlaschen().FAbstandUnten; }),
+        BauteileField(tagSeitenlaschenAbstandLinks, model::RangeOf(&S::FAbstandLinks),
+                      [](P& p) { return &p.Seitenlaschen().FAbstandLinks; }),
+        BauteileField(tagSeitenlaschenAbstandRechts, model::RangeOf(&S::FAbstandRechts),
+                      [](P& p) { return &p.Seitenlaschen().FAbstandRechts; }),
     };
 }
 

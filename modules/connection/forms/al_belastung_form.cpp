@@ -20,35 +20,42 @@ using namespace model::al;
 
 namespace {
 
-constexpr double kBelastungMaxLoad = 1000;
-// A partial factor of an action is at least 1 (a design action below its characteristic value is
-// never accepted); the project file is read with the same bound.
-constexpr double kBelastungMinFactor = 1;
-constexpr double kBelastungMaxFactor = 5;
 constexpr double kStandardTSBWStaendig = 1.35;
 constexpr double kStandardTSBWVeraenderlich = 1.5;
 
-TALEditors::TField BelastungLoad(int aTag, double* (*aField)(model::TALCommonPosition&))
+// Loads in kN and partial factors with two decimals; the limits are the record's (a partial factor of
+// an action is at least 1).
+TALEditors::TField BelastungLoad(int aTag, double model::TALCommonBelastung::*aLoad,
+                                 double* (*aField)(model::TALCommonPosition&))
 {
-    return {aTag, 2, 0, kBelastungMaxLoad, "kN ", false, aField};
+    return {aTag, 2, model::RangeOf(aLoad), "kN ", false, aField};
 }
-TALEditors::TField BelastungFactor(int aTag, double* (*aField)(model::TALCommonPosition&))
+TALEditors::TField BelastungFactor(int aTag, double model::TALCommonBelastung::*aFactor,
+                                   double* (*aField)(model::TALCommonPosition&))
 {
-    return {aTag, 2, kBelastungMinFactor, kBelastungMaxFactor, "", false, aField};
+    return {aTag, 2, model::RangeOf(aFactor), "", false, aField};
 }
 
 std::vector<TALEditors::TField> BelastungFields()
 {
     using P = model::TALCommonPosition;
+    using B = model::TALCommonBelastung;
     return {
-        BelastungLoad(tagStaendigeLastX, [](P& p) { return &p.Belastung().FStaendigeLastX; }),
-        BelastungLoad(tagStaendigeLastY, [](P& p) { return &p.Belastung().FStaendigeLastY; }),
-        BelastungLoad(tagStaendigeLastZ, [](P& p) { return &p.Belastung().FStaendigeLastZ; }),
-        BelastungFactor(tagTSBWStaendigeLast, [](P& p) { return &p.Belastung().FTSBWStaendigeLast; }),
-        BelastungLoad(tagVeraenderlicheLastX, [](P& p) { return &p.Belastung().FVeraenderlicheLastX; }),
-        BelastungLoad(tagVeraenderlicheLastY, [](P& p) { return &p.Belastung().FVeraenderlicheLastY; }),
-        BelastungLoad(tagVeraenderlicheLastZ, [](P& p) { return &p.Belastung().FVeraenderlicheLastZ; }),
-        BelastungFactor(tagTSBWVeraenderlicheLast,
+        BelastungLoad(tagStaendigeLastX, &B::FStaendigeLastX,
+                      [](P& p) { return &p.Belastung().FStaendigeLastX; }),
+        BelastungLoad(tagStaendigeLastY, &B::FStaendigeLastY,
+                      [](P& p) { return &p.Belastung().FStaendigeLastY; }),
+        BelastungLoad(tagStaendigeLastZ, &B::FStaendigeLastZ,
+                      [](P& p) { return &p.Belastung().FStaendigeLastZ; }),
+        BelastungFactor(tagTSBWStaendigeLast, &B::FTSBWStaendigeLast,
+                        [](P& p) { return &p.Belastung().FTSBWStaendigeLast; }),
+        BelastungLoad(tagVeraenderlicheLastX, &B::FVeraenderlicheLastX,
+                      [](P& p) { return &p.Belastung().FVeraenderlicheLastX; }),
+        BelastungLoad(tagVeraenderlicheLastY, &B::FVeraenderlicheLastY,
+                      [](P& p) { return &p.Belastung().FVeraenderlicheLastY; }),
+        BelastungLoad(tagVeraenderlicheLastZ, &B::FVeraenderlicheLastZ,
+                      [](P& p) { return &p.Belastung().FVeraenderlicheLastZ; }),
+        BelastungFactor(tagTSBWVeraenderlicheLast, &B::FTSBWVeraenderlicheLast,
                         [](P& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }),
     };
 }

@@ -33,8 +33,6 @@ using namespace model::al;
 
 namespace {
 
-constexpr int kFastenerMinWinkel = 30;
-constexpr int kFastenerMaxWinkel = 60;
 // The grid never scrolls up to this many rows.
 constexpr int kFastenerMaxGridRows = 50;
 
@@ -195,8 +193,8 @@ void TALFastenerEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int
         return;
     const model::TALCommonFastener* f = FastenerRecord();
     const double stored = f != nullptr ? f->FWinkel : 0;
-    SetUpNumberEdit(aCurrencyEdit, 0, kFastenerMinWinkel, kFastenerMaxWinkel, "° ",
-                    f != nullptr ? &stored : nullptr);
+    const model::TValueRange range = model::RangeOf(&model::TALCommonFastener::FWinkel);
+    SetUpNumberEdit(aCurrencyEdit, 0, range.min, range.max, "° ", f != nullptr ? &stored : nullptr);
 }
 
 void TALFastenerEditors::CurrencyEditExit(QWidget* aSender)

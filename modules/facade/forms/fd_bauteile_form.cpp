@@ -6,7 +6,6 @@
 #include "model/positions/control_tags.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/skarvel_calculation.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,23 +21,22 @@ namespace {
 // Lengths in whole mm, strength and modulus in N/mm² with three decimals, density in whole kg/m³.
 std::vector<TFDNumberField> BauteileFields()
 {
-    const double maxDaemmstoff = calc::TSkarvelCalculation::GetMaxDickeDaemmstoff();
     return {
-        {tagPfostenHoehe, 0, 60, 1000, "mm ", true,
+        {tagPfostenHoehe, 0, model::RangeOf(&model::TFDPfosten::FHoehe), "mm ", true,
          [](model::TFDPosition& p) { return &p.Pfosten().FHoehe; }},
-        {tagPfostenBreite, 0, 60, 1000, "mm ", true,
+        {tagPfostenBreite, 0, model::RangeOf(&model::TFDPfosten::FBreite), "mm ", true,
          [](model::TFDPosition& p) { return &p.Pfosten().FBreite; }},
-        {tagPfostenAbstand, 0, 60, 5000, "mm ", true,
+        {tagPfostenAbstand, 0, model::RangeOf(&model::TFDPfosten::FAbstand), "mm ", true,
          [](model::TFDPosition& p) { return &p.Pfosten().FAbstand; }},
-        {tagSchalungDicke, 0, 0, 100, "mm ", true,
+        {tagSchalungDicke, 0, model::RangeOf(&model::TFDSchalung::FDicke), "mm ", true,
          [](model::TFDPosition& p) { return &p.Schalung().FDicke; }},
-        {tagDaemmstoffDicke, 0, 0, maxDaemmstoff, "mm ", true,
+        {tagDaemmstoffDicke, 0, model::RangeOf(&model::TFDDaemmstoff::FDicke), "mm ", true,
          [](model::TFDPosition& p) { return &p.Daemmstoff().FDicke; }},
-        {tagDaemmstoffDruckfestigkeit, 3, 0.05, 5, "N/mm² ", false,
-         [](model::TFDPosition& p) { return &p.Daemmstoff().FDruckfestigkeit; }},
-        {tagDaemmstoffRohdichte, 0, 0, 500, "kg/m³ ", false,
+        {tagDaemmstoffDruckfestigkeit, 3, model::RangeOf(&model::TFDDaemmstoff::FDruckfestigkeit), "N/mm² ",
+         false, [](model::TFDPosition& p) { return &p.Daemmstoff().FDruckfestigkeit; }},
+        {tagDaemmstoffRohdichte, 0, model::RangeOf(&model::TFDDaemmstoff::FRohdichte), "kg/m³ ", false,
          [](model::TFDPosition& p) { return &p.Daemmstoff().FRohdichte; }},
-        {tagDaemmstoffEModul, 3, 0.001, 25, "N/mm² ", false,
+        {tagDaemmstoffEModul, 3, model::RangeOf(&model::TFDDaemmstoff::FEModul), "N/mm² ", false,
          [](model::TFDPosition& p) { return &p.Daemmstoff().FEModul; }},
     };
 }

@@ -39,11 +39,11 @@ double* BelastungField(double model::TISBelastung::*aField)
 std::vector<TFDNumberField> BelastungDEFields()
 {
     return {
-        {tagEigengewicht, 2, 0, 5, "kN/m² ", false,
+        {tagEigengewicht, 2, model::RangeOf(&model::TISBelastung::FEigengewicht), "kN/m² ", false,
          [](model::TFDPosition&) { return BelastungField(&model::TISBelastung::FEigengewicht); }},
-        {tagWindlast, 2, 0, 20, "kN/m² ", false,
+        {tagWindlast, 2, model::RangeOf(&model::TISBelastung::FWindlast), "kN/m² ", false,
          [](model::TFDPosition&) { return BelastungField(&model::TISBelastung::FWindlast); }},
-        {tagHoeheUeberNN, 0, 0, 1500, "m ", false,
+        {tagHoeheUeberNN, 0, model::RangeOf(&model::TISBelastung::FHoeheUeberNN), "m ", false,
          [](model::TFDPosition&) { return BelastungField(&model::TISBelastung::FHoeheUeberNN); }},
     };
 }

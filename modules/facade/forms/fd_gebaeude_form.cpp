@@ -37,12 +37,15 @@ model::TFDGebaeude* CurrentGebaeude()
 std::vector<TFDNumberField> GebaeudeFields()
 {
     return {
-        {tagLaenge, 2, 5, 50, "m ", true, [](model::TFDPosition& p) { return &p.Gebaeude().FLaenge; }},
-        {tagBreite, 2, 5, 50, "m ", true, [](model::TFDPosition& p) { return &p.Gebaeude().FBreite; }},
-        {tagHoehe, 2, 5, 25, "m ", true, [](model::TFDPosition& p) { return &p.Gebaeude().FHoehe; }},
-        {tagNeigungTraufe, 0, 5, 75, "° ", true,
+        {tagLaenge, 2, model::RangeOf(&model::TFDGebaeude::FLaenge), "m ", true,
+         [](model::TFDPosition& p) { return &p.Gebaeude().FLaenge; }},
+        {tagBreite, 2, model::RangeOf(&model::TFDGebaeude::FBreite), "m ", true,
+         [](model::TFDPosition& p) { return &p.Gebaeude().FBreite; }},
+        {tagHoehe, 2, model::RangeOf(&model::TFDGebaeude::FHoehe), "m ", true,
+         [](model::TFDPosition& p) { return &p.Gebaeude().FHoehe; }},
+        {tagNeigungTraufe, 0, model::RangeOf(&model::TFDGebaeude::FNeigungTraufe), "° ", true,
          [](model::TFDPosition& p) { return &p.Gebaeude().FNeigungTraufe; }},
-        {tagNeigungWalm, 0, 5, 75, "° ", true,
+        {tagNeigungWalm, 0, model::RangeOf(&model::TFDGebaeude::FNeigungWalm), "° ", true,
          [](model::TFDPosition& p) { return &p.Gebaeude().FNeigungWalm; }},
     };
 }

@@ -17,15 +17,15 @@ namespace {
 std::vector<TFDNumberField> LattungFields()
 {
     return {
-        {tagKonterlattungHoehe, 0, 30, 200, "mm ", true,
+        {tagKonterlattungHoehe, 0, model::RangeOf(&model::TFDKonterlattung::FHoehe), "mm ", true,
          [](model::TFDPosition& p) { return &p.Konterlattung().FHoehe; }},
-        {tagKonterlattungBreite, 0, 50, 200, "mm ", true,
+        {tagKonterlattungBreite, 0, model::RangeOf(&model::TFDKonterlattung::FBreite), "mm ", true,
          [](model::TFDPosition& p) { return &p.Konterlattung().FBreite; }},
-        {tagTraglattungHoehe, 0, 0, 200, "mm ", true,
+        {tagTraglattungHoehe, 0, model::RangeOf(&model::TFDTraglattung::FHoehe), "mm ", true,
          [](model::TFDPosition& p) { return &p.Traglattung().FHoehe; }},
-        {tagTraglattungBreite, 0, 0, 200, "mm ", true,
+        {tagTraglattungBreite, 0, model::RangeOf(&model::TFDTraglattung::FBreite), "mm ", true,
          [](model::TFDPosition& p) { return &p.Traglattung().FBreite; }},
-        {tagTraglattungAbstand, 0, 250, 1000, "mm ", true,
+        {tagTraglattungAbstand, 0, model::RangeOf(&model::TFDTraglattung::FAbstand), "mm ", true,
          [](model::TFDPosition& p) { return &p.Traglattung().FAbstand; }},
     };
 }

@@ -3,6 +3,7 @@
 // shear screws' screw-in angle, on the frame's page of a shear and suction pair.
 #pragma once
 
+#include "model/positions/facade/fd_position.h"
 #include "modules/frame/schub_sog_fastener_form.h"
 
 namespace modules::facade {
@@ -16,7 +17,10 @@ public:
     std::optional<frame::TFastenerFields> Fields() const override;
     std::vector<frame::TFastenerType> Types() const override;
     std::vector<frame::TFastenerArticle> Articles(const QString& aTypeGUID) const override;
-    int MaxWinkel() const override { return 60; }
+    model::TValueRange WinkelRange() const override
+    {
+        return model::RangeOf(&model::TFDSchrauben::FEinschraubwinkelSchub);
+    }
     bool MarkFirstLengthChanged() const override { return false; }
 };
 

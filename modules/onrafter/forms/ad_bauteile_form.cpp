@@ -11,7 +11,6 @@
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/skarvel_calculation.h"
 #include "modules/onrafter/forms/ad_page_parts.h"
 #include "modules/onrafter/forms/insulation_form.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
@@ -38,16 +37,22 @@ std::vector<TADNumberField> ADBauteileFields()
 {
     using P = model::TADCommonPosition;
     return {
-        {tagSparrenHoehe, 0, 60, 1000, "mm", true, [](P& p) { return &p.Sparren().FHoehe; }},
-        {tagSparrenBreite, 0, 60, 1000, "mm", true, [](P& p) { return &p.Sparren().FBreite; }},
-        {tagSparrenAbstand, 0, 60, 5000, "mm", true, [](P& p) { return &p.Sparren().FAbstand; }},
-        {tagSchalungDicke, 0, 0, 100, "mm", true, [](P& p) { return &p.Schalung().FDicke; }},
-        {tagDaemmstoffDicke, 0, 0, double(modules::calc::TSkarvelCalculation::GetMaxDickeDaemmstoff()), "mm",
-         true, [](P& p) { return &p.Daemmstoff().FDicke; }},
-        {tagDaemmstoffDruckfestigkeit, 3, 0.05, 5, "N/mm²", false,
-         [](P& p) { return &p.Daemmstoff().FDruckfestigkeit; }},
-        {tagDaemmstoffEModul, 3, 0.001, 25, "N/mm²", false, [](P& p) { return &p.Daemmstoff().FEModul; }},
-        {tagDaemmstoffRohdichte, 0, 0, 500, "kg/m³", false, [](P& p) { return &p.Daemmstoff().FRohdichte; }},
+        {tagSparrenHoehe, 0, model::RangeOf(&model::TADCommonSparren::FHoehe), "mm", true,
+         [](P& p) { return &p.Sparren().FHoehe; }},
+        {tagSparrenBreite, 0, model::RangeOf(&model::TADCommonSparren::FBreite), "mm", true,
+         [](P& p) { return &p.Sparren().FBreite; }},
+        {tagSparrenAbstand, 0, model::RangeOf(&model::TADCommonSparren::FAbstand), "mm", true,
+         [](P& p) { return &p.Sparren().FAbstand; }},
+        {tagSchalungDicke, 0, model::RangeOf(&model::TADCommonSchalung::FDicke), "mm", true,
+         [](P& p) { return &p.Schalung().FDicke; }},
+        {tagDaemmstoffDicke, 0, model::RangeOf(&model::TADCommonDaemmstoff::FDicke), "mm", true,
+         [](P& p) { return &p.Daemmstoff().FDicke; }},
+        {tagDaemmstoffDruckfestigkeit, 3, model::RangeOf(&model::TADCommonDaemmstoff::FDruckfestigkeit),
+         "N/mm²", false, [](P& p) { return &p.Daemmstoff().FDruckfestigkeit; }},
+        {tagDaemmstoffEModul, 3, model::RangeOf(&model::TADCommonDaemmstoff::FEModul), "N/mm²", false,
+         [](P& p) { return &p.Daemmstoff().FEModul; }},
+        {tagDaemmstoffRohdichte, 0, model::RangeOf(&model::TADCommonDaemmstoff::FRohdichte), "kg/m³", false,
+         [](P& p) { return &p.Daemmstoff().FRohdichte; }},
     };
 }
 

@@ -20,31 +20,29 @@ namespace {
 using namespace model::ad;
 using engineering::TTCD;
 
-// A value field of the record and its edit's format.
+// A value field of the record and its edit's format; its limits are the record's (RangeOf).
 struct TValueField
 {
     int tag;
     double model::TISBelastung::*field;
     int decimals; // -1: whole metres
     const char* unit;
-    double min;
-    double max;
 };
 
 const TValueField kValueFields[] = {
-    {tagEigengewicht, &model::TISBelastung::FEigengewicht, 2, "kN/m² ", 0, 5},
-    {tagWindlast, &model::TISBelastung::FWindlast, 2, "kN/m² ", 0, 20},
-    {tagSchneelastBoden, &model::TISBelastung::FSchneelastBoden, 2, "kN/m² ", 0, 20},
-    {tagHoeheUeberNN, &model::TISBelastung::FHoeheUeberNN, -1, "m ", 0, 1500},
+    {tagEigengewicht, &model::TISBelastung::FEigengewicht, 2, "kN/m² "},
+    {tagWindlast, &model::TISBelastung::FWindlast, 2, "kN/m² "},
+    {tagSchneelastBoden, &model::TISBelastung::FSchneelastBoden, 2, "kN/m² "},
+    {tagHoeheUeberNN, &model::TISBelastung::FHoeheUeberNN, -1, "m "},
     {tagAussergewoehnlicheSchneelastBoden, &model::TISBelastung::FAussergewoehnlicheSchneelastBoden, 2,
-     "kN/m² ", 0, 20},
-    {tagAbstandKueste, &model::TISBelastung::FAbstandKueste, 1, "km", -2, 100},
-    {tagWindgeschwindigkeit, &model::TISBelastung::FWindgeschwindigkeit, 1, "m/s", 0, 50},
-    {tagReferenzwertStaudruck, &model::TISBelastung::FReferenzwertStaudruck, 1, "kN/m² ", 0.9, 3.3},
-    {tagExponierteLage, &model::TISBelastung::FExponierteLage, -1, "m ", 0, 50},
-    {tagAbstandStadtrand, &model::TISBelastung::FAbstandStadtrand, 1, "km", 0, 20},
+     "kN/m² "},
+    {tagAbstandKueste, &model::TISBelastung::FAbstandKueste, 1, "km"},
+    {tagWindgeschwindigkeit, &model::TISBelastung::FWindgeschwindigkeit, 1, "m/s"},
+    {tagReferenzwertStaudruck, &model::TISBelastung::FReferenzwertStaudruck, 1, "kN/m² "},
+    {tagExponierteLage, &model::TISBelastung::FExponierteLage, -1, "m "},
+    {tagAbstandStadtrand, &model::TISBelastung::FAbstandStadtrand, 1, "km"},
     {tagAussergewoehnlicheSchneelastBeiwert, &model::TISBelastung::FAussergewoehnlicheSchneelastBeiwert, 1,
-     "", 1, 5},
+     ""},
 };
 
 const TValueField* valueField(int aTag)
@@ -172,8 +170,10 @@ void TADCommonBelastungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEd
     model::TISBelastung* b = CurrentBelastung();
     if (!f)
         return;
-    double min = f->min;
-    double max = f->max;
+    // A design code may narrow the record's limits.
+    const model::TValueRange range = model::RangeOf(f->field);
+    double min = range.min;
+    double max = range.max;
     if (tag == tagAbstandKueste && FDesign == engineering::tcdEC_IT)
         max = 30;
     if (tag == tagReferenzwertStaudruck && b)

@@ -3,6 +3,7 @@
 // nail position.
 #pragma once
 
+#include "model/positions/onrafter/ad_fasteners.h"
 #include "modules/frame/schub_sog_fastener_form.h"
 
 namespace modules::onrafter {
@@ -19,7 +20,10 @@ public:
     std::optional<TFastenerFields> Fields() const override;
     std::vector<TFastenerType> Types() const override;
     std::vector<TFastenerArticle> Articles(const QString& aTypeGUID) const override;
-    int MaxWinkel() const override { return 60; }
+    model::TValueRange WinkelRange() const override
+    {
+        return model::RangeOf(&model::TADSchrauben::FEinschraubwinkelSchub);
+    }
 };
 
 // Nails supplied on request only are not offered.
@@ -29,7 +33,7 @@ public:
     std::optional<TFastenerFields> Fields() const override;
     std::vector<TFastenerType> Types() const override;
     std::vector<TFastenerArticle> Articles(const QString& aTypeGUID) const override;
-    int MaxWinkel() const override { return 70; }
+    model::TValueRange WinkelRange() const override { return model::RangeOf(&model::TADNails::FWinkelSchub); }
 };
 
 class TfrmADFastener : public TfrmADCommonFastener

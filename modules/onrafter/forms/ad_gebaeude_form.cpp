@@ -37,15 +37,22 @@ std::vector<TADNumberField> ADGebaeudeFields()
 {
     using P = model::TADCommonPosition;
     return {
-        {tagLaenge, 2, 5, 50, "m", true, [](P& p) { return &p.Gebaeude().FLaenge; }},
-        {tagBreite, 2, 5, 50, "m", true, [](P& p) { return &p.Gebaeude().FBreite; }},
-        {tagHoehe, 2, 5, 25, "m", true, [](P& p) { return &p.Gebaeude().FHoehe; }},
-        {tagUeberstandTraufe, 2, 0, 3, "m", true, [](P& p) { return &p.Gebaeude().FUeberstandTraufe; }},
-        {tagUeberstandGiebelWalm, 2, 0, 3, "m", true,
-         [](P& p) { return &p.Gebaeude().FUeberstandGiebelWalm; }},
-        {tagUeberstandFirst, 2, 0, 3, "m", true, [](P& p) { return &p.Gebaeude().FUeberstandFirst; }},
-        {tagNeigungTraufe, 0, 5, 75, "°", true, [](P& p) { return &p.Gebaeude().FNeigungTraufe; }},
-        {tagNeigungWalm, 0, 5, 75, "°", true, [](P& p) { return &p.Gebaeude().FNeigungWalm; }},
+        {tagLaenge, 2, model::RangeOf(&model::TADCommonGebaeude::FLaenge), "m", true,
+         [](P& p) { return &p.Gebaeude().FLaenge; }},
+        {tagBreite, 2, model::RangeOf(&model::TADCommonGebaeude::FBreite), "m", true,
+         [](P& p) { return &p.Gebaeude().FBreite; }},
+        {tagHoehe, 2, model::RangeOf(&model::TADCommonGebaeude::FHoehe), "m", true,
+         [](P& p) { return &p.Gebaeude().FHoehe; }},
+        {tagUeberstandTraufe, 2, model::RangeOf(&model::TADCommonGebaeude::FUeberstandTraufe), "m", true,
+         [](P& p) { return &p.Gebaeude().FUeberstandTraufe; }},
+        {tagUeberstandGiebelWalm, 2, model::RangeOf(&model::TADCommonGebaeude::FUeberstandGiebelWalm), "m",
+         true, [](P& p) { return &p.Gebaeude().FUeberstandGiebelWalm; }},
+        {tagUeberstandFirst, 2, model::RangeOf(&model::TADCommonGebaeude::FUeberstandFirst), "m", true,
+         [](P& p) { return &p.Gebaeude().FUeberstandFirst; }},
+        {tagNeigungTraufe, 0, model::RangeOf(&model::TADCommonGebaeude::FNeigungTraufe), "°", true,
+         [](P& p) { return &p.Gebaeude().FNeigungTraufe; }},
+        {tagNeigungWalm, 0, model::RangeOf(&model::TADCommonGebaeude::FNeigungWalm), "°", true,
+         [](P& p) { return &p.Gebaeude().FNeigungWalm; }},
     };
 }
 

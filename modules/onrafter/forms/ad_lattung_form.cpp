@@ -22,15 +22,15 @@ namespace {
 std::vector<TADNumberField> ADLattungFields()
 {
     return {
-        {tagKonterlattungHoehe, 0, 30, 200, "mm", true,
+        {tagKonterlattungHoehe, 0, model::RangeOf(&model::TADCommonKonterlattung::FHoehe), "mm", true,
          [](model::TADCommonPosition& p) { return &p.Konterlattung().FHoehe; }},
-        {tagKonterlattungBreite, 0, 50, 200, "mm", true,
+        {tagKonterlattungBreite, 0, model::RangeOf(&model::TADCommonKonterlattung::FBreite), "mm", true,
          [](model::TADCommonPosition& p) { return &p.Konterlattung().FBreite; }},
-        {tagDachlattungHoehe, 0, 0, 200, "mm", true,
+        {tagDachlattungHoehe, 0, model::RangeOf(&model::TADCommonDachlattung::FHoehe), "mm", true,
          [](model::TADCommonPosition& p) { return &p.Dachlattung().FHoehe; }},
-        {tagDachlattungBreite, 0, 0, 200, "mm", true,
+        {tagDachlattungBreite, 0, model::RangeOf(&model::TADCommonDachlattung::FBreite), "mm", true,
          [](model::TADCommonPosition& p) { return &p.Dachlattung().FBreite; }},
-        {tagDachlattungAbstand, 0, 250, 1000, "mm", true,
+        {tagDachlattungAbstand, 0, model::RangeOf(&model::TADCommonDachlattung::FAbstand), "mm", true,
          [](model::TADCommonPosition& p) { return &p.Dachlattung().FAbstand; }},
     };
 }

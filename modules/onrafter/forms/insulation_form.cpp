@@ -8,8 +8,8 @@
 #include "model/common_utils.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "model/positions/onrafter/ad_common_records.h"
 #include "model/shared_folders.h"
-#include "modules/calc/skarvel_calculation.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -26,21 +26,22 @@ namespace modules::onrafter {
 
 namespace {
 
+// The limits are those of the insulation record of the position, which takes the values.
 struct TValueTag
 {
     int tag;
     int decimals;
-    double min, max;
+    model::TValueRange range;
     const char* unit;
     int caption;
 };
 
 const TValueTag cValueTags[] = {
-    {tagInsulationDicke, 0, 0, double(modules::calc::TSkarvelCalculation::GetMaxDickeDaemmstoff()), "mm",
-     20000159},
-    {tagInsulationDruckfestigkeit, 3, 0.05, 5, "N/mm²", 20000211},
-    {tagInsulationEModul, 3, 0.001, 25, "N/mm²", 20000213},
-    {tagInsulationRohdichte, 0, 0, 500, "kg/m³", 20000212},
+    {tagInsulationDicke, 0, model::RangeOf(&model::TADCommonDaemmstoff::FDicke), "mm", 20000159},
+    {tagInsulationDruckfestigkeit, 3, model::RangeOf(&model::TADCommonDaemmstoff::FDruckfestigkeit), "N/mm²",
+     20000211},
+    {tagInsulationEModul, 3, model::RangeOf(&model::TADCommonDaemmstoff::FEModul), "N/mm²", 20000213},
+    {tagInsulationRohdichte, 0, model::RangeOf(&model::TADCommonDaemmstoff::FRohdichte), "kg/m³", 20000212},
 };
 
 const TValueTag* ValueTag(int aTag)
@@ -139,8 +140,8 @@ void TInsulationEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int
     // catalogue does not know.
     if (v == nullptr || (product == nullptr && tag != tagInsulationDicke))
         return;
-    SetupCurrencyEditFloat(aCurrencyEdit, v->decimals, v->min, v->max, QString::fromUtf8(v->unit), true,
-                           true);
+    SetupCurrencyEditFloat(aCurrencyEdit, v->decimals, v->range.min, v->range.max, QString::fromUtf8(v->unit),
+                           true, true);
     switch (tag) {
     case tagInsulationDicke:
         aCurrencyEdit->SetValue(DickeInsulation);

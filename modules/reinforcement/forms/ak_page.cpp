@@ -25,18 +25,18 @@ std::vector<TAKField> AKNumberFields()
 {
     // clang-format off
     return {
-        {tagTraegerHoehe, 0, 1, 2500, cAKMm, true, [](model::TAKPosition& p) { return &p.Traeger().FHoehe; }},
-        {tagTraegerHoeheResttraeger, 0, 1, 2500, cAKMm, true, [](model::TAKPosition& p) { return &p.Traeger().FHoeheResttraeger; }},
-        {tagTraegerBreite, 0, 1, 2500, cAKMm, true, [](model::TAKPosition& p) { return &p.Traeger().FBreite; }},
-        {tagAuflagerAbstand, 0, 0, 1500, cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FAbstand; }},
-        {tagAuflagerBreite, 0, 1, 2500, cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FBreite; }},
-        {tagAuflagerLaenge, 0, 1, 2500, cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FLaenge; }},
-        {tagAuflagerUeberstand, 0, 0, 1000, cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FUeberstand; }},
-        {tagAbstandEinwirkung, 0, 0, 2500, cAKMm, false, [](model::TAKPosition& p) { return &p.Belastung().FAbstandEinwirkung; }},
-        {tagStaendigeLast, 2, 0, 2000, cAKKn, false, [](model::TAKPosition& p) { return &p.Belastung().FStaendigeLast; }},
-        {tagTSBWStaendigeLast, 2, 1, 5, cAKNoUnit, false, [](model::TAKPosition& p) { return &p.Belastung().FTSBWStaendigeLast; }},
-        {tagVeraenderlicheLast, 2, 0, 2000, cAKKn, false, [](model::TAKPosition& p) { return &p.Belastung().FVeraenderlicheLast; }},
-        {tagTSBWVeraenderlicheLast, 2, 1, 5, cAKNoUnit, false, [](model::TAKPosition& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }},
+        {tagTraegerHoehe, 0, model::RangeOf(&model::TAKTraeger::FHoehe), cAKMm, true, [](model::TAKPosition& p) { return &p.Traeger().FHoehe; }},
+        {tagTraegerHoeheResttraeger, 0, model::RangeOf(&model::TAKTraeger::FHoeheResttraeger), cAKMm, true, [](model::TAKPosition& p) { return &p.Traeger().FHoeheResttraeger; }},
+        {tagTraegerBreite, 0, model::RangeOf(&model::TAKTraeger::FBreite), cAKMm, true, [](model::TAKPosition& p) { return &p.Traeger().FBreite; }},
+        {tagAuflagerAbstand, 0, model::RangeOf(&model::TAKAuflager::FAbstand), cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FAbstand; }},
+        {tagAuflagerBreite, 0, model::RangeOf(&model::TAKAuflager::FBreite), cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FBreite; }},
+        {tagAuflagerLaenge, 0, model::RangeOf(&model::TAKAuflager::FLaenge), cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FLaenge; }},
+        {tagAuflagerUeberstand, 0, model::RangeOf(&model::TAKAuflager::FUeberstand), cAKMm, true, [](model::TAKPosition& p) { return &p.Auflager().FUeberstand; }},
+        {tagAbstandEinwirkung, 0, model::RangeOf(&model::TAKBelastung::FAbstandEinwirkung), cAKMm, false, [](model::TAKPosition& p) { return &p.Belastung().FAbstandEinwirkung; }},
+        {tagStaendigeLast, 2, model::RangeOf(&model::TAKBelastung::FStaendigeLast), cAKKn, false, [](model::TAKPosition& p) { return &p.Belastung().FStaendigeLast; }},
+        {tagTSBWStaendigeLast, 2, model::RangeOf(&model::TAKBelastung::FTSBWStaendigeLast), cAKNoUnit, false, [](model::TAKPosition& p) { return &p.Belastung().FTSBWStaendigeLast; }},
+        {tagVeraenderlicheLast, 2, model::RangeOf(&model::TAKBelastung::FVeraenderlicheLast), cAKKn, false, [](model::TAKPosition& p) { return &p.Belastung().FVeraenderlicheLast; }},
+        {tagTSBWVeraenderlicheLast, 2, model::RangeOf(&model::TAKBelastung::FTSBWVeraenderlicheLast), cAKNoUnit, false, [](model::TAKPosition& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }},
     };
     // clang-format on
 }

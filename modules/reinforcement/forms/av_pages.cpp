@@ -37,20 +37,20 @@ std::vector<TAVField> AVNumberFields()
 {
     // clang-format off
     return {
-        {av::tagTraegerHoehe, 0, 10, 2500, cAVMm, true, [](model::TAVPosition& p) { return &p.Traeger().FHoehe; }},
-        {av::tagTraegerBreite, 0, 10, 2500, cAVMm, true, [](model::TAVPosition& p) { return &p.Traeger().FBreite; }},
-        {av::tagPlatteDicke, 0, 0, 100, cAVMm, true, [](model::TAVPosition& p) { return &p.Druckverteilungsplatte().FDicke; }},
-        {av::tagAuflagerBreite, 0, 10, 2500, cAVMm, true, [](model::TAVPosition& p) { return &p.Auflager().FBreite; }},
-        {av::tagAuflagerLaenge, 0, 10, 2500, cAVMm, true, [](model::TAVPosition& p) { return &p.Auflager().FLaenge; }},
-        {av::tagAuflagerUeberstand, 0, 0, 1000, cAVMm, true, [](model::TAVPosition& p) { return &p.Auflager().FUeberstand; }},
-        {av::tagBeiwertKc90, 2, 1, 1.75, cAVNoUnit, false, [](model::TAVPosition& p) { return &p.Belastung().FBeiwertKc90; }},
-        {av::tagAbstandEinwirkung, 0, 0, 2500, cAVMm, false, [](model::TAVPosition& p) { return &p.Belastung().FAbstandEinwirkung; }},
-        {av::tagStaendigeLast, 2, 0, 2000, cAVKn, false, [](model::TAVPosition& p) { return &p.Belastung().FStaendigeLast; }},
-        {av::tagTSBWStaendigeLast, 2, 1, 5, cAVNoUnit, false, [](model::TAVPosition& p) { return &p.Belastung().FTSBWStaendigeLast; }},
-        {av::tagVeraenderlicheLast, 2, 0, 2000, cAVKn, false, [](model::TAVPosition& p) { return &p.Belastung().FVeraenderlicheLast; }},
-        {av::tagTSBWVeraenderlicheLast, 2, 1, 5, cAVNoUnit, false, [](model::TAVPosition& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }},
-        {av::tagMinAbstand0, 0, 0, 500, cAVMm, false, [](model::TAVPosition& p) { return &p.Schrauben().FMinAbstand0; }},
-        {av::tagMinAbstand90, 0, 0, 500, cAVMm, false, [](model::TAVPosition& p) { return &p.Schrauben().FMinAbstand90; }},
+        {av::tagTraegerHoehe, 0, model::RangeOf(&model::TAVTraeger::FHoehe), cAVMm, true, [](model::TAVPosition& p) { return &p.Traeger().FHoehe; }},
+        {av::tagTraegerBreite, 0, model::RangeOf(&model::TAVTraeger::FBreite), cAVMm, true, [](model::TAVPosition& p) { return &p.Traeger().FBreite; }},
+        {av::tagPlatteDicke, 0, model::RangeOf(&model::TAVDruckverteilungsplatte::FDicke), cAVMm, true, [](model::TAVPosition& p) { return &p.Druckverteilungsplatte().FDicke; }},
+        {av::tagAuflagerBreite, 0, model::RangeOf(&model::TAVAuflager::FBreite), cAVMm, true, [](model::TAVPosition& p) { return &p.Auflager().FBreite; }},
+        {av::tagAuflagerLaenge, 0, model::RangeOf(&model::TAVAuflager::FLaenge), cAVMm, true, [](model::TAVPosition& p) { return &p.Auflager().FLaenge; }},
+        {av::tagAuflagerUeberstand, 0, model::RangeOf(&model::TAVAuflager::FUeberstand), cAVMm, true, [](model::TAVPosition& p) { return &p.Auflager().FUeberstand; }},
+        {av::tagBeiwertKc90, 2, model::RangeOf(&model::TAVBelastung::FBeiwertKc90), cAVNoUnit, false, [](model::TAVPosition& p) { return &p.Belastung().FBeiwertKc90; }},
+        {av::tagAbstandEinwirkung, 0, model::RangeOf(&model::TAVBelastung::FAbstandEinwirkung), cAVMm, false, [](model::TAVPosition& p) { return &p.Belastung().FAbstandEinwirkung; }},
+        {av::tagStaendigeLast, 2, model::RangeOf(&model::TAVBelastung::FStaendigeLast), cAVKn, false, [](model::TAVPosition& p) { return &p.Belastung().FStaendigeLast; }},
+        {av::tagTSBWStaendigeLast, 2, model::RangeOf(&model::TAVBelastung::FTSBWStaendigeLast), cAVNoUnit, false, [](model::TAVPosition& p) { return &p.Belastung().FTSBWStaendigeLast; }},
+        {av::tagVeraenderlicheLast, 2, model::RangeOf(&model::TAVBelastung::FVeraenderlicheLast), cAVKn, false, [](model::TAVPosition& p) { return &p.Belastung().FVeraenderlicheLast; }},
+        {av::tagTSBWVeraenderlicheLast, 2, model::RangeOf(&model::TAVBelastung::FTSBWVeraenderlicheLast), cAVNoUnit, false, [](model::TAVPosition& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }},
+        {av::tagMinAbstand0, 0, model::RangeOf(&model::TAVSchrauben::FMinAbstand0), cAVMm, false, [](model::TAVPosition& p) { return &p.Schrauben().FMinAbstand0; }},
+        {av::tagMinAbstand90, 0, model::RangeOf(&model::TAVSchrauben::FMinAbstand90), cAVMm, false, [](model::TAVPosition& p) { return &p.Schrauben().FMinAbstand90; }},
     };
     // clang-format on
 }

@@ -32,15 +32,15 @@ std::vector<THNField> HNNumberFields()
 {
     // clang-format off
     return {
-        {model::hn::tagHaupttraegerHoehe, 0, 10, 2500, cHNMm, true, [](model::THNPosition& p) { return &p.Haupttraeger().FHoehe; }},
-        {model::hn::tagHaupttraegerBreite, 0, 10, 2500, cHNMm, true, [](model::THNPosition& p) { return &p.Haupttraeger().FBreite; }},
-        {model::hn::tagNebentraegerHoehe, 0, 10, 2500, cHNMm, true, [](model::THNPosition& p) { return &p.Nebentraeger().FHoehe; }},
-        {model::hn::tagNebentraegerBreite, 0, 10, 2500, cHNMm, true, [](model::THNPosition& p) { return &p.Nebentraeger().FBreite; }},
-        {model::hn::tagAnschlusswinkel, 0, 45, 90, cHNDegree, true, [](model::THNPosition& p) { return &p.Nebentraeger().FAnschlusswinkel; }},
-        {model::hn::tagStaendigeLast, 2, 0, 2000, cHNKn, false, [](model::THNPosition& p) { return &p.Belastung().FStaendigeLast; }},
-        {model::hn::tagTSBWStaendigeLast, 2, 1, 5, cHNNoUnit, false, [](model::THNPosition& p) { return &p.Belastung().FTSBWStaendigeLast; }},
-        {model::hn::tagVeraenderlicheLast, 2, 0, 2000, cHNKn, false, [](model::THNPosition& p) { return &p.Belastung().FVeraenderlicheLast; }},
-        {model::hn::tagTSBWVeraenderlicheLast, 2, 1, 5, cHNNoUnit, false, [](model::THNPosition& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }},
+        {model::hn::tagHaupttraegerHoehe, 0, model::RangeOf(&model::THNHaupttraeger::FHoehe), cHNMm, true, [](model::THNPosition& p) { return &p.Haupttraeger().FHoehe; }},
+        {model::hn::tagHaupttraegerBreite, 0, model::RangeOf(&model::THNHaupttraeger::FBreite), cHNMm, true, [](model::THNPosition& p) { return &p.Haupttraeger().FBreite; }},
+        {model::hn::tagNebentraegerHoehe, 0, model::RangeOf(&model::THNNebentraeger::FHoehe), cHNMm, true, [](model::THNPosition& p) { return &p.Nebentraeger().FHoehe; }},
+        {model::hn::tagNebentraegerBreite, 0, model::RangeOf(&model::THNNebentraeger::FBreite), cHNMm, true, [](model::THNPosition& p) { return &p.Nebentraeger().FBreite; }},
+        {model::hn::tagAnschlusswinkel, 0, model::RangeOf(&model::THNNebentraeger::FAnschlusswinkel), cHNDegree, true, [](model::THNPosition& p) { return &p.Nebentraeger().FAnschlusswinkel; }},
+        {model::hn::tagStaendigeLast, 2, model::RangeOf(&model::THNBelastung::FStaendigeLast), cHNKn, false, [](model::THNPosition& p) { return &p.Belastung().FStaendigeLast; }},
+        {model::hn::tagTSBWStaendigeLast, 2, model::RangeOf(&model::THNBelastung::FTSBWStaendigeLast), cHNNoUnit, false, [](model::THNPosition& p) { return &p.Belastung().FTSBWStaendigeLast; }},
+        {model::hn::tagVeraenderlicheLast, 2, model::RangeOf(&model::THNBelastung::FVeraenderlicheLast), cHNKn, false, [](model::THNPosition& p) { return &p.Belastung().FVeraenderlicheLast; }},
+        {model::hn::tagTSBWVeraenderlicheLast, 2, model::RangeOf(&model::THNBelastung::FTSBWVeraenderlicheLast), cHNNoUnit, false, [](model::THNPosition& p) { return &p.Belastung().FTSBWVeraenderlicheLast; }},
     };
     // clang-format on
 }

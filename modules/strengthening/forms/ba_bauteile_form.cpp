@@ -29,17 +29,17 @@ namespace {
 std::vector<TBANumberField> BABauteileFields()
 {
     return {
-        {tagBestandstraegerHoehe, 0, 10, 2500, "mm", true,
+        {tagBestandstraegerHoehe, 0, model::RangeOf(&model::TBABestandstraeger::FHoehe), "mm", true,
          [](model::TBAPosition& p) { return &p.Bestandstraeger().FHoehe; }},
-        {tagBestandstraegerBreite, 0, 10, 2500, "mm", true,
+        {tagBestandstraegerBreite, 0, model::RangeOf(&model::TBABestandstraeger::FBreite), "mm", true,
          [](model::TBAPosition& p) { return &p.Bestandstraeger().FBreite; }},
-        {tagVerstaerkungstraegerHoehe, 0, 10, 2500, "mm", true,
+        {tagVerstaerkungstraegerHoehe, 0, model::RangeOf(&model::TBAVerstaerkungstraeger::FHoehe), "mm", true,
          [](model::TBAPosition& p) { return &p.Verstaerkungstraeger().FHoehe; }},
-        {tagVerstaerkungstraegerBreite, 0, 10, 2500, "mm", true,
-         [](model::TBAPosition& p) { return &p.Verstaerkungstraeger().FBreite; }},
-        {tagAuflagerLaenge, 0, 50, 2500, "mm", true,
+        {tagVerstaerkungstraegerBreite, 0, model::RangeOf(&model::TBAVerstaerkungstraeger::FBreite), "mm",
+         true, [](model::TBAPosition& p) { return &p.Verstaerkungstraeger().FBreite; }},
+        {tagAuflagerLaenge, 0, model::RangeOf(&model::TBAAuflager::FLaenge), "mm", true,
          [](model::TBAPosition& p) { return &p.Auflager().FLaenge; }},
-        {tagStuetzweite, 2, 1, 10, "m", true,
+        {tagStuetzweite, 2, model::RangeOf(&model::TBAAuflager::FStuetzweite), "m", true,
          [](model::TBAPosition& p) { return &p.Auflager().FStuetzweite; }},
     };
 }

@@ -37,22 +37,22 @@ struct TBelastungNumberTag
 {
     int tag;
     int decimals;
-    double min, max;
+    model::TValueRange range;
     const char* unit;
     const char* prefix;
 };
 
-// The number fields. The partial factors start at 1.00, as a project file is corrected when it loads:
-// a factor below 1 would lower the design load.
-constexpr TBelastungNumberTag cBelastungNumberTags[] = {
-    {tagStaendigeLast, 2, 0, 2000, "kN/m", ""},
-    {tagTSBWStaendigeLast, 2, 1, 5, "", ""},
-    {tagVeraenderlicheLast, 2, 0, 2000, "kN/m", ""},
-    {tagTSBWVeraenderlicheLast, 2, 1, 5, "", ""},
-    {tagUeberhoehung, 0, 0, 500, "mm", ""},
-    {tagDurchbiegung_winst, 0, 100, 1000, "", "l /"},
-    {tagDurchbiegung_wnetfin, 0, 100, 1000, "", "l /"},
-    {tagDurchbiegung_wfin, 0, 100, 1000, "", "l /"},
+// The number fields with the limits of the loads record, which a project file is corrected to when
+// it loads (a partial factor starts at 1.00: one below would lower the design load).
+const TBelastungNumberTag cBelastungNumberTags[] = {
+    {tagStaendigeLast, 2, model::RangeOf(&model::TBABelastung::FStaendigeLast), "kN/m", ""},
+    {tagTSBWStaendigeLast, 2, model::RangeOf(&model::TBABelastung::FTSBWStaendigeLast), "", ""},
+    {tagVeraenderlicheLast, 2, model::RangeOf(&model::TBABelastung::FVeraenderlicheLast), "kN/m", ""},
+    {tagTSBWVeraenderlicheLast, 2, model::RangeOf(&model::TBABelastung::FTSBWVeraenderlicheLast), "", ""},
+    {tagUeberhoehung, 0, model::RangeOf(&model::TBABelastung::FUeberhoehung), "mm", ""},
+    {tagDurchbiegung_winst, 0, model::RangeOf(&model::TBABelastung::FDurchbiegung_winst), "", "l /"},
+    {tagDurchbiegung_wnetfin, 0, model::RangeOf(&model::TBABelastung::FDurchbiegung_wnetfin), "", "l /"},
+    {tagDurchbiegung_wfin, 0, model::RangeOf(&model::TBABelastung::FDurchbiegung_wfin), "", "l /"},
 };
 
 const TBelastungNumberTag* BelastungNumberTag(int aTag)
@@ -133,8 +133,8 @@ void TBABelastungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, in
     const TBelastungNumberTag* n = BelastungNumberTag(tag);
     if (n == nullptr)
         return;
-    SetupCurrencyEditFloat(aCurrencyEdit, n->decimals, n->min, n->max, QLatin1String(n->unit), true, true,
-                           QLatin1String(n->prefix));
+    SetupCurrencyEditFloat(aCurrencyEdit, n->decimals, n->range.min, n->range.max, QLatin1String(n->unit),
+                           true, true, QLatin1String(n->prefix));
     if (tag == tagUeberhoehung) {
         if (const model::TBABelastung* b = Belastung())
             aCurrencyEdit->SetValue(b->FUeberhoehung);

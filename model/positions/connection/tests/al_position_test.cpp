@@ -86,15 +86,16 @@ TEST(ALPosition, ValuesOutsideTheInputRangesAreBroughtBack)
         "FBelastung":{"FStaendigeLastY":-4,"FTSBWStaendigeLast":0,"FTSBWVeraenderlicheLast":0.5},
         "FSchrauben":{"FEinschraubwinkel":180}})"),
                          &notes));
-    EXPECT_EQ(position.Traeger().FHoehe, 100);
-    EXPECT_EQ(position.Traeger().FBreite, 180);
-    EXPECT_EQ(position.Seitenlaschen().FAbstandUnten, 450);
-    // Components carry their direction: a negative one stands.
-    EXPECT_EQ(position.Belastung().FStaendigeLastY, -4);
+    // The nearest limits of the pages: sizes from 1 mm, distances and load components from 0,
+    // partial factors from 1, the screw-in angle 30 to 60 degrees.
+    EXPECT_EQ(position.Traeger().FHoehe, 1);
+    EXPECT_EQ(position.Traeger().FBreite, 1);
+    EXPECT_EQ(position.Seitenlaschen().FAbstandUnten, 0);
+    EXPECT_EQ(position.Belastung().FStaendigeLastY, 0);
     EXPECT_EQ(position.Belastung().FTSBWStaendigeLast, 1);
     EXPECT_EQ(position.Belastung().FTSBWVeraenderlicheLast, 1);
-    EXPECT_EQ(position.Fastener().FWinkel, 90);
-    EXPECT_EQ(notes.size(), 6) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(position.Fastener().FWinkel, 60);
+    EXPECT_EQ(notes.size(), 7) << notes.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -75,12 +75,13 @@ TEST_F(AVProjectFile, LeastDistancesAndLoadDistanceOfZeroComeBackAsZero)
     EXPECT_EQ(read->Belastung().FAbstandEinwirkung, 0);
     EXPECT_TRUE(notes.isEmpty()) << notes.join(QLatin1Char('\n')).toStdString();
 
-    // A negative distance, which no page accepts, is still brought back to the default.
+    // A negative distance, which no page accepts, becomes the page's least value.
     TAVPosition negative;
     ASSERT_TRUE(readJson(negative, QStringLiteral(R"({"FSchrauben":{"FMinAbstand0":-5,"FMinAbstand90":0}})"),
                          &notes));
-    EXPECT_EQ(negative.Schrauben().FMinAbstand0, 20);
+    EXPECT_EQ(negative.Schrauben().FMinAbstand0, 0);
     EXPECT_EQ(negative.Schrauben().FMinAbstand90, 0);
+    EXPECT_EQ(notes.size(), 1);
 }
 
 TEST(AVPosition, KC90AndPartialFactorsOutsideTheirRangesAreBroughtBack)
@@ -93,8 +94,8 @@ TEST(AVPosition, KC90AndPartialFactorsOutsideTheirRangesAreBroughtBack)
         double load;
         int notes;
     } cases[] = {
-        // k_c,90 of 0 given by the user: 1; a partial factor of 0: 1; a negative force: the default.
-        {R"("FUserBeiwertKc90":true,"FBeiwertKc90":0,"FTSBWStaendigeLast":0,"FStaendigeLast":-15)", 1, 1, 15,
+        // k_c,90 of 0 given by the user: 1; a partial factor of 0: 1; a negative force: 0.
+        {R"("FUserBeiwertKc90":true,"FBeiwertKc90":0,"FTSBWStaendigeLast":0,"FStaendigeLast":-15)", 1, 1, 0,
          3},
         {R"("FUserBeiwertKc90":true,"FBeiwertKc90":4)", 1.75, 1.35, 15, 1},
         {R"("FUserBeiwertKc90":true,"FBeiwertKc90":1.5)", 1.5, 1.35, 15, 0},

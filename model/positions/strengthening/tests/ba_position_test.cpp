@@ -67,9 +67,11 @@ TEST(BAPosition, PrecamberAndUserLimitsReadFromAFile)
     EXPECT_EQ(loads.FUeberhoehung, 12);
     EXPECT_TRUE(loads.FIsUserDurchbiegung_winst);
     EXPECT_EQ(loads.FDurchbiegung_winst, 400);
-    // A user limit that is no positive divisor goes back to the design code's limit.
+    // A user limit that is not set goes back to the design code's limit; one below the page's
+    // least divisor becomes that.
     EXPECT_FALSE(loads.FIsUserDurchbiegung_wfin);
-    EXPECT_FALSE(loads.FIsUserDurchbiegung_wnetfin);
+    EXPECT_TRUE(loads.FIsUserDurchbiegung_wnetfin);
+    EXPECT_EQ(loads.FDurchbiegung_wnetfin, 100);
     EXPECT_EQ(loads.FKombinationsbeiwert, 0);
     EXPECT_EQ(loads.FTSBWVeraenderlicheLast, 1);
     EXPECT_EQ(notes.size(), 4) << notes.join(QLatin1Char('\n')).toStdString();

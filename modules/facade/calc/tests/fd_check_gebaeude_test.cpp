@@ -66,13 +66,13 @@ TEST_F(FDGebaeudeFromFile, ABuildingWithItsEavesBelowTheGroundIsNotDesigned)
     ASSERT_TRUE(position.Result().IsPlausible);
     EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgGebaeudeNichtPlausibel));
 
-    // The file's gable roof of 10 m width and 9 m ridge at 80°: h = 9 - 5 tan 80° = -19.4 m. The reader
-    // admits pitches up to 90°.
+    // The file's gable roof of 10 m width and 9 m ridge at 75°, the steepest pitch the page and the
+    // reader admit: h = 9 - 5 tan 75° = -9.7 m.
     QString text = model::testing::written(position.Gebaeude());
     text.replace(QRegularExpression(QStringLiteral("\"FNeigungTraufe\":[0-9.]+")),
-                 QStringLiteral("\"FNeigungTraufe\":80"));
+                 QStringLiteral("\"FNeigungTraufe\":75"));
     ASSERT_TRUE(model::testing::readJson(position.Gebaeude(), text));
-    ASSERT_EQ(position.Gebaeude().FNeigungTraufe, 80);
+    ASSERT_EQ(position.Gebaeude().FNeigungTraufe, 75);
 
     design();
     const model::TMessageList& messages = position.Result().FMessageList;

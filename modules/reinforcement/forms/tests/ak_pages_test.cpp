@@ -5,6 +5,7 @@
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/control_tags.h"
+#include "model/positions/tests/position_json.h"
 #include "modules/reinforcement/forms/ak_pages.h"
 #include "modules/reinforcement/forms/tests/reinforcement_page_fixture.h"
 #include "modules/reinforcement/graphics/ak_graphic.h"
@@ -148,26 +149,22 @@ TEST_F(AKSchraubenPage, SpacingsOfTheCurrentResultAndScrewDimensionClicks)
     position->ClearResults();
 }
 
-// Every number field at its page's lower bound passes the project-file reader unchanged, so reopening
-// a file never changes a typed value.
-TEST(AKNumberFields, LowerBoundsSurviveTheFileReader)
+// Every number field at either limit of its page passes the project-file reader unchanged and
+// without a note, so reopening a file never changes a typed value.
+TEST(AKNumberFields, PageLimitsSurviveTheFileReader)
 {
-    model::TAKPosition position;
-    for (const auto& field : AKNumberFields())
-        *field.field(position) = field.min;
-    model::TAKTraeger traeger;
-    traeger.InitDefaultValues();
-    model::TAKAuflager auflager;
-    auflager.InitDefaultValues();
-    model::TAKBelastung belastung;
-    belastung.InitDefaultValues();
-    model::TRangeCorrection correction(QStringLiteral("AK"), nullptr);
-    position.Traeger().CorrectValues(correction, traeger);
-    position.Auflager().CorrectValues(correction, auflager);
-    position.Belastung().CorrectValues(correction, belastung);
-    EXPECT_EQ(correction.Count(), 0);
-    for (const auto& field : AKNumberFields())
-        EXPECT_EQ(*field.field(position), field.min) << field.tag;
+    for (const bool atMax : {false, true}) {
+        model::TAKPosition position;
+        position.InitDefaultValues();
+        for (const auto& field : AKNumberFields())
+            *field.field(position) = atMax ? field.max : field.min;
+        model::TAKPosition reopened;
+        QStringList notes;
+        ASSERT_TRUE(model::testing::readJson(reopened, model::testing::written(position), &notes));
+        EXPECT_TRUE(notes.isEmpty()) << notes.join(u'\n').toStdString();
+        for (const auto& field : AKNumberFields())
+            EXPECT_EQ(*field.field(reopened), *field.field(position)) << field.tag;
+    }
 }
 
 } // namespace

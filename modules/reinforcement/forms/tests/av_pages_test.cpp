@@ -5,6 +5,7 @@
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/control_tags.h"
+#include "model/positions/tests/position_json.h"
 #include "modules/calc/catalogue.h"
 #include "modules/reinforcement/calc/av_calculation.h"
 #include "modules/reinforcement/forms/av_pages.h"
@@ -161,29 +162,27 @@ TEST_F(AVSchraubenPage, SpacingRowsBySupportKindAndArrangement)
     position->ClearResults();
 }
 
-// The least distances from the support edges take 0 on the page, and every number field at its
-// page's lower bound passes the project-file reader unchanged.
-TEST(AVNumberFields, LowerBoundsSurviveTheFileReader)
+// The least distances from the support edges take 0 on the page, and every number field at either
+// limit of its page passes the project-file reader unchanged and without a note.
+TEST(AVNumberFields, PageLimitsSurviveTheFileReader)
 {
-    model::TAVPosition position;
-    for (const auto& field : AVNumberFields())
-        *field.field(position) = field.min;
-    position.Belastung().FUserBeiwertKc90 = true;
-    model::TAVPosition defaults;
-    defaults.InitDefaultValues();
-    model::TRangeCorrection correction(QStringLiteral("AV"), nullptr);
-    position.Traeger().CorrectValues(correction, defaults.Traeger());
-    position.Druckverteilungsplatte().CorrectValues(correction, defaults.Druckverteilungsplatte());
-    position.Auflager().CorrectValues(correction, defaults.Auflager());
-    position.Belastung().CorrectValues(correction, defaults.Belastung());
-    position.Schrauben().CorrectValues(correction, defaults.Schrauben());
-    EXPECT_EQ(correction.Count(), 0);
-    for (const auto& field : AVNumberFields())
-        EXPECT_EQ(*field.field(position), field.min) << field.tag;
     for (const auto& field : AVNumberFields()) {
         if (field.tag == av::tagMinAbstand0 || field.tag == av::tagMinAbstand90) {
             EXPECT_EQ(field.min, 0) << field.tag;
         }
+    }
+    for (const bool atMax : {false, true}) {
+        model::TAVPosition position;
+        position.InitDefaultValues();
+        for (const auto& field : AVNumberFields())
+            *field.field(position) = atMax ? field.max : field.min;
+        position.Belastung().FUserBeiwertKc90 = true;
+        model::TAVPosition reopened;
+        QStringList notes;
+        ASSERT_TRUE(model::testing::readJson(reopened, model::testing::written(position), &notes));
+        EXPECT_TRUE(notes.isEmpty()) << notes.join(u'\n').toStdString();
+        for (const auto& field : AVNumberFields())
+            EXPECT_EQ(*field.field(reopened), *field.field(position)) << field.tag;
     }
 }
 
