@@ -4,8 +4,8 @@
 #pragma once
 
 #include "bench/allocation_counter.h"
+#include "calculation/testsupport/shipped_catalogue.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/testsupport/shipped_catalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ namespace bench {
 template <class Position, class Calculation, class Pairs>
 void DesignBenchmark(benchmark::State& state, Pairs aPairs)
 {
-    const modules::calc::testing::ShippedCatalogue shipped;
+    const calculation::testing::ShippedCatalogue shipped;
     if (!shipped.ok()) {
         state.SkipWithError(shipped.error().toStdString().c_str());
         return;

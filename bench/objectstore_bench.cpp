@@ -1,12 +1,12 @@
 // Benchmarks of the object store: LZRW1/KH packing next to zlib at level 1 on the same list image,
 // reading and writing a list of 100,000 objects, and new objects with automatic ids.
 #include "bench/allocation_counter.h"
+#include "calculation/testsupport/shipped_catalogue.h"
 #include "core/objectstore/list_packer.h"
 #include "core/objectstore/pr_number.h"
 #include "core/objectstore/property_list.h"
 #include "core/objectstore/universal_list.h"
 #include "core/objectstore/universal_object.h"
-#include "modules/calc/testsupport/shipped_catalogue.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -61,7 +61,7 @@ const QByteArray& shippedImages()
     static const QByteArray images = [] {
         QByteArray all;
         const QString folder =
-            modules::calc::testing::ShippedCatalogue::buildShareFolder() + QStringLiteral("/data/");
+            calculation::testing::ShippedCatalogue::buildShareFolder() + QStringLiteral("/data/");
         for (const char* name : {"Timber.db", "Screws.db", "Article.db", "Nails.db", "NailArticle.db"}) {
             QFile file(folder + QLatin1String(name));
             QByteArray image;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "bench/allocation_counter.h"
+#include "calculation/testsupport/shipped_catalogue.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/testsupport/shipped_catalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ template <class Position, class Calculation, class Prepare>
 void DesignSingleList(benchmark::State& state, Prepare aPrepare,
                       engineering::TTCD aDesign = engineering::tcdEC)
 {
-    const modules::calc::testing::ShippedCatalogue shipped;
+    const calculation::testing::ShippedCatalogue shipped;
     if (!shipped.ok()) {
         state.SkipWithError(shipped.error().toStdString().c_str());
         return;

@@ -47,8 +47,8 @@ layer(languages             TARGETS Lexpack.*     MAY lexpack_abi)
 # The C interface of the report library: the stream struct, result codes and exports, nothing to link.
 layer(reportlib/kw_print.h  TARGETS kwprint_abi   MAY)
 layer(model                 TARGETS model         MAY ${core} objectstore persistence engineering cadgeometry lexpack_abi kwprint_abi)
-layer(modules/calc          TARGETS module_calc   MAY ${core} ${engine})
-layer(modules/<name>/calc   TARGETS module_<name>_calc MAY ${core} ${engine} module_calc)
+layer(calculation          TARGETS calculation   MAY ${core} ${engine})
+layer(modules/<name>/calc   TARGETS module_<name>_calc MAY ${core} ${engine} calculation)
 layer(reportlib/archive     TARGETS kwarchive     MAY ${core} Qt6::Gui)
 layer(reportlib             TARGETS kw.print kwprint_core MAY ${core} Qt6::Gui kwarchive objectstore_print kwprint_core kwprint_abi)
 # The formula typesetters: static libraries of the app layer that need nothing else of the frame.
@@ -60,13 +60,13 @@ layer(app/platform/settings_keys.h TARGETS app_settings_keys MAY)
 layer(app/stats             TARGETS app_stats     MAY ${core} Qt6::Network ${engine} app_settings_keys)
 # The update client's configuration: its files, the start of an installed client, the statistics upload hook.
 layer(app/update            TARGETS app_update    MAY ${core} Qt6::Network objectstore persistence app_settings_keys app_stats)
-layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app_equation app_formula app_settings_keys app_stats app_update)
+layer(app                   TARGETS app           MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad calculation kwarchive lexpack_abi kwprint_abi app_equation app_formula app_settings_keys app_stats app_update)
 # The frame of the reinforcement and general connection modules: what a module library may link,
 # without any module's calculation; it stands before the general module row, which would take it
 # for a module named "frame".
-layer(modules/frame         TARGETS module_frame  MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update)
-layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad module_calc kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update module_frame module_<name>_calc)
-layer(app/main.cpp          TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
+layer(modules/frame         TARGETS module_frame  MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad calculation kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update)
+layer(modules/<name>        TARGETS module_<name> MAY ${core} ${gui} ${frame_qt} PkgConfig::PCRE2 ${engine} cad calculation kwarchive lexpack_abi kwprint_abi app app_equation app_formula app_settings_keys app_stats app_update module_frame module_<name>_calc)
+layer(program               TARGETS VyxSkarvel    MAY ${core} ${gui} ${frame_qt} app module_*)
 # The data generator is a build tool: it writes the files that engineering and model read.
 layer(tools/datagen         TARGETS datagen       MAY ${core} objectstore engineering model)
 # The texture painter is a build tool too: it writes the pictures of the drawings' materials.
@@ -89,6 +89,10 @@ endmacro()
 inner_order(cad gl annotations view)
 inner_order(engineering units timber loads onrafter facade)
 inner_order(model catalogue project positions)
+# In app the platform layer stands lowest, then the widget kit, the editor bindings, the translation
+# of Qt's own texts, the frame, the drawing base and the report side, which prepares the reports of
+# the frame's modules; the files directly in app/ (the frame's units) stand above all of them.
+inner_order(app platform widgets editors localisation frame graphics report)
 # A module's drawings stand below its report writers, which draw with them, and both below its forms.
 inner_order(modules/onrafter graphics report forms)
 inner_order(modules/strengthening graphics report forms)

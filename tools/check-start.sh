@@ -9,6 +9,6 @@ build=${1:-build-release}
 ./tools/start-build.sh "$build"
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/vyx-prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
-env -u DISPLAY tools/with-xvfb.sh tools/start-and-close.sh "$build/app/VyxSkarvel"
+env -u DISPLAY tools/with-xvfb.sh tools/start-and-close.sh "$build/program/VyxSkarvel"
 cmake -DBUILD_DIR="$build" -DPREFIX="$prefix" -DKEEP=ON -P app/desktop/check_install.cmake
 env -u DISPLAY tools/with-xvfb.sh tools/start-and-close.sh "$prefix/bin/VyxSkarvel"

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 ./tools/start-build.sh build-release
-exec build-release/app/VyxSkarvel "$@"
+exec build-release/program/VyxSkarvel "$@"

@@ -1,5 +1,5 @@
 // The design modules the program links, found by the module value of a position. Each module
-// library registers its descriptor once, before the frame starts (app/main.cpp); the frame never
+// library registers its descriptor once, before the frame starts (program/main.cpp); the frame never
 // names a module's classes.
 #pragma once
 

@@ -2,8 +2,8 @@
 #include "app/frame/skarvel_options_form.h"
 
 #include "app/frame/modal_form.h"
+#include "calculation/combination_factors.h"
 #include "model/get_resources.h"
-#include "modules/calc/combination_factors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +63,7 @@ void TfrmSkarvelOptions::Execute(QWidget* aParent)
 
 double TfrmSkarvelOptions::GetKombinationsbeiwert_psi_2(int aEinwirkung)
 {
-    return modules::calc::Kombinationsbeiwert_psi_2(aEinwirkung);
+    return calculation::Kombinationsbeiwert_psi_2(aEinwirkung);
 }
 
 } // namespace app

@@ -204,7 +204,7 @@ protected:
     {
         const auto* rows = static_cast<const TPlzRowModel*>(sourceModel());
         const TPlzRow& row = rows->Row(aSourceRow);
-        return modules::calc::PostcodeRowVisible(FSearch, row.plz, row.place);
+        return calculation::PostcodeRowVisible(FSearch, row.plz, row.place);
     }
 
     bool lessThan(const QModelIndex& aLeft, const QModelIndex& aRight) const override
@@ -327,20 +327,20 @@ void TfrmSkarvelPLZSuche::LoadResStrings()
     btnCancel->setText(model::GetLanguageText(20000124));
 }
 
-modules::calc::TPostcodeLookup TfrmSkarvelPLZSuche::SetValuesByPlzOrt(model::TISBelastung& aBelastung)
+calculation::TPostcodeLookup TfrmSkarvelPLZSuche::SetValuesByPlzOrt(model::TISBelastung& aBelastung)
 {
     if (!model::dmSkarvel)
         return {};
-    return modules::calc::SetValuesByPlzOrt(aBelastung, currentDesign(),
-                                            modules::calc::TPostcodeTables::of(*model::dmSkarvel));
+    return calculation::SetValuesByPlzOrt(aBelastung, currentDesign(),
+                                          calculation::TPostcodeTables::of(*model::dmSkarvel));
 }
 
 QString TfrmSkarvelPLZSuche::LookupNote(const model::TISBelastung& aBelastung,
-                                        const modules::calc::TPostcodeLookup& aLookup)
+                                        const calculation::TPostcodeLookup& aLookup)
 {
     if (!aLookup.matched || aLookup.gaps.empty())
         return {};
-    using G = modules::calc::TLookupGap;
+    using G = calculation::TLookupGap;
     QStringList names;
     for (const G gap : aLookup.gaps) {
         switch (gap) {
@@ -359,7 +359,7 @@ QString TfrmSkarvelPLZSuche::LookupNote(const model::TISBelastung& aBelastung,
         }
     }
     return model::GetLanguageText(
-        20001271, {modules::calc::SiteText(aBelastung, currentDesign()), names.join(QStringLiteral(", "))});
+        20001271, {calculation::SiteText(aBelastung, currentDesign()), names.join(QStringLiteral(", "))});
 }
 
 bool TfrmSkarvelPLZSuche::eventFilter(QObject* aWatched, QEvent* aEvent)

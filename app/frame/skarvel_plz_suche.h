@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
-#include "modules/calc/postcode_lookup.h"
+#include "calculation/postcode_lookup.h"
 
 #include <memory>
 
@@ -39,12 +39,12 @@ public:
     void LoadResStrings() override;
 
     // The lookup of the record's postcode and place in the table of the project's design code
-    // (modules::calc::SetValuesByPlzOrt over the data module's tables).
-    static modules::calc::TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung);
+    // (calculation::SetValuesByPlzOrt over the data module's tables).
+    static calculation::TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung);
     // The loads page's note after a lookup: which inputs the matched row could not set and so keep the
     // user's values, for the place as SiteText names it; empty when the row set them all or none matched.
     static QString LookupNote(const model::TISBelastung& aBelastung,
-                              const modules::calc::TPostcodeLookup& aLookup);
+                              const calculation::TPostcodeLookup& aLookup);
 
     QLabel* liSucheHeader;
     QLineEdit* edSuche;

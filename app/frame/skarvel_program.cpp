@@ -3,16 +3,10 @@
 
 #include "app/frame/dm_branding.h"
 #include "app/frame/file_failure_texts.h"
-#include "app/frame/skarvel_info_form.h"
 #include "app/frame/skarvel_main.h"
-#include "app/frame/skarvel_options_form.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/fonts.h"
 #include "app/platform/message_box.h"
-#include "app/report/print_preview_command.h"
-#include "app/stats/branding_stats.h"
-#include "app/stats/stats_collect.h"
-#include "app/update/update_config.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 
@@ -111,48 +105,6 @@ void TSkarvelProgram::Shutdown()
     }
     Step(TProgramStep::UnitsFinalised);
     model::GlobalResources.reset();
-}
-
-namespace {
-
-// The session of the module that the main window has opened, with the user's language and the
-// project's design code.
-void StartStatsSession()
-{
-    Stats().StartSession(TBrandingStats::GetLanguageID(), -1, TBrandingStats::GetDesignMethodID(), 1,
-                         TBrandingStats::GetModuleID(), -1);
-}
-
-void UpdateStatsSession()
-{
-    Stats().UpdateSession(TBrandingStats::GetLanguageID(), -1, TBrandingStats::GetDesignMethodID(), 1,
-                          TBrandingStats::GetModuleID(), -1);
-}
-
-void CountPrintedReport()
-{
-    if (TStatsSession* session = Stats().Session())
-        session->AddReportPrinted(1, -1);
-}
-
-} // namespace
-
-void AddFrameUnits(TSkarvelProgram& aProgram)
-{
-    MainWindowServices().ShowInfo = TfrmSkarvelInfo::Execute;
-    MainWindowServices().ShowOptions = TfrmSkarvelOptions::Execute;
-    MainWindowServices().PrintPreview = ShowPrintPreview;
-    MainWindowServices().StartSession = StartStatsSession;
-    MainWindowServices().UpdateSession = UpdateStatsSession;
-    MainWindowServices().ReportPrinted = CountPrintedReport;
-    // The open session is ended (and saved when collection is on) when the program ends.
-    aProgram.AddUnit({QStringLiteral("statistics"), nullptr, [] { Stats().EndSession(); }});
-    // An update client installed beside the program is told when the program starts and ends, and
-    // the Update command starts it; without one the command is hidden and nothing is started.
-    if (UpdateClientInstalled())
-        MainWindowServices().StartUpdate = [] { StartUpdateClient({}); };
-    aProgram.AddUnit({QStringLiteral("update"), [] { StartUpdateClient({QStringLiteral("-started")}); },
-                      [] { StartUpdateClient({QStringLiteral("-closed")}); }});
 }
 
 } // namespace app

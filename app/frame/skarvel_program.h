@@ -74,7 +74,4 @@ private:
     size_t FUnitsInitialised = 0;
 };
 
-// Adds the units of the frame (statistics, update client) to a program, in their order.
-void AddFrameUnits(TSkarvelProgram& aProgram);
-
 } // namespace app

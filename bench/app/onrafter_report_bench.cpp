@@ -4,12 +4,12 @@
 #include "app/frame/app_form.h"
 #include "app/frame/dm_branding.h"
 #include "app/platform/fonts.h"
+#include "calculation/catalogue.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/positions/position_classes.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/onrafter/calc/ad_calculation.h"
 #include "modules/onrafter/report/ad_report.h"
 #include "reportlib/archive/archive_painter.h"
@@ -49,7 +49,7 @@ void BM_OnRafterReportToPdf(benchmark::State& state)
     model::TADPosition* position = project.Positions().NewADPosition();
     position->InitDefaultValues();
     project.SetCurrentPosition(position);
-    modules::onrafter::TADCalculation calculation(modules::calc::Catalogue::of(*model::dmSkarvel), *position,
+    modules::onrafter::TADCalculation calculation(calculation::Catalogue::of(*model::dmSkarvel), *position,
                                                   engineering::tcdEC_DE);
     calculation.InitResults();
     calculation.Calc();

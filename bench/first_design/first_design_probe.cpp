@@ -10,7 +10,7 @@
 // (nanoseconds; on a shared machine the wall time also holds the time other processes had the core).
 #include "bench/allocation_counter.h"
 #include "bench/first_design/module_designs.h"
-#include "modules/calc/testsupport/shipped_catalogue.h"
+#include "calculation/testsupport/shipped_catalogue.h"
 
 #include <sys/resource.h>
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <design name>\n", argv[0]);
         return 2;
     }
-    const modules::calc::testing::ShippedCatalogue shipped;
+    const calculation::testing::ShippedCatalogue shipped;
     if (!shipped.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(shipped.error()));
         return 1;

@@ -29,7 +29,7 @@ namespace {
 template <class Position, class Calculation> class DesignOf final : public ModuleDesign
 {
 public:
-    DesignOf(const modules::calc::Catalogue& aCatalogue, engineering::TTCD aDesign)
+    DesignOf(const calculation::Catalogue& aCatalogue, engineering::TTCD aDesign)
         : FCalculation(aCatalogue, initialised(FPosition), aDesign)
     {}
 
@@ -57,7 +57,7 @@ private:
 };
 
 template <class Position, class Calculation>
-std::unique_ptr<DesignOf<Position, Calculation>> make(const modules::calc::Catalogue& aCatalogue,
+std::unique_ptr<DesignOf<Position, Calculation>> make(const calculation::Catalogue& aCatalogue,
                                                       engineering::TTCD aDesign)
 {
     return std::make_unique<DesignOf<Position, Calculation>>(aCatalogue, aDesign);
@@ -66,7 +66,7 @@ std::unique_ptr<DesignOf<Position, Calculation>> make(const modules::calc::Catal
 } // namespace
 
 std::unique_ptr<ModuleDesign> MakeModuleDesign(std::string_view aName,
-                                               const modules::calc::Catalogue& aCatalogue)
+                                               const calculation::Catalogue& aCatalogue)
 {
     using namespace modules;
     using engineering::tcdEC;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-namespace modules::calc {
+namespace calculation {
 struct Catalogue;
 }
 
@@ -29,6 +29,6 @@ public:
 
 // Null for a name that is not in cModuleDesigns.
 std::unique_ptr<ModuleDesign> MakeModuleDesign(std::string_view aName,
-                                               const modules::calc::Catalogue& aCatalogue);
+                                               const calculation::Catalogue& aCatalogue);
 
 } // namespace bench

@@ -4,10 +4,10 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
 #include "app/report/value_line_format.h"
+#include "calculation/utilisation.h"
 #include "engineering/timber/design_loads.h"
 #include "model/get_resources.h"
 #include "model/positions/onrafter/is_belastung.h"
-#include "modules/calc/utilisation.h"
 #include "modules/frame/report_format.h"
 
 namespace modules::frame {
@@ -57,7 +57,7 @@ void TModuleReport::AddHeadSideLines(const THeadSideAnchorage& aAnchorage, const
         const bool head = aAnchorage.HeadUtilisation[lc] < aAnchorage.ThreadUtilisation[lc];
         resistance[lc] = head ? aAnchorage.Head[lc] : aAnchorage.Thread[lc];
         utilisation[lc] =
-            calc::MinUtilisation(aAnchorage.ThreadUtilisation[lc], aAnchorage.HeadUtilisation[lc]);
+            calculation::MinUtilisation(aAnchorage.ThreadUtilisation[lc], aAnchorage.HeadUtilisation[lc]);
     }
     Nachweis(Text(20000293), QStringLiteral("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
     AddValueLine("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{ax,α,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/graphics/custom_graphic.h"
+#include "calculation/catalogue.h"
 #include "engineering/timber/design_types.h"
 #include "model/dm_skarvel.h"
 #include "model/message_list.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/frame/page_layout.h"
 #include "modules/frame/schub_sog_app_form.h"
 
@@ -28,7 +28,7 @@ public:
 
     TSchubSogCalculationOf(TPosition& aPosition, TDesign aDesign, bool aPositionMessagesWithoutPair)
         : FPosition(aPosition), FDesign(aDesign), FPositionMessagesWithoutPair(aPositionMessagesWithoutPair),
-          FCalculation(calc::Catalogue::of(*model::dmSkarvel), aPosition, aDesign())
+          FCalculation(calculation::Catalogue::of(*model::dmSkarvel), aPosition, aDesign())
     {}
 
     void InitResults() override { FCalculation.InitResults(); }

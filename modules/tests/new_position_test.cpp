@@ -2,6 +2,8 @@
 // design code the module offers, as the program does when the position is opened: the chosen result is
 // met, or, where the code's own loads leave no product a maker would offer, the row names the check that
 // fails.
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/message_list.h"
@@ -13,8 +15,6 @@
 #include "model/positions/reinforcement/hn_position.h"
 #include "model/positions/strengthening/ba_position.h"
 #include "model/project/skarvel_position_list.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/alnail_calculation.h"
 #include "modules/facade/calc/fd_calculation.h"
@@ -36,7 +36,7 @@ namespace modules {
 namespace {
 
 using engineering::TTCD;
-using NewPosition = calc::testing::ShippedCatalogueTest;
+using NewPosition = calculation::testing::ShippedCatalogueTest;
 
 // What the result panel of the new position shows.
 struct Outcome
@@ -75,7 +75,7 @@ bool verified(const model::alnail::TALNailResult& r)
 
 // The modules with a shear and a suction fastener: the form designs, chooses the pair and checks it.
 template <class Calculation, class Position>
-Outcome designPair(Position& p, TTCD aCode, const calc::Catalogue& c)
+Outcome designPair(Position& p, TTCD aCode, const calculation::Catalogue& c)
 {
     Calculation calculation(c, p, aCode);
     calculation.InitResults();
@@ -98,7 +98,7 @@ Outcome designPair(Position& p, TTCD aCode, const calc::Catalogue& c)
 
 // The modules with one result list.
 template <class Calculation, class Position>
-Outcome designSingle(Position& p, TTCD aCode, const calc::Catalogue& c)
+Outcome designSingle(Position& p, TTCD aCode, const calculation::Catalogue& c)
 {
     Calculation calculation(c, p, aCode);
     calculation.InitResults();
@@ -116,7 +116,7 @@ Outcome designSingle(Position& p, TTCD aCode, const calc::Catalogue& c)
     return o;
 }
 
-using Designer = std::function<Outcome(model::TSkarvelPositionList&, TTCD, const calc::Catalogue&)>;
+using Designer = std::function<Outcome(model::TSkarvelPositionList&, TTCD, const calculation::Catalogue&)>;
 
 struct Module
 {
@@ -130,40 +130,40 @@ const std::vector<Module>& modulesOfTheProgram()
     using namespace model;
     static const std::vector<Module> modules{
         {"on-rafter, screws",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designPair<onrafter::TADCalculation>(*l.NewADPosition(), d, c);
          }},
         {"on-rafter, nails",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designPair<onrafter::TADNailCalculation>(*l.NewADNailPosition(), d, c);
          }},
         {"facade",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designPair<facade::TFDCalculation>(*l.NewFDPosition(), d, c);
          },
          false},
         {"general connection, screws",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designSingle<connection::TALCalculation>(*l.NewALPosition(), d, c);
          }},
         {"general connection, nails",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designSingle<connection::TALNailCalculation>(*l.NewALNailPosition(), d, c);
          }},
         {"notch reinforcement",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designSingle<reinforcement::TAKCalculation>(*l.NewAKPosition(), d, c);
          }},
         {"support reinforcement",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designSingle<reinforcement::TAVCalculation>(*l.NewAVPosition(), d, c);
          }},
         {"main and secondary beam joint",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              return designSingle<reinforcement::THNCalculation>(*l.NewHNPosition(), d, c);
          }},
         {"beam strengthening",
-         [](TSkarvelPositionList& l, TTCD d, const calc::Catalogue& c) {
+         [](TSkarvelPositionList& l, TTCD d, const calculation::Catalogue& c) {
              // The loads page sets the deflection limits of the design code on a new position.
              TBAPosition& p = *l.NewBAPosition();
              using strengthening::TCommonDeflection;
@@ -216,7 +216,7 @@ struct Unmet
 // e_Min = 2 a + L cos 70° >= 0.164 m for the nails long enough. At the next step, 0.20 m, even the
 // longest 5.5 mm nail that stays in the rafter (280 mm) would be loaded to 0.20 / 0.15 of its 79 %, more
 // than 100 %; a thicker nail needs more than 40 mm of counter batten without pre-drilling (8.18).
-const Unmet cUnmet[] = {{"on-rafter, nails", engineering::tcdEC_IT, calc::msgAbstandSchubSogNails}};
+const Unmet cUnmet[] = {{"on-rafter, nails", engineering::tcdEC_IT, calculation::msgAbstandSchubSogNails}};
 
 const Unmet* unmetRow(const Module& aModule, TTCD aCode)
 {

@@ -4,6 +4,7 @@
 #include "app/frame/new_position.h"
 #include "app/frame/skarvel_main.h"
 #include "app/frame/skarvel_program.h"
+#include "app/frame_units.h"
 #include "app/stats/stats_classes.h"
 #include "app/stats/stats_config.h"
 #include "app/tests/fake_module.h"

@@ -2,14 +2,14 @@
 #include "app/frame/skarvel_plz_suche.h"
 
 #include "app/tests/gui_fixture.h"
+#include "calculation/calc_messages.h"
+#include "calculation/site_checks.h"
 #include "engineering/loads/db_object_list_aut.h"
 #include "engineering/loads/db_object_list_deu.h"
 #include "model/dm_skarvel.h"
 #include "model/message_list.h"
 #include "model/positions/onrafter/is_belastung.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/site_checks.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,7 +277,7 @@ TEST_F(ShippedPlzSuche, AnyRowPickedGivesTheZonesOfItsRowAndNoError)
         EXPECT_EQ(belastung.FPlz, c.plz);
         EXPECT_EQ(belastung.FOrt, c.place);
 
-        const modules::calc::TPostcodeLookup lookup = TfrmSkarvelPLZSuche::SetValuesByPlzOrt(belastung);
+        const calculation::TPostcodeLookup lookup = TfrmSkarvelPLZSuche::SetValuesByPlzOrt(belastung);
         EXPECT_TRUE(lookup.matched);
         EXPECT_EQ(belastung.FWindlastzone, c.wind);
         EXPECT_EQ(belastung.FSchneelastzone, c.snow);
@@ -290,9 +290,9 @@ TEST_F(ShippedPlzSuche, AnyRowPickedGivesTheZonesOfItsRowAndNoError)
         EXPECT_TRUE(note.isEmpty() || note.contains(QString::fromUtf8(c.place))) << note.toStdString();
 
         model::TMessageList messages;
-        modules::calc::AddSiteMessages(belastung, 8, engineering::tcdEC_DE, messages);
+        calculation::AddSiteMessages(belastung, 8, engineering::tcdEC_DE, messages);
         EXPECT_FALSE(messages.HasErrors());
-        EXPECT_TRUE(modules::calc::GermanZonesApply(belastung, engineering::tcdEC_DE));
+        EXPECT_TRUE(calculation::GermanZonesApply(belastung, engineering::tcdEC_DE));
     }
 
     // Nothing chosen: Cancel on a new record leaves it without a place, which is the error.
@@ -305,8 +305,8 @@ TEST_F(ShippedPlzSuche, AnyRowPickedGivesTheZonesOfItsRowAndNoError)
     QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     EXPECT_FALSE(TfrmSkarvelPLZSuche::SetValuesByPlzOrt(belastung).matched);
     model::TMessageList messages;
-    modules::calc::AddSiteMessages(belastung, 8, engineering::tcdEC_DE, messages);
-    EXPECT_TRUE(messages.HasMessage(modules::calc::msgKeinePostleitzahl));
+    calculation::AddSiteMessages(belastung, 8, engineering::tcdEC_DE, messages);
+    EXPECT_TRUE(messages.HasMessage(calculation::msgKeinePostleitzahl));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The general connection with screws: results, count search, chain of checks and proofs, choice.
 #include "modules/connection/calc/al_calculation.h"
 
+#include "calculation/design_messages.h"
+#include "calculation/result_candidates.h"
+#include "calculation/result_choice.h"
 #include "engineering/timber/calculation_abscheren.h"
 #include "engineering/timber/calculation_gewinde.h"
 #include "engineering/timber/calculation_kopfdurchzug.h"
@@ -8,9 +11,6 @@
 #include "model/message_list.h"
 #include "model/positions/connection/al_position.h"
 #include "model/project/fastener_pair.h"
-#include "modules/calc/design_messages.h"
-#include "modules/calc/result_candidates.h"
-#include "modules/calc/result_choice.h"
 #include "modules/connection/calc/al_inputs.h"
 #include "modules/connection/calc/al_layout.h"
 #include "modules/connection/calc/al_messages.h"
@@ -32,8 +32,8 @@ using Head = engineering::TFastenerHeadType;
 // arrangement: the lengths in the members and the axial capacities of one screw for the rope effect.
 struct ALScrewData
 {
-    calc::ScrewValues s;
-    calc::ScrewArticleValues a;
+    calculation::ScrewValues s;
+    calculation::ScrewArticleValues a;
     double l_adSl = 0;  // length of the screw inside the side plate
     double l_adT = 0;   // inside the beam
     double l_efSl = 0;  // effective thread length in the side plate
@@ -52,9 +52,9 @@ constexpr double cTipClearance = 5.0;
 ALScrewData screwData(const ALInputs& in, const model::TScrew& aScrew, const model::TScrewArticle& aArticle)
 {
     ALScrewData sd;
-    sd.s = calc::CatalogueAdapter::screw(aScrew);
-    sd.a = calc::CatalogueAdapter::article(aArticle);
-    const calc::ScrewValues& s = sd.s;
+    sd.s = calculation::CatalogueAdapter::screw(aScrew);
+    sd.a = calculation::CatalogueAdapter::article(aArticle);
+    const calculation::ScrewValues& s = sd.s;
 
     // CalcScrewLengthsAL: the screw runs through the plate at its angle to the joint plane.
     const double inPlate = in.h_Sl / std::sin(in.axisAngle() * cDegToRad);
@@ -78,7 +78,7 @@ ALScrewData screwData(const ALInputs& in, const model::TScrew& aScrew, const mod
     }
 
     // The rope effect of the lateral capacity: F_ax,α,Rk of one screw in each member.
-    const auto thread = [&](const calc::TimberValues& t, double l_ef, double alpha) {
+    const auto thread = [&](const calculation::TimberValues& t, double l_ef, double alpha) {
         engineering::TParameterGewinde_F_axalphaRd p;
         p.FDesign = in.design;
         p.FMaterial = t.tcm;
@@ -86,7 +86,7 @@ ALScrewData screwData(const ALInputs& in, const model::TScrew& aScrew, const mod
         p.Fn_ef_Gleich_n = true;
         p.Fn_ef_V2 = false;
         p.Fn.FWert = 1;
-        calc::CatalogueAdapter::fill(p, s);
+        calculation::CatalogueAdapter::fill(p, s);
         p.Fl_ef.FWert = l_ef;
         p.Falpha.FWert = alpha;
         p.Frho_k.FWert = t.rho_k;
@@ -101,7 +101,7 @@ ALScrewData screwData(const ALInputs& in, const model::TScrew& aScrew, const mod
     head.Fn_ef_Gleich_n = true;
     head.Fn_ef_V2 = true;
     head.Fn.FWert = 1;
-    calc::CatalogueAdapter::fill(head, s);
+    calculation::CatalogueAdapter::fill(head, s);
     head.Frho_k.FWert = in.plate.rho_k;
     head.FNKL = in.nkl;
     head.FKLED = in.kled;
@@ -113,7 +113,7 @@ ALScrewData screwData(const ALInputs& in, const model::TScrew& aScrew, const mod
 
 void CheckPilotHoleAL(const ALScrewData& sd, TALResult& r)
 {
-    if (calc::TSkarvelCalculation::IsPilotHoleRequired(sd.s, sd.a))
+    if (calculation::TSkarvelCalculation::IsPilotHoleRequired(sd.s, sd.a))
         r.FMessageList.NewMessage(msgPilotHole, TMessageType::Hint);
 }
 
@@ -131,7 +131,7 @@ void CheckBlockShearAL(const ALInputs& in, TALResult& r)
 
 void CheckMemberThicknessAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
 {
-    const double t_min = calc::TSkarvelCalculation::GetMinTimberThickness(sd.s);
+    const double t_min = calculation::TSkarvelCalculation::GetMinTimberThickness(sd.s);
     if (t_min > in.h_T)
         r.FMessageList.NewMessage(msgTraegerHoehe, TMessageType::Error);
     if (in.steel)
@@ -150,10 +150,10 @@ void CalcScrewLengthsAL(const ALScrewData& sd, TALResult& r)
 
 void CheckPenetrationAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
 {
-    if (calc::TSkarvelCalculation::GetMinPenetrationDepth(sd.s, in.axisAngleBeam()) > sd.l_efT)
+    if (calculation::TSkarvelCalculation::GetMinPenetrationDepth(sd.s, in.axisAngleBeam()) > sd.l_efT)
         r.FMessageList.NewMessage(msgEinbindetiefeTraeger, TMessageType::Error);
     if (!in.steel &&
-        calc::TSkarvelCalculation::GetMinPenetrationDepth(sd.s, in.axisAnglePlates()) > sd.l_efSl)
+        calculation::TSkarvelCalculation::GetMinPenetrationDepth(sd.s, in.axisAnglePlates()) > sd.l_efSl)
         r.FMessageList.NewMessage(msgEinbindetiefeSeitenlaschen, TMessageType::Error);
 }
 
@@ -168,8 +168,8 @@ void CheckScrewLengthAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
 }
 
 void withdrawal(engineering::TNachweisHerausziehen& w, const TLC2Double& V_ax, const ALInputs& in,
-                const calc::TimberValues& t, const calc::ScrewValues& s, double n, double n_ef, double l_ef,
-                double alpha)
+                const calculation::TimberValues& t, const calculation::ScrewValues& s, double n, double n_ef,
+                double l_ef, double alpha)
 {
     w.FV_d = V_ax;
     w.Fk_mod = in.designLoads.Fk_mod;
@@ -177,7 +177,7 @@ void withdrawal(engineering::TNachweisHerausziehen& w, const TLC2Double& V_ax, c
     w.FMaterial = t.tcm;
     w.Fn = n;
     w.Fn_ef = n_ef;
-    calc::CatalogueAdapter::fill(w, s);
+    calculation::CatalogueAdapter::fill(w, s);
     w.Fl_ef = l_ef;
     w.Falpha = alpha;
     w.Frho_k = t.rho_k;
@@ -190,12 +190,12 @@ void withdrawal(engineering::TNachweisHerausziehen& w, const TLC2Double& V_ax, c
 }
 
 void tension(engineering::TNachweisZugfestigkeit& z, const TLC2Double& V, const ALInputs& in,
-             const calc::ScrewValues& s, double n)
+             const calculation::ScrewValues& s, double n)
 {
     z.FV_d = V;
     z.FDesign = in.design;
     z.Fn = n;
-    calc::CatalogueAdapter::fill(z, s);
+    calculation::CatalogueAdapter::fill(z, s);
     z.FMaxMoeglicheAuslastung = cMaxAuslastung;
     engineering::FastenerResistances::CalcNachweisZugfestigkeit(z);
 }
@@ -204,7 +204,7 @@ void CalcProofsAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
 {
     model::al::TNachweisSchrauben& p = r.FNachweise.FSchrauben;
     const model::al::TBemessungslasten& dl = r.FNachweise.FBemessungslasten;
-    const calc::ScrewValues& s = sd.s;
+    const calculation::ScrewValues& s = sd.s;
     const double n = r.AnzahlSchrauben;
     const TLC2Double& V_ax = in.inclined() ? dl.FF_d : dl.FN_d;
     QString norm;
@@ -226,7 +226,7 @@ void CalcProofsAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
     k.FDesign = in.design;
     k.FMaterial = in.plate.tcm;
     k.Fn = n;
-    calc::CatalogueAdapter::fill(k, s);
+    calculation::CatalogueAdapter::fill(k, s);
     k.Frho_k = in.plate.rho_k;
     k.FMaxMoeglicheAuslastung = cMaxAuslastung;
     engineering::FastenerResistances::CalcNachweisKopfdurchzug(k);
@@ -266,7 +266,7 @@ void CalcProofsAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
     engineering::TNachweisAbscherenV2& ab = p.FAbscheren;
     ab.FV_d.FWert = dl.FV_d;
     engineering::TParameterAbscheren_F_vRd& q = ab.FF_vRd;
-    calc::CatalogueAdapter::fill(q, s);
+    calculation::CatalogueAdapter::fill(q, s);
     q.FIsVorgebohrt = false;
     q.Fn01 = r.AnzahlSchrauben_n0Sl;
     q.Fn901 = r.AnzahlSchrauben_n90Sl;
@@ -329,7 +329,7 @@ void CalcProofsAL(const ALInputs& in, const ALScrewData& sd, TALResult& r)
     }
     for (const engineering::TNachweis* proof : {&zug, &quer, static_cast<engineering::TNachweis*>(&ia)})
         if (proof->FNachweisGefuehrt)
-            calc::AddDesignMessages(r.FMessageList, proof->FMessages);
+            calculation::AddDesignMessages(r.FMessageList, proof->FMessages);
 }
 
 void CalcUtilisationAL(TALResult& r)
@@ -367,14 +367,14 @@ struct ALChoiceTraits
 
 } // namespace
 
-TALCalculation::TALCalculation(const calc::Catalogue& aCatalogue, model::TALPosition& aPosition,
+TALCalculation::TALCalculation(const calculation::Catalogue& aCatalogue, model::TALPosition& aPosition,
                                engineering::TTCD aDesign)
     : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
 {}
 
 void TALCalculation::InitResults()
 {
-    calc::AddFastenerResults<ALChoiceTraits>(
+    calculation::AddFastenerResults<ALChoiceTraits>(
         FPosition.ResultList(), FCatalogue.screws, FCatalogue.screwArticles,
         [](const model::TScrew& s) { return s.SuitableAL(); },
         [](const model::TScrewArticle& a) { return a.GUIDScrew(); });
@@ -392,7 +392,7 @@ void TALCalculation::Calc()
 
 void TALCalculation::SelectResult()
 {
-    calc::SelectResultOf<ALChoiceTraits>(FPosition, FPosition.Fastener());
+    calculation::SelectResultOf<ALChoiceTraits>(FPosition, FPosition.Fastener());
 }
 
 void TALCalculation::FindScrewCountAL()
@@ -421,7 +421,7 @@ void TALCalculation::findScrewCount(const ALInputs& in, TALResult& r, model::TFa
         r.AnzahlSchrauben_n0Sl = dir0;
         r.AnzahlSchrauben_n90Sl = dir90;
         runChecks(in, sd, r);
-        return calc::TArrangementCheck{r.IsPlausible, r.MaxAuslastung, r.MaxAuslastungOK};
+        return calculation::TArrangementCheck{r.IsPlausible, r.MaxAuslastung, r.MaxAuslastungOK};
     };
     FindFastenerCountAL(in, aPairs, r.AnzahlSchrauben, check);
 }

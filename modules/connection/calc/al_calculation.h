@@ -3,8 +3,8 @@
 // choice of the final result.
 #pragma once
 
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 
 namespace model {
 class TALPosition;
@@ -21,10 +21,10 @@ struct ALScrewData;
 
 // Works on one position, which the module form gives it (the project's current one). Lengths mm,
 // forces kN, utilisations percent.
-class TALCalculation : public calc::TSkarvelCalculation
+class TALCalculation : public calculation::TSkarvelCalculation
 {
 public:
-    TALCalculation(const calc::Catalogue& aCatalogue, model::TALPosition& aPosition,
+    TALCalculation(const calculation::Catalogue& aCatalogue, model::TALPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::TALPosition& Position() const { return FPosition; }
@@ -53,7 +53,7 @@ private:
                         model::TFastenerPairList& aPairs) const;
     void runChecks(const ALInputs& aInputs, const ALScrewData& aScrew, model::al::TALResult& aResult) const;
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     model::TALPosition& FPosition;
     engineering::TTCD FDesign;
 };

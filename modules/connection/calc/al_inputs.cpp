@@ -2,12 +2,12 @@
 #include "modules/connection/calc/al_inputs.h"
 
 #include "cad/geometry/tolerance.h"
+#include "calculation/calc_messages.h"
+#include "calculation/catalogue.h"
 #include "engineering/timber/design_factors.h"
 #include "model/catalogue/timber.h"
 #include "model/message_list.h"
 #include "model/positions/connection/al_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/calc/al_plates.h"
 
@@ -53,7 +53,7 @@ bool LessThan(double a, double b)
     return a < b && !cad::SameValue(a, b);
 }
 
-ALInputs ALInputs::read(const model::TALCommonPosition& aPosition, const calc::Catalogue& aCatalogue,
+ALInputs ALInputs::read(const model::TALCommonPosition& aPosition, const calculation::Catalogue& aCatalogue,
                         engineering::TTCD aDesign)
 {
     ALInputs in;
@@ -67,7 +67,7 @@ ALInputs ALInputs::read(const model::TALCommonPosition& aPosition, const calc::C
     in.beamSpaltgefaehrdet = t.FSpaltgefaehrdet;
     if (const model::TTimber* timber = aCatalogue.findTimber(t.FFestigkeitsklasse)) {
         in.beamFound = true;
-        in.beam = calc::CatalogueAdapter::timber(*timber);
+        in.beam = calculation::CatalogueAdapter::timber(*timber);
     }
 
     const model::TALCommonSeitenlaschen& s = aPosition.Seitenlaschen();
@@ -84,7 +84,7 @@ ALInputs ALInputs::read(const model::TALCommonPosition& aPosition, const calc::C
     in.plateSpaltgefaehrdet = s.FSpaltgefaehrdet;
     if (const model::TTimber* timber = aCatalogue.findTimber(s.FFestigkeitsklasse)) {
         in.plateFound = true;
-        in.plate = calc::CatalogueAdapter::timber(*timber);
+        in.plate = calculation::CatalogueAdapter::timber(*timber);
     }
 
     const model::TALCommonBelastung& b = aPosition.Belastung();
@@ -166,7 +166,7 @@ model::al::TBemessungslasten CalcDesignLoadsAL(const ALInputs& in)
 void AddInputMessagesAL(const ALInputs& in, model::TMessageList& aList)
 {
     if (in.missingClass())
-        aList.NewMessage(calc::msgFestigkeitsklasseFehlt, model::TMessageType::Error);
+        aList.NewMessage(calculation::msgFestigkeitsklasseFehlt, model::TMessageType::Error);
     if (!in.designedAlignment())
         aList.NewMessage(engineering::ResultMessageNumber(engineering::DesignMessageId::InvalidArgument),
                          model::TMessageType::Error);

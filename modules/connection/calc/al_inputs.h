@@ -3,11 +3,11 @@
 // design loads that follow from them.
 #pragma once
 
+#include "calculation/catalogue_adapter.h"
+#include "calculation/fastener_count_search.h"
 #include "engineering/timber/design_types.h"
 #include "model/positions/connection/al_records.h"
 #include "model/positions/connection/al_results.h"
-#include "modules/calc/catalogue_adapter.h"
-#include "modules/calc/fastener_count_search.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class TALCommonPosition;
 class TMessageList;
 } // namespace model
 
-namespace modules::calc {
+namespace calculation {
 struct Catalogue;
 }
 
@@ -36,7 +36,7 @@ struct ALInputs
     double TAU = 0;
     bool beamSpaltgefaehrdet = false;
     bool beamFound = false;
-    calc::TimberValues beam;
+    calculation::TimberValues beam;
 
     // The side plates: thickness, width across their grain (centred), reach above and below (vertical
     // plates) or left and right (horizontal plates) of the joint axis.
@@ -52,7 +52,7 @@ struct ALInputs
     double SlAR = 0;
     bool plateSpaltgefaehrdet = false;
     bool plateFound = false; // the plates' strength class is in the catalogue (read for steel too)
-    calc::TimberValues plate;
+    calculation::TimberValues plate;
 
     engineering::TNKL nkl = engineering::nkl1;
     engineering::TKLED kled = engineering::Staendig;
@@ -73,7 +73,7 @@ struct ALInputs
 
     model::al::TBemessungslasten designLoads;
 
-    static ALInputs read(const model::TALCommonPosition& aPosition, const calc::Catalogue& aCatalogue,
+    static ALInputs read(const model::TALCommonPosition& aPosition, const calculation::Catalogue& aCatalogue,
                          engineering::TTCD aDesign);
 
     bool inclined() const { return alignment == engineering::saGeneigt; }
@@ -108,15 +108,15 @@ void AddInputMessagesAL(const ALInputs& aInputs, model::TMessageList& aList);
 
 // The count search of both variants on one result: from one fastener, or two with the minimum of two;
 // a count of two without a plausible arrangement ends the search. aCount is the result's count field,
-// aCheck the check of one arrangement (see calc::TryFastenerPairs).
+// aCheck the check of one arrangement (see calculation::TryFastenerPairs).
 template <class Check>
 void FindFastenerCountAL(const ALInputs& aInputs, model::TFastenerPairList& aPairs, std::int32_t& aCount,
                          Check aCheck)
 {
     const std::int32_t first = aInputs.minCount ? 2 : 1;
-    calc::FindFastenerCount(calc::TCountSearchRule{first, first, 2}, [&](std::int32_t n) {
+    calculation::FindFastenerCount(calculation::TCountSearchRule{first, first, 2}, [&](std::int32_t n) {
         aCount = n;
-        return calc::TryFastenerPairs(aPairs, n, 1, aCheck);
+        return calculation::TryFastenerPairs(aPairs, n, 1, aCheck);
     });
 }
 

@@ -3,9 +3,9 @@
 // plates (EN 1993-1-8, Table 3.3, full resistance).
 #include "modules/connection/calc/al_screw_spacings.h"
 
+#include "calculation/catalogue_adapter.h"
 #include "engineering/timber/minimum_spacings.h"
 #include "model/positions/connection/al_results.h"
-#include "modules/calc/catalogue_adapter.h"
 #include "modules/connection/calc/al_inputs.h"
 #include "modules/connection/calc/al_layout.h"
 
@@ -136,7 +136,7 @@ void MinSpacingsPlatesAL(const ALInputs& in, const Rules& m, PlateRule rule, boo
 
 } // namespace
 
-void CalcMinSpacingsAL(const ALInputs& in, const calc::ScrewValues& s, TALResult& r)
+void CalcMinSpacingsAL(const ALInputs& in, const calculation::ScrewValues& s, TALResult& r)
 {
     for (const ALSpacingField& field : fields::kAll)
         r.*field.minimum = 0;

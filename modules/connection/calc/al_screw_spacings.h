@@ -5,7 +5,7 @@ namespace model::al {
 struct TALResult;
 }
 
-namespace modules::calc {
+namespace calculation {
 struct ScrewValues;
 }
 
@@ -17,7 +17,7 @@ struct ALInputs;
 // AnzahlSchrauben_n90Sl): the beam's and the plates' rule set by the alignment, the loaded ends and
 // edges and the member thicknesses; the product lines' larger end distances in thin members; no
 // spacing in a single row. The plate fields of the other arrangement are 0.
-void CalcMinSpacingsAL(const ALInputs& aInputs, const calc::ScrewValues& aScrew,
+void CalcMinSpacingsAL(const ALInputs& aInputs, const calculation::ScrewValues& aScrew,
                        model::al::TALResult& aResult);
 
 } // namespace modules::connection

@@ -2,16 +2,16 @@
 // number always wins, so that it can never pass.
 #pragma once
 
+#include "calculation/utilisation.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/utilisation.h"
 
 #include <initializer_list>
 
 namespace modules::connection {
 
 // The larger and the smaller of two utilisations; not a number when either is.
-using calc::MaxUtilisation;
-using calc::MinUtilisation;
+using calculation::MaxUtilisation;
+using calculation::MinUtilisation;
 
 // ((η_t / 100)² + (η_v / 100)²) · 100: tension and lateral load of fasteners that are not smooth
 // nails (EN 1995-1-1, 8.7.3 (8.28)).

@@ -2,15 +2,15 @@
 // choice.
 #include "modules/connection/calc/alnail_calculation.h"
 
+#include "calculation/design_messages.h"
+#include "calculation/result_candidates.h"
+#include "calculation/result_choice.h"
 #include "engineering/timber/calculation_abscheren.h"
 #include "engineering/timber/minimum_spacings.h"
 #include "model/catalogue/nail_list.h"
 #include "model/message_list.h"
 #include "model/positions/connection/al_position.h"
 #include "model/project/fastener_pair.h"
-#include "modules/calc/design_messages.h"
-#include "modules/calc/result_candidates.h"
-#include "modules/calc/result_choice.h"
 #include "modules/connection/calc/al_inputs.h"
 #include "modules/connection/calc/al_layout.h"
 #include "modules/connection/calc/al_messages.h"
@@ -31,8 +31,8 @@ using model::alnail::TALNailResult;
 // arrangement.
 struct ALNailData
 {
-    calc::NailValues v;
-    calc::NailArticleValues a;
+    calculation::NailValues v;
+    calculation::NailArticleValues a;
     bool smooth = false;
     double l_Sl = 0;   // the nail inside the side plate: anchorage and effective length there
     double l_T = 0;    // inside the beam
@@ -52,8 +52,8 @@ constexpr double cMaxDiameterNotPredrilled = 6.0;
 ALNailData nailData(const ALInputs& in, const model::TNail& aNail, const model::TNailArticle& aArticle)
 {
     ALNailData nd;
-    nd.v = calc::CatalogueAdapter::nail(aNail);
-    nd.a = calc::CatalogueAdapter::article(aArticle);
+    nd.v = calculation::CatalogueAdapter::nail(aNail);
+    nd.a = calculation::CatalogueAdapter::article(aArticle);
     nd.smooth = nd.v.thread == TNailThreadType::Smooth;
     nd.l_Sl = in.h_Sl / std::sin(in.axisAngle() * cAlnailCalculationDegToRad);
     nd.l_T = nd.a.length - nd.l_Sl;
@@ -75,13 +75,13 @@ void CheckNailAndMembersALNail(const ALInputs& in, const ALNailData& nd, TALNail
     if (in.steel && in.vertical() && (in.G[2] != 0 || in.Q[2] != 0))
         m.NewMessage(msgBlockScheren, TMessageType::Hint);
 
-    if (in.h_T <
-        calc::TSkarvelCalculation::GetMinTimberThicknessNail(nd.v, in.beam.rho_k, in.beamSpaltgefaehrdet))
+    if (in.h_T < calculation::TSkarvelCalculation::GetMinTimberThicknessNail(nd.v, in.beam.rho_k,
+                                                                             in.beamSpaltgefaehrdet))
         m.NewMessage(msgTraegerHoehe, TMessageType::Error);
     if (in.steel)
         m.NewMessage(msgStahlDicke, TMessageType::Hint);
-    else if (in.h_Sl < calc::TSkarvelCalculation::GetMinTimberThicknessNail(nd.v, in.plate.rho_k,
-                                                                            in.plateSpaltgefaehrdet))
+    else if (in.h_Sl < calculation::TSkarvelCalculation::GetMinTimberThicknessNail(nd.v, in.plate.rho_k,
+                                                                                   in.plateSpaltgefaehrdet))
         m.NewMessage(msgSeitenlaschenHoehe, TMessageType::Error);
     // The thicknesses above and the spacings below hold for members that are not pre-drilled.
     if (nd.v.d > cMaxDiameterNotPredrilled || in.beam.rho_k > cMaxDensityNotPredrilled ||
@@ -93,7 +93,7 @@ void CheckNailAndMembersALNail(const ALInputs& in, const ALNailData& nd, TALNail
     r.Einbindetiefe_l_efT = nd.l_efT;
     r.Einbindetiefe_l_efTC = nd.l_efTC;
 
-    const double l_min = calc::TSkarvelCalculation::GetMinPenetrationDepthNail(nd.v);
+    const double l_min = calculation::TSkarvelCalculation::GetMinPenetrationDepthNail(nd.v);
     if (nd.l_T < l_min)
         m.NewMessage(msgEinbindetiefeTraeger, TMessageType::Error);
     if (!in.steel && nd.l_Sl < l_min)
@@ -200,15 +200,15 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
 {
     model::alnail::TProofsFastener& p = r.FProofs.FFastener;
     const model::al::TBemessungslasten& dl = r.FProofs.FBemessungslasten;
-    const calc::NailValues& v = nd.v;
+    const calculation::NailValues& v = nd.v;
     const double n = r.NumberFasteners;
     const TLC2Double& V_ax = in.inclined() ? dl.FF_d : dl.FN_d;
 
     // Withdrawal of one nail from the beam and from the plate, and its head pull-through (kN).
-    const double threadT =
-        v.f_axk * v.d * nd.l_efTC / 1000.0 * calc::TSkarvelCalculation::GetWithdrawalFactorNail(v, nd.l_efTC);
+    const double threadT = v.f_axk * v.d * nd.l_efTC / 1000.0 *
+                           calculation::TSkarvelCalculation::GetWithdrawalFactorNail(v, nd.l_efTC);
     const double threadSl = v.f_axk * v.d * nd.l_Sl / 1000.0 *
-                            calc::TSkarvelCalculation::GetWithdrawalFactorNailSmooth(v.d, nd.l_Sl);
+                            calculation::TSkarvelCalculation::GetWithdrawalFactorNailSmooth(v.d, nd.l_Sl);
     const double head = v.f_headk * v.d_h * v.d_h / 1000.0;
 
     // 1: withdrawal from the beam.
@@ -256,7 +256,7 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
     s.FV_d.FWert = dl.FV_d;
     s.FV_d.FFormelzeichen = QStringLiteral("F_{d");
     engineering::TParameterAbscheren_F_vRd& q = s.FF_vRd;
-    calc::CatalogueAdapter::fill(q, v);
+    calculation::CatalogueAdapter::fill(q, v);
     q.FIsVorgebohrt = false;
     q.Fn01 = r.NumberFasteners_n0Sl;
     q.Fn901 = r.NumberFasteners_n90Sl;
@@ -271,14 +271,14 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
     q.Ft_1.FWert = nd.l_Sl;
     q.Ft_2.FWert = nd.l_T;
     q.FIsSeilwirkung = true;
-    q.FFaktorSeilwirkung = calc::TSkarvelCalculation::GetRopeEffectFactorNail(v);
+    q.FFaktorSeilwirkung = calculation::TSkarvelCalculation::GetRopeEffectFactorNail(v);
     q.FF_axRk2.FWert = threadT;
     q.FF_axRk1.FWert = nd.smooth ? head + threadSl : head;
     q.FIsLochleibungETA = false;
     q.FDesign = in.design;
     q.FNKL = in.nkl;
     q.FKLED = in.kled;
-    q.FMaterial1 = calc::TSkarvelCalculation::GetShearMaterial(
+    q.FMaterial1 = calculation::TSkarvelCalculation::GetShearMaterial(
         in.steel ? engineering::Steel : engineering::Timber, in.plate.tcm);
     q.FMaterial2 = in.beam.tcm;
     s.FMaxMoeglicheAuslastung = cAlnailCalculationMaxAuslastung;
@@ -309,9 +309,9 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
         ia.FNachweisGefuehrt = (dl.FN_d[0] > 0 && dl.FV_d[0] > 0) || (dl.FN_d[1] > 0 && dl.FV_d[1] > 0);
     }
     if (tension.FNachweisGefuehrt)
-        calc::AddDesignMessages(r.FMessageList, tension.FMessages);
+        calculation::AddDesignMessages(r.FMessageList, tension.FMessages);
     if (s.FNachweisGefuehrt)
-        calc::AddDesignMessages(r.FMessageList, s.FMessages);
+        calculation::AddDesignMessages(r.FMessageList, s.FMessages);
 }
 
 // Step 13.
@@ -340,15 +340,15 @@ struct ALNailChoiceTraits
 
 } // namespace
 
-TALNailCalculation::TALNailCalculation(const calc::Catalogue& aCatalogue, model::TALNailPosition& aPosition,
-                                       engineering::TTCD aDesign)
+TALNailCalculation::TALNailCalculation(const calculation::Catalogue& aCatalogue,
+                                       model::TALNailPosition& aPosition, engineering::TTCD aDesign)
     : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
 {}
 
 void TALNailCalculation::InitResults()
 {
     // Articles on request are never candidates: they name no nail type here.
-    calc::AddFastenerResults<ALNailChoiceTraits>(
+    calculation::AddFastenerResults<ALNailChoiceTraits>(
         FPosition.ResultList(), FCatalogue.nails, FCatalogue.nailArticles,
         [](const model::TNail& s) { return s.SuitableALNail(); },
         [](const model::TNailArticle& a) { return a.OnRequest() ? QString() : a.GUIDNail(); });
@@ -370,7 +370,7 @@ void TALNailCalculation::Calc()
 
 void TALNailCalculation::SelectResult()
 {
-    calc::SelectResultOf<ALNailChoiceTraits>(FPosition, FPosition.Fastener());
+    calculation::SelectResultOf<ALNailChoiceTraits>(FPosition, FPosition.Fastener());
 }
 
 void TALNailCalculation::FindScrewCountALNail()
@@ -400,7 +400,7 @@ void TALNailCalculation::findCount(const ALInputs& in, TALNailResult& r,
         r.NumberFasteners_n0Sl = dir0;
         r.NumberFasteners_n90Sl = dir90;
         runChecks(in, nd, r);
-        return calc::TArrangementCheck{r.IsPlausible, r.MaxUtilization, r.MaxUtilizationOK};
+        return calculation::TArrangementCheck{r.IsPlausible, r.MaxUtilization, r.MaxUtilizationOK};
     };
     FindFastenerCountAL(in, aPairs, r.NumberFasteners, check);
 }

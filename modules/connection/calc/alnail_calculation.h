@@ -3,8 +3,8 @@
 // for the results whose nail model the user admits, and the choice of the final result.
 #pragma once
 
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 
 namespace model {
 class TALCommonFastener;
@@ -26,10 +26,10 @@ bool ALNailModelAllowed(const model::TALCommonFastener& aFastener, model::TNailT
 
 // Works on one position, which the module form gives it (the project's current one). Lengths mm,
 // forces kN, utilisations percent.
-class TALNailCalculation : public calc::TSkarvelCalculation
+class TALNailCalculation : public calculation::TSkarvelCalculation
 {
 public:
-    TALNailCalculation(const calc::Catalogue& aCatalogue, model::TALNailPosition& aPosition,
+    TALNailCalculation(const calculation::Catalogue& aCatalogue, model::TALNailPosition& aPosition,
                        engineering::TTCD aDesign);
 
     model::TALNailPosition& Position() const { return FPosition; }
@@ -54,7 +54,7 @@ private:
     void runChecks(const ALInputs& aInputs, const ALNailData& aNail,
                    model::alnail::TALNailResult& aResult) const;
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     model::TALNailPosition& FPosition;
     engineering::TTCD FDesign;
 };

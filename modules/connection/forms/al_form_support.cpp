@@ -14,9 +14,10 @@ std::unique_ptr<frame::TModuleGraphic> MakeALGraphic(std::unique_ptr<TALGraphicB
                               std::array{gv3D, gv2DSeite, gv2DVorn});
 }
 
-calc::Catalogue ALCatalogue()
+calculation::Catalogue ALCatalogue()
 {
-    return model::dmSkarvel != nullptr ? calc::Catalogue::of(*model::dmSkarvel) : calc::Catalogue{};
+    return model::dmSkarvel != nullptr ? calculation::Catalogue::of(*model::dmSkarvel)
+                                       : calculation::Catalogue{};
 }
 
 } // namespace modules::connection

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/graphics/skarvel_graphic.h"
+#include "calculation/catalogue.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/forms/al_page.h"
 #include "modules/connection/graphics/al_graphic_base.h"
 #include "modules/frame/module_graphic.h"
@@ -55,6 +55,6 @@ template <class P> P& ALPositionOrStandIn(std::unique_ptr<P>& aStandIn)
 }
 
 // The shipped catalogue (empty without the data module).
-calc::Catalogue ALCatalogue();
+calculation::Catalogue ALCatalogue();
 
 } // namespace modules::connection

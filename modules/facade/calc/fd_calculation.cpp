@@ -2,14 +2,14 @@
 // recomputations.
 #include "modules/facade/calc/fd_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/candidates.h"
+#include "calculation/screw_checks.h"
+#include "calculation/screw_withdrawal.h"
 #include "engineering/facade/common_facade.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/screw_list.h"
 #include "model/positions/facade/fd_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/candidates.h"
-#include "modules/calc/screw_checks.h"
-#include "modules/calc/screw_withdrawal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 namespace modules::facade {
 
 using namespace engineering;
-using namespace calc;
+using namespace calculation;
 using model::TMessageType;
 using model::fd::TFDResultSchrauben;
 using model::fd::TFDResultSchubSchrauben;
@@ -77,7 +77,7 @@ void auslastung(TFDResultSchrauben& r, const ChainInputs& in)
 }
 
 // Timber utilisation of a shear result: insulation and counter batten over the areas that count.
-double timberUtilisation(const model::fd::TNachweiseSchubSchrauben& n, const calc::AreaMask& counts)
+double timberUtilisation(const model::fd::TNachweiseSchubSchrauben& n, const calculation::AreaMask& counts)
 {
     const auto lc2 = [&counts](const TLC2FacadeWindbereichDouble& v) {
         return LargerUtilisation(MaxOverAreas(counts, v[0]), MaxOverAreas(counts, v[1]));

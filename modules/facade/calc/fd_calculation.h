@@ -3,13 +3,13 @@
 // their spacings, counts and utilisations per wind area, and the choice of the shear/suction pair.
 #pragma once
 
+#include "calculation/catalogue.h"
+#include "calculation/catalogue_adapter.h"
+#include "calculation/fastener_chain.h"
+#include "calculation/pair_choice.h"
+#include "calculation/skarvel_calculation.h"
 #include "engineering/facade/common_facade.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/catalogue.h"
-#include "modules/calc/catalogue_adapter.h"
-#include "modules/calc/fastener_chain.h"
-#include "modules/calc/pair_choice.h"
-#include "modules/calc/skarvel_calculation.h"
 
 #include <array>
 #include <cstdint>
@@ -36,15 +36,16 @@ using engineering::TFacadeWindbereichDouble;
 using engineering::TLC2FacadeWindbereichDouble;
 
 // A candidate pair of shear and suction screws.
-using TCalcResult = calc::TCalcResultOf<model::TScrew, model::TScrewArticle,
-                                        model::fd::TFDResultSchubSchrauben, model::fd::TFDResultSogSchrauben>;
-using TCalcResultList = calc::TCalcResultListOf<TCalcResult>;
+using TCalcResult =
+    calculation::TCalcResultOf<model::TScrew, model::TScrewArticle, model::fd::TFDResultSchubSchrauben,
+                               model::fd::TFDResultSogSchrauben>;
+using TCalcResultList = calculation::TCalcResultListOf<TCalcResult>;
 
 // The checks of the position that do not depend on the pair: the design code, the building's
 // plausibility (CheckGebaeude), the walls, the load input and the site, the posts and the shear angle,
 // the loads the library could not determine, strength classes missing from the catalogue.
 void AddPositionMessages(const model::TFDPosition& aPosition, engineering::TTCD aDesign,
-                         const calc::Catalogue& aCatalogue, model::TMessageList& aList);
+                         const calculation::Catalogue& aCatalogue, model::TMessageList& aList);
 
 // The inputs without which no load of the run can be determined: another design code than the German
 // one, a post spacing not above 0, a shear angle whose cosine is not above 0. The load step then gives
@@ -52,7 +53,7 @@ void AddPositionMessages(const model::TFDPosition& aPosition, engineering::TTCD 
 bool InputsBlockDesign(const model::TFDPosition& aPosition, engineering::TTCD aDesign);
 
 // What the pair choice needs to know of the facade screw results.
-struct FacadePairTraits : calc::ScrewPairResultTraits
+struct FacadePairTraits : calculation::ScrewPairResultTraits
 {
     using Pair = TCalcResult;
     using Schub = model::fd::TFDResultSchubSchrauben;
@@ -61,7 +62,7 @@ struct FacadePairTraits : calc::ScrewPairResultTraits
     static double smallestSpacing(const model::TFDPosition& aPosition,
                                   const model::fd::TFDResultSchrauben& r);
     static void positionMessages(const model::TFDPosition& aPosition, engineering::TTCD aDesign,
-                                 const calc::Catalogue& aCatalogue, model::TMessageList& aList)
+                                 const calculation::Catalogue& aCatalogue, model::TMessageList& aList)
     {
         AddPositionMessages(aPosition, aDesign, aCatalogue, aList);
     }
@@ -86,8 +87,8 @@ struct ChainInputs
     double a_E90_Kl = 0;
     double a_E90_Uk = 0;
     // Timber values of the post and the counter-batten class; NaN when the catalogue lacks a class.
-    calc::TimberValues post;
-    calc::TimberValues counterBatten;
+    calculation::TimberValues post;
+    calculation::TimberValues counterBatten;
     engineering::TLC2Double k_mod{};
     TFacadeWindbereichDouble fShear{};   // design line load along the shear screws
     TFacadeWindbereichDouble fSuction{}; // design suction line load on the suction screws
@@ -96,7 +97,7 @@ struct ChainInputs
     double dDaemmung = 0;
     double dKonterlatte = 0;
     // The areas with a zone length: only they count in the maxima.
-    calc::AreaMask counts{};
+    calculation::AreaMask counts{};
     // The four walls (long 1, long 2, wide 1, wide 2): whether each is designed, and its zone areas, m².
     std::array<bool, 4> walls{};
     std::array<TFacadeWindbereichDetailDouble, 4> wallAreas{};
@@ -104,17 +105,17 @@ struct ChainInputs
 
 // Works on one position, which the module form gives it (the project's current one). Building and zone
 // lengths in m, members in mm, spacings in m, loads in kN/m² and kN/m, utilisations in percent.
-class TFDCalculation : public calc::TSkarvelCalculation
+class TFDCalculation : public calculation::TSkarvelCalculation
 {
 public:
-    TFDCalculation(const calc::Catalogue& aCatalogue, model::TFDPosition& aPosition,
+    TFDCalculation(const calculation::Catalogue& aCatalogue, model::TFDPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::TFDPosition& Position() const { return FPosition; }
     engineering::TTCD Design() const { return FDesign; }
     // The code of the next run (the program's code may change while the module is open).
     void SetDesign(engineering::TTCD aDesign) { FDesign = aDesign; }
-    const calc::Catalogue& Catalogue() const { return FCatalogue; }
+    const calculation::Catalogue& Catalogue() const { return FCatalogue; }
     // The pairs of the last choice.
     const TCalcResultList& ScrewResults() const { return FChoice.Pairs(); }
 
@@ -183,7 +184,7 @@ private:
     void calcSchub(model::fd::TFDResultSchubSchrauben& r, const ChainInputs& in);
     void calcSog(model::fd::TFDResultSogSchrauben& r, const ChainInputs& in);
     // The four screw verifications and the spacings of one result.
-    void verify(model::fd::TFDResultSchrauben& r, const calc::ScrewValues& s,
+    void verify(model::fd::TFDResultSchrauben& r, const calculation::ScrewValues& s,
                 model::fd::TNachweiseSchrauben& n, const ChainInputs& in, bool aSchub) const;
     // The proofs of the insulation and of the counter batten with the spacings of a shear result.
     void pressung(model::fd::TFDResultSchubSchrauben& r, const ChainInputs& in) const;
@@ -191,10 +192,10 @@ private:
     void recomputeSchub(model::fd::TFDResultSchubSchrauben& r, const ChainInputs& in);
     void recomputeSog(model::fd::TFDResultSogSchrauben& r, const ChainInputs& in);
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     engineering::TTCD FDesign;
     model::TFDPosition& FPosition;
-    calc::PairChoice<FacadePairTraits> FChoice;
+    calculation::PairChoice<FacadePairTraits> FChoice;
 };
 
 } // namespace modules::facade

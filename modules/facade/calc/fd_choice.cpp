@@ -2,9 +2,9 @@
 // pair.
 #include "modules/facade/calc/fd_calculation.h"
 
+#include "calculation/calc_messages.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/facade/fd_position.h"
-#include "modules/calc/calc_messages.h"
 
 namespace modules::facade {
 
@@ -39,7 +39,7 @@ void TFDCalculation::CalcMindestSchraubenAbstaendeSchubSogSchrauben()
 
 void TFDCalculation::CheckSchraubenAbstaendeSchubSogSchrauben()
 {
-    FChoice.CheckPairSpacings(FPosition, calc::msgAbstandSchubSogSchrauben);
+    FChoice.CheckPairSpacings(FPosition, calculation::msgAbstandSchubSogSchrauben);
 }
 
 } // namespace modules::facade

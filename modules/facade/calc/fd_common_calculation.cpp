@@ -2,11 +2,11 @@
 // dead loads, design values, k_mod and edge distances; and the checks of the position.
 #include "modules/facade/calc/fd_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/site_checks.h"
 #include "engineering/loads/common_windlasten.h"
 #include "model/message_list.h"
 #include "model/positions/facade/fd_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/site_checks.h"
 #include "modules/facade/calc/fd_check_gebaeude.h"
 #include "modules/facade/calc/windlast_eu.h"
 
@@ -17,7 +17,7 @@
 namespace modules::facade {
 
 using namespace engineering;
-using namespace calc;
+using namespace calculation;
 using model::TMessageType;
 
 namespace {
@@ -50,7 +50,7 @@ bool InputsBlockDesign(const model::TFDPosition& p, TTCD aDesign)
     return aDesign != tcdEC_DE || !(p.Pfosten().FAbstand > 0) || !usableCosine(cosShearAngle(p));
 }
 
-void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calc::Catalogue& aCatalogue,
+void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calculation::Catalogue& aCatalogue,
                          model::TMessageList& aList)
 {
     if (aDesign != tcdEC_DE)
@@ -75,7 +75,8 @@ void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calc::
             aList.NewMessage(msgFestigkeitsklasseFehlt, TMessageType::Error);
 }
 
-TFDCalculation::TFDCalculation(const calc::Catalogue& aCatalogue, model::TFDPosition& aPosition, TTCD aDesign)
+TFDCalculation::TFDCalculation(const calculation::Catalogue& aCatalogue, model::TFDPosition& aPosition,
+                               TTCD aDesign)
     : FCatalogue(aCatalogue), FDesign(aDesign), FPosition(aPosition)
 {}
 

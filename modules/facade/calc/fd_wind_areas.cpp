@@ -187,16 +187,17 @@ void TFDCalculation::CalcFlaecheWindbereiche()
 double TFDCalculation::GetMaxAuslastungBereiche(const model::TFDPosition& p,
                                                 const TFacadeWindbereichDouble& v)
 {
-    calc::AreaMask counts{};
+    calculation::AreaMask counts{};
     for (int i = 0; i < 6; ++i)
         counts[i] = p.Result().FWindbereiche.FLaenge[i] > 0;
-    return calc::MaxOverAreas(counts, v);
+    return calculation::MaxOverAreas(counts, v);
 }
 
 double TFDCalculation::GetMaxAuslastungBereicheLC2(const model::TFDPosition& p,
                                                    const TLC2FacadeWindbereichDouble& v)
 {
-    return calc::LargerUtilisation(GetMaxAuslastungBereiche(p, v[0]), GetMaxAuslastungBereiche(p, v[1]));
+    return calculation::LargerUtilisation(GetMaxAuslastungBereiche(p, v[0]),
+                                          GetMaxAuslastungBereiche(p, v[1]));
 }
 
 } // namespace modules::facade

@@ -5,12 +5,12 @@
 #include "app/frame/skarvel_plz_suche.h"
 #include "app/widgets/number_edit.h"
 #include "app/widgets/site_button.h"
+#include "calculation/postcode_lookup.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
 #include "model/skarvel_common_types_to_str.h"
-#include "modules/calc/postcode_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -219,8 +219,8 @@ void TfrmFDBelastungDE::NotifyChange(int aLastChangedItem)
         UpdateVisibilities();
         break;
     case tagOrtSuche: {
-        const modules::calc::TPostcodeLookup lookup = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
-        FbtnPLZ->SetSite(modules::calc::SiteText(*b, engineering::tcdEC_DE));
+        const calculation::TPostcodeLookup lookup = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
+        FbtnPLZ->SetSite(calculation::SiteText(*b, engineering::tcdEC_DE));
         FlblMessage->setText(app::TfrmSkarvelPLZSuche::LookupNote(*b, lookup));
         FlblMessage->setVisible(!FlblMessage->text().isEmpty());
         Bind(tagWindlastzone);
@@ -241,7 +241,7 @@ void TfrmFDBelastungDE::UpdateVisibilities()
     const TLasteingabe mode = b->FLasteingabe;
     setUpdatesEnabled(false);
     FlgPLZ->setVisible(mode == lePLZ);
-    FbtnPLZ->SetSite(modules::calc::SiteText(*b, engineering::tcdEC_DE));
+    FbtnPLZ->SetSite(calculation::SiteText(*b, engineering::tcdEC_DE));
     if (mode != lePLZ)
         FlblMessage->hide();
     FLayout->Input(tagWindlast)->setEnabled(mode == leDirekt);

@@ -2,11 +2,11 @@
 #include "modules/facade/report/fd_report.h"
 
 #include "app/report/report_picture_step.h"
+#include "calculation/calc_messages.h"
 #include "model/catalogue/screw.h"
 #include "model/message_list.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/skarvel_common_types_to_str.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/facade/calc/fd_calculation.h"
 #include "modules/facade/graphics/fd_abstaende_graphic.h"
 #include "modules/facade/graphics/fd_graphic.h"
@@ -413,9 +413,9 @@ void TFDReport::AddHinweise(const model::TFDPosition& aPosition)
                                   GetStandardsTimber(engineering::tcdEC_DE),
                                   Text(20000712),
                                   Text(cFdReportEigenlasten)};
-    if (schub.FMessageList.HasMessage(calc::msgPilotHoleSchub))
+    if (schub.FMessageList.HasMessage(calculation::msgPilotHoleSchub))
         notes.push_back(Text(20000075));
-    if (sog.FMessageList.HasMessage(calc::msgPilotHoleSog))
+    if (sog.FMessageList.HasMessage(calculation::msgPilotHoleSog))
         notes.push_back(Text(20000076));
     notes.push_back(Text(20000800));
     AddNoteBlock(notes);

@@ -3,11 +3,11 @@
 // on the same position leaves as many results as the first opening.
 #include "modules/frame/module_calculation.h"
 
+#include "calculation/catalogue.h"
 #include "model/positions/connection/al_position.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/positions/reinforcement/av_position.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/alnail_calculation.h"
 #include "modules/frame/tests/module_form_fixture.h"
@@ -31,7 +31,7 @@ protected:
         project()->SetCurrentPosition(aPosition);
         FakeModule().CreateCalculation = [aPosition](engineering::TTCD aDesign) {
             return MakeCalculation(
-                std::make_unique<C>(calc::Catalogue::of(*model::dmSkarvel), *aPosition, aDesign));
+                std::make_unique<C>(calculation::Catalogue::of(*model::dmSkarvel), *aPosition, aDesign));
         };
         open(aValues);
         const int results = aPosition->ResultList().Count();

@@ -11,12 +11,12 @@
 #include "app/tests/desktop_recorder.h"
 #include "app/tests/gui_fixture.h"
 #include "app/tests/scoped_locale.h"
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/reinforcement/ak_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/frame/module_choice.h"
 #include "modules/frame/module_multiple_result_form.h"
 #include "testsupport/modal_dialogs.h"
@@ -114,7 +114,7 @@ protected:
     }
     QString choiceGuids() const { return choice()->Choice().Typ + ' ' + choice()->Choice().Laenge; }
 
-    calc::testing::FixtureCatalogue catalogue;
+    calculation::testing::FixtureCatalogue catalogue;
     std::optional<app::testing::ScopedUserLocale> userLocale;
     bool ownBranding = false;
     model::TAKPosition* position = nullptr;

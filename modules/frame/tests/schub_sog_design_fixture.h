@@ -10,9 +10,9 @@
 #include "app/tests/drawing_fixture.h"
 #include "app/tests/gui_fixture.h"
 #include "app/widgets/number_edit.h"
+#include "calculation/catalogue.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -39,7 +39,7 @@ protected:
         model::TSkarvelProject& project = *model::dmSkarvel->Project();
         position = NewPosition(project);
         project.SetCurrentPosition(position);
-        catalogue = calc::Catalogue::of(*model::dmSkarvel);
+        catalogue = calculation::Catalogue::of(*model::dmSkarvel);
         calculation = std::make_unique<TCalculation>(catalogue, *position, engineering::tcdEC_DE);
         calculation->InitResults();
         design();
@@ -95,7 +95,7 @@ protected:
     }
 
     TPosition* position = nullptr;
-    calc::Catalogue catalogue;
+    calculation::Catalogue catalogue;
     std::unique_ptr<TCalculation> calculation;
     std::vector<std::int32_t> codes;
     // What the module form passes on of each code to the forms under test.

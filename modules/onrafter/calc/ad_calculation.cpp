@@ -1,14 +1,14 @@
 // The on-rafter screw calculation: candidates, the shear and suction chains, and their recomputations.
 #include "modules/onrafter/calc/ad_calculation.h"
 
+#include "calculation/candidates.h"
+#include "calculation/screw_checks.h"
+#include "calculation/screw_withdrawal.h"
 #include "engineering/onrafter/on_rafter_insulation_verifications.h"
 #include "engineering/onrafter/on_rafter_verifications.h"
 #include "engineering/timber/fastener_resistances.h"
 #include "model/catalogue/screw_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/candidates.h"
-#include "modules/calc/screw_checks.h"
-#include "modules/calc/screw_withdrawal.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -26,19 +26,20 @@ using model::ad::TADResultSogSchrauben;
 namespace {
 
 // The members a screw of the position crosses.
-calc::ScrewBuildUp buildUp(const ChainInputs& in, const model::ad::TADCommonResult& common)
+calculation::ScrewBuildUp buildUp(const ChainInputs& in, const model::ad::TADCommonResult& common)
 {
-    return calc::ScrewBuildUp{
+    return calculation::ScrewBuildUp{
         in.h_Kl, in.b_Kl, in.t_HI + in.t_b, in.h_S, common.Abstand_a_E90_Kl, common.Abstand_a_E90_S};
 }
 
 // The checks of a screw at the angle before its verifications, with the minimum spacing along the grain
 // and the edge distance of 3d.
-void screwChecks(TADResultSchrauben& r, const calc::ScrewValues& s, const calc::ScrewArticleValues& a,
-                 const ChainInputs& in, double aAngle, const model::ad::TADCommonResult& common,
-                 const calc::ScrewCheckMessages& role)
+void screwChecks(TADResultSchrauben& r, const calculation::ScrewValues& s,
+                 const calculation::ScrewArticleValues& a, const ChainInputs& in, double aAngle,
+                 const model::ad::TADCommonResult& common, const calculation::ScrewCheckMessages& role)
 {
-    const calc::ScrewLengths l = calc::CheckScrew(r.FMessageList, s, a, buildUp(in, common), aAngle, role);
+    const calculation::ScrewLengths l =
+        calculation::CheckScrew(r.FMessageList, s, a, buildUp(in, common), aAngle, role);
     r.l_ad_Kl = l.l_ad_Kl;
     r.l_ef_Kl = l.l_ef_Kl;
     r.l_ad_S = l.l_ad_member;
@@ -49,12 +50,13 @@ void screwChecks(TADResultSchrauben& r, const calc::ScrewValues& s, const calc::
 
 void gesamtSchub(TADResultSchubSchrauben& r)
 {
-    calc::SetGesamtAuslastung(r, TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl));
+    calculation::SetGesamtAuslastung(
+        r, TimberUtilisation(r.FNachweise.FPressungDaemmung, r.FNachweise.FSpannungKl));
 }
 
 void gesamtSog(TADResultSogSchrauben& r)
 {
-    calc::SetGesamtAuslastung(r, 0.0);
+    calculation::SetGesamtAuslastung(r, 0.0);
 }
 
 void addScrewRecordMessages(TADResultSchrauben& r, const model::ad::TNachweiseSchrauben& n)
@@ -67,7 +69,8 @@ void addScrewRecordMessages(TADResultSchrauben& r, const model::ad::TNachweiseSc
 
 } // namespace
 
-TADCalculation::TADCalculation(const calc::Catalogue& aCatalogue, model::TADPosition& aPosition, TTCD aDesign)
+TADCalculation::TADCalculation(const calculation::Catalogue& aCatalogue, model::TADPosition& aPosition,
+                               TTCD aDesign)
     : TADCommonCalculation(aCatalogue, aDesign), FPosition(aPosition)
 {}
 
@@ -78,7 +81,7 @@ ChainInputs TADCalculation::inputs() const
 
 void TADCalculation::InitResults()
 {
-    calc::AddCandidates<ScrewPairTraits>(
+    calculation::AddCandidates<ScrewPairTraits>(
         FPosition, Catalogue().screws, Catalogue().screwArticles,
         [](const model::TScrewArticle& a) { return a.GUIDScrew(); },
         [](const model::TScrew& s, const model::TScrewArticle&) { return s.SuitableIS(); });
@@ -89,23 +92,24 @@ void TADCalculation::Calc()
 {
     CalcCommonAD(FPosition);
     const ChainInputs in = inputs();
-    calc::RunChains(
+    calculation::RunChains(
         FPosition, [&](TADResultSchubSchrauben& r) { calcSchub(r, in); },
         [&](TADResultSogSchrauben& r) { calcSog(r, in); });
 }
 
 void TADCalculation::calcSchub(TADResultSchubSchrauben& r, const ChainInputs& in)
 {
-    static constexpr calc::ScrewCheckMessages role{msgPilotHoleSchub,
-                                                   msgSparrenHoeheSchub,
-                                                   msgKonterlatteHoeheSchub,
-                                                   msgKonterlatteBreiteSchub,
-                                                   msgEinbindetiefeKonterlatteSchub,
-                                                   msgEinbindetiefeSparrenSchub,
-                                                   msgZuLangSchub,
-                                                   msgSparrenBreiteSchub};
-    const calc::ScrewValues s = calc::CatalogueAdapter::screw(*r.Screw);
-    screwChecks(r, s, calc::CatalogueAdapter::article(*r.Article), in, in.alpha, FPosition.Result(), role);
+    static constexpr calculation::ScrewCheckMessages role{msgPilotHoleSchub,
+                                                          msgSparrenHoeheSchub,
+                                                          msgKonterlatteHoeheSchub,
+                                                          msgKonterlatteBreiteSchub,
+                                                          msgEinbindetiefeKonterlatteSchub,
+                                                          msgEinbindetiefeSparrenSchub,
+                                                          msgZuLangSchub,
+                                                          msgSparrenBreiteSchub};
+    const calculation::ScrewValues s = calculation::CatalogueAdapter::screw(*r.Screw);
+    screwChecks(r, s, calculation::CatalogueAdapter::article(*r.Article), in, in.alpha, FPosition.Result(),
+                role);
     model::TMessageList& m = r.FMessageList;
 
     const bool verified = !m.HasErrors();
@@ -145,16 +149,16 @@ void TADCalculation::calcSchub(TADResultSchubSchrauben& r, const ChainInputs& in
 
 void TADCalculation::calcSog(TADResultSogSchrauben& r, const ChainInputs& in)
 {
-    static constexpr calc::ScrewCheckMessages role{msgPilotHoleSog,
-                                                   msgSparrenHoeheSog,
-                                                   msgKonterlatteHoeheSog,
-                                                   msgKonterlatteBreiteSog,
-                                                   msgEinbindetiefeKonterlatteSog,
-                                                   msgEinbindetiefeSparrenSog,
-                                                   msgZuLangSog,
-                                                   msgSparrenBreiteSog};
-    const calc::ScrewValues s = calc::CatalogueAdapter::screw(*r.Screw);
-    screwChecks(r, s, calc::CatalogueAdapter::article(*r.Article), in, 90, FPosition.Result(), role);
+    static constexpr calculation::ScrewCheckMessages role{msgPilotHoleSog,
+                                                          msgSparrenHoeheSog,
+                                                          msgKonterlatteHoeheSog,
+                                                          msgKonterlatteBreiteSog,
+                                                          msgEinbindetiefeKonterlatteSog,
+                                                          msgEinbindetiefeSparrenSog,
+                                                          msgZuLangSog,
+                                                          msgSparrenBreiteSog};
+    const calculation::ScrewValues s = calculation::CatalogueAdapter::screw(*r.Screw);
+    screwChecks(r, s, calculation::CatalogueAdapter::article(*r.Article), in, 90, FPosition.Result(), role);
     r.Abstand_min_a_E0 = 25 * s.d;
 
     // Suction screws are verified and counted whatever the checks found.
@@ -166,7 +170,7 @@ void TADCalculation::calcSog(TADResultSogSchrauben& r, const ChainInputs& in)
     r.IsPlausible = !r.FMessageList.HasErrors();
 }
 
-void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
+void TADCalculation::verify(TADResultSchrauben& r, const calculation::ScrewValues& s,
                             model::ad::TNachweiseSchrauben& n, const ChainInputs& in, bool aSchub) const
 {
     const TLCCSection6Double& f = aSchub ? in.fShear : in.fSuction;
@@ -183,7 +187,7 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // The counter batten holds the screw by its head ...
     TNachweisKopfdurchzugAufdach& kd = n.FKopfdurchzugKl;
     common(kd);
-    calc::CatalogueAdapter::fill(kd, s);
+    calculation::CatalogueAdapter::fill(kd, s);
     kd.Frho_k = in.counterBatten.rho_k;
     kd.Fk_mod = in.k_modc;
     kd.FMaterial = in.counterBatten.tcm;
@@ -192,7 +196,7 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // ... or by the thread below the head.
     TNachweisHerausziehenKlAufdach& kl = n.FHerausziehenKl;
     common(kl);
-    calc::SetBattenWithdrawal(kl, s, r.l_ef_Kl, angle, in.counterBatten.rho_k);
+    calculation::SetBattenWithdrawal(kl, s, r.l_ef_Kl, angle, in.counterBatten.rho_k);
     kl.Fk_mod = in.k_modc;
     kl.FMaterial = in.counterBatten.tcm;
     CalcNachweisHerausziehenKlAufdach(kl);
@@ -200,14 +204,14 @@ void TADCalculation::verify(TADResultSchrauben& r, const calc::ScrewValues& s,
     // Withdrawal from the rafter, reduced by thick (k_1) or soft (k_2) insulation.
     TNachweisHerausziehenSparrenAufdach& sp = n.FHerausziehenS;
     common(sp);
-    calc::SetMemberWithdrawal(sp, s, r.l_ef_S, angle, in.rafter.rho_k, in.t_HI, in.sigma_HI);
+    calculation::SetMemberWithdrawal(sp, s, r.l_ef_S, angle, in.rafter.rho_k, in.t_HI, in.sigma_HI);
     sp.Fk_mod = in.k_modc;
     sp.FMaterial = in.rafter.tcm;
     CalcNachweisHerausziehenSparrenAufdach(sp);
 
     TNachweisZugfestigkeitAufdach& zf = n.FZugfestigkeit;
     common(zf);
-    calc::CatalogueAdapter::fill(zf, s);
+    calculation::CatalogueAdapter::fill(zf, s);
     CalcNachweisZugfestigkeitAufdach(zf);
 
     for (int i = 0; i < 6; ++i)

@@ -25,7 +25,7 @@ using TCalcResult = TCalcResultOf<model::TScrew, model::TScrewArticle, model::ad
 using TCalcResultList = TCalcResultListOf<TCalcResult>;
 
 // What the pair choice needs to know of the screw results.
-struct ScrewPairTraits : OnRafterPairTraits, calc::ScrewPairResultTraits
+struct ScrewPairTraits : OnRafterPairTraits, calculation::ScrewPairResultTraits
 {
     using Pair = TCalcResult;
     using Schub = model::ad::TADResultSchubSchrauben;
@@ -37,7 +37,7 @@ struct ScrewPairTraits : OnRafterPairTraits, calc::ScrewPairResultTraits
 class TADCalculation : public TADCommonCalculation
 {
 public:
-    TADCalculation(const calc::Catalogue& aCatalogue, model::TADPosition& aPosition,
+    TADCalculation(const calculation::Catalogue& aCatalogue, model::TADPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::TADPosition& Position() const { return FPosition; }
@@ -82,7 +82,7 @@ private:
     void calcSchub(model::ad::TADResultSchubSchrauben& r, const ChainInputs& in);
     void calcSog(model::ad::TADResultSogSchrauben& r, const ChainInputs& in);
     // The four screw verifications and the spacings of one result with the given axial forces and angle.
-    void verify(model::ad::TADResultSchrauben& r, const calc::ScrewValues& s,
+    void verify(model::ad::TADResultSchrauben& r, const calculation::ScrewValues& s,
                 model::ad::TNachweiseSchrauben& n, const ChainInputs& in, bool aSchub) const;
     void auslastungSchub(model::ad::TADResultSchubSchrauben& r, const ChainInputs& in);
     void recomputeSchub(model::ad::TADResultSchubSchrauben& r, const ChainInputs& in);

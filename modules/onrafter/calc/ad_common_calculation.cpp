@@ -2,12 +2,12 @@
 #include "modules/onrafter/calc/ad_common_calculation.h"
 
 #include "cad/geometry/tolerance.h"
+#include "calculation/catalogue_adapter.h"
+#include "calculation/site_checks.h"
 #include "engineering/loads/common_schneelasten.h"
 #include "engineering/loads/common_windlasten.h"
 #include "engineering/onrafter/on_rafter_dead_loads.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/catalogue_adapter.h"
-#include "modules/calc/site_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,7 @@ std::array<DesignValues, 3> DesignValuesOf(const LoadCombinations& c, const Area
     return v;
 }
 
-TADCommonCalculation::TADCommonCalculation(const calc::Catalogue& aCatalogue, TTCD aDesign)
+TADCommonCalculation::TADCommonCalculation(const calculation::Catalogue& aCatalogue, TTCD aDesign)
     : FCatalogue(aCatalogue), FDesign(aDesign)
 {}
 
@@ -166,7 +166,7 @@ void TADCommonCalculation::CalcHipOverhang(model::TADCommonGebaeude& g)
 void TADCommonCalculation::CalcWindlastenAD(const model::TADCommonGebaeude& g, model::TISBelastung& b,
                                             TWindlast& w) const
 {
-    calc::StartWindlast(w, b, g.FHoehe, FDesign);
+    calculation::StartWindlast(w, b, g.FHoehe, FDesign);
     w.FGebaeude = g.FGebaeude;
     w.FNeigungTraufe = g.FNeigungTraufe;
     w.FNeigungWalm = g.FNeigungWalm;
@@ -212,7 +212,7 @@ void TADCommonCalculation::CalcSchneelastenAD(const model::TADCommonGebaeude& g,
 
 double TADCommonCalculation::DensityOf(const QString& aFestigkeitsklasse) const
 {
-    const auto timber = calc::CatalogueAdapter::timber(FCatalogue, aFestigkeitsklasse);
+    const auto timber = calculation::CatalogueAdapter::timber(FCatalogue, aFestigkeitsklasse);
     return timber ? timber->rho_k : std::numeric_limits<double>::quiet_NaN();
 }
 

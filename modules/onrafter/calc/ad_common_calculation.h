@@ -3,9 +3,9 @@
 // of the six roof areas and the edge distances.
 #pragma once
 
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
 
 #include <array>
 #include <cstdint>
@@ -101,14 +101,14 @@ std::array<DesignValues, 3> DesignValuesOf(const LoadCombinations& aCombinations
 
 // Every run recomputes everything from the position's inputs; nothing is kept between runs. The design
 // code is the program's, the catalogue the data module's (or a test's).
-class TADCommonCalculation : public calc::TSkarvelCalculation
+class TADCommonCalculation : public calculation::TSkarvelCalculation
 {
 public:
-    TADCommonCalculation(const calc::Catalogue& aCatalogue, engineering::TTCD aDesign);
+    TADCommonCalculation(const calculation::Catalogue& aCatalogue, engineering::TTCD aDesign);
 
     engineering::TTCD Design() const { return FDesign; }
     void SetDesign(engineering::TTCD aDesign) { FDesign = aDesign; }
-    const calc::Catalogue& Catalogue() const { return FCatalogue; }
+    const calculation::Catalogue& Catalogue() const { return FCatalogue; }
 
     // The whole load step on the position's shared records; writes its result record and writes back
     // the derived load values and, for hip roofs, the hip overhang.
@@ -146,7 +146,7 @@ public:
     double DensityOf(const QString& aFestigkeitsklasse) const;
 
 private:
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     engineering::TTCD FDesign;
 };
 

@@ -2,11 +2,11 @@
 // recomputations.
 #include "modules/onrafter/calc/ad_nail_calculation.h"
 
+#include "calculation/candidates.h"
 #include "engineering/onrafter/on_rafter_insulation_verifications.h"
 #include "engineering/onrafter/on_rafter_verifications.h"
 #include "model/catalogue/nail_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/candidates.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -67,10 +67,11 @@ struct NailRole
 // without pre-drilling, the lengths, the penetration into the rafter, the point inside the rafter, and
 // the minimum spacings of nails that are not pre-drilled (EN 1995-1-1 Table 8.2). Clears the messages
 // first.
-void nailChecks(TADNailResultNails& r, const calc::NailValues& n, const calc::NailArticleValues& a,
-                const ChainInputs& in, double aAngle, const NailRole& role)
+void nailChecks(TADNailResultNails& r, const calculation::NailValues& n,
+                const calculation::NailArticleValues& a, const ChainInputs& in, double aAngle,
+                const NailRole& role)
 {
-    using Rules = calc::TSkarvelCalculation;
+    using Rules = calculation::TSkarvelCalculation;
     model::TMessageList& m = r.FMessageList;
     m.Clear();
     const double d = n.d;
@@ -114,21 +115,21 @@ void edgeChecks(TADNailResultNails& r, const model::ad::TADCommonResult& common,
 
 double MinNailMemberThickness(double d, double rho_k)
 {
-    calc::NailValues nail;
+    calculation::NailValues nail;
     nail.d = d;
-    return calc::TSkarvelCalculation::GetMinTimberThicknessNail(nail, rho_k, false);
+    return calculation::TSkarvelCalculation::GetMinTimberThicknessNail(nail, rho_k, false);
 }
 
 double NailWithdrawalFactor(model::TNailThreadType aThread, double l_ef, double d)
 {
-    calc::NailValues nail;
+    calculation::NailValues nail;
     nail.thread = aThread;
     nail.d = d;
-    return calc::TSkarvelCalculation::GetWithdrawalFactorNail(nail, l_ef);
+    return calculation::TSkarvelCalculation::GetWithdrawalFactorNail(nail, l_ef);
 }
 
-TADNailCalculation::TADNailCalculation(const calc::Catalogue& aCatalogue, model::TADNailPosition& aPosition,
-                                       TTCD aDesign)
+TADNailCalculation::TADNailCalculation(const calculation::Catalogue& aCatalogue,
+                                       model::TADNailPosition& aPosition, TTCD aDesign)
     : TADCommonCalculation(aCatalogue, aDesign), FPosition(aPosition)
 {}
 
@@ -139,7 +140,7 @@ ChainInputs TADNailCalculation::inputs() const
 
 void TADNailCalculation::InitResults()
 {
-    calc::AddCandidates<NailPairTraits>(
+    calculation::AddCandidates<NailPairTraits>(
         FPosition, Catalogue().nails, Catalogue().nailArticles,
         [](const model::TNailArticle& a) { return a.GUIDNail(); },
         [](const model::TNail& n, const model::TNailArticle& a) {
@@ -152,7 +153,7 @@ void TADNailCalculation::Calc()
 {
     CalcCommonAD(FPosition);
     const ChainInputs in = inputs();
-    calc::RunChains(
+    calculation::RunChains(
         FPosition, [&](TADNailResultSchubNails& r) { calcSchub(r, in); },
         [&](TADNailResultSogNails& r) { calcSog(r, in); });
 }
@@ -162,8 +163,8 @@ void TADNailCalculation::calcSchub(TADNailResultSchubNails& r, const ChainInputs
     static constexpr NailRole role{msgKonterlatteHoeheSchubNail,     msgSparrenHoeheSchubNail,
                                    msgEinbindetiefeSparrenSchubNail, msgZuLangSchubNail,
                                    msgKonterlatteRandSchubNail,      msgSparrenRandSchubNail};
-    const calc::NailValues n = calc::CatalogueAdapter::nail(*r.Nail);
-    nailChecks(r, n, calc::CatalogueAdapter::article(*r.Article), in, in.alpha, role);
+    const calculation::NailValues n = calculation::CatalogueAdapter::nail(*r.Nail);
+    nailChecks(r, n, calculation::CatalogueAdapter::article(*r.Article), in, in.alpha, role);
 
     verify(r, n, r.FNachweise, in, true);
     recomputeSchub(r, in);
@@ -184,8 +185,8 @@ void TADNailCalculation::calcSog(TADNailResultSogNails& r, const ChainInputs& in
     static constexpr NailRole role{msgKonterlatteHoeheSogNail,     msgSparrenHoeheSogNail,
                                    msgEinbindetiefeSparrenSogNail, msgZuLangSogNail,
                                    msgKonterlatteRandSogNail,      msgSparrenRandSogNail};
-    const calc::NailValues n = calc::CatalogueAdapter::nail(*r.Nail);
-    nailChecks(r, n, calc::CatalogueAdapter::article(*r.Article), in, 90, role);
+    const calculation::NailValues n = calculation::CatalogueAdapter::nail(*r.Nail);
+    nailChecks(r, n, calculation::CatalogueAdapter::article(*r.Article), in, 90, role);
     // The end distance of the straight suction nail, loaded at 90° to the grain.
     r.Abstand_min_a_E0 =
         GetMindestAbstaendeNaegel_a_3t(false, n.d, in.counterBatten.rho_k, 90, true, saGerade);
@@ -196,7 +197,7 @@ void TADNailCalculation::calcSog(TADNailResultSogNails& r, const ChainInputs& in
     r.IsPlausible = !r.FMessageList.HasErrors();
 }
 
-void TADNailCalculation::verify(TADNailResultNails& r, const calc::NailValues& n,
+void TADNailCalculation::verify(TADNailResultNails& r, const calculation::NailValues& n,
                                 model::adnail::TNachweiseNails& aNachweise, const ChainInputs& in,
                                 bool aSchub) const
 {
@@ -214,7 +215,7 @@ void TADNailCalculation::verify(TADNailResultNails& r, const calc::NailValues& n
     // The nail head in the counter batten: d_h² f_head,k, no density.
     TNachweisKopfdurchzugAufdach& kd = aNachweise.FKopfdurchzugKl;
     common(kd);
-    calc::CatalogueAdapter::fill(kd, n);
+    calculation::CatalogueAdapter::fill(kd, n);
     kd.Frho_k = 0;
     kd.FMaterial = in.counterBatten.tcm;
     CalcNachweisKopfdurchzugAufdachNails(kd);
@@ -223,7 +224,7 @@ void TADNailCalculation::verify(TADNailResultNails& r, const calc::NailValues& n
     // (k_1, k_2) and below the full point-side penetration.
     TNachweisHerausziehenSparrenAufdach& sp = aNachweise.FHerausziehenS;
     common(sp);
-    calc::CatalogueAdapter::fill(sp, n);
+    calculation::CatalogueAdapter::fill(sp, n);
     sp.Fn_ef = 1;
     sp.Fl_ef = r.l_efC_S;
     sp.Falpha = aSchub ? in.alpha : 90.0;

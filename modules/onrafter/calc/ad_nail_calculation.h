@@ -58,7 +58,7 @@ double NailWithdrawalFactor(model::TNailThreadType aThread, double l_ef, double 
 class TADNailCalculation : public TADCommonCalculation
 {
 public:
-    TADNailCalculation(const calc::Catalogue& aCatalogue, model::TADNailPosition& aPosition,
+    TADNailCalculation(const calculation::Catalogue& aCatalogue, model::TADNailPosition& aPosition,
                        engineering::TTCD aDesign);
 
     model::TADNailPosition& Position() const { return FPosition; }
@@ -91,7 +91,7 @@ private:
     ChainInputs inputs() const;
     void calcSchub(model::adnail::TADNailResultSchubNails& r, const ChainInputs& in);
     void calcSog(model::adnail::TADNailResultSogNails& r, const ChainInputs& in);
-    void verify(model::adnail::TADNailResultNails& r, const calc::NailValues& n,
+    void verify(model::adnail::TADNailResultNails& r, const calculation::NailValues& n,
                 model::adnail::TNachweiseNails& aNachweise, const ChainInputs& in, bool aSchub) const;
     void recomputeSchub(model::adnail::TADNailResultSchubNails& r, const ChainInputs& in);
     void recomputeSog(model::adnail::TADNailResultSogNails& r, const ChainInputs& in);

@@ -27,7 +27,7 @@ double suctionForce(double fz)
 } // namespace
 
 ChainInputs MakeChainInputs(const model::TADCommonPosition& p, double aShearAngle, TTCD aDesign,
-                            const calc::Catalogue& aCatalogue)
+                            const calculation::Catalogue& aCatalogue)
 {
     const model::ad::TADCommonResult& r = p.Result();
     ChainInputs in;
@@ -43,8 +43,8 @@ ChainInputs MakeChainInputs(const model::TADCommonPosition& p, double aShearAngl
     in.sigma_HI = p.Daemmstoff().FDruckfestigkeit;
     in.e_r = p.Sparren().FAbstand / 1000;
     in.accidental = p.Belastung().FAussergewoehnlicheSchneelast;
-    in.rafter = calc::TimberOrUnknown(aCatalogue, p.Sparren().FFestigkeitsklasse);
-    in.counterBatten = calc::TimberOrUnknown(aCatalogue, p.Konterlattung().FFestigkeitsklasse);
+    in.rafter = calculation::TimberOrUnknown(aCatalogue, p.Sparren().FFestigkeitsklasse);
+    in.counterBatten = calculation::TimberOrUnknown(aCatalogue, p.Konterlattung().FFestigkeitsklasse);
     in.k_modc = r.k_modc;
     const double cosAlpha = std::sin((90.0 - aShearAngle) * std::numbers::pi / 180.0);
     const model::ad::TADCommonBemessungswerte& v = r.FBemessungswerte;
@@ -131,9 +131,9 @@ void CalcSpannungKl(const model::TADCommonPosition& p, const ChainInputs& in,
     OnRafterInsulationVerifications::CalcNachweisSpannungKlAufdach(n);
 }
 
-calc::AreaMask CountingMask(TGebaeude aRoof)
+calculation::AreaMask CountingMask(TGebaeude aRoof)
 {
-    calc::AreaMask mask{};
+    calculation::AreaMask mask{};
     for (int i = 0; i < CountingAreas(aRoof); ++i)
         mask[i] = true;
     return mask;
@@ -142,7 +142,7 @@ calc::AreaMask CountingMask(TGebaeude aRoof)
 double FastenerUtilisation(TGebaeude aRoof, const TSection6Double& e_Calc, const TSection6Double& e,
                            bool& aNotComputable)
 {
-    return calc::FastenerUtilisation(CountingMask(aRoof), e_Calc, e, aNotComputable);
+    return calculation::FastenerUtilisation(CountingMask(aRoof), e_Calc, e, aNotComputable);
 }
 
 void FastenerCounts(TGebaeude aRoof, const TSection6Double& A, const TSection6Double& e, double e_r,

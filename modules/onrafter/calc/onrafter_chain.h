@@ -3,9 +3,9 @@
 // per roof area, and the reduction loop.
 #pragma once
 
+#include "calculation/catalogue_adapter.h"
+#include "calculation/fastener_chain.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/catalogue_adapter.h"
-#include "modules/calc/fastener_chain.h"
 
 #include <cmath>
 #include <cstdint>
@@ -21,11 +21,11 @@ class TADCommonPosition;
 
 namespace modules::onrafter {
 
-using calc::AddDesignMessages;
-using calc::AddLoadMessages;
-using calc::LessThan;
-using calc::ReduceSpacings;
-using calc::SpacingsFromCalc;
+using calculation::AddDesignMessages;
+using calculation::AddLoadMessages;
+using calculation::LessThan;
+using calculation::ReduceSpacings;
+using calculation::SpacingsFromCalc;
 
 // The inputs of every chain of one run, read once from the position after the load step. Sizes in
 // mm, spacings in m, forces per metre of counter batten in kN/m.
@@ -45,8 +45,8 @@ struct ChainInputs
     bool accidental = false;
     // Timber values of the rafter and the counter-batten class; NaN when the catalogue lacks a class,
     // so that nothing computed from them passes.
-    calc::TimberValues rafter;
-    calc::TimberValues counterBatten;
+    calculation::TimberValues rafter;
+    calculation::TimberValues counterBatten;
     engineering::TLCCDouble k_modc{};
     // Axial force of one fastener per metre of counter batten, per k_mod column and roof area, in the
     // normal and the hip area: shear fasteners carry the parallel load over sin(90° - α), suction
@@ -59,7 +59,7 @@ struct ChainInputs
 
 // The shear angle is the position's (screws and nails keep it in different records).
 ChainInputs MakeChainInputs(const model::TADCommonPosition& aPosition, double aShearAngle,
-                            engineering::TTCD aDesign, const calc::Catalogue& aCatalogue);
+                            engineering::TTCD aDesign, const calculation::Catalogue& aCatalogue);
 
 // Compression of the insulation under the counter batten with the fastener spacings e.
 void CalcPressungDaemmung(const model::TADCommonPosition& aPosition, const ChainInputs& aInputs,
@@ -71,7 +71,7 @@ void CalcSpannungKl(const model::TADCommonPosition& aPosition, const ChainInputs
                     engineering::TNachweisSpannungKlAufdach& aNachweis);
 
 // The roof areas that count in the sums and maxima of the roof form.
-calc::AreaMask CountingMask(engineering::TGebaeude aRoof);
+calculation::AreaMask CountingMask(engineering::TGebaeude aRoof);
 
 // The largest fastener utilisation u = 100 e / e_Calc over the roof areas that count. An area that
 // counts with e_Calc or e not above 0 (or not a number) has no admissible spacing: its utilisation is

@@ -1,8 +1,8 @@
 // The position-level checks of the on-rafter pair choice.
 #include "modules/onrafter/calc/pair_choice.h"
 
+#include "calculation/site_checks.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/site_checks.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -14,14 +14,14 @@ namespace modules::onrafter {
 using namespace engineering;
 using model::TMessageType;
 
-void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign, const calc::Catalogue& aCatalogue,
-                         model::TMessageList& aList)
+void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign,
+                         const calculation::Catalogue& aCatalogue, model::TMessageList& aList)
 {
     const model::TISBelastung& b = p.Belastung();
-    calc::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aList);
+    calculation::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aList);
     if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())
         aList.NewMessage(msgKeinOrt, TMessageType::Error);
-    if (calc::GermanZonesApply(b, aDesign) && b.FSchneelastzone == TSchneelastZone::slz5)
+    if (calculation::GermanZonesApply(b, aDesign) && b.FSchneelastzone == TSchneelastZone::slz5)
         aList.NewMessage(msgSchneelastzone3, TMessageType::Hint);
     if (p.Sparren().FAbstand < p.Sparren().FBreite)
         aList.NewMessage(msgSparrenabstand, TMessageType::Error);

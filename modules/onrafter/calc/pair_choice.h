@@ -2,8 +2,8 @@
 // position-level checks and the roof areas over which the spacings of a pair are checked.
 #pragma once
 
+#include "calculation/pair_choice.h"
 #include "model/message_list.h"
-#include "modules/calc/pair_choice.h"
 #include "modules/onrafter/calc/ad_common_calculation.h"
 #include "modules/onrafter/calc/onrafter_chain.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
@@ -14,17 +14,17 @@ class TADCommonPosition;
 
 namespace modules::onrafter {
 
-using calc::ChooseBestPair;
-using calc::MinimumPairSpacing;
-using calc::PairChoice;
-using calc::TCalcResultListOf;
-using calc::TCalcResultOf;
+using calculation::ChooseBestPair;
+using calculation::MinimumPairSpacing;
+using calculation::PairChoice;
+using calculation::TCalcResultListOf;
+using calculation::TCalcResultOf;
 
 // The checks of the position that do not depend on the pair (load input, site, rafter spacing, the
 // loads the library could not determine, strength classes missing from the catalogue), added to the
 // list.
 void AddPositionMessages(const model::TADCommonPosition& aPosition, engineering::TTCD aDesign,
-                         const calc::Catalogue& aCatalogue, model::TMessageList& aList);
+                         const calculation::Catalogue& aCatalogue, model::TMessageList& aList);
 
 // The smallest spacing e over the roof areas that count; infinite when none counts.
 double SmallestSpacing(engineering::TGebaeude aRoof, const engineering::TSection6Double& e);
@@ -39,7 +39,7 @@ struct OnRafterPairTraits
         return SmallestSpacing(aPosition.Gebaeude().FGebaeude, r.e);
     }
     static void positionMessages(const model::TADCommonPosition& aPosition, engineering::TTCD aDesign,
-                                 const calc::Catalogue& aCatalogue, model::TMessageList& aList)
+                                 const calculation::Catalogue& aCatalogue, model::TMessageList& aList)
     {
         AddPositionMessages(aPosition, aDesign, aCatalogue, aList);
     }

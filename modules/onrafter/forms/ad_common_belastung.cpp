@@ -7,12 +7,12 @@
 #include "app/platform/desktop.h"
 #include "app/widgets/number_edit.h"
 #include "app/widgets/site_button.h"
+#include "calculation/postcode_lookup.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/onrafter/is_belastung.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
-#include "modules/calc/postcode_lookup.h"
 #include "modules/onrafter/forms/ad_common_belastung_editors.h"
 
 #include <QCheckBox>
@@ -375,7 +375,7 @@ void TfrmADCommonBelastung::ApplyLookup()
     model::TISBelastung* b = CurrentBelastung();
     if (!b || LookupMode() < 0)
         return;
-    const modules::calc::TPostcodeLookup result = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
+    const calculation::TPostcodeLookup result = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
     for (const int tag : FLookupTags)
         Bind(tag);
     UpdateVisibilities();
@@ -392,7 +392,7 @@ void TfrmADCommonBelastung::UpdateVisibilities()
     setUpdatesEnabled(false);
     if (lgLookup) {
         lgLookup->setVisible(b->FLasteingabe == LookupMode());
-        btnLookup->SetSite(modules::calc::SiteText(*b, FDesign));
+        btnLookup->SetSite(calculation::SiteText(*b, FDesign));
     }
     const bool direct = b->FLasteingabe == engineering::leDirekt;
     EnableInput(tagWindlast, direct);

@@ -1,12 +1,12 @@
 // The report writer of the on-rafter module with screws.
 #include "modules/onrafter/report/ad_report.h"
 
+#include "calculation/calc_messages.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/onrafter/graphics/ad_abstaende_graphic.h"
 #include "modules/onrafter/graphics/ad_graphic.h"
 
@@ -75,9 +75,9 @@ void TADReport::ReportFillContent()
 
     QStringList later = LaterHinweise(20000712);
     // The pilot-hole hints follow each kind's own result.
-    if (schub->FMessageList.HasMessage(calc::msgPilotHoleSchub))
+    if (schub->FMessageList.HasMessage(calculation::msgPilotHoleSchub))
         later << model::GetLanguageText(20000075);
-    if (sog->FMessageList.HasMessage(calc::msgPilotHoleSog))
+    if (sog->FMessageList.HasMessage(calculation::msgPilotHoleSog))
         later << model::GetLanguageText(20000076);
     AddHinweise(GetAssessmentText(schub->Screw->GUID(), sog->Screw->GUID()), design, later, allMet, *position,
                 schubResult, sogResult);

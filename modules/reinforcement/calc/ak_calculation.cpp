@@ -1,11 +1,11 @@
 // The notch reinforcement calculation: the check chain, the count search and the choice.
 #include "modules/reinforcement/calc/ak_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/count_walk.h"
+#include "calculation/design_messages.h"
 #include "engineering/timber/calculation_druck_rechtwinklig.h"
 #include "model/positions/reinforcement/ak_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/count_walk.h"
-#include "modules/calc/design_messages.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
@@ -28,10 +28,10 @@ struct TAKCalculation::Inputs
     double l_A = 0;     // support length
     double a = 0;       // overhang beyond the support
     engineering::TAnordnung anordnung = engineering::antUnten;
-    std::optional<calc::TimberValues> timber;
+    std::optional<calculation::TimberValues> timber;
 };
 
-TAKCalculation::TAKCalculation(const calc::Catalogue& aCatalogue, model::TAKPosition& aPosition,
+TAKCalculation::TAKCalculation(const calculation::Catalogue& aCatalogue, model::TAKPosition& aPosition,
                                engineering::TTCD aDesign)
     : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
 {}
@@ -48,7 +48,7 @@ TAKCalculation::Inputs TAKCalculation::inputs() const
     in.l_A = p.Auflager().FLaenge;
     in.a = p.Auflager().FUeberstand;
     in.anordnung = p.Schrauben().FAnordnung;
-    in.timber = calc::CatalogueAdapter::timber(FCatalogue, p.Traeger().FFestigkeitsklasse);
+    in.timber = calculation::CatalogueAdapter::timber(FCatalogue, p.Traeger().FFestigkeitsklasse);
     return in;
 }
 
@@ -80,7 +80,7 @@ void TAKCalculation::RunChecksAK(TAKResult& aResult) const
 
 void TAKCalculation::findScrewCount(TAKResult& r, const Inputs& in, const ScrewInputs& s) const
 {
-    calc::WalkCountUp(1, cMaxAnzahlSchrauben, [&](std::int32_t n) {
+    calculation::WalkCountUp(1, cMaxAnzahlSchrauben, [&](std::int32_t n) {
         r.AnzahlSchrauben = n;
         runChecks(r, in, s);
         return ScrewResultTraits<TAKResult>::check(r);
@@ -126,7 +126,7 @@ void checkGeometry(TAKResult& r, double h, double h_ef, double b, engineering::T
         break;
     }
 
-    const double minPenetration = calc::TSkarvelCalculation::GetMinPenetrationDepth(s.screw, 90.0);
+    const double minPenetration = calculation::TSkarvelCalculation::GetMinPenetrationDepth(s.screw, 90.0);
     if (!(minPenetration <= r.Verankerungslaenge_l_ado))
         m.NewMessage(msgEinbindetiefeOben, TMessageType::Error);
     if (!(minPenetration <= r.Verankerungslaenge_l_adu))
@@ -142,14 +142,14 @@ void checkGeometry(TAKResult& r, double h, double h_ef, double b, engineering::T
     double a_E0min, a_E90min, a_S90min;
     if (12.0 * d > h) {
         r.Abstaende = model::atNaegelEC5;
-        a_E0min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_3c(false, d, rho_k);
-        a_E90min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_4c(false, d, rho_k);
-        a_S90min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_2(false, d, rho_k, 90.0);
+        a_E0min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_3c(false, d, rho_k);
+        a_E90min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_4c(false, d, rho_k);
+        a_S90min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_2(false, d, rho_k, 90.0);
     } else {
         r.Abstaende = model::atSchraubenEC5;
-        a_E0min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_1CG(d);
-        a_E90min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2CG(d);
-        a_S90min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2(d);
+        a_E0min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_1CG(d);
+        a_E90min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2CG(d);
+        a_S90min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2(d);
     }
     if (d >= 8.0 && 5.0 * d > h)
         a_E0min = std::max(a_E0min, 15.0 * d);
@@ -169,8 +169,8 @@ void checkGeometry(TAKResult& r, double h, double h_ef, double b, engineering::T
         r.Abstand_a_E90 = a_E90min;
         r.Abstand_a_S90 = (b - 2.0 * a_E90min) / double(n - 1);
     }
-    if (calc::TSkarvelCalculation::FallsShort(r.Abstand_a_E90, r.Abstand_min_a_E90) ||
-        calc::TSkarvelCalculation::FallsShort(r.Abstand_a_S90, r.Abstand_min_a_S90))
+    if (calculation::TSkarvelCalculation::FallsShort(r.Abstand_a_E90, r.Abstand_min_a_E90) ||
+        calculation::TSkarvelCalculation::FallsShort(r.Abstand_a_S90, r.Abstand_min_a_S90))
         m.NewMessage(msgBreiteTraeger, TMessageType::Error);
 }
 
@@ -196,12 +196,12 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
 
     if (!in.timber) {
         // Without the strength class nothing can be verified.
-        m.NewMessage(calc::msgFestigkeitsklasseFehlt, TMessageType::Error);
+        m.NewMessage(calculation::msgFestigkeitsklasseFehlt, TMessageType::Error);
         failAll(r);
         r.IsPlausible = false;
         return;
     }
-    const calc::TimberValues& t = *in.timber;
+    const calculation::TimberValues& t = *in.timber;
     checkGeometry(r, h, h_ef, in.b, in.anordnung, s, t.rho_k);
 
     model::ak::TNachweise& nw = r.FNachweise;
@@ -243,7 +243,7 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
     schub.Fk_mod_Norm = loads.Fk_mod_Norm;
     schub.FMaxMoeglicheAuslastung = 100;
     CalcNachweisSchubspannung(schub);
-    calc::AddDesignMessages(m, schub.FMessages);
+    calculation::AddDesignMessages(m, schub.FMessages);
 
     // The unreinforced notch (EN 1995-1-1 6.5.2), for the report only.
     engineering::TNachweisSchubspannungAusklinkungOld& kerbe = nw.FSchubspannungAusklinkung;
@@ -267,7 +267,7 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
     sn.FBemessungslasten.Fh = h;
     sn.FBemessungslasten.Fh_ef = h_ef;
     CalcBemessungslastenAusklinkungOld(sn.FBemessungslasten);
-    calc::AddDesignMessages(m, sn.FBemessungslasten.FMessages);
+    calculation::AddDesignMessages(m, sn.FBemessungslasten.FMessages);
     const TLC2Double& F_t90d = sn.FBemessungslasten.FF_t90d;
     const double n = r.AnzahlSchrauben;
 
@@ -286,7 +286,7 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
         p.Fn_ef_Gleich_n = false;
         p.Fn_ef_V2 = false;
         p.Fn.FWert = n;
-        calc::CatalogueAdapter::fill(p, s.screw);
+        calculation::CatalogueAdapter::fill(p, s.screw);
         p.Fl_ef.FWert = l_ef;
         p.Falpha.FWert = 90;
         p.Frho_k.FWert = t.rho_k;
@@ -312,7 +312,7 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
     kp.Fn_ef_Gleich_n = false;
     kp.Fn_ef_V2 = false;
     kp.Fn.FWert = n;
-    calc::CatalogueAdapter::fill(kp, s.screw);
+    calculation::CatalogueAdapter::fill(kp, s.screw);
     kp.Frho_k.FWert = t.rho_k;
     kp.FNKL = belastung.FNutzungsklasse;
     kp.FKLED = belastung.FKLED;
@@ -345,16 +345,16 @@ void TAKCalculation::runChecks(TAKResult& r, const Inputs& in, const ScrewInputs
     if (kopf.FNachweisGefuehrt)
         hz.FMessages.append(kopf.FMessages);
     engineering::ApplyVerdict(hz);
-    calc::AddDesignMessages(m, hz.FMessages);
+    calculation::AddDesignMessages(m, hz.FMessages);
 
     engineering::TNachweisZugfestigkeit& zug = sn.FZugfestigkeit;
     zug.FDesign = FDesign;
     zug.FV_d = F_t90d;
     zug.Fn = n;
-    calc::CatalogueAdapter::fill(zug, s.screw);
+    calculation::CatalogueAdapter::fill(zug, s.screw);
     zug.FMaxMoeglicheAuslastung = 100;
     CalcNachweisZugfestigkeit(zug);
-    calc::AddDesignMessages(m, zug.FMessages);
+    calculation::AddDesignMessages(m, zug.FMessages);
 
     r.MaxAuslastungHolz = schub.FMaxAuslastung;
     r.MaxAuslastungHolzOK = r.MaxAuslastungHolz <= 100.0;

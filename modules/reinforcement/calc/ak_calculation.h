@@ -3,8 +3,8 @@
 // the search of the screw count and the choice of the result the module shows.
 #pragma once
 
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ struct TAKResult;
 }
 } // namespace model
 
-namespace modules::calc {
+namespace calculation {
 struct ScrewInputs;
 }
 
@@ -24,13 +24,13 @@ namespace modules::reinforcement {
 
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // forces kN, utilisations percent.
-class TAKCalculation : public calc::TSkarvelCalculation
+class TAKCalculation : public calculation::TSkarvelCalculation
 {
 public:
     // The search raises the count from 1 up to this number.
     static constexpr std::int32_t cMaxAnzahlSchrauben = 24;
 
-    TAKCalculation(const calc::Catalogue& aCatalogue, model::TAKPosition& aPosition,
+    TAKCalculation(const calculation::Catalogue& aCatalogue, model::TAKPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::TAKPosition& Position() const { return FPosition; }
@@ -41,7 +41,7 @@ public:
     // The count search on every result, in list order; the last result is current afterwards.
     void Calc();
     // Chooses the current result under the user's fixes and writes its screw and article back into
-    // the screw record (calc::SelectResultOf). A fix that names no result any more, or a list without
+    // the screw record (calculation::SelectResultOf). A fix that names no result any more, or a list without
     // a result, leaves its message in the position's choice messages; without a result the position
     // has no current one.
     void SelectResult();
@@ -56,10 +56,10 @@ private:
     // The position's values, read once per calculation.
     struct Inputs;
     Inputs inputs() const;
-    void runChecks(model::ak::TAKResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
-    void findScrewCount(model::ak::TAKResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
+    void runChecks(model::ak::TAKResult& r, const Inputs& in, const calculation::ScrewInputs& s) const;
+    void findScrewCount(model::ak::TAKResult& r, const Inputs& in, const calculation::ScrewInputs& s) const;
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     model::TAKPosition& FPosition;
     engineering::TTCD FDesign;
 };

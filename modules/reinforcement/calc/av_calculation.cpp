@@ -2,13 +2,13 @@
 // arrangements and the choice.
 #include "modules/reinforcement/calc/av_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/design_messages.h"
+#include "calculation/fastener_count_search.h"
 #include "engineering/timber/querdruckbeiwert_k_c90.h"
 #include "model/common_utils.h"
 #include "model/get_resources.h"
 #include "model/positions/reinforcement/av_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/design_messages.h"
-#include "modules/calc/fastener_count_search.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
@@ -39,10 +39,10 @@ struct TAVCalculation::Inputs
     engineering::TAuflager auflager = engineering::aufEnd;
     double minAbstand0 = 0; // the user's least distances of the screws from the support edges
     double minAbstand90 = 0;
-    std::optional<calc::TimberValues> timber;
+    std::optional<calculation::TimberValues> timber;
 };
 
-TAVCalculation::TAVCalculation(const calc::Catalogue& aCatalogue, model::TAVPosition& aPosition,
+TAVCalculation::TAVCalculation(const calculation::Catalogue& aCatalogue, model::TAVPosition& aPosition,
                                engineering::TTCD aDesign)
     : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
 {}
@@ -59,7 +59,7 @@ TAVCalculation::Inputs TAVCalculation::inputs() const
     in.auflager = p.Auflager().FAuflager;
     in.minAbstand0 = p.Schrauben().FMinAbstand0;
     in.minAbstand90 = p.Schrauben().FMinAbstand90;
-    in.timber = calc::CatalogueAdapter::timber(FCatalogue, p.Traeger().FFestigkeitsklasse);
+    in.timber = calculation::CatalogueAdapter::timber(FCatalogue, p.Traeger().FFestigkeitsklasse);
     return in;
 }
 
@@ -75,7 +75,8 @@ void TAVCalculation::setKc90()
         b.FBeiwertKc90Norm = model::GetLanguageText(cTextNutzereingabe);
         return;
     }
-    const auto timber = calc::CatalogueAdapter::timber(FCatalogue, FPosition.Traeger().FFestigkeitsklasse);
+    const auto timber =
+        calculation::CatalogueAdapter::timber(FCatalogue, FPosition.Traeger().FFestigkeitsklasse);
     b.FBeiwertKc90 = engineering::TQuerdruckbeiwert_k_c90::GetQuerdruckbeiwert_k_c90(
         FDesign, b.FAbstandEinwirkung, FPosition.Traeger().FHoehe, FPosition.Auflager().FLaenge,
         timber ? timber->tcm : engineering::tcmNH, engineering::atEinzel, true, b.FBeiwertKc90Norm);
@@ -111,7 +112,7 @@ namespace {
 bool hasCountIndependentError(const TAVResult& r)
 {
     for (const std::int32_t id :
-         {std::int32_t(calc::msgFestigkeitsklasseFehlt), std::int32_t(msgHoeheTraeger),
+         {std::int32_t(calculation::msgFestigkeitsklasseFehlt), std::int32_t(msgHoeheTraeger),
           std::int32_t(msgEinbindetiefe), std::int32_t(msgZuLang), std::int32_t(msgMindestabstand0),
           std::int32_t(msgMindestabstand90)})
         if (r.FMessageList.HasMessage(id))
@@ -130,7 +131,7 @@ void TAVCalculation::findScrewCount(TAVResult& r, const Inputs& in, const ScrewI
         return ScrewResultTraits<TAVResult>::check(r);
     };
     // An error that no count can mend makes every arrangement implausible: the search would miss
-    // calc::cMaxCountMisses times and fall back to two screws in one row, which the chain then holds.
+    // calculation::cMaxCountMisses times and fall back to two screws in one row, which the chain then holds.
     // That run is the whole search.
     run(2, 1);
     if (hasCountIndependentError(r)) {
@@ -139,9 +140,9 @@ void TAVCalculation::findScrewCount(TAVResult& r, const Inputs& in, const ScrewI
     }
     // From two screws, at least two of them along the grain; back to two when no count had a
     // plausible arrangement.
-    calc::FindFastenerCount(calc::TCountSearchRule{2, 2, 0}, [&](std::int32_t n) {
+    calculation::FindFastenerCount(calculation::TCountSearchRule{2, 2, 0}, [&](std::int32_t n) {
         r.AnzahlSchrauben = n;
-        return calc::TryFastenerPairs(FPairs, n, 2, run);
+        return calculation::TryFastenerPairs(FPairs, n, 2, run);
     });
     FPairs.Clear();
 }
@@ -163,16 +164,16 @@ void checkSpacings(TAVResult& r, double h, double b_T, double b_A, double l_A, d
     double a_E0min, a_S0min, a_E90min, a_S90min;
     if (12.0 * d > h) {
         r.Abstaende = model::atNaegelEC5;
-        a_E0min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_3c(false, d, rho_k);
-        a_S0min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_1(false, d, rho_k, 90.0);
-        a_E90min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_4c(false, d, rho_k);
-        a_S90min = calc::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_2(false, d, rho_k, 90.0);
+        a_E0min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_3c(false, d, rho_k);
+        a_S0min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_1(false, d, rho_k, 90.0);
+        a_E90min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_4c(false, d, rho_k);
+        a_S90min = calculation::TSkarvelCalculation::GetMindestAbstaendeNaegel_a_2(false, d, rho_k, 90.0);
     } else {
         r.Abstaende = model::atSchraubenEC5;
-        a_E0min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_1CG(d);
-        a_S0min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_1(d);
-        a_E90min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2CG(d);
-        a_S90min = calc::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2(d);
+        a_E0min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_1CG(d);
+        a_S0min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_1(d);
+        a_E90min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2CG(d);
+        a_S90min = calculation::TSkarvelCalculation::GetMindestAbstaendeSchrauben_a_2(d);
     }
     if (d >= 8.0 && 5.0 * d > h)
         a_E0min = std::max(a_E0min, 15.0 * d);
@@ -213,12 +214,12 @@ void checkSpacings(TAVResult& r, double h, double b_T, double b_A, double l_A, d
     r.Abstand_a_S90 = a_S90;
 
     model::TMessageList& m = r.FMessageList;
-    if (calc::TSkarvelCalculation::FallsShort(a_S0, a_S0min))
+    if (calculation::TSkarvelCalculation::FallsShort(a_S0, a_S0min))
         m.NewMessage(msgAuflagerLaenge, TMessageType::Error);
     // Across the grain the narrower of support and beam is too narrow.
     const std::int32_t tooNarrow = b_T >= b_A ? msgAuflagerBreite : msgBreiteTraeger;
-    if (calc::TSkarvelCalculation::FallsShort(a_S90, a_S90min) ||
-        calc::TSkarvelCalculation::FallsShort(a_E90, a_E90min))
+    if (calculation::TSkarvelCalculation::FallsShort(a_S90, a_S90min) ||
+        calculation::TSkarvelCalculation::FallsShort(a_E90, a_E90min))
         m.NewMessage(tooNarrow, TMessageType::Error);
 }
 
@@ -231,13 +232,13 @@ void TAVCalculation::runChecks(TAVResult& r, const Inputs& in, const ScrewInputs
     r.AnzahlSchrauben = r.AnzahlSchrauben_0 * r.AnzahlSchrauben_90;
     if (!in.timber) {
         // Without the strength class nothing can be verified.
-        m.NewMessage(calc::msgFestigkeitsklasseFehlt, TMessageType::Error);
+        m.NewMessage(calculation::msgFestigkeitsklasseFehlt, TMessageType::Error);
         r.MaxAuslastungSchrauben = r.MaxAuslastung = 0;
         r.MaxAuslastungSchraubenOK = r.MaxAuslastungOK = false;
         r.IsPlausible = false;
         return;
     }
-    const calc::TimberValues& t = *in.timber;
+    const calculation::TimberValues& t = *in.timber;
     const model::TAVBelastung& belastung = FPosition.Belastung();
     const double b = std::min(in.b_T, in.b_A);
     // The overhang counts at an end support only.
@@ -311,7 +312,7 @@ void TAVCalculation::runChecks(TAVResult& r, const Inputs& in, const ScrewInputs
     ax.Fn_ef_Gleich_n = false;
     ax.Fn_ef_V2 = false;
     ax.Fn.FWert = 1;
-    calc::CatalogueAdapter::fill(ax, s.screw);
+    calculation::CatalogueAdapter::fill(ax, s.screw);
     ax.Fl_ef.FWert = r.Einbindetiefe_l_ef;
     ax.Falpha.FWert = 90;
     ax.Frho_k.FWert = t.rho_k;
@@ -319,7 +320,7 @@ void TAVCalculation::runChecks(TAVResult& r, const Inputs& in, const ScrewInputs
     ax.FKLED = belastung.FKLED;
     engineering::TParameterAusknicken_F_kiRd& ki = v.FF_kiRd;
     ki.FDesign = FDesign;
-    calc::CatalogueAdapter::fill(ki, s.screw);
+    calculation::CatalogueAdapter::fill(ki, s.screw);
     ki.Frho_k.FWert = t.rho_k;
     ki.Falpha.FWert = 90;
     ki.Fn_ef_Gleich_n = false;
@@ -345,7 +346,7 @@ void TAVCalculation::runChecks(TAVResult& r, const Inputs& in, const ScrewInputs
         v.FMessages.add(engineering::DesignMessageId::NoResistance, QStringLiteral("F_{ki,Rd}"));
     if (!v.FMessages.isEmpty())
         v.FIsAuslastungOK = false;
-    calc::AddDesignMessages(m, v.FMessages);
+    calculation::AddDesignMessages(m, v.FMessages);
 
     r.MaxAuslastungSchrauben = v.FMaxAuslastung;
     r.MaxAuslastungSchraubenOK = v.FIsAuslastungOK && r.MaxAuslastungSchrauben <= 100.0;

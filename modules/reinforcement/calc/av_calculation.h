@@ -3,9 +3,9 @@
 // search of the screw count over the arrangements of each count, and the choice of the result.
 #pragma once
 
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 #include "model/project/fastener_pair.h"
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ struct TAVResult;
 }
 } // namespace model
 
-namespace modules::calc {
+namespace calculation {
 struct ScrewInputs;
 }
 
@@ -24,10 +24,10 @@ namespace modules::reinforcement {
 
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // forces kN, utilisations percent.
-class TAVCalculation : public calc::TSkarvelCalculation
+class TAVCalculation : public calculation::TSkarvelCalculation
 {
 public:
-    TAVCalculation(const calc::Catalogue& aCatalogue, model::TAVPosition& aPosition,
+    TAVCalculation(const calculation::Catalogue& aCatalogue, model::TAVPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::TAVPosition& Position() const { return FPosition; }
@@ -39,17 +39,16 @@ public:
     // count search on every result, in list order; the last result is current afterwards.
     void Calc();
     // Chooses the current result under the user's fixes and writes its screw and article back into
-    // the screw record (calc::SelectResultOf). A fix that names no result any more, or a list without
+    // the screw record (calculation::SelectResultOf). A fix that names no result any more, or a list without
     // a result, leaves its message in the position's choice messages; without a result the position
     // has no current one.
     void SelectResult();
 
     // From 2 screws upwards, each count tried in its arrangements i x n/i (i a divisor of n, i >= 2);
     // stops at the first count with a plausible arrangement that meets the utilisation, else falls
-    // back to the last count with a plausible one after calc::cMaxCountMisses misses or at
-    // calc::cMaxFastenerCount (calc::FindFastenerCount). The result holds the best arrangement of its
-    // count. Both operations take
-    // the position's k_c,90 as Calc last set it.
+    // back to the last count with a plausible one after calculation::cMaxCountMisses misses or at
+    // calculation::cMaxFastenerCount (calculation::FindFastenerCount). The result holds the best arrangement
+    // of its count. Both operations take the position's k_c,90 as Calc last set it.
     void FindScrewCountAV(model::av::TAVResult& aResult);
     // One run of the check chain at the result's AnzahlSchrauben_0 x AnzahlSchrauben_90.
     void RunChecksAV(model::av::TAVResult& aResult) const;
@@ -58,10 +57,10 @@ private:
     struct Inputs;
     Inputs inputs() const;
     void setKc90();
-    void runChecks(model::av::TAVResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
-    void findScrewCount(model::av::TAVResult& r, const Inputs& in, const calc::ScrewInputs& s);
+    void runChecks(model::av::TAVResult& r, const Inputs& in, const calculation::ScrewInputs& s) const;
+    void findScrewCount(model::av::TAVResult& r, const Inputs& in, const calculation::ScrewInputs& s);
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     model::TAVPosition& FPosition;
     engineering::TTCD FDesign;
     model::TFastenerPairList FPairs; // the arrangements of the count under trial

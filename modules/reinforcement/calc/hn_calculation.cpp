@@ -1,14 +1,14 @@
 // The main and secondary beam joint calculation: the check chain, the count search and the choice.
 #include "modules/reinforcement/calc/hn_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/count_walk.h"
+#include "calculation/design_messages.h"
 #include "engineering/timber/calculation_ausknicken.h"
 #include "engineering/timber/calculation_gewinde.h"
 #include "engineering/timber/calculation_kopfdurchzug.h"
 #include "engineering/timber/calculation_zugtragfaehigkeit.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/count_walk.h"
-#include "modules/calc/design_messages.h"
 #include "modules/reinforcement/calc/hn_geometry.h"
 #include "modules/reinforcement/calc/reinforcement_inputs.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
@@ -39,11 +39,11 @@ struct THNCalculation::Inputs
     double h = 0;     // secondary beam height
     double b = 0;     // secondary beam width
     double alpha = 0; // connection angle
-    std::optional<calc::TimberValues> timberHT;
-    std::optional<calc::TimberValues> timberNT;
+    std::optional<calculation::TimberValues> timberHT;
+    std::optional<calculation::TimberValues> timberNT;
 };
 
-THNCalculation::THNCalculation(const calc::Catalogue& aCatalogue, model::THNPosition& aPosition,
+THNCalculation::THNCalculation(const calculation::Catalogue& aCatalogue, model::THNPosition& aPosition,
                                engineering::TTCD aDesign)
     : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
 {}
@@ -57,8 +57,8 @@ THNCalculation::Inputs THNCalculation::inputs() const
     in.h = p.Nebentraeger().FHoehe;
     in.b = p.Nebentraeger().FBreite;
     in.alpha = p.Nebentraeger().FAnschlusswinkel;
-    in.timberHT = calc::CatalogueAdapter::timber(FCatalogue, p.Haupttraeger().FFestigkeitsklasse);
-    in.timberNT = calc::CatalogueAdapter::timber(FCatalogue, p.Nebentraeger().FFestigkeitsklasse);
+    in.timberHT = calculation::CatalogueAdapter::timber(FCatalogue, p.Haupttraeger().FFestigkeitsklasse);
+    in.timberNT = calculation::CatalogueAdapter::timber(FCatalogue, p.Nebentraeger().FFestigkeitsklasse);
     return in;
 }
 
@@ -90,7 +90,7 @@ void THNCalculation::RunChecksHN(THNResult& aResult) const
 
 void THNCalculation::findScrewCount(THNResult& r, const Inputs& in, const ScrewInputs& s) const
 {
-    const std::int32_t n = calc::WalkCountUp(2, cMaxAnzahlSchrauben, [&](std::int32_t k) {
+    const std::int32_t n = calculation::WalkCountUp(2, cMaxAnzahlSchrauben, [&](std::int32_t k) {
         r.AnzahlSchrauben = k;
         runChecks(r, in, s);
         return ScrewResultTraits<THNResult>::check(r);
@@ -109,7 +109,7 @@ namespace {
 void layOut(THNResult& r, double H, double h, double b, double alpha, const ScrewInputs& s, double rho_HT,
             double rho_NT)
 {
-    using calc::TSkarvelCalculation;
+    using calculation::TSkarvelCalculation;
     model::TMessageList& m = r.FMessageList;
     const double d = s.screw.d;
 
@@ -182,7 +182,7 @@ void layOut(THNResult& r, double H, double h, double b, double alpha, const Scre
 
 void THNCalculation::runChecks(THNResult& r, const Inputs& in, const ScrewInputs& s) const
 {
-    using calc::TSkarvelCalculation;
+    using calculation::TSkarvelCalculation;
     model::TMessageList& m = r.FMessageList;
     m.Clear();
     if (s.pilotHole)
@@ -195,7 +195,7 @@ void THNCalculation::runChecks(THNResult& r, const Inputs& in, const ScrewInputs
         m.NewMessage(msgNebentraegerHoeher, TMessageType::Error);
     if (!in.timberHT || !in.timberNT) {
         // Without the strength classes nothing can be verified.
-        m.NewMessage(calc::msgFestigkeitsklasseFehlt, TMessageType::Error);
+        m.NewMessage(calculation::msgFestigkeitsklasseFehlt, TMessageType::Error);
         r.MaxAuslastungSchrauben = r.MaxAuslastung = 0;
         r.MaxAuslastungSchraubenOK = r.MaxAuslastungOK = false;
         r.IsPlausible = false;
@@ -226,8 +226,8 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
 {
     model::TMessageList& m = r.FMessageList;
     const model::THNBelastung& belastung = FPosition.Belastung();
-    const calc::TimberValues& tHT = *in.timberHT;
-    const calc::TimberValues& tNT = *in.timberNT;
+    const calculation::TimberValues& tHT = *in.timberHT;
+    const calculation::TimberValues& tNT = *in.timberNT;
     model::hn::TNachweise& nw = r.FNachweise;
     CalcDesignLoads(nw.FBemessungslasten, FDesign, belastung);
 
@@ -236,12 +236,13 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
     screwLoads.FV_d = nw.FBemessungslasten.FV_d;
     screwLoads.Falpha = 45;
     CalcBemessungslastenHauptNebentraeger(screwLoads);
-    calc::AddDesignMessages(m, screwLoads.FMessages);
+    calculation::AddDesignMessages(m, screwLoads.FMessages);
     const TLC2Double& V_dS = screwLoads.FV_dS;
     // Screws of each kind: whole pairs only.
     const double n = double(r.AnzahlSchrauben / 2);
 
-    const auto thread = [&](engineering::TNachweisGewindeV2& w, const calc::TimberValues& t, double alpha) {
+    const auto thread = [&](engineering::TNachweisGewindeV2& w, const calculation::TimberValues& t,
+                            double alpha) {
         w.FNachweisGefuehrt = true;
         w.FMaxMoeglicheAuslastung = 100;
         w.FV_d.FWert = V_dS;
@@ -253,7 +254,7 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
         p.Fn_ef_Gleich_n = false;
         p.Fn_ef_V2 = false;
         p.Fn.FWert = n;
-        calc::CatalogueAdapter::fill(p, s.screw);
+        calculation::CatalogueAdapter::fill(p, s.screw);
         p.Fl_ef.FWert = r.Einbindetiefe_l_ef;
         p.Falpha.FWert = alpha;
         p.Frho_k.FWert = t.rho_k;
@@ -261,16 +262,16 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
         p.FKLED = belastung.FKLED;
         engineering::TCalculationGewinde::Calc_F_axalphaRd(p);
         engineering::TCalculationGewinde::Calc_Auslastung(w);
-        calc::AddDesignMessages(m, w.FMessages);
+        calculation::AddDesignMessages(m, w.FMessages);
     };
-    const auto buckling = [&](engineering::TNachweisAusknickenV2& w, const calc::TimberValues& t,
+    const auto buckling = [&](engineering::TNachweisAusknickenV2& w, const calculation::TimberValues& t,
                               double alpha) {
         w.FNachweisGefuehrt = true;
         w.FMaxMoeglicheAuslastung = 100;
         w.FV_d.FWert = V_dS;
         engineering::TParameterAusknicken_F_kiRd& p = w.FF_kiRd;
         p.FDesign = FDesign;
-        calc::CatalogueAdapter::fill(p, s.screw);
+        calculation::CatalogueAdapter::fill(p, s.screw);
         p.Fn_ef_Gleich_n = false;
         p.Fn_ef_V2 = false;
         p.Fn.FWert = n;
@@ -278,7 +279,7 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
         p.Frho_k.FWert = t.rho_k;
         engineering::TCalculationAusknicken::Calc_F_kiRd(p);
         engineering::TCalculationAusknicken::Calc_Auslastung(w);
-        calc::AddDesignMessages(m, w.FMessages);
+        calculation::AddDesignMessages(m, w.FMessages);
     };
 
     // Screw 1, in compression: thread and buckling in both members.
@@ -305,13 +306,13 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
         p.Fn_ef_Gleich_n = false;
         p.Fn_ef_V2 = false;
         p.Fn.FWert = n;
-        calc::CatalogueAdapter::fill(p, s.screw);
+        calculation::CatalogueAdapter::fill(p, s.screw);
         p.Frho_k.FWert = tHT.rho_k;
         p.FNKL = belastung.FNutzungsklasse;
         p.FKLED = belastung.FKLED;
         engineering::TCalculationKopfdurchzug::Calc_F_axalphaRd(p);
         engineering::TCalculationKopfdurchzug::Calc_Auslastung(w);
-        calc::AddDesignMessages(m, w.FMessages);
+        calculation::AddDesignMessages(m, w.FMessages);
     } else {
         s2.FHeadHT.FMaxAuslastung = 0;
         s2.FHeadHT.FIsAuslastungOK = false;
@@ -327,10 +328,10 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
     zp.Fn_ef_Gleich_n = false;
     zp.Fn_ef_V2 = true; // n_ef = max(n^0.9, 0.9 n)
     zp.Fn.FWert = n;
-    calc::CatalogueAdapter::fill(zp, s.screw);
+    calculation::CatalogueAdapter::fill(zp, s.screw);
     engineering::TCalculationZugtragfaehigkeitLC2::Calc_F_tRd(zp);
     engineering::TCalculationZugtragfaehigkeitLC2::Calc_Auslastung(zug);
-    calc::AddDesignMessages(m, zug.FMessages);
+    calculation::AddDesignMessages(m, zug.FMessages);
 
     // On the head's side of screw 2 the better of head and thread counts.
     const double a =

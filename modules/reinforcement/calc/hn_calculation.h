@@ -3,8 +3,8 @@
 // search of the screw count and the choice of the result the module shows.
 #pragma once
 
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ struct THNResult;
 }
 } // namespace model
 
-namespace modules::calc {
+namespace calculation {
 struct ScrewInputs;
 }
 
@@ -24,13 +24,13 @@ namespace modules::reinforcement {
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // forces kN, angles degrees, utilisations percent. The screw geometry comes from CalcSchwerpunkte
 // (hn_geometry.h), the function the drawing of the joint uses as well.
-class THNCalculation : public calc::TSkarvelCalculation
+class THNCalculation : public calculation::TSkarvelCalculation
 {
 public:
     // The search raises the count from 2 up to this number.
     static constexpr std::int32_t cMaxAnzahlSchrauben = 24;
 
-    THNCalculation(const calc::Catalogue& aCatalogue, model::THNPosition& aPosition,
+    THNCalculation(const calculation::Catalogue& aCatalogue, model::THNPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::THNPosition& Position() const { return FPosition; }
@@ -41,7 +41,7 @@ public:
     // The count search on every result, in list order; the last result is current afterwards.
     void Calc();
     // Chooses the current result under the user's fixes and writes its screw and article back into
-    // the screw record (calc::SelectResultOf). A fix that names no result any more, or a list without
+    // the screw record (calculation::SelectResultOf). A fix that names no result any more, or a list without
     // a result, leaves its message in the position's choice messages; without a result the position
     // has no current one.
     void SelectResult();
@@ -57,11 +57,11 @@ public:
 private:
     struct Inputs;
     Inputs inputs() const;
-    void runChecks(model::hn::THNResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
-    void verifyScrews(model::hn::THNResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
-    void findScrewCount(model::hn::THNResult& r, const Inputs& in, const calc::ScrewInputs& s) const;
+    void runChecks(model::hn::THNResult& r, const Inputs& in, const calculation::ScrewInputs& s) const;
+    void verifyScrews(model::hn::THNResult& r, const Inputs& in, const calculation::ScrewInputs& s) const;
+    void findScrewCount(model::hn::THNResult& r, const Inputs& in, const calculation::ScrewInputs& s) const;
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     model::THNPosition& FPosition;
     engineering::TTCD FDesign;
 };

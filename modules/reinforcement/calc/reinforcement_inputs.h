@@ -1,19 +1,19 @@
 // The inputs that the notch, support and beam joint calculations read alike, and the steps around
-// their check chains: the screw calculations' shared ones of module_calc.
+// their check chains: the screw calculations' shared ones of calculation.
 #pragma once
 
-#include "modules/calc/screw_inputs.h"
-#include "modules/calc/utilisation.h"
+#include "calculation/screw_inputs.h"
+#include "calculation/utilisation.h"
 
 namespace modules::reinforcement {
 
-using calc::CalcDesignLoads;
-using calc::InitScrewResults;
-using calc::MaxUtilisation;
-using calc::MinUtilisation;
-using calc::ScrewInputs;
-using calc::ScrewResultTraits;
-using calc::SearchEveryResult;
-using calc::SelectScrewResult;
+using calculation::CalcDesignLoads;
+using calculation::InitScrewResults;
+using calculation::MaxUtilisation;
+using calculation::MinUtilisation;
+using calculation::ScrewInputs;
+using calculation::ScrewResultTraits;
+using calculation::SearchEveryResult;
+using calculation::SelectScrewResult;
 
 } // namespace modules::reinforcement

@@ -2,9 +2,9 @@
 // module's drawing, and the calculation over the project's current position.
 #pragma once
 
+#include "calculation/catalogue.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_graphic.h"
 #include "modules/frame/page_layout.h"
@@ -47,7 +47,7 @@ std::unique_ptr<frame::TModuleCalculation> CurrentPositionCalculation(engineerin
     if (position == nullptr)
         throw std::logic_error(aMissing);
     return frame::MakeCalculation(
-        std::make_unique<TCalculation>(calc::Catalogue::of(*model::dmSkarvel), *position, aDesign));
+        std::make_unique<TCalculation>(calculation::Catalogue::of(*model::dmSkarvel), *position, aDesign));
 }
 
 } // namespace modules::reinforcement

@@ -2,9 +2,9 @@
 // spacing, and the choice.
 #include "modules/strengthening/calc/ba_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/screw_inputs.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/screw_inputs.h"
 #include "modules/strengthening/calc/ba_chain.h"
 #include "modules/strengthening/calc/ba_count_search.h"
 
@@ -18,15 +18,15 @@ using model::ba::TBAResult;
 namespace {
 
 // More rows than this are not tried: a result still not met there keeps it (not met).
-constexpr std::int32_t cMaxSchraubenreihen = calc::cMaxFastenerCount;
+constexpr std::int32_t cMaxSchraubenreihen = calculation::cMaxFastenerCount;
 
-void runChecks(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void runChecks(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     model::TMessageList& m = r.FMessageList;
     m.Clear();
     if (!in.timberBT || !in.timberVT) {
         // Without the strength classes nothing can be verified.
-        m.NewMessage(calc::msgFestigkeitsklasseFehlt, TMessageType::Error);
+        m.NewMessage(calculation::msgFestigkeitsklasseFehlt, TMessageType::Error);
         r.MaxAuslastungHolz = r.MaxAuslastungSchrauben = r.MaxAuslastung = 0;
         r.MaxAuslastungHolzOK = r.MaxAuslastungSchraubenOK = r.MaxAuslastungOK = false;
         r.IsPlausible = false;
@@ -37,7 +37,7 @@ void runChecks(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
     r.IsPlausible = !m.HasErrors();
 }
 
-void findScrewCount(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void findScrewCount(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     SearchRowsAndSpacing(TBACalculation::cStartSpacing_s1, TBACalculation::cStartSpacing_s2,
                          TBACalculation::cSpacingStep, cMaxSchraubenreihen, [&](const BALayout& layout) {
@@ -51,7 +51,7 @@ void findScrewCount(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s
 
 } // namespace
 
-TBACalculation::TBACalculation(const calc::Catalogue& aCatalogue, model::TBAPosition& aPosition,
+TBACalculation::TBACalculation(const calculation::Catalogue& aCatalogue, model::TBAPosition& aPosition,
                                engineering::TTCD aDesign)
     : FCatalogue(aCatalogue), FPosition(aPosition), FDesign(aDesign)
 {}
@@ -63,29 +63,30 @@ BAInputs TBACalculation::inputs() const
 
 void TBACalculation::InitResults()
 {
-    calc::InitScrewResults(FPosition, FCatalogue, [](const model::TScrew& s) { return s.SuitableBA(); });
+    calculation::InitScrewResults(FPosition, FCatalogue,
+                                  [](const model::TScrew& s) { return s.SuitableBA(); });
 }
 
 void TBACalculation::Calc()
 {
     const BAInputs in = inputs();
-    calc::SearchEveryResult(FPosition,
-                            [&](TBAResult& r, const calc::ScrewInputs& s) { findScrewCount(r, in, s); });
+    calculation::SearchEveryResult(
+        FPosition, [&](TBAResult& r, const calculation::ScrewInputs& s) { findScrewCount(r, in, s); });
 }
 
 void TBACalculation::SelectResult()
 {
-    calc::SelectScrewResult(FPosition);
+    calculation::SelectScrewResult(FPosition);
 }
 
 void TBACalculation::FindScrewCountBA(TBAResult& aResult) const
 {
-    findScrewCount(aResult, inputs(), calc::ScrewInputs::of(aResult.Screw, aResult.Article));
+    findScrewCount(aResult, inputs(), calculation::ScrewInputs::of(aResult.Screw, aResult.Article));
 }
 
 void TBACalculation::RunChecksBA(TBAResult& aResult) const
 {
-    runChecks(aResult, inputs(), calc::ScrewInputs::of(aResult.Screw, aResult.Article));
+    runChecks(aResult, inputs(), calculation::ScrewInputs::of(aResult.Screw, aResult.Article));
 }
 
 } // namespace modules::strengthening

@@ -4,8 +4,8 @@
 // rows and spacing, and the choice of the result the module shows.
 #pragma once
 
-#include "modules/calc/catalogue.h"
-#include "modules/calc/skarvel_calculation.h"
+#include "calculation/catalogue.h"
+#include "calculation/skarvel_calculation.h"
 
 namespace model {
 class TBAPosition;
@@ -20,7 +20,7 @@ struct BAInputs;
 
 // Works on one position, the project's current one, which the module form gives it. Lengths mm,
 // the span m, forces kN, line loads kN/m, utilisations percent.
-class TBACalculation : public calc::TSkarvelCalculation
+class TBACalculation : public calculation::TSkarvelCalculation
 {
 public:
     // The count search starts every row count at these spacings along the beam: s_1 in the support
@@ -29,7 +29,7 @@ public:
     static constexpr double cStartSpacing_s2 = 500;
     static constexpr double cSpacingStep = 5;
 
-    TBACalculation(const calc::Catalogue& aCatalogue, model::TBAPosition& aPosition,
+    TBACalculation(const calculation::Catalogue& aCatalogue, model::TBAPosition& aPosition,
                    engineering::TTCD aDesign);
 
     model::TBAPosition& Position() const { return FPosition; }
@@ -56,7 +56,7 @@ public:
 private:
     BAInputs inputs() const;
 
-    calc::Catalogue FCatalogue;
+    calculation::Catalogue FCatalogue;
     model::TBAPosition& FPosition;
     engineering::TTCD FDesign;
 };

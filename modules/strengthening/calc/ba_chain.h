@@ -4,9 +4,9 @@
 // heads have a head pull-through proof.
 #pragma once
 
+#include "calculation/catalogue_adapter.h"
 #include "engineering/timber/common_base_screw_types.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/catalogue_adapter.h"
 
 #include <optional>
 
@@ -18,10 +18,10 @@ struct TBAResult;
 }
 } // namespace model
 
-namespace modules::calc {
+namespace calculation {
 struct Catalogue;
 struct ScrewInputs;
-} // namespace modules::calc
+} // namespace calculation
 
 namespace modules::strengthening {
 
@@ -38,12 +38,12 @@ struct BAInputs
     double span = 0;  // m
     double l = 0;     // span, mm
     double w_c = 0;   // precamber
-    std::optional<calc::TimberValues> timberBT;
-    std::optional<calc::TimberValues> timberVT;
+    std::optional<calculation::TimberValues> timberBT;
+    std::optional<calculation::TimberValues> timberVT;
     const model::TBABelastung* belastung = nullptr;
     engineering::TTCD design = engineering::tcdEC;
 
-    static BAInputs of(const model::TBAPosition& aPosition, const calc::Catalogue& aCatalogue,
+    static BAInputs of(const model::TBAPosition& aPosition, const calculation::Catalogue& aCatalogue,
                        engineering::TTCD aDesign);
 };
 
@@ -58,11 +58,11 @@ bool HeadBearsBA(engineering::TFastenerHeadType aHead);
 // penetration, screw length, least distances, rows across the width with the mounting dimension,
 // screws along the beam with the total count, and the distances against their minima. Needs both
 // strength classes.
-void LayOutBA(model::ba::TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s);
+void LayOutBA(model::ba::TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s);
 
 // Steps 11 to 15: design loads and internal forces, the composite beam at t0 and t-infinity with the
 // stress proofs per region, the deflection, the sixteen screw proofs and the utilisations. A message
 // of the design library (an unusable divisor, a resistance of 0) becomes an error of the result.
-void VerifyBA(model::ba::TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s);
+void VerifyBA(model::ba::TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s);
 
 } // namespace modules::strengthening

@@ -37,7 +37,7 @@ Divisors divisors(engineering::TTCD aDesign)
 
 double GetKombinationsbeiwert_psi_2(std::int32_t aIndex)
 {
-    return calc::Kombinationsbeiwert_psi_2(aIndex);
+    return calculation::Kombinationsbeiwert_psi_2(aIndex);
 }
 
 double TCommonDeflection::GetInitValue_winst(engineering::TTCD aDesign)

@@ -3,15 +3,15 @@
 // deflection limits per design code. The loads page, the report and the deflection check read them.
 #pragma once
 
+#include "calculation/combination_factors.h"
 #include "engineering/timber/design_types.h"
-#include "modules/calc/combination_factors.h"
 
 #include <cstdint>
 
 namespace modules::strengthening {
 
-// The rows the loads record stores as FKombinationsbeiwert, 0 to 12 (calc::KombinationsbeiwertRow).
-using calc::cKombinationsbeiwertRows;
+// The rows the loads record stores as FKombinationsbeiwert, 0 to 12 (calculation::KombinationsbeiwertRow).
+using calculation::cKombinationsbeiwertRows;
 
 // psi_2 of the row; 0 for an index outside 0 to 12.
 double GetKombinationsbeiwert_psi_2(std::int32_t aIndex);

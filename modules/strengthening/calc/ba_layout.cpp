@@ -1,8 +1,8 @@
 // Steps 1 to 10 of the beam strengthening check chain: the screw in both members, the least distances,
 // the rows across the width and the screws along the beam.
+#include "calculation/screw_inputs.h"
+#include "calculation/skarvel_calculation.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "modules/calc/screw_inputs.h"
-#include "modules/calc/skarvel_calculation.h"
 #include "modules/strengthening/calc/ba_chain.h"
 #include "modules/strengthening/calc/ba_messages.h"
 
@@ -12,7 +12,7 @@
 
 namespace modules::strengthening {
 
-using calc::TSkarvelCalculation;
+using calculation::TSkarvelCalculation;
 using model::TMessageType;
 using model::ba::TBAResult;
 
@@ -21,7 +21,7 @@ double Sin45()
     return std::sin(std::numbers::pi / 4.0);
 }
 
-BAInputs BAInputs::of(const model::TBAPosition& aPosition, const calc::Catalogue& aCatalogue,
+BAInputs BAInputs::of(const model::TBAPosition& aPosition, const calculation::Catalogue& aCatalogue,
                       engineering::TTCD aDesign)
 {
     BAInputs in;
@@ -36,8 +36,8 @@ BAInputs BAInputs::of(const model::TBAPosition& aPosition, const calc::Catalogue
     in.span = aPosition.Auflager().FStuetzweite;
     in.l = 1000.0 * in.span;
     in.w_c = aPosition.Belastung().FUeberhoehung;
-    in.timberBT = calc::CatalogueAdapter::timber(aCatalogue, bt.FFestigkeitsklasse);
-    in.timberVT = calc::CatalogueAdapter::timber(aCatalogue, vt.FFestigkeitsklasse);
+    in.timberBT = calculation::CatalogueAdapter::timber(aCatalogue, bt.FFestigkeitsklasse);
+    in.timberVT = calculation::CatalogueAdapter::timber(aCatalogue, vt.FFestigkeitsklasse);
     in.belastung = &aPosition.Belastung();
     in.design = aDesign;
     return in;
@@ -62,7 +62,7 @@ void CheckUeberhoehung(TBAResult& r, const BAInputs& in)
 }
 
 // Step 3: both members are thick enough for the screw.
-void CheckMindestholzdicke(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void CheckMindestholzdicke(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     if (s.minThickness > in.h_BT)
         r.FMessageList.NewMessage(msgHoeheBestand, TMessageType::Error);
@@ -72,7 +72,7 @@ void CheckMindestholzdicke(TBAResult& r, const BAInputs& in, const calc::ScrewIn
 
 // Step 4: the screw crosses the reinforcing beam over h_VT / sin 45; the rest lies in the existing
 // beam. The thread counts without the head in the one and without the tip in the other.
-void CalcEinbindetiefen(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void CalcEinbindetiefen(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     const double t_VT = in.h_VT / Sin45();
     r.Verankerungslaenge_l_adk = t_VT;
@@ -83,7 +83,7 @@ void CalcEinbindetiefen(TBAResult& r, const BAInputs& in, const calc::ScrewInput
 
 // Steps 5 and 6: penetration in both members, and the tip at least 5 mm (along the axis) before the
 // far face of the existing beam.
-void CheckEinbindetiefeUndLaenge(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void CheckEinbindetiefeUndLaenge(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     const double p_min = TSkarvelCalculation::GetMinPenetrationDepth(s.screw, 45.0);
     if (!(r.Verankerungslaenge_l_adk >= p_min))
@@ -138,8 +138,8 @@ void CalcMindestabstaende(TBAResult& r, const BAInputs& in, double d, MinDistanc
 // Step 8: the rows divide the narrower member evenly and stand centred in the wider one; where that
 // leaves a distance below its minimum they start from the narrower member's least edge distance.
 // Then the mounting dimension, the position of the first screw along the beam.
-void CalcAbstaende(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s, const MinDistances& bt,
-                   const MinDistances& vt)
+void CalcAbstaende(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s,
+                   const MinDistances& bt, const MinDistances& vt)
 {
     const std::int32_t n = r.AnzahlSchraubenreihen;
     if (n <= 1) {
@@ -177,7 +177,7 @@ void CalcAbstaende(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s,
 // Step 9: per row and half beam n_1 screws at s_1 in the support region from a_MD on, then after a
 // gap n_2 screws in the middle region at the largest multiple of 5 mm up to s_2 that spreads them
 // evenly up to mid-span.
-void CalcAnzahlSchrauben(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void CalcAnzahlSchrauben(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     const double s_1 = r.Abstand_a_S0[0];
     const double q = (in.l - in.l_A) / 4.0;
@@ -219,7 +219,7 @@ void CheckAbstaende(TBAResult& r)
 
 } // namespace
 
-void LayOutBA(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void LayOutBA(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     CheckUeberhoehung(r, in);
     if (s.pilotHole)

@@ -1,11 +1,11 @@
 // Steps 11 to 15 of the beam strengthening check chain: the composite beam by the gamma method
 // (EN 1995-1-1 Annex B) at the time of assembly and at the end of the service life, its stresses per
 // region, its deflection, the screw proofs and the utilisations.
+#include "calculation/design_messages.h"
+#include "calculation/screw_inputs.h"
+#include "calculation/skarvel_calculation.h"
+#include "calculation/utilisation.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "modules/calc/design_messages.h"
-#include "modules/calc/screw_inputs.h"
-#include "modules/calc/skarvel_calculation.h"
-#include "modules/calc/utilisation.h"
 #include "modules/strengthening/calc/ba_chain.h"
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 
@@ -15,9 +15,9 @@
 
 namespace modules::strengthening {
 
-using calc::MaxUtilisation;
-using calc::MinUtilisation;
-using calc::TSkarvelCalculation;
+using calculation::MaxUtilisation;
+using calculation::MinUtilisation;
+using calculation::TSkarvelCalculation;
 using engineering::TLC2Double;
 using model::ba::TBAResult;
 
@@ -28,7 +28,7 @@ constexpr double cMaxAuslastung = 100.0;
 // A member of the section: the timber with its size.
 struct Member
 {
-    const calc::TimberValues& t;
+    const calculation::TimberValues& t;
     double h;
     double b;
 };
@@ -47,7 +47,7 @@ void CalcSchnittgroessen(model::ba::TNachweise& nw, const BAInputs& in)
 {
     const model::TBABelastung& b = *in.belastung;
     engineering::TBemessungslastenLC2& loads = nw.FBemessungslasten;
-    calc::CalcDesignLoads(loads, in.design, b);
+    calculation::CalcDesignLoads(loads, in.design, b);
     nw.FQuerkraft.Fv_d = loads.FV_d;
     nw.FQuerkraft.Fs = in.span;
     TSkarvelCalculation::CalcQuerkraftLC2(nw.FQuerkraft);
@@ -65,7 +65,7 @@ void CalcSchnittgroessen(model::ba::TNachweise& nw, const BAInputs& in)
 // Bending with compression of the upper member, bending with tension of the lower member and the
 // shear stress of the existing beam in one region at one time.
 void verifyRegion(engineering::TBereichBalkenaufdoppelung& region, const Member& upper, const Member& lower,
-                  const calc::TimberValues& existing, const BAInputs& in, const TLC2Double& k_mod,
+                  const calculation::TimberValues& existing, const BAInputs& in, const TLC2Double& k_mod,
                   model::TMessageList& m)
 {
     const auto bending = [&](engineering::TNachweisBiegung& w, const Member& p, const TLC2Double& M_d) {
@@ -90,7 +90,7 @@ void verifyRegion(engineering::TBereichBalkenaufdoppelung& region, const Member&
     bd.FDruck.Fb = upper.b;
     TSkarvelCalculation::CalcNachweisDruckParallel(bd.FDruck);
     TSkarvelCalculation::CalcNachweisBiegungDruckParallel(bd);
-    calc::AddDesignMessages(m, bd.FMessages);
+    calculation::AddDesignMessages(m, bd.FMessages);
 
     engineering::TNachweisBiegungZugParallel& bz = region.FBiegungZug;
     bz.FNachweisGefuehrt = true;
@@ -105,7 +105,7 @@ void verifyRegion(engineering::TBereichBalkenaufdoppelung& region, const Member&
     bz.FZug.Fb = lower.b;
     TSkarvelCalculation::CalcNachweisZugParallel(bz.FZug);
     TSkarvelCalculation::CalcNachweisBiegungZugParallel(bz);
-    calc::AddDesignMessages(m, bz.FMessages);
+    calculation::AddDesignMessages(m, bz.FMessages);
 
     // The existing beam carries the shear.
     engineering::TNachweisSchubspannungBiegetraeger& v = region.FSchub;
@@ -113,17 +113,17 @@ void verifyRegion(engineering::TBereichBalkenaufdoppelung& region, const Member&
     v.FMaterial = existing.tcm;
     v.Ff_vk = TSkarvelCalculation::GetSchubUndTorsion_fvk(in.design, existing.tcm, existing.f_vk);
     TSkarvelCalculation::CalcNachweisSchubspannungBiegetraeger(v);
-    calc::AddDesignMessages(m, v.FMessages);
+    calculation::AddDesignMessages(m, v.FMessages);
 }
 
 // Step 12: the composite beam of the upper member, the lower member and, for the shear stress, the
 // existing beam; its internal forces and the stress proofs at t0 and t-infinity.
-void CalcSpannungen(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void CalcSpannungen(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     model::ba::TNachweise& nw = r.FNachweise;
     model::TMessageList& m = r.FMessageList;
-    const calc::TimberValues& tBT = *in.timberBT;
-    const calc::TimberValues& tVT = *in.timberVT;
+    const calculation::TimberValues& tBT = *in.timberBT;
+    const calculation::TimberValues& tVT = *in.timberVT;
     const Member existing{tBT, in.h_BT, in.b_BT};
     const Member reinforcing{tVT, in.h_VT, in.b_VT};
     const Member& upper = in.oben ? reinforcing : existing;
@@ -148,7 +148,7 @@ void CalcSpannungen(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s
     TSkarvelCalculation::CalcBiegestab(b);
     TSkarvelCalculation::CalcSchnittgroessenBalkenaufdoppelungMN(nw.FQuerkraft, nw.FQuerkraftSchub,
                                                                  nw.FMoment, sp);
-    calc::AddDesignMessages(m, sp.FMessages);
+    calculation::AddDesignMessages(m, sp.FMessages);
     const TLC2Double& k_mod = nw.FBemessungslasten.Fk_mod;
     for (engineering::TZeitpunktBalkenaufdoppelung* t : {&sp.FZeitpunkt_t0, &sp.FZeitpunkt_too}) {
         verifyRegion(t->FAuflagerbereich, upper, lower, tBT, in, k_mod, m);
@@ -175,21 +175,21 @@ void CalcDurchbiegung(TBAResult& r, const BAInputs& in)
     w.FMaxMoeglicheAuslastung = cMaxAuslastung;
     // A limit divisor of 0 leaves no limit: the library fails the proof with its message.
     TSkarvelCalculation::CalcNachweisDurchbiegung(w);
-    calc::AddDesignMessages(r.FMessageList, w.FMessages);
+    calculation::AddDesignMessages(r.FMessageList, w.FMessages);
 }
 
 // The screw proofs of one region at one time, from the design force of one screw.
 void verifyScrews(engineering::TNachweisSchraubenBalkenaufdoppelung& p, TBAResult& r, const BAInputs& in,
-                  const calc::ScrewInputs& s, const TLC2Double& k_mod)
+                  const calculation::ScrewInputs& s, const TLC2Double& k_mod)
 {
-    const auto withdrawal = [&](engineering::TNachweisHerausziehen& w, const calc::TimberValues& t,
+    const auto withdrawal = [&](engineering::TNachweisHerausziehen& w, const calculation::TimberValues& t,
                                 double l_ef) {
         prepare(w, in.design, k_mod);
         w.FV_d = p.FF_d;
         w.FMaterial = t.tcm;
         w.Fn = 1;
         w.Fn_ef = 1;
-        calc::CatalogueAdapter::fill(w, s.screw);
+        calculation::CatalogueAdapter::fill(w, s.screw);
         w.Fl_ef = l_ef;
         w.Falpha = 45;
         w.Frho_k = t.rho_k;
@@ -207,7 +207,7 @@ void verifyScrews(engineering::TNachweisSchraubenBalkenaufdoppelung& p, TBAResul
     k.FMaterial = in.timberVT->tcm;
     k.Fn = 1;
     k.Fn_ef = 1;
-    calc::CatalogueAdapter::fill(k, s.screw);
+    calculation::CatalogueAdapter::fill(k, s.screw);
     k.Frho_k = in.timberVT->rho_k;
     TSkarvelCalculation::CalcNachweisKopfdurchzug(k);
 
@@ -217,7 +217,7 @@ void verifyScrews(engineering::TNachweisSchraubenBalkenaufdoppelung& p, TBAResul
     z.FDesign = in.design;
     z.FV_d = p.FF_d;
     z.Fn = 1;
-    calc::CatalogueAdapter::fill(z, s.screw);
+    calculation::CatalogueAdapter::fill(z, s.screw);
     TSkarvelCalculation::CalcNachweisZugfestigkeit(z);
 }
 
@@ -233,13 +233,13 @@ double screwUtilisation(const engineering::TNachweisSchraubenBalkenaufdoppelung&
     if (aHeadBears) {
         anchorage = MinUtilisation(w.FMaxAuslastung, k.FMaxAuslastung);
         // Either carries the force alone: only the one that counts may fail the result.
-        calc::AddDesignMessages(m, k.FMaxAuslastung < w.FMaxAuslastung ? k.FMessages : w.FMessages);
+        calculation::AddDesignMessages(m, k.FMaxAuslastung < w.FMaxAuslastung ? k.FMessages : w.FMessages);
     } else {
-        calc::AddDesignMessages(m, w.FMessages);
+        calculation::AddDesignMessages(m, w.FMessages);
     }
-    calc::AddDesignMessages(m, p.FHerausziehenBestand.FMessages);
-    calc::AddDesignMessages(m, p.FZugfestigkeit.FMessages);
-    calc::AddDesignMessages(m, p.FMessages);
+    calculation::AddDesignMessages(m, p.FHerausziehenBestand.FMessages);
+    calculation::AddDesignMessages(m, p.FZugfestigkeit.FMessages);
+    calculation::AddDesignMessages(m, p.FMessages);
     return MaxUtilisation(
         anchorage, MaxUtilisation(p.FHerausziehenBestand.FMaxAuslastung, p.FZugfestigkeit.FMaxAuslastung));
 }
@@ -258,7 +258,7 @@ bool HeadBearsBA(engineering::TFastenerHeadType aHead)
            aHead == engineering::TFastenerHeadType::Wafer || aHead == engineering::TFastenerHeadType::Pan;
 }
 
-void VerifyBA(TBAResult& r, const BAInputs& in, const calc::ScrewInputs& s)
+void VerifyBA(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     model::ba::TNachweise& nw = r.FNachweise;
     CalcSchnittgroessen(nw, in);

@@ -1,9 +1,9 @@
 // The main form of the beam strengthening module.
 #include "modules/strengthening/forms/ba_form.h"
 
+#include "calculation/catalogue.h"
 #include "model/dm_skarvel.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "modules/calc/catalogue.h"
 #include "modules/frame/module_calculation.h"
 #include "modules/frame/module_graphic.h"
 #include "modules/frame/result_view.h"
@@ -84,7 +84,7 @@ std::unique_ptr<frame::TModuleCalculation> TfrmBA::CreateCalculation(engineering
     if (position == nullptr || model::dmSkarvel == nullptr)
         return std::make_unique<TBAFormNoCalculation>();
     return frame::MakeCalculation(
-        std::make_unique<TBACalculation>(calc::Catalogue::of(*model::dmSkarvel), *position, aDesign));
+        std::make_unique<TBACalculation>(calculation::Catalogue::of(*model::dmSkarvel), *position, aDesign));
 }
 
 std::unique_ptr<frame::TModuleReport> TfrmBA::CreateReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

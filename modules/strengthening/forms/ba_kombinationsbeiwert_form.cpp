@@ -3,9 +3,9 @@
 
 #include "app/frame/modal_form.h"
 #include "app/frame/vyx_skin.h"
+#include "calculation/combination_factors.h"
 #include "model/get_resources.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "modules/calc/combination_factors.h"
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 #include "modules/strengthening/forms/ba_page_parts.h"
 
@@ -188,8 +188,8 @@ void TfrmBAKombinationsbeiwert::FillGrid()
     // One group row per kind of action, in the order of the table; its rows keep that order.
     QStandardItem* group = nullptr;
     std::int32_t groupTextId = 0;
-    for (std::int32_t i = 0; i < calc::cKombinationsbeiwertRows; ++i) {
-        const calc::TKombinationsbeiwertRow& row = *calc::KombinationsbeiwertRow(i);
+    for (std::int32_t i = 0; i < calculation::cKombinationsbeiwertRows; ++i) {
+        const calculation::TKombinationsbeiwertRow& row = *calculation::KombinationsbeiwertRow(i);
         if (group == nullptr || row.groupTextId != groupTextId) {
             groupTextId = row.groupTextId;
             group = new QStandardItem(model::GetLanguageText(groupTextId));
@@ -248,7 +248,7 @@ std::optional<std::int32_t> TfrmBAKombinationsbeiwert::GetKombinationsbeiwert() 
     if (!current.isValid() || IsGroupRow(current))
         return std::nullopt;
     const QVariant index = current.siblingAtColumn(0).data(cIndexRole);
-    if (!index.isValid() || calc::KombinationsbeiwertRow(index.toInt()) == nullptr)
+    if (!index.isValid() || calculation::KombinationsbeiwertRow(index.toInt()) == nullptr)
         return std::nullopt;
     return index.toInt();
 }

@@ -2,11 +2,11 @@
 // screws, the rules of the chain, the count search at its bound and the choice.
 #include "modules/connection/calc/al_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/fastener_count_search.h"
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/connection/al_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/fastener_count_search.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/connection/calc/al_messages.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
         return r;
     }
 
-    calc::testing::FixtureCatalogue fx;
+    calculation::testing::FixtureCatalogue fx;
     model::TALPosition position;
     TALCalculation calc{fx.catalogue(), position, engineering::tcdEC};
 };
@@ -273,7 +273,7 @@ TEST_F(ALCalculationTest, TheSearchEndsAtItsBound)
     calc.InitResults();
     calc.Calc();
     const TALResult& r = result(*fx.partThread, 160);
-    EXPECT_EQ(r.AnzahlSchrauben, calc::cMaxFastenerCount);
+    EXPECT_EQ(r.AnzahlSchrauben, calculation::cMaxFastenerCount);
     EXPECT_TRUE(r.IsPlausible);
     EXPECT_FALSE(r.MaxAuslastungOK);
 
@@ -298,7 +298,7 @@ TEST_F(ALCalculationTest, AMissingStrengthClassIsAnError)
     calc.InitResults();
     calc.Calc();
     for (const TALResult* r : position.ResultList()) {
-        EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt));
+        EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt));
         EXPECT_FALSE(r->IsPlausible);
     }
     calc.SelectResult();
@@ -309,7 +309,7 @@ TEST_F(ALCalculationTest, AMissingStrengthClassIsAnError)
     position.Seitenlaschen().FFestigkeitsklasse = QStringLiteral("C99");
     position.Seitenlaschen().FMaterial = engineering::Steel;
     const TALResult& r = arrange(*fx.partThread, 160, 2, 1);
-    EXPECT_FALSE(r.FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt));
+    EXPECT_FALSE(r.FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt));
 }
 
 TEST_F(ALCalculationTest, ChoiceWithoutResultsOrWithFixesThatNameNone)
@@ -318,7 +318,7 @@ TEST_F(ALCalculationTest, ChoiceWithoutResultsOrWithFixesThatNameNone)
     calc.Calc();
     calc.SelectResult();
     EXPECT_EQ(position.CurrentResult(), nullptr);
-    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calc::msgKeinKandidat));
+    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calculation::msgKeinKandidat));
     EXPECT_TRUE(position.Fastener().FTyp.isEmpty());
 
     // A fixed screw and length that the catalogue no longer has: the automatic choice, with a hint.
@@ -330,7 +330,7 @@ TEST_F(ALCalculationTest, ChoiceWithoutResultsOrWithFixesThatNameNone)
     calc.Calc();
     calc.SelectResult();
     EXPECT_EQ(position.CurrentResult(), &result(*fx.partThread, 160));
-    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
+    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calculation::msgFestlegungEntfallen));
     EXPECT_FALSE(position.ChoiceMessages().HasErrors());
     EXPECT_EQ(f.FTyp, fx.partThread->GUID());
 

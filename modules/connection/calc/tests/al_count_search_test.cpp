@@ -19,7 +19,7 @@ using Arrangement = std::pair<std::int32_t, std::int32_t>;
 // every arrangement it was asked for.
 struct Search
 {
-    using Chain = std::function<calc::TArrangementCheck(std::int32_t n, std::int32_t dir0)>;
+    using Chain = std::function<calculation::TArrangementCheck(std::int32_t n, std::int32_t dir0)>;
     explicit Search(Chain aChain, bool aMinCount = false) : chain(std::move(aChain)), minCount(aMinCount) {}
 
     Chain chain;
@@ -50,9 +50,9 @@ struct Search
     }
 };
 
-const calc::TArrangementCheck cMet{true, 80, true};
-const calc::TArrangementCheck cOver{true, 150, false};
-const calc::TArrangementCheck cError{false, 50, false};
+const calculation::TArrangementCheck cMet{true, 80, true};
+const calculation::TArrangementCheck cOver{true, 150, false};
+const calculation::TArrangementCheck cError{false, 50, false};
 
 std::vector<std::int32_t> range(std::int32_t from, std::int32_t to)
 {
@@ -105,8 +105,8 @@ TEST(ALCountSearch, TenMissesReturnToTheLastPlausibleCount)
 TEST(ALCountSearch, TheBound)
 {
     Search s{[](std::int32_t, std::int32_t) { return cOver; }, true};
-    EXPECT_EQ(s.run(), calc::cMaxFastenerCount);
-    EXPECT_EQ(s.counts().back(), calc::cMaxFastenerCount);
+    EXPECT_EQ(s.run(), calculation::cMaxFastenerCount);
+    EXPECT_EQ(s.counts().back(), calculation::cMaxFastenerCount);
 }
 
 } // namespace

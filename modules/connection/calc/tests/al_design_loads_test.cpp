@@ -2,8 +2,8 @@
 // the angles between force and grain, and the load components the arrangement does not carry.
 #include "modules/connection/calc/al_inputs.h"
 
+#include "calculation/calc_messages.h"
 #include "model/message_list.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/connection/calc/al_messages.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ TEST(ALDesignLoads, InputsTheCalculationCannotUse)
     in.plateFound = true;
     model::TMessageList messages;
     AddInputMessagesAL(in, messages);
-    EXPECT_TRUE(messages.HasMessage(calc::msgFestigkeitsklasseFehlt));
+    EXPECT_TRUE(messages.HasMessage(calculation::msgFestigkeitsklasseFehlt));
     EXPECT_TRUE(
         messages.HasMessage(engineering::ResultMessageNumber(engineering::DesignMessageId::InvalidArgument)));
     // Steel plates need no strength class of their own.

@@ -1,7 +1,7 @@
 // Every message the general connection calculations with screws and with nails can raise has a text
 // in the message table and in all four languages of the text table.
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/message_texts_test.h"
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/message_texts_test.h"
 #include "modules/connection/calc/al_messages.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +29,15 @@ TEST(ALMessages, EveryMessageHasATextInEveryLanguage)
                                      msgLastXNichtAufgenommen,
                                      msgLastZNichtAufgenommen,
                                      msgVorbohrenErforderlich,
-                                     calc::msgFestigkeitsklasseFehlt,
-                                     calc::msgFestlegungEntfallen,
-                                     calc::msgKeinKandidat};
+                                     calculation::msgFestigkeitsklasseFehlt,
+                                     calculation::msgFestlegungEntfallen,
+                                     calculation::msgKeinKandidat};
     // The spacings and end and edge distances of the layout.
     for (std::int32_t id = 37; id <= 58; ++id)
         ids.push_back(id);
-    for (const std::int32_t id : calc::testing::DesignMessageNumbers())
+    for (const std::int32_t id : calculation::testing::DesignMessageNumbers())
         ids.push_back(id);
-    calc::testing::ExpectMessageTexts(ids);
+    calculation::testing::ExpectMessageTexts(ids);
 }
 
 } // namespace

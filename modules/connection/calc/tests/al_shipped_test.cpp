@@ -1,9 +1,9 @@
 // The general connection over the shipped catalogue: the default positions choose the plausible result
 // that meets its utilisation with the fewest fasteners; a shipped ring nail's withdrawal by hand.
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/connection/al_position.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/alnail_calculation.h"
 
@@ -12,7 +12,7 @@
 namespace modules::connection {
 namespace {
 
-using ALShipped = calc::testing::ShippedCatalogueTest;
+using ALShipped = calculation::testing::ShippedCatalogueTest;
 
 // The chosen result meets its utilisation, no plausible result that does has fewer fasteners, and
 // none before it has as few.

@@ -2,11 +2,11 @@
 // minimum distances, the nail proofs by hand, the count search and the choice.
 #include "modules/connection/calc/alnail_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/timber.h"
 #include "model/positions/connection/al_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/calc/al_utilisation.h"
 
@@ -56,7 +56,7 @@ protected:
         return fx.addConnectionNail(aName, aThread, d);
     }
 
-    calc::testing::FixtureCatalogue fx;
+    calculation::testing::FixtureCatalogue fx;
     model::TALNailPosition position;
     TALNailCalculation calc{fx.catalogue(), position, engineering::tcdEC};
 };
@@ -184,7 +184,7 @@ TEST_F(ALNailTest, WithdrawalFactorsStayWithinZeroAndOne)
         {model::TNailThreadType::Smooth, 12, 1},   {model::TNailThreadType::Smooth, 7, 0},
     };
     for (const auto& c : cases) {
-        calc::NailValues v;
+        calculation::NailValues v;
         v.thread = c.thread;
         v.d = 4;
         EXPECT_DOUBLE_EQ(TALNailCalculation::GetWithdrawalFactorNail(v, c.l_ef_d * 4), c.factor) << c.l_ef_d;
@@ -297,7 +297,7 @@ TEST_F(ALNailTest, TheModelFilterAndTheChoice)
     for (const TALNailResult* r : position.ResultList())
         EXPECT_FALSE(r->Allowed);
     EXPECT_EQ(position.CurrentResult(), nullptr);
-    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calc::msgKeinKandidat));
+    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calculation::msgKeinKandidat));
 
     // A fixed nail no longer in the catalogue: chosen without it.
     position.Fastener().FFilterModelA = true;
@@ -306,7 +306,7 @@ TEST_F(ALNailTest, TheModelFilterAndTheChoice)
     calc.Calc();
     calc.SelectResult();
     EXPECT_EQ(position.CurrentResult(), &result(*fx.ringNail, 160));
-    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
+    EXPECT_TRUE(position.ChoiceMessages().HasMessage(calculation::msgFestlegungEntfallen));
 }
 
 } // namespace

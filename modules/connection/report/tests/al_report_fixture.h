@@ -6,12 +6,12 @@
 
 #include "app/report/tests/report_dump.h"
 #include "app/tests/gui_fixture.h"
+#include "calculation/catalogue.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/connection/al_position.h"
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/forms/tests/al_new_position.h"
 
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ protected:
 
     // Designs the position over aCatalogue (the shipped one by default) as the module does and
     // returns its current result.
-    auto& design(const calc::Catalogue& aCatalogue)
+    auto& design(const calculation::Catalogue& aCatalogue)
     {
         TCalculation calculation(aCatalogue, *position, engineering::tcdEC_DE);
         calculation.InitResults();
@@ -57,7 +57,7 @@ protected:
         EXPECT_NE(position->CurrentResult(), nullptr);
         return *position->CurrentResult();
     }
-    auto& design() { return design(calc::Catalogue::of(*model::dmSkarvel)); }
+    auto& design() { return design(calculation::Catalogue::of(*model::dmSkarvel)); }
 
     QStringList content()
     {

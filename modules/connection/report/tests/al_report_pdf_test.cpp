@@ -4,13 +4,13 @@
 #include "app/frame/dm_branding.h"
 #include "app/report/tests/report_pdf.h"
 #include "app/tests/drawing_fixture.h"
+#include "calculation/catalogue.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/connection/al_position.h"
 #include "model/print_dll.h"
 #include "model/project/skarvel_project.h"
 #include "model/project/skarvel_project_info.h"
-#include "modules/calc/catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/alnail_calculation.h"
 #include "modules/connection/forms/tests/al_new_position.h"
@@ -51,7 +51,8 @@ protected:
     {
         position->Belastung().FStaendigeLastX = 1;
         position->Belastung().FVeraenderlicheLastY = 0.5;
-        TCalculation calculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC_DE);
+        TCalculation calculation(calculation::Catalogue::of(*model::dmSkarvel), *position,
+                                 engineering::tcdEC_DE);
         calculation.InitResults();
         calculation.Calc();
         calculation.SelectResult();

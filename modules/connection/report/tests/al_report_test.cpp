@@ -3,8 +3,8 @@
 // spacing rows by screw count, the blocks of the proofs that apply by plate material, load and
 // alignment, the design loads, the screws of both plates, and the summary and notes of an
 // implausible result.
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/screw.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/connection/calc/al_calculation.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/report/al_report.h"
@@ -52,7 +52,7 @@ TEST_F(ALReportContent, SpacingRowsByScrewCountAndEdgeDistances)
 // the two parts' own utilisations.
 TEST_F(ALReportContent, ThreadInThePlateAndHeadShareOneBlockOfTheBetter)
 {
-    calc::testing::FixtureCatalogue fx;
+    calculation::testing::FixtureCatalogue fx;
     fx.fullThread->SetHeadType(engineering::TFastenerHeadType::Countersunk);
     design(fx.catalogue());
     model::al::TALResult* chosen = nullptr;

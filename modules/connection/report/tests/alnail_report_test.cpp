@@ -2,8 +2,8 @@
 // formulas as their markup: the members with timber prone to splitting, tables alike for one and two
 // plates, the spacing rows by nail count, plate material and direction, inclined and crossed nails,
 // the interaction rule of smooth and profiled nails, and the summary and notes.
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/nail.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/calc/alnail_calculation.h"
 #include "modules/connection/report/alnail_report.h"
@@ -202,7 +202,7 @@ TEST_F(ALNailReportContent, InteractionOfSmoothNailsIsTheLinearSum)
 {
     // Over the fixture catalogue with a smooth nail beside its ring nail: loads in X and Y, variable and
     // medium-term, so that the smooth nail may carry the axial load.
-    calc::testing::FixtureCatalogue fx;
+    calculation::testing::FixtureCatalogue fx;
     model::TNail& smooth = fx.addConnectionNail(QStringLiteral("SM"), model::TNailThreadType::Smooth, 6);
     model::TALCommonBelastung& b = position->Belastung();
     b.FStaendigeLastY = 0;

@@ -1,8 +1,8 @@
 // The plausibility check of the facade building as a table of hand-calculated roofs, and a project
 // file whose building fails it, which the calculation refuses to design.
+#include "calculation/calc_messages.h"
 #include "model/message_list.h"
 #include "model/positions/tests/position_json.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/facade/calc/fd_check_gebaeude.h"
 #include "modules/facade/calc/tests/fd_fixture.h"
 
@@ -64,7 +64,7 @@ TEST_F(FDGebaeudeFromFile, ABuildingWithItsEavesBelowTheGroundIsNotDesigned)
     // The shipped defaults design.
     design();
     ASSERT_TRUE(position.Result().IsPlausible);
-    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgGebaeudeNichtPlausibel));
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calculation::msgGebaeudeNichtPlausibel));
 
     // The file's gable roof of 10 m width and 9 m ridge at 75°, the steepest pitch the page and the
     // reader admit: h = 9 - 5 tan 75° = -9.7 m.
@@ -76,7 +76,7 @@ TEST_F(FDGebaeudeFromFile, ABuildingWithItsEavesBelowTheGroundIsNotDesigned)
 
     design();
     const model::TMessageList& messages = position.Result().FMessageList;
-    EXPECT_TRUE(messages.HasMessage(calc::msgGebaeudeNichtPlausibel));
+    EXPECT_TRUE(messages.HasMessage(calculation::msgGebaeudeNichtPlausibel));
     EXPECT_TRUE(messages.HasErrors());
     EXPECT_FALSE(position.Result().IsPlausible);
 }

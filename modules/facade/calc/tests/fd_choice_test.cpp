@@ -1,7 +1,7 @@
 // The facade pair choice on the in-code catalogue: the position checks, e_Min and error 99, the user's
 // fixes, candidates that are not added twice, and a choice without candidates.
+#include "calculation/calc_messages.h"
 #include "model/catalogue/screw.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/facade/calc/tests/fd_fixture.h"
 
 #include <gtest/gtest.h>
@@ -31,22 +31,22 @@ TEST_F(FacadeChoice, PositionChecks)
              p.Gebaeude().FLangeSeite1 = p.Gebaeude().FLangeSeite2 = p.Gebaeude().FBreiteSeite1 =
                  p.Gebaeude().FBreiteSeite2 = false;
          },
-         tcdEC_DE, calc::msgKeineGebaeudeseite, false},
+         tcdEC_DE, calculation::msgKeineGebaeudeseite, false},
         {"no postcode", [](model::TFDPosition& p) { p.Belastung().FLasteingabe = lePLZ; }, tcdEC_DE,
-         calc::msgKeinePostleitzahl, false},
+         calculation::msgKeinePostleitzahl, false},
         {"North Sea islands, 10 m",
          [](model::TFDPosition& p) {
              p.Belastung().FWindlastzone = TWindlastZone::wlz8;
              p.Gebaeude().FHoehe = 10;
          },
-         tcdEC_DE, calc::msgNordseeinseln, false},
+         tcdEC_DE, calculation::msgNordseeinseln, false},
         {"altitude 0", [](model::TFDPosition& p) { p.Belastung().FHoeheUeberNN = 0; }, tcdEC_DE,
-         calc::msgSeehoeheNull, true},
+         calculation::msgSeehoeheNull, true},
         {"posts closer than wide", [](model::TFDPosition& p) { p.Pfosten().FAbstand = 90; }, tcdEC_DE,
-         calc::msgPfostenabstand, false},
+         calculation::msgPfostenabstand, false},
         {"Swiss code, altitude 0", [](model::TFDPosition& p) { p.Belastung().FHoeheUeberNN = 0; }, tcdEC_CH,
-         calc::msgSeehoeheNullCH, false},
-        {"Swiss code", [](model::TFDPosition&) {}, tcdEC_CH, calc::msgNurDeutscheNorm, false},
+         calculation::msgSeehoeheNullCH, false},
+        {"Swiss code", [](model::TFDPosition&) {}, tcdEC_CH, calculation::msgNurDeutscheNorm, false},
     };
     for (const auto& c : cases) {
         model::TFDPosition p;
@@ -70,15 +70,15 @@ TEST_F(FacadeChoice, APlaceWithoutPostcodeIsASiteUnderTheGermanZoneRules)
     b.FPlz.clear();
     b.FOrt = QStringLiteral("Fehmarn");
     design();
-    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgKeinePostleitzahl));
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calculation::msgKeinePostleitzahl));
     EXPECT_TRUE(position.Result().IsPlausible);
 
     // The zone rules hold for it: the North Sea islands under a building of 10 m.
     b.FWindlastzone = TWindlastZone::wlz8;
     position.Gebaeude().FHoehe = 10;
     design();
-    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calc::msgNordseeinseln));
-    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgKeinePostleitzahl));
+    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calculation::msgNordseeinseln));
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calculation::msgKeinePostleitzahl));
 }
 
 TEST_F(FacadeChoice, MinimumSpacingBetweenShearAndSuctionScrews)
@@ -97,10 +97,10 @@ TEST_F(FacadeChoice, MinimumSpacingBetweenShearAndSuctionScrews)
     position.Result().e_Min = 0.35;
     position.CurrentResultSchub()->e.fill(0.30);
     calc.CheckSchraubenAbstaendeSchubSogSchrauben();
-    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calc::msgAbstandSchubSogSchrauben));
+    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calculation::msgAbstandSchubSogSchrauben));
     // The checks of the pair on change code 11 find it too, and the position is not plausible.
     calc.SelectResult();
-    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calc::msgAbstandSchubSogSchrauben));
+    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calculation::msgAbstandSchubSogSchrauben));
     EXPECT_FALSE(position.Result().IsPlausible);
 }
 
@@ -126,7 +126,7 @@ TEST_F(FacadeChoice, ChoiceIsWrittenBackAndFixesFilterThePairs)
     for (const TCalcResult& p : calc.ScrewResults())
         EXPECT_EQ(p.FastenerSchub, fixture.partThread);
     EXPECT_EQ(position.CurrentResultSchub()->Screw, fixture.partThread);
-    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calc::msgFestlegungEntfallen));
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calculation::msgFestlegungEntfallen));
 
     // A fixed article that the catalogue no longer has: the choice goes on without the fixes and says so.
     position.Schrauben().FIsUserLaengeSchub = true;
@@ -134,7 +134,7 @@ TEST_F(FacadeChoice, ChoiceIsWrittenBackAndFixesFilterThePairs)
     calc.SelectFinalResult();
     EXPECT_EQ(calc.ScrewResults().Count(), 16);
     ASSERT_NE(position.CurrentResultSchub(), nullptr);
-    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calc::msgFestlegungEntfallen));
+    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calculation::msgFestlegungEntfallen));
     EXPECT_TRUE(position.Schrauben().FIsUserLaengeSchub);
 }
 
@@ -193,7 +193,7 @@ TEST_F(FacadeChoice, NoCandidateLeavesNoResult)
     EXPECT_EQ(calc.ScrewResults().Count(), 0);
     EXPECT_EQ(position.CurrentResultSchub(), nullptr);
     EXPECT_EQ(position.CurrentResultSog(), nullptr);
-    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calc::msgKeinKandidat));
+    EXPECT_TRUE(position.Result().FMessageList.HasMessage(calculation::msgKeinKandidat));
     EXPECT_FALSE(position.Result().IsPlausible);
     EXPECT_EQ(position.Result().e_Min, 0.0);
     EXPECT_TRUE(position.Schrauben().FTypSchub.isEmpty());

@@ -2,8 +2,8 @@
 // insulation, so that the 240 mm screws of the catalogue reach the posts at 45°.
 #pragma once
 
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/positions/facade/fd_position.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/facade/calc/fd_calculation.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
         calc.SelectFinalResult();
     }
 
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TFDPosition position;
     TFDCalculation calc{fixture.catalogue(), position, engineering::tcdEC_DE};
 };

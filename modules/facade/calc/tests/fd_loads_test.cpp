@@ -1,7 +1,7 @@
 // The facade load step: zone lengths and areas of the walls, the peak velocity pressure and its
 // write-back, pressure coefficients and wind pressures, dead loads, design values, k_mod, and the inputs
 // that allow no design.
-#include "modules/calc/calc_messages.h"
+#include "calculation/calc_messages.h"
 #include "modules/facade/calc/tests/fd_fixture.h"
 
 #include <gtest/gtest.h>
@@ -202,10 +202,10 @@ TEST_F(FacadeLoads, InputsThatAllowNoDesignGiveNoLoads)
         std::int32_t message;
     } cases[] = {
         {"post spacing 0", [](model::TFDPosition& p) { p.Pfosten().FAbstand = 0; }, tcdEC_DE,
-         calc::msgPfostenabstand},
+         calculation::msgPfostenabstand},
         {"shear screws at 90°", [](model::TFDPosition& p) { p.Schrauben().FEinschraubwinkelSchub = 90; },
-         tcdEC_DE, calc::msgEinschraubwinkelSchub},
-        {"another design code", [](model::TFDPosition&) {}, tcdEC, calc::msgNurDeutscheNorm},
+         tcdEC_DE, calculation::msgEinschraubwinkelSchub},
+        {"another design code", [](model::TFDPosition&) {}, tcdEC, calculation::msgNurDeutscheNorm},
     };
     for (const auto& c : cases) {
         model::TFDPosition p;

@@ -1,8 +1,8 @@
 // The facade screw chains on the in-code catalogue: lengths and spacings of shear and suction screws by
 // hand, the spacing rules, counts over the walls, the reduction loop, and the results that must not pass.
+#include "calculation/calc_messages.h"
+#include "calculation/fastener_chain.h"
 #include "model/catalogue/screw.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/fastener_chain.h"
 #include "modules/facade/calc/tests/fd_fixture.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +168,7 @@ TEST_F(FacadeScrewChains, SpacingRules)
     for (const auto& c : cases) {
         TSection6Double e_Max{};
         TSection6Double e{};
-        calc::SpacingsFromCalc({c.e_Calc, c.e_Calc, c.e_Calc, c.e_Calc, c.e_Calc, c.e_Calc}, e_Max, e);
+        calculation::SpacingsFromCalc({c.e_Calc, c.e_Calc, c.e_Calc, c.e_Calc, c.e_Calc, c.e_Calc}, e_Max, e);
         EXPECT_EQ(e_Max[2], c.e_Max) << c.e_Calc;
         EXPECT_DOUBLE_EQ(e[2], c.e) << c.e_Calc;
     }
@@ -180,7 +180,7 @@ TEST_F(FacadeScrewChains, SpacingRules)
     } pressung, spannung;
     pressung.FAuslastung.fill(500);
     TSection6Double e{0.15, 0.15, 0.15, 0.15, 0.15, 0.15};
-    EXPECT_FALSE(calc::ReduceSpacings(e, pressung, spannung, [] {}));
+    EXPECT_FALSE(calculation::ReduceSpacings(e, pressung, spannung, [] {}));
     EXPECT_EQ(e[0], 0.15);
 }
 
@@ -222,7 +222,7 @@ TEST_F(FacadeScrewChains, AWindAreaWithoutSpacingIsNotComputable)
     ASSERT_NE(r, nullptr);
     EXPECT_LT(r->e_Calc[0], 0.05);
     EXPECT_EQ(r->e[0], 0.0);
-    EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgAbstandNichtBerechenbarWindbereich));
+    EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgAbstandNichtBerechenbarWindbereich));
     EXPECT_FALSE(r->IsPlausible);
     EXPECT_EQ(r->AnzahlSchraubenGesamt, model::cAnzahlNichtBerechenbar);
     EXPECT_EQ(r->MaxAuslastungSchrauben, std::numeric_limits<double>::infinity());
@@ -246,7 +246,7 @@ TEST_F(FacadeScrewChains, LoadsThatAreNotNumbersNeverPass)
     }
     const model::TMessageList& m = position.Result().FMessageList;
     EXPECT_TRUE(m.HasMessage(std::int32_t(TLoadMessage::lmWindlastZoneUngueltig)));
-    EXPECT_TRUE(m.HasMessage(calc::msgFestigkeitsklasseFehlt));
+    EXPECT_TRUE(m.HasMessage(calculation::msgFestigkeitsklasseFehlt));
     EXPECT_FALSE(position.Result().IsPlausible);
 }
 
@@ -258,7 +258,7 @@ TEST_F(FacadeScrewChains, ErrorsBeforeTheProofsLeaveNothingOfAnEarlierRun)
     // Posts of 60 mm: (60 - 5) / sin 45° = 77.8 mm is less than the 92.9 mm of the screw in the post.
     position.Pfosten().FHoehe = 60;
     calc.Calc();
-    EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgZuLangSchub));
+    EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgZuLangSchub));
     EXPECT_EQ(r->e[0], 0.0);
     EXPECT_EQ(r->e_Calc[0], 0.0);
     EXPECT_EQ(r->AnzahlSchraubenGesamt, model::cAnzahlNichtBerechenbar);
@@ -284,7 +284,7 @@ TEST_F(FacadeScrewChains, SpacingsSetByTheUser)
     // A spacing of 0 is an error of the result, never a division by zero.
     g->e[int(TFacadeWindbereich::wB)] = 0;
     calc.CalcSpacingsChanged();
-    EXPECT_TRUE(g->FMessageList.HasMessage(calc::msgAbstandNichtBerechenbarWindbereich));
+    EXPECT_TRUE(g->FMessageList.HasMessage(calculation::msgAbstandNichtBerechenbarWindbereich));
     EXPECT_EQ(g->AnzahlSchraubenGesamt, model::cAnzahlNichtBerechenbar);
     EXPECT_FALSE(g->MaxAuslastungOK);
     EXPECT_FALSE(g->IsPlausible);

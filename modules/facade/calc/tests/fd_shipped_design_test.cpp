@@ -1,7 +1,7 @@
 // A full design of the default facade position on the shipped catalogue.
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/facade/fd_position.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/facade/calc/fd_calculation.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace modules::facade {
 namespace {
 
-using ShippedDesign = calc::testing::ShippedCatalogueTest;
+using ShippedDesign = calculation::testing::ShippedCatalogueTest;
 using engineering::TFacadeWindbereich;
 
 // The screws of the default gable building (15 x 10 x 9 m, 40°, eaves 4.8045 m) with all four walls

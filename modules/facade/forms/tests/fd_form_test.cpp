@@ -9,10 +9,10 @@
 #include "app/tests/scene_readers.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
+#include "calculation/calc_messages.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/facade/fd_position.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/facade/forms/fd_abstaende_form.h"
 #include "modules/facade/forms/fd_bauteile_form.h"
 #include "modules/facade/forms/fd_belastung_form.h"
@@ -118,9 +118,9 @@ TEST_F(FDModule, ADesignCodeChangeReplacesTheShownLoadsPageAndAnotherCodeKeepsIt
 
     // The calculation under that code says why it cannot design; print preview goes off.
     queue(model::ccRecalculate);
-    EXPECT_TRUE(position->Result().FMessageList.HasMessage(calc::msgNurDeutscheNorm));
+    EXPECT_TRUE(position->Result().FMessageList.HasMessage(calculation::msgNurDeutscheNorm));
     model::TMessageList expected;
-    expected.NewMessage(calc::msgNurDeutscheNorm, model::TMessageType::Error);
+    expected.NewMessage(calculation::msgNurDeutscheNorm, model::TMessageType::Error);
     EXPECT_TRUE(grid().contains(model::TMessageList::GetMessageText(&*expected.begin())));
     EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
 }

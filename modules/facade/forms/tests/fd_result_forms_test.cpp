@@ -4,9 +4,9 @@
 // focused on opening and a picked row made current at once.
 #include "app/frame/dm_branding.h"
 #include "app/frame/multiple_result_grid.h"
+#include "calculation/calc_messages.h"
 #include "model/catalogue/screw.h"
 #include "model/message_list.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/facade/forms/fd_multiple_result_form.h"
 #include "modules/facade/forms/fd_result_form.h"
 #include "modules/facade/forms/tests/fd_design_fixture.h"
@@ -139,7 +139,7 @@ protected:
             r.MaxAuslastungSchrauben = 20;
             r.AnzahlSchraubenGesamt = model::cAnzahlNichtBerechenbar;
             r.e = {0, 0, 0, 0, 0, 0};
-            r.FMessageList.NewMessage(calc::msgAbstandNichtBerechenbarWindbereich,
+            r.FMessageList.NewMessage(calculation::msgAbstandNichtBerechenbarWindbereich,
                                       model::TMessageType::Error);
         };
         good(*position->ResultListSchub().NewResult(screw, article));

@@ -6,12 +6,12 @@
 #include "app/report/print_preview_command.h"
 #include "app/report/tests/report_dump.h"
 #include "app/report/tests/report_pdf.h"
+#include "calculation/calc_messages.h"
 #include "model/get_resources.h"
 #include "model/positions/position_classes.h"
 #include "model/print_dll.h"
 #include "model/project/skarvel_project_info.h"
 #include "model/skarvel_common_types_to_str.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/facade/forms/fd_form.h"
 #include "modules/facade/forms/fd_ribbon_form.h"
 #include "modules/facade/forms/tests/fd_design_fixture.h"
@@ -196,7 +196,7 @@ TEST_F(FDReportContent, TheHintsNameTheDeadLoadsTakenAndEachPilotHoleOnItsOwn)
     auto& sog = *position->CurrentResultSog();
     schub.FMessageList.Clear();
     sog.FMessageList.Clear();
-    sog.FMessageList.NewMessage(calc::msgPilotHoleSog, model::TMessageType::Hint);
+    sog.FMessageList.NewMessage(calculation::msgPilotHoleSog, model::TMessageType::Hint);
     QStringList rows = hints(content());
     EXPECT_TRUE(rows.contains(FDText(20001276)));
     EXPECT_FALSE(rows.contains(FDText(20001027)));
@@ -205,7 +205,7 @@ TEST_F(FDReportContent, TheHintsNameTheDeadLoadsTakenAndEachPilotHoleOnItsOwn)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.last(), FDText(20000800));
 
-    schub.FMessageList.NewMessage(calc::msgPilotHoleSchub, model::TMessageType::Hint);
+    schub.FMessageList.NewMessage(calculation::msgPilotHoleSchub, model::TMessageType::Hint);
     sog.FMessageList.Clear();
     rows = hints(content());
     EXPECT_TRUE(rows.contains(FDText(20000075)));

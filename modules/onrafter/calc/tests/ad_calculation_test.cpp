@@ -1,10 +1,10 @@
 // The chains of the on-rafter screw calculation on the in-code catalogue.
 #include "modules/onrafter/calc/ad_calculation.h"
 
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/screw_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
         calc->Calc();
     }
 
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TADPosition position;
     std::unique_ptr<TADCalculation> calc;
 };

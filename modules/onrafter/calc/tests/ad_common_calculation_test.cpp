@@ -2,9 +2,9 @@
 // what the step writes back into the inputs.
 #include "modules/onrafter/calc/ad_common_calculation.h"
 
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "engineering/onrafter/on_rafter_insulation_records.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/onrafter/calc/onrafter_chain.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +195,7 @@ TEST(ADDesignValues, ColumnsPickTheGoverningCombinationAndItsCompanion)
 
 TEST(ADDesignValues, LoadsPerMetreOfRafterAndModificationFactors)
 {
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TADPosition position;
     position.InitDefaultValues();
     position.Sparren().FAbstand = 625;
@@ -230,7 +230,7 @@ TEST(ADDesignValues, LoadsPerMetreOfRafterAndModificationFactors)
 
 TEST(ADLoadStep, WritesTheDerivedLoadsBack)
 {
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TADPosition position;
     position.InitDefaultValues();
     model::TISBelastung& b = position.Belastung();
@@ -257,7 +257,7 @@ TEST(ADLoadStep, WritesTheDerivedLoadsBack)
 
 TEST(ADLoadStep, ReferenceHeightGoesToTheLoadRecordAndTheCounterBatten)
 {
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TADPosition position;
     position.InitDefaultValues();
     position.Belastung().FHoeheUeberNN = 800;

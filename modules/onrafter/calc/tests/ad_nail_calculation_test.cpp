@@ -2,10 +2,10 @@
 // chains and the choice with nails.
 #include "modules/onrafter/calc/ad_nail_calculation.h"
 
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/nail_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
         return static_cast<typename List::value_type*>(nullptr);
     }
 
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TADNailPosition position;
     std::unique_ptr<TADNailCalculation> calc;
 };

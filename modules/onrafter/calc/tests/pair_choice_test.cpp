@@ -2,10 +2,10 @@
 // a choice without candidates.
 #include "modules/onrafter/calc/ad_calculation.h"
 
+#include "calculation/testsupport/fixture_catalogue.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/screw_list.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +121,7 @@ protected:
         calc->SelectFinalResult();
     }
 
-    calc::testing::FixtureCatalogue fixture;
+    calculation::testing::FixtureCatalogue fixture;
     model::TADPosition position;
     std::unique_ptr<TADCalculation> calc;
 };

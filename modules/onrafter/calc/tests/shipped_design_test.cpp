@@ -1,8 +1,8 @@
 // A full design of the on-rafter positions on the shipped catalogue.
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/onrafter/ad_position.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/onrafter/calc/ad_calculation.h"
 #include "modules/onrafter/calc/ad_nail_calculation.h"
 
@@ -11,12 +11,12 @@
 namespace modules::onrafter {
 namespace {
 
-using ShippedDesign = calc::testing::ShippedCatalogueTest;
+using ShippedDesign = calculation::testing::ShippedCatalogueTest;
 
 // Designs the position twice: the first design must be plausible, with no message of the position, and
 // the second must choose the same pair.
 template <class Calculation, class Position>
-void expectPlausibleAndStable(Position& position, const calc::Catalogue& c)
+void expectPlausibleAndStable(Position& position, const calculation::Catalogue& c)
 {
     Calculation calc(c, position, engineering::tcdEC_DE);
     calc.InitResults();

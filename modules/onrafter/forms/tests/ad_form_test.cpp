@@ -6,10 +6,10 @@
 #include "app/widgets/site_button.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
+#include "calculation/calc_messages.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/control_tags.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/frame/tests/design_switch.h"
 #include "modules/onrafter/calc/load_normalisation.h"
 #include "modules/onrafter/forms/ad_abstaende_form.h"
@@ -310,7 +310,7 @@ TEST_F(ADModule, ADistrictWithoutPostcodeGivesItsZonesAMetDesignAndStaysInThePro
         EXPECT_EQ(page->btnLookup->Site(), "Region Hannover");
         EXPECT_EQ(combo(tagWindlastzone)->currentData().toInt(), int(TWindlastZone::wlz2));
         EXPECT_EQ(combo(tagSchneelastzone)->currentData().toInt(), int(TSchneelastZone::slz5));
-        EXPECT_FALSE(position->Result().FMessageList.HasMessage(calc::msgKeinePostleitzahl));
+        EXPECT_FALSE(position->Result().FMessageList.HasMessage(calculation::msgKeinePostleitzahl));
         EXPECT_TRUE(position->Result().IsPlausible);
         EXPECT_NE(form->FormResult()->lblHolzAuslastung->text(), "-");
         EXPECT_NE(form->FormResult()->lblSchraubenAuslastung->text(), "-");

@@ -1,11 +1,11 @@
 // The content of the on-rafter reports: the pipe data of a designed position with hand-set inputs
 // and results, read back and written out as text, against golden texts written from the report's
 // rules, and the rows that depend on the design code, the input mode and the roof form.
+#include "calculation/calc_messages.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/result_list.h"
 #include "model/skarvel_common_types_to_str.h"
-#include "modules/calc/calc_messages.h"
 #include "modules/onrafter/forms/tests/ad_design_fixture.h"
 #include "modules/onrafter/report/tests/ad_report_dump.h"
 #include "testsupport/test_data.h"
@@ -212,7 +212,7 @@ void ADExpectSameLines(const QStringList& aActual, const char* aGoldenPath)
 TEST_F(ScrewReportContent, GermanZonesGableRoofWithBoardingExceptionalSnowAndShearPilotHoles)
 {
     // The pilot hole of the shear screws only: only the shear screws' hint is printed.
-    position->CurrentResultSchub()->FMessageList.NewMessage(calc::msgPilotHoleSchub,
+    position->CurrentResultSchub()->FMessageList.NewMessage(calculation::msgPilotHoleSchub,
                                                             model::TMessageType::Hint);
     ADExpectSameLines(content(), "modules/onrafter/report/tests/data/ad_report_de_gable.txt");
 }
@@ -510,8 +510,9 @@ TEST_F(ScrewReportContent, SummaryIsMetOnlyWhenEveryResultIsPlausibleAndWithinIt
     // The hints then list the errors of the results, each once, before the closing row.
     setHandValues();
     position->Result().IsPlausible = false;
-    position->Result().FMessageList.NewMessage(calc::msgPilotHoleSchub + 1, model::TMessageType::Error);
-    position->CurrentResultSog()->FMessageList.NewMessage(calc::msgPilotHoleSchub + 1,
+    position->Result().FMessageList.NewMessage(calculation::msgPilotHoleSchub + 1,
+                                               model::TMessageType::Error);
+    position->CurrentResultSog()->FMessageList.NewMessage(calculation::msgPilotHoleSchub + 1,
                                                           model::TMessageType::Error);
     const QString error = model::TMessageList::GetMessageText(&*position->Result().FMessageList.begin());
     ASSERT_FALSE(error.isEmpty());
@@ -524,11 +525,12 @@ TEST_F(ScrewReportContent, PilotHoleHintsFollowEachKindsOwnResult)
 {
     const QString shearHint = model::GetLanguageText(20000075);
     const QString suctionHint = model::GetLanguageText(20000076);
-    position->CurrentResultSog()->FMessageList.NewMessage(calc::msgPilotHoleSog, model::TMessageType::Hint);
+    position->CurrentResultSog()->FMessageList.NewMessage(calculation::msgPilotHoleSog,
+                                                          model::TMessageType::Hint);
     QStringList lines = content();
     EXPECT_TRUE(lines.filter(shearHint).isEmpty());
     EXPECT_EQ(lines.filter(suctionHint).size(), 1);
-    position->CurrentResultSchub()->FMessageList.NewMessage(calc::msgPilotHoleSchub,
+    position->CurrentResultSchub()->FMessageList.NewMessage(calculation::msgPilotHoleSchub,
                                                             model::TMessageType::Hint);
     lines = content();
     EXPECT_EQ(lines.filter(shearHint).size(), 1);
@@ -537,7 +539,7 @@ TEST_F(ScrewReportContent, PilotHoleHintsFollowEachKindsOwnResult)
 
 TEST_F(NailReportContent, EightVerificationBlocksAndNoPilotHoleHints)
 {
-    position->CurrentResultSchub()->FMessageList.NewMessage(calc::msgPilotHoleSchub,
+    position->CurrentResultSchub()->FMessageList.NewMessage(calculation::msgPilotHoleSchub,
                                                             model::TMessageType::Hint);
     const QStringList lines = content();
     const QStringList captions = lines.filter(QStringLiteral("H2_Text = "));

@@ -3,13 +3,13 @@
 // missing strength classes, lost fixes, lists filled twice, loads that are not numbers).
 #include "modules/reinforcement/calc/ak_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/fixture_catalogue.h"
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "engineering/timber/design_types.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/timber.h"
 #include "model/positions/reinforcement/ak_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ constexpr std::int32_t msgNotANumber =
 // G_k 5 kN with gamma_G 1.35, screws from below, C24) over a catalogue.
 struct AKFixture
 {
-    explicit AKFixture(const calc::Catalogue& aCatalogue) : calc(aCatalogue, position, engineering::tcdEC)
+    explicit AKFixture(const calculation::Catalogue& aCatalogue)
+        : calc(aCatalogue, position, engineering::tcdEC)
     {
         position.InitDefaultValues();
         calc.InitResults();
@@ -56,7 +57,7 @@ struct AKFixture
     TAKCalculation calc;
 };
 
-class AKShipped : public calc::testing::ShippedCatalogueTest
+class AKShipped : public calculation::testing::ShippedCatalogueTest
 {
 };
 
@@ -99,7 +100,7 @@ TEST(AKCalculation, SupportContactLengthIsExtendedAtMostByTheOverhang)
 {
     // Overhang a = 10, support length 100, load 200 away: l_l = min(30, a, l, l_1 / 2) = 10 at the
     // beam end, l_r = min(30, l, l_1 / 2) = 30; l = 10 + 100 + 30 = 140 mm.
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AKFixture f(catalogue.catalogue());
     f.position.Auflager().FUeberstand = 10;
     f.position.Auflager().FLaenge = 100;
@@ -115,7 +116,7 @@ TEST(AKCalculation, SupportContactLengthIsExtendedAtMostByTheOverhang)
 
 TEST(AKCalculation, SpacingRulesByBeamHeight)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     const struct
     {
         double h;
@@ -145,7 +146,7 @@ TEST(AKCalculation, SpacingRulesByBeamHeight)
 
 TEST(AKCalculation, BeamWidthAgainstTheSpacings)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     const struct
     {
         double b;
@@ -174,7 +175,7 @@ TEST(AKCalculation, BeamWidthAgainstTheSpacings)
 
 TEST(AKCalculation, AScrewLongerThanTheBeamLessFiveMillimetresIsTooLongEitherWay)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     for (const auto anordnung : {engineering::antOben, engineering::antUnten}) {
         for (const double h : {205.0, 204.0}) {
             AKFixture f(catalogue.catalogue());
@@ -189,7 +190,7 @@ TEST(AKCalculation, AScrewLongerThanTheBeamLessFiveMillimetresIsTooLongEitherWay
 
 TEST(AKCalculation, AnchoringLengthsByArrangement)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AKFixture f(catalogue.catalogue());
     // From below, c = h - h_ef = 60: l_ef,o = L - c - l_tip, l_ef,u = c - l_head.
     TAKResult& r = f.run(200, 1);
@@ -210,7 +211,7 @@ TEST(AKCalculation, AnchoringLengthsByArrangement)
 
 TEST(AKCalculation, ThreadThatDoesNotReachIntoTheBeamFailsTheWithdrawal)
 {
-    calc::testing::FixtureCatalogue catalogue;
+    calculation::testing::FixtureCatalogue catalogue;
     // From below the head sits in the 60 mm below the crack plane; a head 70 long leaves the
     // thread there -10 mm. The head alone would hold, but the thread check must fail, not pass
     // with a negative utilisation.
@@ -228,7 +229,7 @@ TEST(AKCalculation, ThreadThatDoesNotReachIntoTheBeamFailsTheWithdrawal)
 
 TEST(AKCalculation, CountSearchStaysWithinTwentyFourAndStepsBackFromAnError)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     {
         // A load no count carries, on a beam wide enough for 24 screws: 24, plausible, not met.
         AKFixture f(catalogue.catalogue());
@@ -265,7 +266,7 @@ TEST(AKCalculation, CountSearchStaysWithinTwentyFourAndStepsBackFromAnError)
 
 TEST(AKCalculation, LoadsThatAreNotNumbersNeverPass)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AKFixture f(catalogue.catalogue());
     f.position.Belastung().FStaendigeLast = std::numeric_limits<double>::quiet_NaN();
     const TAKResult& r = f.run(200, 1);
@@ -278,13 +279,13 @@ TEST(AKCalculation, LoadsThatAreNotNumbersNeverPass)
 
 TEST(AKCalculation, MissingStrengthClassRemovedFixesAndAnEmptyListDoNotCrash)
 {
-    calc::testing::FixtureCatalogue catalogue;
+    calculation::testing::FixtureCatalogue catalogue;
     {
         AKFixture f(catalogue.catalogue());
         f.position.Traeger().FFestigkeitsklasse = QStringLiteral("C99");
         f.calc.Calc();
         for (const TAKResult* r : f.position.ResultList()) {
-            EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt));
+            EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt));
             EXPECT_FALSE(r->IsPlausible);
             EXPECT_EQ(r->AnzahlSchrauben, 1);
         }
@@ -303,7 +304,7 @@ TEST(AKCalculation, MissingStrengthClassRemovedFixesAndAnEmptyListDoNotCrash)
         f.calc.SelectResult();
         const TAKResult* chosen = f.position.CurrentResult();
         ASSERT_NE(chosen, nullptr);
-        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgFestlegungEntfallen));
         EXPECT_FALSE(f.position.ChoiceMessages().HasErrors());
         EXPECT_EQ(f.position.Schrauben().FTyp, chosen->Screw->GUID());
         EXPECT_EQ(f.position.Schrauben().FLaenge, chosen->Article->GUID());
@@ -323,7 +324,7 @@ TEST(AKCalculation, MissingStrengthClassRemovedFixesAndAnEmptyListDoNotCrash)
         EXPECT_EQ(f.position.ResultList().Count(), 0);
         f.calc.Calc();
         f.calc.SelectResult();
-        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgKeinKandidat));
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgKeinKandidat));
         EXPECT_EQ(f.position.CurrentResult(), nullptr);
     }
 }

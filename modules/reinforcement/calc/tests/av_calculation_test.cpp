@@ -3,15 +3,15 @@
 // fallback and its bound, and degenerate catalogue data.
 #include "modules/reinforcement/calc/av_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/fastener_count_search.h"
+#include "calculation/testsupport/fixture_catalogue.h"
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "engineering/timber/design_types.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/timber.h"
 #include "model/get_resources.h"
 #include "model/positions/reinforcement/av_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/fastener_count_search.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ constexpr std::int32_t avCalculationMsgNoResistance =
 // gamma_G 1.35, least distances 20, C24) over a catalogue.
 struct AVFixture
 {
-    explicit AVFixture(const calc::Catalogue& aCatalogue) : calc(aCatalogue, position, engineering::tcdEC)
+    explicit AVFixture(const calculation::Catalogue& aCatalogue)
+        : calc(aCatalogue, position, engineering::tcdEC)
     {
         position.InitDefaultValues();
         calc.InitResults();
@@ -58,7 +59,7 @@ struct AVFixture
     TAVCalculation calc;
 };
 
-class AVShipped : public calc::testing::ShippedCatalogueTest
+class AVShipped : public calculation::testing::ShippedCatalogueTest
 {
 };
 
@@ -92,7 +93,7 @@ TEST_F(AVShipped, UnreinforcedSupportByHandOnC24)
 
 TEST(AVCalculation, ReinforcedSupportByHand)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AVFixture f(catalogue.catalogue());
     f.calc.Calc();
     TAVResult& r = f.fullThread(200);
@@ -127,7 +128,7 @@ TEST(AVCalculation, ReinforcedSupportByHand)
 
 TEST(AVCalculation, TheUsersKc90CountsInTheReinforcedProofOnly)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AVFixture f(catalogue.catalogue());
     f.position.Belastung().FUserBeiwertKc90 = true;
     f.position.Belastung().FBeiwertKc90 = 1.5;
@@ -142,7 +143,7 @@ TEST(AVCalculation, TheUsersKc90CountsInTheReinforcedProofOnly)
 
 TEST(AVCalculation, SpacingsAcrossTheGrainAndWhichMemberIsTooNarrow)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     const struct
     {
         double b_T, b_A;
@@ -171,7 +172,7 @@ TEST(AVCalculation, SpacingsAcrossTheGrainAndWhichMemberIsTooNarrow)
 
 TEST(AVCalculation, NoPlausibleCountFallsBackToTwoInOneRow)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     const struct
     {
         const char* name;
@@ -201,7 +202,7 @@ TEST(AVCalculation, NoPlausibleCountFallsBackToTwoInOneRow)
 
 TEST(AVCalculation, ASupportThatHoldsAloneStillGetsItsScrewsWithTheHint)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AVFixture f(catalogue.catalogue());
     // sigma = 6.75 / 14400 mm²: 40.6 % without screws.
     f.position.Belastung().FStaendigeLast = 5;
@@ -214,7 +215,7 @@ TEST(AVCalculation, ASupportThatHoldsAloneStillGetsItsScrewsWithTheHint)
 
 TEST(AVCalculation, CountSearchEndsAtItsBoundAndOnDegenerateScrews)
 {
-    calc::testing::FixtureCatalogue catalogue;
+    calculation::testing::FixtureCatalogue catalogue;
     {
         // A support so large that every count has a valid arrangement, under a load none carries:
         // the bound ends the search, the result plausible and not met.
@@ -225,7 +226,7 @@ TEST(AVCalculation, CountSearchEndsAtItsBoundAndOnDegenerateScrews)
         f.position.Belastung().FStaendigeLast = 1e7;
         TAVResult& r = f.fullThread(200);
         f.calc.FindScrewCountAV(r);
-        EXPECT_EQ(r.AnzahlSchrauben, calc::cMaxFastenerCount);
+        EXPECT_EQ(r.AnzahlSchrauben, calculation::cMaxFastenerCount);
         EXPECT_TRUE(r.IsPlausible);
         EXPECT_FALSE(r.MaxAuslastungOK);
     }
@@ -235,7 +236,7 @@ TEST(AVCalculation, CountSearchEndsAtItsBoundAndOnDegenerateScrews)
         AVFixture f(catalogue.catalogue());
         TAVResult& r = f.fullThread(200);
         f.calc.FindScrewCountAV(r);
-        EXPECT_LE(r.AnzahlSchrauben, calc::cMaxFastenerCount);
+        EXPECT_LE(r.AnzahlSchrauben, calculation::cMaxFastenerCount);
         EXPECT_FALSE(r.IsPlausible);
         EXPECT_FALSE(r.MaxAuslastungOK);
         EXPECT_TRUE(r.FMessageList.HasMessage(avCalculationMsgNoResistance));
@@ -244,19 +245,19 @@ TEST(AVCalculation, CountSearchEndsAtItsBoundAndOnDegenerateScrews)
 
 TEST(AVCalculation, MissingStrengthClassAndRemovedFixesDoNotCrash)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     AVFixture f(catalogue.catalogue());
     f.position.Traeger().FFestigkeitsklasse = QStringLiteral("C99");
     f.position.Schrauben().FIsUserTyp = true;
     f.position.Schrauben().FTyp = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
     f.calc.Calc();
     for (const TAVResult* r : f.position.ResultList()) {
-        EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt));
+        EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt));
         EXPECT_FALSE(r->IsPlausible);
     }
     f.calc.SelectResult();
     EXPECT_EQ(f.position.CurrentResult(), f.position.ResultList().GetErgebnis(0));
-    EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
+    EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgFestlegungEntfallen));
     f.calc.InitResults();
     EXPECT_EQ(f.position.ResultList().Count(), 4);
 }

@@ -2,12 +2,12 @@
 // count search, a narrow secondary beam with one pair, and the faults it must not have.
 #include "modules/reinforcement/calc/hn_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/fixture_catalogue.h"
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "engineering/timber/design_types.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/reinforcement/hn_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ constexpr std::int32_t hnCalculationMsgNoResistance =
 // G_k 1 kN with gamma_G 1.35) over a catalogue.
 struct HNFixture
 {
-    explicit HNFixture(const calc::Catalogue& aCatalogue) : calc(aCatalogue, position, engineering::tcdEC)
+    explicit HNFixture(const calculation::Catalogue& aCatalogue)
+        : calc(aCatalogue, position, engineering::tcdEC)
     {
         position.InitDefaultValues();
         calc.InitResults();
@@ -51,7 +52,7 @@ struct HNFixture
     THNCalculation calc;
 };
 
-class HNShipped : public calc::testing::ShippedCatalogueTest
+class HNShipped : public calculation::testing::ShippedCatalogueTest
 {
 };
 
@@ -73,7 +74,7 @@ TEST_F(HNShipped, DefaultJointIsDesignedAndChosen)
 
 TEST(HNCalculation, OddCountIsCheckedAsItsWholePairs)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     HNFixture f(catalogue.catalogue());
     // Three screws: one of each kind carries, not 1.5.
     const THNResult& r = f.run(240, 3);
@@ -98,7 +99,7 @@ TEST(HNCalculation, OddCountIsCheckedAsItsWholePairs)
 
 TEST(HNCalculation, LayoutAndGeometryByHand)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     HNFixture f(catalogue.catalogue());
     const THNResult& r = f.run(240, 4);
     // l_ad,k = 113 + 6, l_ad,s = 113 + 8; screw rules (12 d = 96 below both heights): a_SC = 1.5 d.
@@ -124,7 +125,7 @@ TEST(HNCalculation, LayoutAndGeometryByHand)
 
 TEST(HNCalculation, NarrowSecondaryBeamWithOnePairStaysFiniteAndReportsBothWidths)
 {
-    const calc::testing::FixtureCatalogue catalogue;
+    const calculation::testing::FixtureCatalogue catalogue;
     HNFixture f(catalogue.catalogue());
     // One pair needs 2 * 4 d + 1.5 d = 76 mm: 70 leaves -6.
     f.position.Nebentraeger().FBreite = 70;
@@ -142,7 +143,7 @@ TEST(HNCalculation, NarrowSecondaryBeamWithOnePairStaysFiniteAndReportsBothWidth
 
 TEST(HNCalculation, CountSearchFromTwoToTwentyFourOnWholePairs)
 {
-    calc::testing::FixtureCatalogue catalogue;
+    calculation::testing::FixtureCatalogue catalogue;
     // A length whose pairs fit the default joint: l_ad,k = 239 gives the end distance
     // 0.7071 * 239 / 2 = 84.5 >= 10 d, and its tip stays 17 mm inside the secondary beam.
     catalogue.addArticle(*catalogue.fullThread, 480, 474);
@@ -185,8 +186,8 @@ TEST(HNCalculation, CountSearchFromTwoToTwentyFourOnWholePairs)
 
 TEST(HNCalculation, SecondaryBeamHigherThanTheMainBeamHasAMessageOfItsOwn)
 {
-    calc::testing::FixtureCatalogue catalogue;
-    const double tMin = calc::TSkarvelCalculation::GetMinTimberThickness(*catalogue.fullThread);
+    calculation::testing::FixtureCatalogue catalogue;
+    const double tMin = calculation::TSkarvelCalculation::GetMinTimberThickness(*catalogue.fullThread);
     ASSERT_GT(tMin, 10.0);
     struct Case
     {
@@ -210,7 +211,7 @@ TEST(HNCalculation, SecondaryBeamHigherThanTheMainBeamHasAMessageOfItsOwn)
 
 TEST(HNCalculation, ResistanceOfZeroMissingClassRemovedFixesEmptyAndFilledListsDoNotPass)
 {
-    calc::testing::FixtureCatalogue catalogue;
+    calculation::testing::FixtureCatalogue catalogue;
     {
         HNFixture f(catalogue.catalogue());
         f.position.Haupttraeger().FFestigkeitsklasse = QStringLiteral("GL99");
@@ -218,22 +219,22 @@ TEST(HNCalculation, ResistanceOfZeroMissingClassRemovedFixesEmptyAndFilledListsD
         f.position.Schrauben().FTyp = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
         f.calc.Calc();
         for (const THNResult* r : f.position.ResultList()) {
-            EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt));
+            EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt));
             EXPECT_FALSE(r->IsPlausible);
         }
         f.calc.SelectResult();
         EXPECT_EQ(f.position.CurrentResult(), f.position.ResultList().GetErgebnis(0));
-        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgFestlegungEntfallen));
         f.calc.InitResults();
         EXPECT_EQ(f.position.ResultList().Count(), 4);
     }
     {
         // No screw offered for the joint: no result, with an error, and no crash.
-        HNFixture f(calc::Catalogue{});
+        HNFixture f(calculation::Catalogue{});
         f.calc.Calc();
         f.calc.SelectResult();
         EXPECT_EQ(f.position.CurrentResult(), nullptr);
-        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgKeinKandidat));
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgKeinKandidat));
     }
     {
         // A withdrawal parameter of 0: the thread carries nothing and the result fails.

@@ -1,7 +1,7 @@
 // Every message the notch, support and beam joint calculations can raise has a text in the message
 // table and in all four languages of the text table.
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/message_texts_test.h"
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/message_texts_test.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +37,12 @@ TEST(ReinforcementMessages, EveryMessageHasATextInEveryLanguage)
                                      msgAuflagerLaenge,
                                      msgAuflagerBreite,
                                      msgNebentraegerHoeher,
-                                     calc::msgFestigkeitsklasseFehlt,
-                                     calc::msgFestlegungEntfallen,
-                                     calc::msgKeinKandidat};
-    for (const std::int32_t id : calc::testing::DesignMessageNumbers())
+                                     calculation::msgFestigkeitsklasseFehlt,
+                                     calculation::msgFestlegungEntfallen,
+                                     calculation::msgKeinKandidat};
+    for (const std::int32_t id : calculation::testing::DesignMessageNumbers())
         ids.push_back(id);
-    calc::testing::ExpectMessageTexts(ids);
+    calculation::testing::ExpectMessageTexts(ids);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // support kind, the load-duration list under a new design code, the user's k_c,90, the screw choice
 // and the spacing list by support kind and arrangement.
 #include "app/widgets/image_combo_box.h"
+#include "calculation/catalogue.h"
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/tests/position_json.h"
-#include "modules/calc/catalogue.h"
 #include "modules/reinforcement/calc/av_calculation.h"
 #include "modules/reinforcement/forms/av_pages.h"
 #include "modules/reinforcement/forms/tests/reinforcement_page_fixture.h"
@@ -82,7 +82,8 @@ TEST_F(AVBelastungPage, TheUsersKc90IsEnabledByItsBoxAndFollowsTheCalculationOth
 
     // The calculation with the defaults: l_1 = 0 is less than 2 h, so k_c,90 = 1.0 (EN 1995-1-1,
     // 6.1.5); code 9 shows it.
-    TAVCalculation calculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC_DE);
+    TAVCalculation calculation(calculation::Catalogue::of(*model::dmSkarvel), *position,
+                               engineering::tcdEC_DE);
     calculation.Calc();
     page->NotifyChange(model::ccRecalculate);
     EXPECT_EQ(edit->Value(), 1.0);

@@ -2,9 +2,9 @@
 // support row by support kind, the spacing rows, the unreinforced proof that needs no reinforcement
 // followed by the reinforced proof all the same, the user's k_c,90 with its reference, and the
 // summary by plausibility and utilisation.
+#include "calculation/catalogue.h"
 #include "model/positions/reinforcement/av_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/reinforcement/calc/av_calculation.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 #include "modules/reinforcement/report/av_report.h"
@@ -21,8 +21,8 @@ class AVReportTest
 protected:
     void Prepare() override
     {
-        calculation = std::make_unique<TAVCalculation>(calc::Catalogue::of(*model::dmSkarvel), *position,
-                                                       engineering::tcdEC_DE);
+        calculation = std::make_unique<TAVCalculation>(calculation::Catalogue::of(*model::dmSkarvel),
+                                                       *position, engineering::tcdEC_DE);
         calculation->InitResults();
     }
 

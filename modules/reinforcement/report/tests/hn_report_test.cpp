@@ -6,13 +6,13 @@
 #include "app/report/report_binding.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
+#include "calculation/catalogue.h"
 #include "core/objectstore/universal_object.h"
 #include "model/catalogue/screw.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/reinforcement/hn_position.h"
 #include "model/project/skarvel_project.h"
-#include "modules/calc/catalogue.h"
 #include "modules/reinforcement/calc/hn_calculation.h"
 #include "modules/reinforcement/calc/reinforcement_messages.h"
 #include "modules/reinforcement/report/hn_report.h"
@@ -40,7 +40,7 @@ protected:
     {
         screw.SetHeadType(aHead);
         result->AnzahlSchrauben = n;
-        THNCalculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC)
+        THNCalculation(calculation::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC)
             .RunChecksHN(*result);
     }
 

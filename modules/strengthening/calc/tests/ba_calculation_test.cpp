@@ -2,12 +2,12 @@
 // verifications, the choice, and the faults it must not have.
 #include "modules/strengthening/calc/ba_calculation.h"
 
+#include "calculation/calc_messages.h"
+#include "calculation/testsupport/fixture_catalogue.h"
+#include "calculation/testsupport/shipped_catalogue_test.h"
 #include "model/catalogue/screw.h"
 #include "model/catalogue/timber.h"
 #include "model/positions/strengthening/ba_position.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/testsupport/fixture_catalogue.h"
-#include "modules/calc/testsupport/shipped_catalogue_test.h"
 #include "modules/strengthening/calc/ba_deflection_limits.h"
 #include "modules/strengthening/calc/ba_messages.h"
 
@@ -29,7 +29,8 @@ const double cSin45 = std::sin(std::numbers::pi / 4);
 // 300, 225), as the loads page sets them.
 struct BAFixture
 {
-    explicit BAFixture(const calc::Catalogue& aCatalogue) : calc(aCatalogue, position, engineering::tcdEC)
+    explicit BAFixture(const calculation::Catalogue& aCatalogue)
+        : calc(aCatalogue, position, engineering::tcdEC)
     {
         position.InitDefaultValues();
         model::TBABelastung& b = position.Belastung();
@@ -61,7 +62,7 @@ struct BAFixture
 
 // The fixture catalogue with a 400 mm article of the countersunk screw (d 8): 226.3 mm in the
 // reinforcing beam, 173.7 mm in the existing beam.
-struct Catalogue400 : calc::testing::FixtureCatalogue
+struct Catalogue400 : calculation::testing::FixtureCatalogue
 {
     Catalogue400() { addArticle(*partThread, 400, 100); }
 };
@@ -319,7 +320,7 @@ TEST(BACalculation, ChoiceAndTheFaultsItMustNotHave)
         f.position.Bestandstraeger().FFestigkeitsklasse = QStringLiteral("C99");
         f.calc.Calc();
         for (const TBAResult* r : f.position.ResultList()) {
-            EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt));
+            EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt));
             EXPECT_FALSE(r->IsPlausible);
         }
         TBAResult& fixed = f.result(*catalogue.fullThread, 200);
@@ -341,20 +342,20 @@ TEST(BACalculation, ChoiceAndTheFaultsItMustNotHave)
         f.position.Schrauben().FTyp = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
         f.calc.SelectResult();
         ASSERT_NE(f.position.CurrentResult(), nullptr);
-        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgFestlegungEntfallen));
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgFestlegungEntfallen));
         EXPECT_EQ(f.position.Schrauben().FTyp, f.position.CurrentResult()->Screw->GUID());
     }
     {
         // No screw offered: no result, with an error.
-        BAFixture f(calc::Catalogue{});
+        BAFixture f(calculation::Catalogue{});
         f.calc.Calc();
         f.calc.SelectResult();
         EXPECT_EQ(f.position.CurrentResult(), nullptr);
-        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calc::msgKeinKandidat));
+        EXPECT_TRUE(f.position.ChoiceMessages().HasMessage(calculation::msgKeinKandidat));
     }
 }
 
-class BAShipped : public calc::testing::ShippedCatalogueTest
+class BAShipped : public calculation::testing::ShippedCatalogueTest
 {
 };
 

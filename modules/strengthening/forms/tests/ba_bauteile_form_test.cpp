@@ -6,10 +6,10 @@
 #include "cad/document/cad_fang.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/line.h"
+#include "calculation/calc_messages.h"
+#include "calculation/catalogue.h"
 #include "core/objectstore/number_list.h"
 #include "model/positions/control_tags.h"
-#include "modules/calc/calc_messages.h"
-#include "modules/calc/catalogue.h"
 #include "modules/strengthening/calc/ba_calculation.h"
 #include "modules/strengthening/forms/ba_bauteile_form.h"
 #include "modules/strengthening/forms/tests/ba_page_fixture.h"
@@ -89,12 +89,13 @@ TEST_F(BABauteilePage, AStrengthClassTheCatalogueLacksShowsNoSelectionAndTheCalc
         EXPECT_EQ(page->ComboBox(tagVerstaerkungstraegerFestigkeitsklasse)->currentIndex(), -1) << stored;
         EXPECT_EQ(position->Verstaerkungstraeger().FFestigkeitsklasse, stored);
 
-        TBACalculation calculation(calc::Catalogue::of(*model::dmSkarvel), *position, engineering::tcdEC);
+        TBACalculation calculation(calculation::Catalogue::of(*model::dmSkarvel), *position,
+                                   engineering::tcdEC);
         calculation.InitResults();
         calculation.Calc();
         ASSERT_GT(position->ResultList().Count(), 0);
         for (const TBAResult* r : position->ResultList())
-            EXPECT_TRUE(r->FMessageList.HasMessage(calc::msgFestigkeitsklasseFehlt)) << stored;
+            EXPECT_TRUE(r->FMessageList.HasMessage(calculation::msgFestigkeitsklasseFehlt)) << stored;
     }
 }
 

@@ -3,8 +3,8 @@
 // of a new position, and the psi_2 button with its dialog.
 #include "app/tests/scoped_locale.h"
 #include "app/widgets/field_note.h"
+#include "calculation/catalogue.h"
 #include "model/positions/control_tags.h"
-#include "modules/calc/catalogue.h"
 #include "modules/strengthening/calc/ba_calculation.h"
 #include "modules/strengthening/forms/ba_belastung_form.h"
 #include "modules/strengthening/forms/ba_kombinationsbeiwert_form.h"
@@ -151,7 +151,7 @@ TEST_F(BABelastungPage, ANewPositionGetsItsLimitsFromThePageBeforeTheFirstDesign
     project().ProgramOptions().SetDesign(tcdEC_UK);
     const std::int32_t missingLimit = ResultMessageNumber(DesignMessageId::InvalidDivisor);
     const auto design = [&fresh] {
-        TBACalculation calculation(calc::Catalogue::of(*model::dmSkarvel), fresh, tcdEC_UK);
+        TBACalculation calculation(calculation::Catalogue::of(*model::dmSkarvel), fresh, tcdEC_UK);
         calculation.InitResults();
         calculation.Calc();
         int withMessage = 0;

@@ -2,7 +2,7 @@
 // every language of the message grid.
 #include "app/tests/gui_fixture.h"
 #include "app/tests/message_texts.h"
-#include "modules/calc/calc_messages.h"
+#include "calculation/calc_messages.h"
 #include "modules/strengthening/calc/ba_messages.h"
 
 namespace modules::strengthening::testing {
@@ -23,9 +23,9 @@ TEST_F(BAMessages, EveryBeamStrengtheningMessageNumberHasATextInEveryLanguage)
         msgBestandZuSchmal,
         msgVerstaerkungZuSchmal,
         msgSchraubenabstand,
-        calc::msgFestigkeitsklasseFehlt,
-        calc::msgFestlegungEntfallen,
-        calc::msgKeinKandidat,
+        calculation::msgFestigkeitsklasseFehlt,
+        calculation::msgFestlegungEntfallen,
+        calculation::msgKeinKandidat,
     };
     app::testing::ExpectMessageTextsInEveryLanguage(numbers);
 }

@@ -1,0 +1,58 @@
+// The checks of the site: a place chosen in a load-zone table is a site whether or not its row has a
+// postcode, and the German zone rules hold for it.
+#include "calculation/site_checks.h"
+
+#include "calculation/calc_messages.h"
+#include "model/message_list.h"
+#include "model/positions/onrafter/is_belastung.h"
+
+#include <gtest/gtest.h>
+
+namespace calculation {
+namespace {
+
+using engineering::TWindlastZone;
+
+TEST(SiteChecks, AChosenPlaceWithOrWithoutPostcodeIsASite)
+{
+    // Zone 4 North Sea islands under a 10 m building: error 95 wherever the German zone rules hold.
+    const struct
+    {
+        engineering::TLasteingabe mode;
+        const char* plz;
+        const char* ort;
+        engineering::TTCD design;
+        bool noPlace;     // msgKeinePostleitzahl
+        bool germanZones; // GermanZonesApply, and so msgNordseeinseln
+    } cases[] = {
+        {engineering::lePLZ, "10178", "Berlin", engineering::tcdEC_DE, false, true},
+        {engineering::lePLZ, "", "Region Hannover", engineering::tcdEC_DE, false, true},
+        {engineering::lePLZ, "", "", engineering::tcdEC_DE, true, false},
+        {engineering::lePLZ, "", "Pesaro", engineering::tcdEC_IT, false, false},
+        {engineering::lePLZ, "", "", engineering::tcdEC_IT, true, false},
+        // The zone mode needs no place; the place mode has its own check.
+        {engineering::leZonen, "", "", engineering::tcdEC_DE, false, true},
+        {engineering::leDirekt, "", "", engineering::tcdEC_DE, false, false},
+        {engineering::leOrt, "", "", engineering::tcdEC_AT, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.plz + "/" + c.ort + " code " +
+                     std::to_string(c.design));
+        model::TISBelastung b;
+        b.InitDefaultValues();
+        b.FLasteingabe = c.mode;
+        b.FPlz = c.plz;
+        b.FOrt = c.ort;
+        b.FWindlastzone = TWindlastZone::wlz8;
+        EXPECT_EQ(PlaceChosen(b), *c.plz != 0 || *c.ort != 0);
+        EXPECT_EQ(GermanZonesApply(b, c.design), c.germanZones);
+        model::TMessageList list;
+        AddSiteMessages(b, 10, c.design, list);
+        EXPECT_EQ(list.HasMessage(msgKeinePostleitzahl), c.noPlace);
+        EXPECT_EQ(list.HasMessage(msgNordseeinseln), c.germanZones);
+        EXPECT_EQ(list.HasErrors(), c.noPlace || c.germanZones);
+    }
+}
+
+} // namespace
+} // namespace calculation
