@@ -2,6 +2,7 @@
 #include "app/frame/multiple_result_grid_view.h"
 
 #include "app/frame/multiple_result_grid.h"
+#include "app/widgets/wrapped_text.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -171,6 +172,12 @@ void TMultipleResultGrid::InitView()
     setRootIsDecorated(true);
     setTextElideMode(Qt::ElideRight);
     header()->setSectionsMovable(false);
+    // Every column as wide as its texts and its header, the messages over the room the others leave
+    // (ending with an ellipsis where that is too narrow; the whole text is the cell's tool tip); the
+    // user may widen any column, and the grid then scrolls sideways. Set before columns are hidden:
+    // set after, Qt gives the hidden ones their width back.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
     // The groups show their fastener or diameter in the length column, over the whole row.
@@ -181,11 +188,6 @@ void TMultipleResultGrid::InitView()
     auto* utilisation = new TUtilisationDelegate(this);
     setItemDelegateForColumn(gcProofTimber, utilisation);
     setItemDelegateForColumn(gcProofScrews, utilisation);
-    // Every column as wide as its texts and its header, the messages over the room the others leave
-    // (ending with an ellipsis where that is too narrow; the whole text is the cell's tool tip); the
-    // user may widen any column, and the grid then scrolls sideways.
-    header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(QHeaderView::Interactive);
     FUserSized = false;
     ScheduleFit();
 }
@@ -206,13 +208,42 @@ void TMultipleResultGrid::FitColumns()
     if (FUserSized || header()->count() == 0)
         return;
     FFitting = true;
-    int used = 0;
-    for (int column = 0; column < header()->count(); ++column) {
-        if (isColumnHidden(column) || column == gcMessages)
-            continue;
-        const int width = std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
-        header()->resizeSection(column, width);
-        used += width;
+    // The captions on one line; where the columns and the messages' caption are wider than the grid,
+    // the captions that save the most width take two lines, one after the other.
+    QList<int> columns;
+    for (int column = 0; column < header()->count(); ++column)
+        if (!isColumnHidden(column) && column != gcMessages)
+            columns << column;
+    const QFontMetrics metrics = header()->fontMetrics();
+    const auto setCaption = [this](int aColumn, const QString& aText) {
+        if (FModel->headerData(aColumn, Qt::Horizontal).toString() != aText)
+            FModel->setHeaderData(aColumn, Qt::Horizontal, aText);
+    };
+    const auto width = [this](int aColumn) {
+        return std::max(sizeHintForColumn(aColumn), header()->sectionSizeHint(aColumn));
+    };
+    int used = isColumnHidden(gcMessages) ? 0 : header()->sectionSizeHint(gcMessages);
+    QList<std::pair<int, int>> savings; // width saved, column
+    for (const int column : columns) {
+        setCaption(column, Caption(column));
+        const int one = width(column);
+        used += one;
+        setCaption(column, TwoLineCaption(Caption(column), metrics));
+        savings.append({one - width(column), column});
+        setCaption(column, Caption(column));
+    }
+    std::stable_sort(savings.begin(), savings.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [saving, column] : savings) {
+        if (used <= viewport()->width() || saving <= 0)
+            break;
+        setCaption(column, TwoLineCaption(Caption(column), metrics));
+        used -= saving;
+    }
+    used = 0;
+    for (const int column : columns) {
+        header()->resizeSection(column, width(column));
+        used += width(column);
     }
     if (!isColumnHidden(gcMessages)) {
         const int messages = std::max(header()->sectionSizeHint(gcMessages), viewport()->width() - used);
@@ -346,7 +377,14 @@ void TMultipleResultGrid::paintEvent(QPaintEvent* aEvent)
 
 void TMultipleResultGrid::SetCaption(int aColumn, const QString& aText)
 {
+    FCaptions[aColumn] = aText;
     FModel->setHeaderData(aColumn, Qt::Horizontal, aText);
+    ScheduleFit();
+}
+
+QString TMultipleResultGrid::Caption(int aColumn) const
+{
+    return FCaptions.value(aColumn);
 }
 
 void TMultipleResultGrid::Clear()

@@ -6,6 +6,7 @@
 // of the rows at the top stay in view while their own group rows are scrolled away.
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 #include <QTreeView>
 #include <QVariant>
@@ -40,8 +41,10 @@ public:
     // the group and result columns hidden, the pictures in both utilisation columns, sortable by a
     // click on a header.
     void InitView();
-    // The header text of a column of TMultipleResultColumn.
+    // The header text of a column of TMultipleResultColumn; shown on two lines where the columns
+    // would not fit the grid otherwise.
     void SetCaption(int aColumn, const QString& aText);
+    QString Caption(int aColumn) const;
 
     // Removes every row.
     void Clear();
@@ -90,6 +93,7 @@ private:
     bool FUserSized = false;
     bool FFitPending = false;
     bool FHeaderPressed = false;
+    QMap<int, QString> FCaptions;
 };
 
 } // namespace app

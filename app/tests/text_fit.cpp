@@ -391,17 +391,21 @@ private:
         if (Excepted(aCombo))
             return;
         if (!aCombo->isEditable()) {
-            // Every entry as the closed field would show it once chosen: on one line, or wrapped in
-            // the field of a list that wraps.
+            // Every entry as the closed field would show it once chosen: on one line; or, in a list
+            // that wraps (and takes the height of the entry chosen), its words within the field's
+            // width and the current entry within its height.
             const QRect field = ComboTextRect(*aCombo, aCombo->width(), aCombo->height());
             const bool wraps = aCombo->property(kWrapsTextProperty).toBool();
             const QFontMetrics metrics = aCombo->fontMetrics();
             for (int i = 0; i < aCombo->count(); ++i) {
                 const QString text = aCombo->itemText(i);
-                const QSize needed =
-                    wraps ? metrics.boundingRect(QRect(0, 0, field.width(), 100000), Qt::TextWordWrap, text)
-                                .size()
-                          : QSize(metrics.horizontalAdvance(text), metrics.height());
+                QSize needed(metrics.horizontalAdvance(text), metrics.height());
+                if (wraps) {
+                    needed = metrics.boundingRect(QRect(0, 0, field.width(), 100000), Qt::TextWordWrap, text)
+                                 .size();
+                    if (i != aCombo->currentIndex())
+                        needed.setHeight(0);
+                }
                 Fits(aCombo, text, needed, field.size());
             }
         }

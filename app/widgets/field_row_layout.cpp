@@ -297,7 +297,9 @@ QSize TFieldRowLayout::minimumSize() const
     width += std::max(0, shown - 1) * kGap;
     if (const auto* box = qobject_cast<const QCheckBox*>(Caption()); box != nullptr && !box->isHidden())
         width = std::max(width, CheckBoxLeastWidth(*box));
-    return {width, heightForWidth(std::max(1, width))};
+    // The height is the row's at its natural width: narrower it asks more, through heightForWidth, so
+    // a page in a scroll area is not made higher than it is.
+    return {width, heightForWidth(sizeHint().width())};
 }
 
 void TFieldRowLayout::setGeometry(const QRect& aRect)

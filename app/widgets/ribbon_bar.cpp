@@ -3,6 +3,7 @@
 #include "app/widgets/ribbon_bar.h"
 
 #include "app/widgets/ribbon_application_menu.h"
+#include "app/widgets/wrapped_text.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,29 +45,6 @@ QString TextWithMnemonic(QString aText, const QString& aKeyTip)
     if (at >= 0 && (at == 0 || aText[at - 1] != QLatin1Char('&')))
         aText.insert(at, QLatin1Char('&'));
     return aText;
-}
-
-// The caption split into two lines at the blank that leaves the wider line narrowest; unchanged when
-// it has no blank or has two lines already.
-QString TwoLineCaption(const QString& aText, const QFontMetrics& aMetrics)
-{
-    if (aText.contains(QLatin1Char('\n')))
-        return aText;
-    int best = -1;
-    int bestWidth = 0;
-    for (int at = aText.indexOf(QLatin1Char(' ')); at >= 0; at = aText.indexOf(QLatin1Char(' '), at + 1)) {
-        const int width = std::max(aMetrics.horizontalAdvance(aText.left(at)),
-                                   aMetrics.horizontalAdvance(aText.mid(at + 1)));
-        if (best < 0 || width < bestWidth) {
-            best = at;
-            bestWidth = width;
-        }
-    }
-    if (best < 0)
-        return aText;
-    QString text = aText;
-    text[best] = QLatin1Char('\n');
-    return text;
 }
 
 // The mouse left a button while a pop-up of it had the mouse: the pop-up closed, but the button may

@@ -141,6 +141,27 @@ TWrapPainter& WrapPainter()
 
 } // namespace
 
+QString TwoLineCaption(const QString& aText, const QFontMetrics& aMetrics)
+{
+    if (aText.contains(QLatin1Char('\n')))
+        return aText;
+    int best = -1;
+    int bestWidth = 0;
+    for (int at = aText.indexOf(QLatin1Char(' ')); at >= 0; at = aText.indexOf(QLatin1Char(' '), at + 1)) {
+        const int width = std::max(aMetrics.horizontalAdvance(aText.left(at)),
+                                   aMetrics.horizontalAdvance(aText.mid(at + 1)));
+        if (best < 0 || width < bestWidth) {
+            best = at;
+            bestWidth = width;
+        }
+    }
+    if (best < 0)
+        return aText;
+    QString text = aText;
+    text[best] = QLatin1Char('\n');
+    return text;
+}
+
 void SetTextWrapped(QWidget& aWidget, bool aWrapped)
 {
     if (qobject_cast<QComboBox*>(&aWidget) == nullptr && qobject_cast<QCheckBox*>(&aWidget) == nullptr)
@@ -152,6 +173,10 @@ void SetTextWrapped(QWidget& aWidget, bool aWrapped)
         aWidget.installEventFilter(&WrapPainter());
     else
         aWidget.removeEventFilter(&WrapPainter());
+    // Another entry may take another number of lines.
+    if (auto* combo = qobject_cast<QComboBox*>(&aWidget); combo != nullptr && aWrapped)
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, &QWidget::updateGeometry,
+                         Qt::UniqueConnection);
     aWidget.update();
 }
 
@@ -188,11 +213,9 @@ int WrappedComboHeight(const QComboBox& aCombo, int aWidth)
     const int oneLine = aCombo.sizeHint().height();
     const int field = ComboTextRect(aCombo, aWidth, oneLine).width();
     const QFontMetrics metrics = aCombo.fontMetrics();
-    int tallest = metrics.height();
-    for (int i = 0; i < aCombo.count(); ++i)
-        tallest = std::max(tallest, WrappedHeight(metrics, aCombo.itemText(i), field));
+    const int text = std::max(metrics.height(), WrappedHeight(metrics, aCombo.currentText(), field));
     // The field's frame and margins stay as they are on one line.
-    return oneLine + tallest - metrics.height();
+    return oneLine + text - metrics.height();
 }
 
 QRect CheckBoxTextRect(const QCheckBox& aBox, int aWidth, int aHeight)

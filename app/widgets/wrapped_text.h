@@ -8,9 +8,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QFontMetrics;
+class QString;
 class QWidget;
 
 namespace app {
+
+// A caption split into two lines at the blank that leaves the wider line narrowest; unchanged when it
+// has no blank or has two lines already (ribbon buttons, grid headers).
+QString TwoLineCaption(const QString& aText, const QFontMetrics& aMetrics);
 
 // Set (true) on a combo box or check box while it wraps its text.
 inline constexpr char kWrapsTextProperty[] = "vyxWrapsText";
@@ -24,8 +30,8 @@ int ComboContentWidth(const QComboBox& aCombo);
 // The least width at which the closed combo box still shows each entry whole when it wraps: its
 // widest word (a run without a blank) on a line.
 int ComboLeastWidth(const QComboBox& aCombo);
-// The height the closed combo box needs at aWidth to show each of its entries wrapped; at least its
-// one-line height.
+// The height the closed combo box needs at aWidth to show its current entry wrapped; at least its
+// one-line height. A combo box that wraps asks its layout again when another entry is chosen.
 int WrappedComboHeight(const QComboBox& aCombo, int aWidth);
 // Where the closed field draws its text at aWidth x aHeight: the style's edit field, less the icon
 // and a pixel at each side.

@@ -80,6 +80,26 @@ TEST_F(MultipleResultGrid, HeadersAndNumbersShowWholeTheMessageEndsWithItsWholeT
     EXPECT_FALSE(testing::TextFitFaults(grid.get(), testing::FrameTextFitRules()).isEmpty());
 }
 
+TEST_F(MultipleResultGrid, InANarrowGridTheLongCaptionsTakeTwoLinesAndTheNumbersStayInView)
+{
+    Fill(3);
+    Show(700, 300);
+    EXPECT_EQ(grid->model()->headerData(gcProofScrews, Qt::Horizontal).toString(),
+              QStringLiteral("Justificatifs organes\nd'assemblage"));
+    EXPECT_EQ(grid->Caption(gcProofScrews), QStringLiteral("Justificatifs organes d'assemblage"));
+    // Every column within the grid: the count needs no scrolling.
+    EXPECT_LE(grid->header()->sectionViewportPosition(gcCount) + grid->columnWidth(gcCount),
+              grid->viewport()->width());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    const QStringList faults = testing::TextFitFaults(grid.get(), testing::FrameTextFitRules());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // Wide, on one line again.
+    grid->resize(1400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->headerData(gcProofScrews, Qt::Horizontal).toString(),
+              grid->Caption(gcProofScrews));
+}
+
 TEST_F(MultipleResultGrid, AColumnTheUserWidensKeepsItsWidthAndTheGridScrollsSideways)
 {
     Fill(3);

@@ -104,6 +104,7 @@ TEST_F(FieldRows, AListWiderThanItsRowWrapsEveryEntryWithinItsField)
                      QStringLiteral("4 Inseln der Ostsee, Küste der Nord- und Ostsee")});
     auto* wide = new QComboBox;
     wide->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    zones->setCurrentIndex(1);
     AddRow(QStringLiteral("Zone"), zones, 90);
     AddRow(QStringLiteral("Zone"), wide, 90);
     Show(260);
@@ -111,6 +112,10 @@ TEST_F(FieldRows, AListWiderThanItsRowWrapsEveryEntryWithinItsField)
     EXPECT_FALSE(wide->property(kWrapsTextProperty).toBool());
     EXPECT_GT(zones->height(), wide->height());
     EXPECT_LE(zones->geometry().right(), 250);
+    // As high as the entry chosen needs.
+    zones->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(zones->height(), wide->height());
     // Every entry, chosen, shows whole in the closed field; the open list is as wide as its entries.
     WidenComboLists(*qApp);
     EXPECT_TRUE(Faults().isEmpty()) << Faults().join(QLatin1Char('\n')).toStdString();

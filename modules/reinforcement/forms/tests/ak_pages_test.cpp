@@ -170,5 +170,10 @@ TEST(AKNumberFields, LowerBoundsSurviveTheFileReader)
         EXPECT_EQ(*field.field(position), field.min) << field.tag;
 }
 
+TEST_F(AKBelastungPage, PermanentAndVariableLoadStandUnderTheirHeadings)
+{
+    testing::ExpectLoadHeadings(*page, tagStaendigeLast, tagVeraenderlicheLast);
+}
+
 } // namespace
 } // namespace modules::reinforcement
