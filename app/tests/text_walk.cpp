@@ -280,6 +280,17 @@ QStringList WalkModule(const TWalkModule& aModule)
                 faults << CheckWindow(&window, place + QLatin1Char(' ') + page->objectName(), rules);
             }
         }
+        for (const TWalkState& state : aModule.States) {
+            window.SetDesign(state.Design, false);
+            state.Apply(*position, true);
+            Queue(model::ccRecalculate);
+            ShowPage(window, state.Page);
+            faults << CheckWindow(
+                &window, lang + QLatin1Char(' ') + DesignName(state.Design) + QLatin1Char(' ') + state.Name,
+                rules);
+            state.Apply(*position, false);
+            Queue(model::ccRecalculate);
+        }
         const QString place = lang + QLatin1Char(' ') + DesignName(aModule.Designs.front());
         window.SetDesign(aModule.Designs.front(), false);
         Settle();

@@ -33,6 +33,17 @@ struct TWalkDialog
     std::function<void(TfrmSkarvelMain& aWindow)> Open;
 };
 
+// A state of the position that shows other rows of a page: Apply(position, true) sets it,
+// Apply(position, false) restores what was there; the walk shows the page of aPage under the design
+// code in between.
+struct TWalkState
+{
+    QString Name;
+    engineering::TTCD Design = engineering::tcdEC_DE;
+    const char* Page = "actBelastung";
+    std::function<void(model::TSkarvelPosition& aPosition, bool aOn)> Apply;
+};
+
 struct TWalkModule
 {
     model::TSkarvelApplication Application = model::TSkarvelApplication::AD;
@@ -43,6 +54,7 @@ struct TWalkModule
     // Gives the current results counts of four digits; the walk shows them with code 11.
     std::function<void(model::TSkarvelPosition&)> FourDigitCounts;
     std::vector<TWalkDialog> Dialogs;
+    std::vector<TWalkState> States;
     TTextFitRules Rules;
 };
 

@@ -3,9 +3,12 @@
 #include "app/frame/skarvel_main.h"
 #include "app/tests/text_walk.h"
 #include "model/positions/onrafter/ad_position.h"
+#include "model/positions/onrafter/is_belastung.h"
 #include "modules/onrafter/forms/ad_bauteile_form.h"
 #include "modules/onrafter/forms/ad_common_belastung.h"
 #include "modules/onrafter/register_module.h"
+
+#include <memory>
 
 namespace modules::onrafter::testing {
 namespace {
@@ -39,7 +42,43 @@ protected:
                  app::testing::ShownChild<TfrmADCommonBelastung>(aWindow)->LookupClick();
              }},
         };
+        walk.States = {
+            LoadState(QStringLiteral("postcode lookup"), engineering::tcdEC_DE,
+                      [](model::TISBelastung& b) {
+                          b.FLasteingabe = engineering::lePLZ;
+                          b.FPlz = QStringLiteral("10115");
+                      }),
+            LoadState(QStringLiteral("place lookup"), engineering::tcdEC_AT,
+                      [](model::TISBelastung& b) {
+                          b.FLasteingabe = engineering::leOrt;
+                          b.FOrt = QStringLiteral("Innsbruck");
+                      }),
+            LoadState(QStringLiteral("direct loads"), engineering::tcdEC_UK,
+                      [](model::TISBelastung& b) { b.FLasteingabe = engineering::leDirekt; }),
+            LoadState(QStringLiteral("town and exceptional snow"), engineering::tcdEC_UK,
+                      [](model::TISBelastung& b) {
+                          b.FGelaendekategorie = engineering::TGelaendekategorie::gk3;
+                          b.FAussergewoehnlicheSchneelast = true;
+                      }),
+        };
         return walk;
+    }
+
+    // A state of the load record, and the record as it was again afterwards.
+    static app::testing::TWalkState LoadState(const QString& aName, engineering::TTCD aDesign,
+                                              std::function<void(model::TISBelastung&)> aSet)
+    {
+        auto kept = std::make_shared<model::TISBelastung>();
+        return {aName, aDesign, "actBelastung",
+                [kept, aSet = std::move(aSet)](model::TSkarvelPosition& aPosition, bool aOn) {
+                    model::TISBelastung& b = dynamic_cast<model::TADCommonPosition&>(aPosition).Belastung();
+                    if (aOn) {
+                        *kept = b;
+                        aSet(b);
+                    } else {
+                        b = *kept;
+                    }
+                }};
     }
 };
 
