@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -40,8 +42,12 @@ objectstore::TModalResult ShowModalForm(TfrmCustom& aForm, QWidget* aParent)
     QWidget* owner = aForm.parentWidget();
     const QSize size = aForm.size();
     layout->addWidget(&aForm);
-    // The size the form was given, where its layout allows it.
-    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    // The size the form was given, where its layout allows it, and high enough for the wrapped texts
+    // at that width.
+    QSize shown = size.expandedTo(dialog.minimumSizeHint());
+    if (layout->hasHeightForWidth())
+        shown.setHeight(std::max(shown.height(), dialog.heightForWidth(shown.width())));
+    dialog.resize(shown);
     aForm.show();
     const int result = dialog.exec();
     layout->removeWidget(&aForm);

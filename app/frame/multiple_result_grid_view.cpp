@@ -2,13 +2,18 @@
 #include "app/frame/multiple_result_grid_view.h"
 
 #include "app/frame/multiple_result_grid.h"
+#include "app/widgets/wrapped_text.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -61,8 +66,8 @@ public:
     }
 };
 
-// The length column: the group rows write their fastener or diameter over the empty cells right of
-// it, and do not widen the column.
+// The length column: the group rows show their fastener or diameter over the whole row, drawn by the
+// grid (TMultipleResultGrid::drawRow); the cell itself shows no text and does not widen the column.
 class TGroupTextDelegate : public QStyledItemDelegate
 {
 public:
@@ -77,21 +82,8 @@ public:
         }
         QStyleOptionViewItem option = aOption;
         initStyleOption(&option, aIndex);
-        const QString text = option.text;
         option.text.clear();
-        QStyle* style = option.widget->style();
-        style->drawControl(QStyle::CE_ItemViewItem, &option, aPainter, option.widget);
-        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        const int right = view != nullptr ? view->viewport()->width() : option.rect.right();
-        const QRect rect(option.rect.left() + 4, option.rect.top(), right - option.rect.left() - 8,
-                         option.rect.height());
-        const bool selected = option.state & QStyle::State_Selected;
-        aPainter->save();
-        aPainter->setFont(option.font);
-        aPainter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        aPainter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                           option.fontMetrics.elidedText(text, Qt::ElideRight, rect.width()));
-        aPainter->restore();
+        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &option, aPainter, option.widget);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override
@@ -153,6 +145,20 @@ TMultipleResultGrid::TMultipleResultGrid(QWidget* aParent)
     FProxy->setRecursiveFilteringEnabled(true);
     FProxy->setDynamicSortFilter(true);
     setModel(FProxy);
+    // A column the user has widened keeps its width; until then the grid fits its columns to their
+    // texts whenever its rows or its size change.
+    header()->viewport()->installEventFilter(this);
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (FHeaderPressed && !FFitting) {
+            FUserSized = true;
+            setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
+    });
+    connect(this, &QTreeView::expanded, this, [this] { ScheduleFit(); });
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(FProxy, signal, this, [this] { ScheduleFit(); });
+    connect(FProxy, &QAbstractItemModel::modelReset, this, [this] { ScheduleFit(); });
+    connect(FProxy, &QAbstractItemModel::layoutChanged, this, [this] { ScheduleFit(); });
 }
 
 TMultipleResultGrid::~TMultipleResultGrid() = default;
@@ -166,6 +172,12 @@ void TMultipleResultGrid::InitView()
     setRootIsDecorated(true);
     setTextElideMode(Qt::ElideRight);
     header()->setSectionsMovable(false);
+    // Every column as wide as its texts and its header, the messages over the room the others leave
+    // (ending with an ellipsis where that is too narrow; the whole text is the cell's tool tip); the
+    // user may widen any column, and the grid then scrolls sideways. Set before columns are hidden:
+    // set after, Qt gives the hidden ones their width back.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
     // The groups show their fastener or diameter in the length column, over the whole row.
@@ -176,15 +188,203 @@ void TMultipleResultGrid::InitView()
     auto* utilisation = new TUtilisationDelegate(this);
     setItemDelegateForColumn(gcProofTimber, utilisation);
     setItemDelegateForColumn(gcProofScrews, utilisation);
-    // The messages take the room the numbers leave and end with an ellipsis when they do not fit.
-    header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setSectionResizeMode(gcMessages, QHeaderView::Stretch);
+    FUserSized = false;
+    ScheduleFit();
+}
+
+void TMultipleResultGrid::ScheduleFit()
+{
+    if (FFitPending)
+        return;
+    FFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FFitPending = false;
+        FitColumns();
+    });
+}
+
+void TMultipleResultGrid::FitColumns()
+{
+    if (FUserSized || header()->count() == 0)
+        return;
+    FFitting = true;
+    // The captions on one line; where the columns and the messages' caption are wider than the grid,
+    // the captions that save the most width take two lines, one after the other.
+    QList<int> columns;
+    for (int column = 0; column < header()->count(); ++column)
+        if (!isColumnHidden(column) && column != gcMessages)
+            columns << column;
+    const QFontMetrics metrics = header()->fontMetrics();
+    const auto setCaption = [this](int aColumn, const QString& aText) {
+        if (FModel->headerData(aColumn, Qt::Horizontal).toString() != aText)
+            FModel->setHeaderData(aColumn, Qt::Horizontal, aText);
+    };
+    const auto width = [this](int aColumn) {
+        return std::max(sizeHintForColumn(aColumn), header()->sectionSizeHint(aColumn));
+    };
+    int used = isColumnHidden(gcMessages) ? 0 : header()->sectionSizeHint(gcMessages);
+    QList<std::pair<int, int>> savings; // width saved, column
+    for (const int column : columns) {
+        setCaption(column, Caption(column));
+        const int one = width(column);
+        used += one;
+        setCaption(column, TwoLineCaption(Caption(column), metrics));
+        savings.append({one - width(column), column});
+        setCaption(column, Caption(column));
+    }
+    std::stable_sort(savings.begin(), savings.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [saving, column] : savings) {
+        if (used <= viewport()->width() || saving <= 0)
+            break;
+        setCaption(column, TwoLineCaption(Caption(column), metrics));
+        used -= saving;
+    }
+    used = 0;
+    for (const int column : columns) {
+        header()->resizeSection(column, width(column));
+        used += width(column);
+    }
+    if (!isColumnHidden(gcMessages)) {
+        const int messages = std::max(header()->sectionSizeHint(gcMessages), viewport()->width() - used);
+        header()->resizeSection(gcMessages, messages);
+        used += messages;
+    }
+    // Sideways scrolling only where the columns are wider than the grid: fitted, they are not, and a
+    // bar that shows for a moment would take a row's height.
+    setHorizontalScrollBarPolicy(used > viewport()->width() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    FFitting = false;
+}
+
+bool TMultipleResultGrid::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    // A section resized while the mouse is pressed on the header is the user's.
+    if (aWatched == header()->viewport()) {
+        if (aEvent->type() == QEvent::MouseButtonPress)
+            FHeaderPressed = true;
+        else if (aEvent->type() == QEvent::MouseButtonRelease)
+            FHeaderPressed = false;
+    }
+    return QTreeView::eventFilter(aWatched, aEvent);
+}
+
+void TMultipleResultGrid::showEvent(QShowEvent* aEvent)
+{
+    QTreeView::showEvent(aEvent);
+    FitColumns();
+}
+
+void TMultipleResultGrid::resizeEvent(QResizeEvent* aEvent)
+{
+    QTreeView::resizeEvent(aEvent);
+    FitColumns();
+}
+
+bool TMultipleResultGrid::IsGroupRow(const QModelIndex& aIndex)
+{
+    return aIndex.isValid() && !aIndex.siblingAtColumn(gcLength).data(kResultRowRole).toBool();
+}
+
+void TMultipleResultGrid::DrawGroupText(QPainter& aPainter, const QRect& aRow,
+                                        const QModelIndex& aIndex) const
+{
+    // The text starts at the length column, or at the grid's left edge when that column is scrolled
+    // away, and runs over the whole row.
+    const QModelIndex cell = aIndex.siblingAtColumn(gcLength);
+    const int left = std::max(columnViewportPosition(gcLength) + IndentationOf(aIndex), 0) + 4;
+    const QRect rect(left, aRow.top(), viewport()->width() - left - 4, aRow.height());
+    QFont font = cell.data(Qt::FontRole).value<QFont>();
+    if (!cell.data(Qt::FontRole).isValid())
+        font = this->font();
+    aPainter.save();
+    aPainter.setFont(font);
+    aPainter.setPen(palette().color(selectionModel()->isRowSelected(aIndex.row(), aIndex.parent())
+                                        ? QPalette::HighlightedText
+                                        : QPalette::Text));
+    const QString text = cell.data().toString();
+    aPainter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+    aPainter.restore();
+}
+
+int TMultipleResultGrid::IndentationOf(const QModelIndex& aIndex) const
+{
+    int depth = 0;
+    for (QModelIndex parent = aIndex.parent(); parent.isValid(); parent = parent.parent())
+        ++depth;
+    return (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
+}
+
+void TMultipleResultGrid::drawRow(QPainter* aPainter, const QStyleOptionViewItem& aOption,
+                                  const QModelIndex& aIndex) const
+{
+    QTreeView::drawRow(aPainter, aOption, aIndex);
+    if (IsGroupRow(aIndex))
+        DrawGroupText(*aPainter, aOption.rect, aIndex);
+}
+
+QList<QModelIndex> TMultipleResultGrid::KeptGroups() const
+{
+    const auto groupsAbove = [this](int aY) {
+        QList<QModelIndex> groups;
+        for (QModelIndex group = indexAt(QPoint(1, aY)).parent(); group.isValid(); group = group.parent())
+            groups.prepend(group.siblingAtColumn(0));
+        return groups;
+    };
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    if (!top.isValid())
+        return {};
+    // The groups of the first row that the drawn groups leave in view.
+    const QList<QModelIndex> groups = groupsAbove(1);
+    return groups.isEmpty() ? groups : groupsAbove(int(groups.size()) * rowHeight(top) + 1);
+}
+
+void TMultipleResultGrid::scrollTo(const QModelIndex& aIndex, ScrollHint aHint)
+{
+    QTreeView::scrollTo(aIndex, aHint);
+    // A row scrolled to the top comes out from under the groups kept in view.
+    for (int step = 0; step < 3 && aIndex.isValid(); ++step) {
+        const int kept = int(KeptGroups().size()) * rowHeight(aIndex);
+        const int under = kept - visualRect(aIndex).top();
+        if (under <= 0 || verticalScrollBar()->value() == verticalScrollBar()->minimum())
+            break;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() -
+                                      (verticalScrollMode() == ScrollPerPixel ? under : 1));
+    }
+}
+
+void TMultipleResultGrid::paintEvent(QPaintEvent* aEvent)
+{
+    QTreeView::paintEvent(aEvent);
+    // The groups of the top row stay in view: a fastener and a diameter whose own rows are scrolled
+    // away are drawn over the top of the grid.
+    const QList<QModelIndex> groups = KeptGroups();
+    if (groups.isEmpty())
+        return;
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    QPainter painter(viewport());
+    int y = 0;
+    for (const QModelIndex& group : groups) {
+        const int height = std::max(visualRect(group.siblingAtColumn(gcLength)).height(), rowHeight(top));
+        const QRect row(0, y, viewport()->width(), height);
+        painter.fillRect(row, palette().color(QPalette::AlternateBase));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(row.bottomLeft(), row.bottomRight());
+        DrawGroupText(painter, row, group);
+        y += height;
+    }
 }
 
 void TMultipleResultGrid::SetCaption(int aColumn, const QString& aText)
 {
+    FCaptions[aColumn] = aText;
     FModel->setHeaderData(aColumn, Qt::Horizontal, aText);
+    ScheduleFit();
+}
+
+QString TMultipleResultGrid::Caption(int aColumn) const
+{
+    return FCaptions.value(aColumn);
 }
 
 void TMultipleResultGrid::Clear()
@@ -211,6 +411,7 @@ QStandardItem* TMultipleResultGrid::GroupItem(QStandardItem* aParent, const QStr
     }
     items[0]->setText(aText);
     items[gcLength]->setText(aText);
+    items[gcLength]->setToolTip(aText);
     QFont bold = items[gcLength]->font();
     bold.setBold(true);
     items[gcLength]->setFont(bold);
@@ -224,6 +425,8 @@ void TMultipleResultGrid::AddResult(const TMultipleResultRow& aRow)
     QList<QStandardItem*> items;
     const auto add = [&items](const QString& aText, const QVariant& aValue, Qt::Alignment aAlignment) {
         auto* item = new QStandardItem(aText);
+        // The whole text, also where the cell is too narrow for it.
+        item->setToolTip(aText);
         item->setEditable(false);
         item->setData(aValue, kValueRole);
         item->setData(true, kResultRowRole);

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -313,8 +314,10 @@ void TfrmSkarvelPLZSuche::Init()
     const std::vector<TColumn> columns = columnsOf(FRows->Design());
     QHeaderView* header = vstPLZList->horizontalHeader();
     header->setStretchLastSection(columns.size() == 4);
+    // The column's width, or its header's when that is wider (a longer language).
     for (size_t i = 0; i < columns.size(); ++i)
-        vstPLZList->setColumnWidth(static_cast<int>(i), columns[i].width);
+        vstPLZList->setColumnWidth(static_cast<int>(i),
+                                   std::max(columns[i].width, header->sectionSizeHint(static_cast<int>(i))));
     edSuche->setFocus();
 }
 

@@ -1,6 +1,8 @@
 // The product skin.
 #include "app/frame/vyx_skin.h"
 
+#include "app/widgets/combo_list_width.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -27,6 +29,8 @@ void ApplyVyxSkin(QApplication& aApplication)
     // Only what the palette cannot say: tool tips with the accent frame.
     aApplication.setStyleSheet(
         QStringLiteral("QToolTip { border: 1px solid rgb(38, 125, 212); padding: 2px; }"));
+    // An open list shows its widest entry whole.
+    WidenComboLists(aApplication);
 }
 
 } // namespace app

@@ -16,8 +16,8 @@ inline const QColor kLightBlueColor{129, 178, 234};
 // The grey of the ribbon's group captions.
 inline const QColor kGroupCaptionColor{102, 110, 124};
 
-// Sets the Fusion style, the palette and the style sheet on the application. Called once at
-// start-up, before the first form.
+// Sets the Fusion style, the palette and the style sheet on the application, and lets the open lists
+// of combo boxes take their widest entry's width. Called once at start-up, before the first form.
 void ApplyVyxSkin(QApplication& aApplication);
 
 } // namespace app

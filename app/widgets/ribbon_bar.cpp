@@ -3,6 +3,7 @@
 #include "app/widgets/ribbon_bar.h"
 
 #include "app/widgets/ribbon_application_menu.h"
+#include "app/widgets/wrapped_text.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -88,6 +89,30 @@ public:
 
     QAction* Action() const { return FAction; }
 
+    // A large button's caption on two lines, to make the button narrower.
+    void SetTwoLines(bool aTwoLines)
+    {
+        if (FTwoLines == aTwoLines)
+            return;
+        FTwoLines = aTwoLines;
+        Follow();
+    }
+    bool TwoLines() const { return FTwoLines; }
+    // How much narrower the caption on two lines makes the button; 0 when it cannot be split.
+    int TwoLineSaving() const
+    {
+        if (FAction == nullptr || toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
+            return 0;
+        const QString plain = FAction->text().remove(QLatin1Char('&'));
+        const QString split = TwoLineCaption(plain, fontMetrics());
+        if (split == plain)
+            return 0;
+        const QFontMetrics metrics = fontMetrics();
+        const int one = std::max(iconSize().width(), metrics.size(0, plain).width());
+        const int two = std::max(iconSize().width(), metrics.size(0, split).width());
+        return std::max(0, one - two);
+    }
+
     // A drop-down button is as wide as its text would be with any choice of its menu in place of a
     // line, so that it keeps its width when the choice it shows changes.
     QSize sizeHint() const override
@@ -119,7 +144,7 @@ private:
         if (toolButtonStyle() == Qt::ToolButtonIconOnly)
             setText(plain);
         else
-            setText(TextWithMnemonic(plain, keyTip));
+            setText(TextWithMnemonic(FTwoLines ? TwoLineCaption(plain, fontMetrics()) : plain, keyTip));
         setIcon(FAction->icon());
         setToolTip(FAction->toolTip().isEmpty() ? plain : FAction->toolTip());
         setEnabled(FAction->isEnabled());
@@ -153,6 +178,7 @@ private:
     QPointer<QAction> FAction;
     QShortcut* FShortcut = nullptr;
     QPointer<QMenu> FWatchedMenu;
+    bool FTwoLines = false;
 };
 
 } // namespace
@@ -192,6 +218,34 @@ public:
 
     QList<QWidget*> Groups() const { return FGroups; }
 
+    // The large buttons' captions on one line while the groups fit the page; otherwise the captions
+    // that save the most width take two lines, one after the other, until the groups fit or no
+    // caption is left to split. The same texts and width always give the same captions.
+    void FitButtons()
+    {
+        int needed = FLayout->sizeHint().width();
+        QList<TRibbonButton*> splittable;
+        for (TRibbonButton* button : FButtons) {
+            if (button->TwoLines())
+                needed += button->TwoLineSaving();
+            if (!button->isHidden() && button->TwoLineSaving() > 0)
+                splittable << button;
+        }
+        std::stable_sort(splittable.begin(), splittable.end(),
+                         [](const TRibbonButton* a, const TRibbonButton* b) {
+                             return a->TwoLineSaving() > b->TwoLineSaving();
+                         });
+        QList<TRibbonButton*> twoLines;
+        for (TRibbonButton* button : splittable) {
+            if (needed <= width())
+                break;
+            twoLines << button;
+            needed -= button->TwoLineSaving();
+        }
+        for (TRibbonButton* button : FButtons)
+            button->SetTwoLines(twoLines.contains(button));
+    }
+
     // Takes the captions and visibility of the groups from the model, without rebuilding them.
     void UpdateGroups(const TRibbonTab& aTab)
     {
@@ -215,6 +269,20 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* aEvent) override
+    {
+        QWidget::resizeEvent(aEvent);
+        FitButtons();
+    }
+
+    bool event(QEvent* aEvent) override
+    {
+        // A caption that changed (a new language) may need another fit.
+        if (aEvent->type() == QEvent::LayoutRequest)
+            FitButtons();
+        return QWidget::event(aEvent);
+    }
+
     void paintEvent(QPaintEvent* aEvent) override
     {
         QWidget::paintEvent(aEvent);

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QScrollArea>
 #include <QStackedLayout>
 
 #include <algorithm>
@@ -22,12 +23,57 @@ constexpr std::int32_t kTopViewHint = 20000039;
 constexpr std::array<std::int32_t, 7> kMenuHints = {kFrontViewHint, 20000038, 20000040, 20000041,
                                                     20000042,       20000043, 20000044};
 
+// The stack of pages sized by the page in front, so that a short page is not scrolled for a long one
+// that lies behind it; a page's rows may be higher when narrower.
+class TPageStackLayout : public QStackedLayout
+{
+public:
+    explicit TPageStackLayout(QWidget* aParent) : QStackedLayout(aParent)
+    {
+        connect(this, &QStackedLayout::currentChanged, this, [this] {
+            invalidate();
+            if (parentWidget() != nullptr)
+                parentWidget()->updateGeometry();
+        });
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget* page = currentWidget();
+        return page != nullptr ? page->sizeHint().expandedTo(page->minimumSize()) : QSize();
+    }
+    QSize minimumSize() const override
+    {
+        const QWidget* page = currentWidget();
+        return page != nullptr ? page->minimumSizeHint().expandedTo(page->minimumSize()) : QSize();
+    }
+    bool hasHeightForWidth() const override
+    {
+        const QWidget* page = currentWidget();
+        return page != nullptr && page->hasHeightForWidth();
+    }
+    int heightForWidth(int aWidth) const override
+    {
+        const QWidget* page = currentWidget();
+        return page != nullptr ? page->heightForWidth(aWidth) : -1;
+    }
+};
+
 } // namespace
 
 QStackedLayout* AddPageStack(app::TfrmApp& aForm)
 {
-    auto* stack = new QStackedLayout;
-    static_cast<QBoxLayout*>(aForm.pnlInput()->layout())->addLayout(stack);
+    // The pages scroll up and down when the panel is lower than the page in front.
+    auto* scroll = new QScrollArea(aForm.pnlInput());
+    scroll->setObjectName(QStringLiteral("sbInput"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pages = new QWidget;
+    pages->setObjectName(QStringLiteral("pnlPages"));
+    auto* stack = new TPageStackLayout(pages);
+    scroll->setWidget(pages);
+    aForm.pnlInput()->layout()->addWidget(scroll);
     return stack;
 }
 

@@ -25,7 +25,8 @@ class TScrewMessage;
 namespace modules::frame {
 
 // A new page stack at the end of the form's input panel: a page shown comes in front of those
-// shown before, and all of them stay in the panel.
+// shown before, and all of them stay in the panel. The stack lies in a scroll area ("sbInput"), which
+// scrolls a page that is higher than the panel.
 QStackedLayout* AddPageStack(app::TfrmApp& aForm);
 
 // Puts aPage on the stack unless it is there already.

@@ -4,6 +4,7 @@
 #include "app/frame/dm_branding.h"
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/vyx_skin.h"
+#include "app/widgets/elided_label.h"
 #include "model/get_resources.h"
 #include "modules/frame/result_view.h"
 
@@ -60,7 +61,8 @@ TfrmModuleResult::TfrmModuleResult(const TResultPanelValues& aValues) : FValues(
     AddColumn(row, {lblSchraubenHeader, lblSchraubenAuslastung, imgSchrauben});
     row->addStretch(1);
     lblResultHeader = AddLabel("lblResultHeader");
-    lblResultTyp = AddLabel("lblResultTyp");
+    lblResultTyp = new app::TElidedLabel(this);
+    lblResultTyp->setObjectName(QStringLiteral("lblResultTyp"));
     lblResultAnzahl = AddLabel("lblResultAnzahl");
     AddColumn(row, {lblResultHeader, lblResultTyp, lblResultAnzahl});
     lgMain()->addLayout(row);
@@ -97,7 +99,8 @@ void TfrmModuleResult::Init()
     }
     if (FValues.BoldResults) {
         const std::uint8_t styles = app::TdmBranding::GetResultFontStyles();
-        for (QLabel* label : {lblSchraubenAuslastung, lblResultTyp, lblResultAnzahl}) {
+        for (QLabel* label :
+             std::initializer_list<QLabel*>{lblSchraubenAuslastung, lblResultTyp, lblResultAnzahl}) {
             QFont font = label->font();
             font.setBold(styles & app::fsBold);
             font.setItalic(styles & app::fsItalic);
@@ -149,7 +152,7 @@ void TfrmModuleResult::UpdateResult(const TResultView* aResult)
                     plausible ? aResult->MaxAuslastungSchrauben : 0,
                     plausible && aResult->MaxAuslastungSchraubenOK);
     if (aResult == nullptr) {
-        lblResultTyp->clear();
+        lblResultTyp->SetParts(QString(), QString(), QString());
         lblResultAnzahl->clear();
         return;
     }
@@ -165,7 +168,8 @@ void TfrmModuleResult::UpdateResult(const TResultView* aResult)
         if (aResult->NailArticle != nullptr)
             size = app::TdmBranding::GetNailAndArticle(*aResult->Nail, *aResult->NailArticle);
     }
-    lblResultTyp->setText(QStringLiteral("%1 x %2").arg(aResult->Anzahl).arg(name));
+    // The count whole, the name shortened when the panel is too narrow.
+    lblResultTyp->SetParts(QStringLiteral("%1 x ").arg(aResult->Anzahl), name, QString());
     lblResultAnzahl->setText(size);
 }
 

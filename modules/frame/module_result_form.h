@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
+#include "app/widgets/elided_label.h"
 
 #include <cstdint>
 
@@ -62,7 +63,8 @@ private:
     QLabel* lblSchraubenAuslastung;
     QLabel* imgSchrauben;
     QLabel* lblResultHeader;
-    QLabel* lblResultTyp;
+    // "count x name": the name shortened when the panel is narrower than the text.
+    app::TElidedLabel* lblResultTyp;
     QLabel* lblResultAnzahl;
     QString FScreenTipHolz;
     QString FScreenTipSchrauben;

@@ -3,7 +3,7 @@
 
 #include "app/frame/custom_form.h"
 #include "app/frame/vyx_skin.h"
-#include "app/widgets/number_edit.h"
+#include "app/widgets/field_row_layout.h"
 #include "model/get_resources.h"
 
 #include <QCheckBox>
@@ -19,8 +19,7 @@ namespace modules::frame {
 
 namespace {
 
-constexpr int kPageLayoutCaptionWidth = 170;
-constexpr int kPageLayoutInputWidth = 110;
+constexpr int kPageLayoutInputWidth = TPageLayout::kInputWidth;
 
 } // namespace
 
@@ -38,6 +37,7 @@ QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook)
     aForm.setPalette(white);
     auto* header = new QLabel(&aForm);
     header->setObjectName(QStringLiteral("pnlHeader"));
+    header->setWordWrap(true);
     QFont font = header->font();
     const double dpi = aForm.screen() != nullptr ? aForm.screen()->logicalDotsPerInch() : 96;
     font.setPointSize(int(std::ceil(std::max(font.pointSizeF(), 8.0) * aLook.fontScale * dpi / 96)));
@@ -64,6 +64,8 @@ QVBoxLayout* AddPageBody(app::TfrmCustom& aForm, int aStretch)
 QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
 {
     auto* label = new QLabel(aParent);
+    // A heading longer than the page's width takes a second line.
+    label->setWordWrap(true);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -74,12 +76,12 @@ QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
 
 QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth)
 {
-    auto* line = new QHBoxLayout;
-    auto* caption = new QLabel(aParent);
-    aInput->setFixedWidth(aInputWidth);
-    line->addWidget(caption, 1);
-    line->addWidget(aInput);
-    aLayout->addLayout(line);
+    auto* row = new QWidget(aParent);
+    auto* line = new app::TFieldRowLayout(row);
+    auto* caption = new QLabel(row);
+    line->SetCaption(caption);
+    line->AddInput(aInput, aInputWidth);
+    aLayout->addWidget(row);
     return caption;
 }
 
@@ -97,6 +99,7 @@ QLabel* TPageLayout::AddHeading(const char* aName, int aTextId)
 {
     auto* label = new QLabel(&FForm);
     label->setObjectName(QLatin1String(aName));
+    label->setWordWrap(true);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -129,8 +132,7 @@ void TPageLayout::EndGroup()
 QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
 {
     auto* row = new QWidget(&FForm);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = new app::TFieldRowLayout(row);
     TRow entry;
     entry.tag = aTag;
     entry.input = aInput;
@@ -138,16 +140,12 @@ QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
     entry.captionId = aCaptionId;
     if (qobject_cast<QCheckBox*>(aInput) == nullptr) {
         entry.caption = new QLabel(row);
-        entry.caption->setFixedWidth(kPageLayoutCaptionWidth);
-        line->addWidget(entry.caption);
-        if (qobject_cast<QLineEdit*>(aInput) != nullptr && qobject_cast<app::TNumberEdit*>(aInput) == nullptr)
-            aInput->setMinimumWidth(kPageLayoutInputWidth);
-        else
-            aInput->setFixedWidth(kPageLayoutInputWidth);
+        line->SetCaption(entry.caption);
+        line->AddInput(aInput, kPageLayoutInputWidth);
+    } else {
+        // A check box carries its caption.
+        line->SetCaption(aInput);
     }
-    aInput->setParent(row);
-    line->addWidget(aInput, qobject_cast<app::TNumberEdit*>(aInput) == nullptr ? 1 : 0);
-    line->addStretch(qobject_cast<app::TNumberEdit*>(aInput) == nullptr ? 0 : 1);
     Current()->addWidget(row);
     FRows.push_back(entry);
     return row;
@@ -173,13 +171,28 @@ QWidget* TPageLayout::AddWideRow(int aTag, QWidget* aInput, int aCaptionId)
     return row;
 }
 
-void TPageLayout::AddBesideLastInput(QWidget* aWidget)
+void TPageLayout::AddBesideLastInput(QWidget* aWidget, int aLeastWidth)
 {
     if (FRows.empty())
         return;
-    auto* line = static_cast<QHBoxLayout*>(FRows.back().row->layout());
-    aWidget->setParent(FRows.back().row);
-    line->insertWidget(line->indexOf(FRows.back().input) + 1, aWidget);
+    // A wide row (its input under the caption) takes nothing beside its input.
+    auto* line = dynamic_cast<app::TFieldRowLayout*>(FRows.back().row->layout());
+    if (line == nullptr)
+        return;
+    line->InsertInput(int(line->Inputs().indexOf(FRows.back().input)) + 1, aWidget, aLeastWidth);
+}
+
+void TPageLayout::ReplaceCaption(int aTag, QWidget* aCaption)
+{
+    const TRow* row = Find(aTag);
+    if (row == nullptr)
+        return;
+    auto* line = dynamic_cast<app::TFieldRowLayout*>(row->row->layout());
+    if (line == nullptr)
+        return;
+    line->SetCaption(aCaption);
+    if (row->caption != nullptr)
+        row->caption->hide();
 }
 
 void TPageLayout::AddStretch()

@@ -58,8 +58,8 @@ QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook = {});
 QVBoxLayout* AddPageBody(app::TfrmCustom& aForm, int aStretch = 0);
 // A bold heading in the accent blue, added to the layout.
 QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout);
-// A row of a caption that takes the free width and an input of a fixed width, added to the layout;
-// returns the caption.
+// A row of a caption and an input at least aInputWidth wide, added to the layout (app::TFieldRowLayout:
+// side by side while both fit whole, else the caption above the input); returns the caption.
 QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth = 110);
 // A new input of the class TInput named aName in such a row of a page body's layout; its caption
 // goes to aCaption.
@@ -73,12 +73,15 @@ TInput* AddNamedPageRow(QVBoxLayout* aLayout, const char* aName, QLabel*& aCapti
     return input;
 }
 
-// The look of a page: the header panel, accent-blue headings and one row per input with its caption,
-// built into the form's root layout. Groups (BeginGroup/EndGroup, which nest) are widgets a page
-// shows or hides as a whole.
+// The look of a page: the header panel, accent-blue headings and one row per input with its caption
+// (app::TFieldRowLayout), built into the form's root layout. Groups (BeginGroup/EndGroup, which nest)
+// are widgets a page shows or hides as a whole.
 class TPageLayout
 {
 public:
+    // The least width of an input; a wider text widens it.
+    static constexpr int kInputWidth = 110;
+
     struct TRow
     {
         int tag = 0;
@@ -99,8 +102,11 @@ public:
     QWidget* AddRow(int aTag, QWidget* aInput, int aCaptionId);
     // A row whose input takes the page's whole width under its caption (a place name that may be long).
     QWidget* AddWideRow(int aTag, QWidget* aInput, int aCaptionId);
-    // A widget of its own (a label, a button) beside the last row's input.
-    void AddBesideLastInput(QWidget* aWidget);
+    // A widget of its own (a label, a button, a second input at least aLeastWidth wide) beside the
+    // last row's input.
+    void AddBesideLastInput(QWidget* aWidget, int aLeastWidth = 0);
+    // A widget in place of a row's caption label (which is hidden), such as a check box.
+    void ReplaceCaption(int aTag, QWidget* aCaption);
     void AddStretch();
 
     // The caption of a row, chosen anew (the next LoadResStrings shows it).

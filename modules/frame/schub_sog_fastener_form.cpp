@@ -2,6 +2,7 @@
 #include "modules/frame/schub_sog_fastener_form.h"
 
 #include "app/frame/dm_branding.h"
+#include "app/widgets/field_row_layout.h"
 #include "app/widgets/fitted_picture.h"
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
@@ -27,6 +28,8 @@ namespace {
 
 // The size of the pictures of the type lists.
 constexpr QSize cFastenerPictureSize(150, 50);
+// The least width of the angle's field.
+constexpr int kAngleWidth = 90;
 
 // The tags of a row: row 0 is the shear row (802 to 805), row 1 the suction row (807 to 810).
 int FastenerIsUserTypTag(int aRow)
@@ -279,21 +282,25 @@ void TfrmSchubSogFastener::PrepareForm()
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(8, 8, 8, 8);
     lgMain()->addWidget(body);
+    // Each control in a row of its own (app::TFieldRowLayout): check boxes and lists wrap their texts
+    // where the page is narrower than them.
+    const auto newRow = [&] {
+        auto* row = new QWidget(body);
+        rows->addWidget(row);
+        return new app::TFieldRowLayout(row);
+    };
     const auto check = [&](int aTag) {
         auto* box = new QCheckBox(body);
-        rows->addWidget(box);
+        newRow()->SetCaption(box);
         FChecks[aTag] = box;
     };
+    const auto list = [&](QComboBox* aList) { newRow()->AddInput(aList, 0, true); };
     const auto angleRow = [&](QLabel*& aCaption, QWidget* aValue) {
-        auto* row = new QWidget(body);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        aCaption = new QLabel(row);
-        aValue->setParent(row);
-        line->addWidget(aCaption, 1);
-        line->addWidget(aValue);
-        rows->addWidget(row);
-        return row;
+        app::TFieldRowLayout* line = newRow();
+        aCaption = new QLabel(body);
+        line->SetCaption(aCaption);
+        line->AddInput(aValue, kAngleWidth);
+        return line->parentWidget();
     };
     check(model::ad::tagUseSame);
     for (int row = 0; row < 2; ++row) {
@@ -301,15 +308,14 @@ void TfrmSchubSogFastener::PrepareForm()
         check(FastenerIsUserTypTag(row));
         auto* types = new app::TImageComboBox(body);
         types->setIconSize(cFastenerPictureSize);
-        rows->addWidget(types);
+        list(types);
         FTypes[FastenerTypTag(row)] = types;
         check(FastenerIsUserLaengeTag(row));
         auto* lengths = new QComboBox(body);
-        rows->addWidget(lengths);
+        list(lengths);
         FLengths[FastenerLaengeTag(row)] = lengths;
         if (row == 0) {
             FedWinkel = new app::TNumberEdit(body);
-            FedWinkel->setFixedWidth(90);
             FliWinkel = angleRow(FlblWinkelSchub, FedWinkel);
         } else {
             FliWinkelSogRight = new QLabel(body);

@@ -6,6 +6,7 @@
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/screen.h"
+#include "app/widgets/elided_label.h"
 #include "model/get_resources.h"
 
 #include <QHBoxLayout>
@@ -53,6 +54,22 @@ QString FastenerLine(const TFastenerSummary& aResult)
     return QStringLiteral("%1 x %2 / %3").arg(count, aResult.Name, aResult.Size);
 }
 
+namespace {
+
+// A fastener line in its label: the count and the size whole, the product name shortened when the
+// panel is too narrow for the whole line; "-" alone for no line.
+void ShowFastenerLine(app::TElidedLabel* aLabel, const TFastenerSummary* aResult)
+{
+    if (aResult == nullptr) {
+        aLabel->SetParts(QStringLiteral("-"), QString(), QString());
+        return;
+    }
+    const QString count = aResult->Anzahl >= 0 ? QString::number(aResult->Anzahl) : QStringLiteral("-");
+    aLabel->SetParts(count + QStringLiteral(" x "), aResult->Name, QStringLiteral(" / ") + aResult->Size);
+}
+
+} // namespace
+
 TfrmSchubSogResult::TfrmSchubSogResult(std::int32_t aFastenerHeaderId, bool aLinesAlways)
     : FFastenerHeaderId(aFastenerHeaderId), FLinesAlways(aLinesAlways)
 {}
@@ -69,8 +86,10 @@ void TfrmSchubSogResult::PrepareForm()
     lblSchraubenAuslastung = ResultPanelLabel(this, "lblSchraubenAuslastung");
     imgSchrauben = ResultPanelLabel(this, "imgSchrauben");
     lblResultHeader = ResultPanelLabel(this, "lblResultHeader");
-    lblResultAnzahlSchub = ResultPanelLabel(this, "lblResultAnzahlSchub");
-    lblResultAnzahlSog = ResultPanelLabel(this, "lblResultAnzahlSog");
+    lblResultAnzahlSchub = new app::TElidedLabel(this);
+    lblResultAnzahlSchub->setObjectName(QStringLiteral("lblResultAnzahlSchub"));
+    lblResultAnzahlSog = new app::TElidedLabel(this);
+    lblResultAnzahlSog->setObjectName(QStringLiteral("lblResultAnzahlSog"));
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 6, 8, 6);
@@ -82,9 +101,10 @@ void TfrmSchubSogResult::PrepareForm()
     lgMain()->addLayout(row);
 
     // The placeholders until the first update.
-    for (QLabel* label :
-         {lblHolzAuslastung, lblSchraubenAuslastung, lblResultAnzahlSchub, lblResultAnzahlSog})
+    for (QLabel* label : {lblHolzAuslastung, lblSchraubenAuslastung})
         label->setText(QStringLiteral("-"));
+    for (app::TElidedLabel* label : {lblResultAnzahlSchub, lblResultAnzahlSog})
+        ShowFastenerLine(label, nullptr);
     for (QLabel* image : {imgHolz, imgSchrauben}) {
         image->setFixedSize(app::ResultImage(0).size());
         image->setPixmap(app::ResultImage(1));
@@ -103,8 +123,8 @@ void TfrmSchubSogResult::Init()
         header->setFont(font);
     }
     const std::uint8_t styles = app::TdmBranding::GetResultFontStyles();
-    for (QLabel* label :
-         {lblHolzAuslastung, lblSchraubenAuslastung, lblResultAnzahlSchub, lblResultAnzahlSog}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{lblHolzAuslastung, lblSchraubenAuslastung,
+                                                        lblResultAnzahlSchub, lblResultAnzahlSog}) {
         QFont font = label->font();
         font.setBold(styles & app::fsBold);
         font.setItalic(styles & app::fsItalic);
@@ -172,8 +192,8 @@ void TfrmSchubSogResult::UpdateResult()
                     larger(schub.MaxAuslastungFastener, sog.MaxAuslastungFastener),
                     schub.MaxAuslastungFastenerOK && sog.MaxAuslastungFastenerOK);
     const bool lines = plausible || FLinesAlways;
-    lblResultAnzahlSchub->setText(lines ? FastenerLine(schub) : QStringLiteral("-"));
-    lblResultAnzahlSog->setText(lines ? FastenerLine(sog) : QStringLiteral("-"));
+    ShowFastenerLine(lblResultAnzahlSchub, lines ? &schub : nullptr);
+    ShowFastenerLine(lblResultAnzahlSog, lines ? &sog : nullptr);
 }
 
 } // namespace modules::frame

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
+#include "app/widgets/elided_label.h"
 
 #include <cstdint>
 
@@ -50,8 +51,10 @@ public:
     QLabel* lblSchraubenAuslastung = nullptr;
     QLabel* imgSchrauben = nullptr;
     QLabel* lblResultHeader = nullptr;
-    QLabel* lblResultAnzahlSchub = nullptr;
-    QLabel* lblResultAnzahlSog = nullptr;
+    // The fastener lines: count and size always whole, the product name shortened ("…", the whole line
+    // as tool tip) when the panel is narrower than the line.
+    app::TElidedLabel* lblResultAnzahlSchub = nullptr;
+    app::TElidedLabel* lblResultAnzahlSog = nullptr;
     // The picture index each verdict image shows: 0 fulfilled, 1 not fulfilled.
     int ImageHolz() const { return FImageHolz; }
     int ImageSchrauben() const { return FImageSchrauben; }

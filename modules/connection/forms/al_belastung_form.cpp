@@ -211,13 +211,11 @@ void TfrmALBelastung::AddFactorRow(int aCheckTag, const char* aCheckName, int aF
                                    const char* aFactorName)
 {
     QCheckBox* box = NewCheck(aCheckName);
-    // The factor's editor stands where the other rows have theirs.
-    box->setFixedWidth(Layout().Caption(tagNutzungsklasse)->width());
+    // The box is the caption of the factor's editor, which stands where the other rows have theirs.
     Layout().AddRow(aCheckTag, box, 20000028);
     app::TNumberEdit* edit = NewNumber(aFactorName);
-    edit->setFixedWidth(Layout().Input(tagNutzungsklasse)->width());
     app::SetControlTag(edit, aFactorTag);
-    Layout().AddBesideLastInput(edit);
+    Layout().AddBesideLastInput(edit, frame::TPageLayout::kInputWidth);
     (aFactorTag == tagTSBWStaendigeLast ? FFactorStaendige : FFactorVeraenderliche) = edit;
 }
 

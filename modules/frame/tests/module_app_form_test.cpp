@@ -188,8 +188,9 @@ TEST_F(ModuleForm, ShowingAPageBringsItInFrontOfThoseShownBefore)
     form->NotifyChange(model::ccShowMembers);
     TfrmModulePage* members = form->Page(ipBauteile);
     TfrmModulePage* loads = form->Page(ipBelastung);
-    EXPECT_EQ(members->parentWidget(), form->pnlInput());
-    EXPECT_EQ(loads->parentWidget(), form->pnlInput());
+    // In the input panel's scroll area.
+    EXPECT_TRUE(form->pnlInput()->isAncestorOf(members));
+    EXPECT_TRUE(form->pnlInput()->isAncestorOf(loads));
     EXPECT_TRUE(members->isVisible());
     EXPECT_FALSE(loads->isVisible());
     EXPECT_EQ(form->Page(ipSchrauben)->parentWidget(), nullptr);

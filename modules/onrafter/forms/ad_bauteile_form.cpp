@@ -3,6 +3,7 @@
 
 #include "app/frame/dm_branding.h"
 #include "app/frame/modal_form.h"
+#include "app/widgets/field_row_layout.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
 #include "model/catalogue/insulation_list.h"
@@ -30,6 +31,10 @@ namespace modules::onrafter {
 using namespace model::ad;
 
 namespace {
+
+// The least widths of a number or list field and of a text field.
+constexpr int kNumberWidth = 100;
+constexpr int kTextWidth = 160;
 
 // The number editors; the sizes of the drawing (the rafter, the boarding and the insulation's
 // thickness) also queue 16 and open the drawing's editor.
@@ -162,14 +167,13 @@ void TfrmADCommonBauteile::PrepareForm()
 {
     QVBoxLayout* rows = AddHeaderAndBody();
     QWidget* body = rows->parentWidget();
-    const auto row = [&](int aTag, QWidget* aEditor) {
+    // A caption and its editor, at least aWidth wide (app::TFieldRowLayout).
+    const auto row = [&](int aTag, QWidget* aEditor, int aWidth) {
         auto* widget = new QWidget(body);
-        auto* line = new QHBoxLayout(widget);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = new app::TFieldRowLayout(widget);
         auto* caption = new QLabel(widget);
-        aEditor->setParent(widget);
-        line->addWidget(caption, 1);
-        line->addWidget(aEditor);
+        line->SetCaption(caption);
+        line->AddInput(aEditor, aWidth);
         rows->addWidget(widget);
         FCaptions[aTag] = caption;
         FRows[aTag] = widget;
@@ -177,15 +181,13 @@ void TfrmADCommonBauteile::PrepareForm()
     };
     const auto number = [&](int aTag) {
         auto* edit = new app::TNumberEdit(body);
-        edit->setFixedWidth(100);
         FEdits[aTag] = edit;
-        return row(aTag, edit);
+        return row(aTag, edit, kNumberWidth);
     };
     const auto text = [&](int aTag) {
         auto* edit = new QLineEdit(body);
-        edit->setFixedWidth(160);
         FTexts[aTag] = edit;
-        row(aTag, edit);
+        row(aTag, edit, kTextWidth);
     };
 
     FlblSparrenHeader = AddPageHeading(body, rows);
@@ -193,8 +195,7 @@ void TfrmADCommonBauteile::PrepareForm()
     number(tagSparrenBreite);
     number(tagSparrenAbstand);
     FcmbFestigkeitsklasse = new QComboBox(body);
-    FcmbFestigkeitsklasse->setFixedWidth(100);
-    row(tagSparrenFestigkeitsklasse, FcmbFestigkeitsklasse);
+    row(tagSparrenFestigkeitsklasse, FcmbFestigkeitsklasse, kNumberWidth);
 
     // The boarding's check box is the heading of its group.
     FchkSchalung = new QCheckBox(body);
@@ -222,9 +223,10 @@ void TfrmADCommonBauteile::PrepareForm()
     number(tagDaemmstoffDicke);
     number(tagDaemmstoffDruckfestigkeit);
     number(tagDaemmstoffEModul);
-    QHBoxLayout* rohdichte = number(tagDaemmstoffRohdichte);
+    // The load of the density, "(≈ x kN/m³)", before its field.
+    app::TFieldRowLayout* rohdichte = number(tagDaemmstoffRohdichte);
     FlblRohdichteDaemmstoff = new QLabel(FRows.at(tagDaemmstoffRohdichte));
-    rohdichte->insertWidget(1, FlblRohdichteDaemmstoff);
+    rohdichte->InsertInput(0, FlblRohdichteDaemmstoff);
     rows->addStretch(1);
 
     connect(FbtnSelectInsulation, &QToolButton::clicked, this, [this] { btnSelectInsulationClick(); });

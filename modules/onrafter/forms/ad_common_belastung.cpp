@@ -5,6 +5,7 @@
 #include "app/frame/skarvel_plz_suche.h"
 #include "app/frame/vyx_skin.h"
 #include "app/platform/desktop.h"
+#include "app/widgets/field_row_layout.h"
 #include "app/widgets/number_edit.h"
 #include "app/widgets/site_button.h"
 #include "calculation/postcode_lookup.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,7 +28,10 @@ namespace {
 
 using namespace model::ad;
 
-constexpr int kCaptionWidth = 190;
+// The least width of a field, list or button; the info mark's width and its place's name.
+constexpr int kLeastInputWidth = 90;
+constexpr int kInfoWidth = 22;
+constexpr char kInfoPlaceName[] = "lblInfoPlace";
 constexpr std::int32_t kDocumentMissingText = 20001272;
 
 void queue(int aCode)
@@ -121,30 +124,26 @@ void TfrmADCommonBelastung::AddSection(const char* aName, int aTextId)
 QWidget* TfrmADCommonBelastung::AddInput(int aTag, QWidget* aInput, int aCaptionId, bool aBesidePrevious)
 {
     QWidget* row = nullptr;
+    QLabel* caption = nullptr;
     if (aBesidePrevious && !FInputs.empty()) {
         row = FInputs.back().row;
-        auto* layout = static_cast<QHBoxLayout*>(row->layout());
-        // The first input keeps its natural width; the one beside it takes the rest.
-        layout->setStretchFactor(FInputs.back().input, 0);
-        layout->insertWidget(layout->count() - 1, aInput, 1);
-        aInput->setMinimumWidth(90);
+        // Before the info mark's place at the row's end.
+        auto* layout = static_cast<app::TFieldRowLayout*>(row->layout());
+        layout->InsertInput(int(layout->Inputs().size()) - 1, aInput, kLeastInputWidth);
     } else {
         row = new QWidget(this);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        // A check box shows its caption as its own text, over the row's whole width.
+        auto* layout = new app::TFieldRowLayout(row);
+        // A check box shows its caption as its own text.
         if (qobject_cast<QCheckBox*>(aInput) == nullptr) {
-            auto* caption = new QLabel(row);
-            caption->setFixedWidth(kCaptionWidth);
-            layout->addWidget(caption);
+            caption = new QLabel(row);
+            layout->SetCaption(caption);
+            layout->AddInput(aInput, kLeastInputWidth);
+        } else {
+            layout->SetCaption(aInput);
         }
-        layout->addWidget(aInput, 1);
-        layout->addSpacing(22); // the info mark's place
+        layout->AddInput(NewInfoPlace(row));
         FBody->addWidget(row);
     }
-    aInput->setParent(row);
-    auto* caption =
-        aBesidePrevious ? nullptr : row->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     TInput entry;
     entry.tag = aTag;
     entry.input = aInput;
@@ -153,6 +152,15 @@ QWidget* TfrmADCommonBelastung::AddInput(int aTag, QWidget* aInput, int aCaption
     entry.captionId = aCaptionId;
     FInputs.push_back(std::move(entry));
     return row;
+}
+
+QLabel* TfrmADCommonBelastung::NewInfoPlace(QWidget* aRow)
+{
+    // Every row keeps the info mark's place, so the inputs of all rows end in one column.
+    auto* info = new QLabel(aRow);
+    info->setObjectName(QLatin1String(kInfoPlaceName));
+    info->setFixedWidth(kInfoWidth);
+    return info;
 }
 
 void TfrmADCommonBelastung::AddLookup(const char* aGroupName, const char* aButtonName, int aCaptionId)
@@ -170,7 +178,7 @@ void TfrmADCommonBelastung::AddLookup(const char* aGroupName, const char* aButto
     btnLookup = new app::TSiteButton(lgLookup);
     btnLookup->setObjectName(QLatin1String(aButtonName));
     line->addWidget(btnLookup, 1);
-    line->addSpacing(22);
+    line->addWidget(NewInfoPlace(lgLookup));
     layout->addLayout(line);
     FBody->addWidget(lgLookup);
     connect(btnLookup, &QPushButton::clicked, this, [this] { LookupClick(); });
@@ -181,7 +189,10 @@ void TfrmADCommonBelastung::AddTip(int aTag, int aHeaderId, std::vector<int> aDe
     TInput* input = Find(aTag);
     if (!input)
         return;
-    auto* info = new QLabel(QStringLiteral("i"), input->row);
+    auto* info = input->row->findChild<QLabel*>(QLatin1String(kInfoPlaceName), Qt::FindDirectChildrenOnly);
+    if (info == nullptr)
+        return;
+    info->setText(QStringLiteral("i"));
     QFont bold = info->font();
     bold.setBold(true);
     info->setFont(bold);
@@ -190,11 +201,6 @@ void TfrmADCommonBelastung::AddTip(int aTag, int aHeaderId, std::vector<int> aDe
     QPalette accent = info->palette();
     accent.setColor(QPalette::WindowText, app::kAccentColor);
     info->setPalette(accent);
-    auto* layout = static_cast<QHBoxLayout*>(input->row->layout());
-    // The info mark takes the spacing kept for it at the row's end.
-    layout->removeItem(layout->itemAt(layout->count() - 1));
-    layout->addWidget(info);
-    info->setFixedWidth(22);
     info->setAlignment(Qt::AlignCenter);
     input->info = info;
     input->tipHeader = aHeaderId;
@@ -209,9 +215,8 @@ QPushButton* TfrmADCommonBelastung::AddDocument(int aTag, const char* aName, con
         return nullptr;
     auto* button = new QPushButton(QStringLiteral("PDF"), input->row);
     button->setObjectName(QLatin1String(aName));
-    button->setFixedWidth(44);
-    auto* layout = static_cast<QHBoxLayout*>(input->row->layout());
-    layout->insertWidget(layout->indexOf(input->input) + 1, button);
+    auto* layout = static_cast<app::TFieldRowLayout*>(input->row->layout());
+    layout->InsertInput(int(layout->Inputs().indexOf(input->input)) + 1, button);
     input->document = button;
     input->documentHint = aHintId;
     connect(button, &QPushButton::clicked, this, [this, aFileName] { OpenDocument(aFileName); });

@@ -79,6 +79,8 @@ protected:
     void AddSection(const char* aName, int aTextId);
     // An input with its caption (0: none) in a row of its own, or beside the previous row's input.
     QWidget* AddInput(int aTag, QWidget* aInput, int aCaptionId, bool aBesidePrevious = false);
+    // The empty place of a row's info mark, at the row's end.
+    static QLabel* NewInfoPlace(QWidget* aRow);
     // The lookup group with its caption (postcode and place, or place); its button shows the chosen
     // place and opens the search.
     void AddLookup(const char* aGroupName, const char* aButtonName, int aCaptionId);

@@ -2,6 +2,7 @@
 #include "modules/onrafter/forms/ad_gebaeude_form.h"
 
 #include "app/platform/message_box.h"
+#include "app/widgets/field_row_layout.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
 #include "model/dm_skarvel.h"
@@ -14,7 +15,6 @@
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -31,6 +31,9 @@ using engineering::gdWalm;
 using engineering::TGebaeude;
 
 namespace {
+
+// The least width of a number field.
+constexpr int kNumberWidth = 90;
 
 // The value editors in their order on the page, each a size of the drawing.
 std::vector<TADNumberField> ADGebaeudeFields()
@@ -139,13 +142,11 @@ void TfrmADCommonGebaeude::PrepareForm()
         if (v.tag == tagUeberstandTraufe)
             FlblDachHeader = headerLabel();
         auto* row = new QWidget(body);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = new app::TFieldRowLayout(row);
         auto* caption = new QLabel(row);
         auto* edit = new app::TNumberEdit(row);
-        edit->setFixedWidth(90);
-        line->addWidget(caption, 1);
-        line->addWidget(edit);
+        line->SetCaption(caption);
+        line->AddInput(edit, kNumberWidth);
         rows->addWidget(row);
         FRows[v.tag] = row;
         FCaptions[v.tag] = caption;

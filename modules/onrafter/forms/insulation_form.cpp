@@ -3,6 +3,7 @@
 
 #include "app/frame/dm_branding.h"
 #include "app/frame/modal_form.h"
+#include "app/widgets/field_row_layout.h"
 #include "app/widgets/number_edit.h"
 #include "model/catalogue/insulation_list.h"
 #include "model/common_utils.h"
@@ -25,6 +26,9 @@
 namespace modules::onrafter {
 
 namespace {
+
+// The least width of a value's field.
+constexpr int kNumberWidth = 100;
 
 // The limits are those of the insulation record of the position, which takes the values.
 struct TValueTag
@@ -197,13 +201,11 @@ void TfrmInsulation::PrepareForm()
     values->addWidget(FimgManufacturer);
     for (const TValueTag& v : cValueTags) {
         auto* row = new QWidget(this);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = new app::TFieldRowLayout(row);
         auto* caption = new QLabel(row);
         auto* edit = new app::TNumberEdit(row);
-        edit->setFixedWidth(100);
-        line->addWidget(caption, 1);
-        line->addWidget(edit);
+        line->SetCaption(caption);
+        line->AddInput(edit, kNumberWidth);
         values->addWidget(row);
         FRows[v.tag] = row;
         FCaptions[v.tag] = caption;

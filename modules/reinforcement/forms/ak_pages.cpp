@@ -58,11 +58,14 @@ TfrmAKBelastung::TfrmAKBelastung()
     frame::TPageLayout& layout = Layout();
     layout.AddRow(tagAbstandEinwirkung, NewNumber("edAbstandEinwirkung"), 20000026);
     layout.AddRow(tagNutzungsklasse, NewChoice("cmbNutzungsklasse"), 20000025);
+    // The groups under their headings, as the beam joint's loads page has them.
     layout.BeginGroup("lgStaendigeLast");
+    layout.AddHeading("lblStaendigeLastHeader", 20000027);
     layout.AddRow(tagStaendigeLast, NewNumber("edStaendigeLast"), 20000027);
     layout.AddRow(tagTSBWStaendigeLast, NewNumber("edTSBWStaendigeLast"), 20000028);
     layout.EndGroup();
     layout.BeginGroup("lgVeraenderlicheLast");
+    layout.AddHeading("lblVeraenderlicheHeader", 20000029);
     layout.AddRow(tagVeraenderlicheLast, NewNumber("edVeraenderlicheLast"), 20000029);
     layout.AddRow(tagTSBWVeraenderlicheLast, NewNumber("edTSBWVeraenderlicheLast"), 20000028);
     layout.AddRow(tagKLED, NewChoice("cmbKLED"), 20000030);

@@ -163,11 +163,14 @@ TfrmAVBelastung::TfrmAVBelastung()
     frame::TPageLayout& layout = Layout();
     layout.AddRow(av::tagAbstandEinwirkung, NewNumber("ceAbstandEinwirkung"), 20000026);
     layout.AddRow(av::tagNutzungsklasse, NewChoice("cmbNutzungsklasse"), 20000025);
+    // The groups under their headings, as the beam joint's loads page has them.
     layout.BeginGroup("lgStaendigeLast");
+    layout.AddHeading("lblStaendigeLastHeader", 20000027);
     layout.AddRow(av::tagStaendigeLast, NewNumber("ceStaendigeLast"), 20000027);
     layout.AddRow(av::tagTSBWStaendigeLast, NewNumber("ceTSBWStaendigeLast"), 20000028);
     layout.EndGroup();
     layout.BeginGroup("lgVeraenderlicheLast");
+    layout.AddHeading("lblVeraenderlicheHeader", 20000029);
     layout.AddRow(av::tagVeraenderlicheLast, NewNumber("ceVeraenderlicheLast"), 20000029);
     layout.AddRow(av::tagTSBWVeraenderlicheLast, NewNumber("ceTSBWVeraenderlicheLast"), 20000028);
     layout.AddRow(av::tagKLED, NewChoice("cmbKLED"), 20000030);
@@ -176,11 +179,8 @@ TfrmAVBelastung::TfrmAVBelastung()
     layout.AddRow(av::tagBeiwertKc90, NewNumber("edBeiwertKc90"), 0);
     layout.AddStretch();
     // The box takes the place of the edit's caption; its text is fixed.
-    QLabel* caption = Caption(av::tagBeiwertKc90);
     FchkBeiwertKc90->setText(QStringLiteral("kc,90"));
-    FchkBeiwertKc90->setFixedWidth(caption->minimumWidth());
-    delete caption->parentWidget()->layout()->replaceWidget(caption, FchkBeiwertKc90);
-    caption->hide();
+    layout.ReplaceCaption(av::tagBeiwertKc90, FchkBeiwertKc90);
 }
 
 TfrmAVBelastung::~TfrmAVBelastung() = default;

@@ -164,9 +164,9 @@ TEST_F(ADNailMultipleResult, TheNailDialogNamesNailsAndStoresThePickedNail)
     EXPECT_EQ(dialog->lblSchubschrauben->text(), "Schubnägel");
     EXPECT_EQ(dialog->lblSogschrauben->text(), "Sognägel");
     for (TMultipleResultGrid* grid : {dialog->grdResults, dialog->grdResultsSog}) {
-        EXPECT_EQ(grid->model()->headerData(app::gcProofScrews, Qt::Horizontal).toString(),
-                  "Nachweise Nägel");
-        EXPECT_EQ(grid->model()->headerData(app::gcCount, Qt::Horizontal).toString(), "Anzahl Nägel");
+        // The captions as given (a narrow grid shows them on two lines).
+        EXPECT_EQ(grid->Caption(app::gcProofScrews), "Nachweise Nägel");
+        EXPECT_EQ(grid->Caption(app::gcCount), "Anzahl Nägel");
     }
     EXPECT_EQ(dialog->grdResults->FocusedResult(), ResultValue(position->CurrentResultSchub()));
     const QString name = app::TdmBranding::GetNailNameMultipleResult(*position->CurrentResultSchub()->Nail);

@@ -167,5 +167,10 @@ TEST(AKNumberFields, PageLimitsSurviveTheFileReader)
     }
 }
 
+TEST_F(AKBelastungPage, PermanentAndVariableLoadStandUnderTheirHeadings)
+{
+    testing::ExpectLoadHeadings(*page, tagStaendigeLast, tagVeraenderlicheLast);
+}
+
 } // namespace
 } // namespace modules::reinforcement

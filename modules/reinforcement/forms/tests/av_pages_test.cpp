@@ -187,5 +187,10 @@ TEST(AVNumberFields, PageLimitsSurviveTheFileReader)
     }
 }
 
+TEST_F(AVBelastungPage, PermanentAndVariableLoadStandUnderTheirHeadings)
+{
+    testing::ExpectLoadHeadings(*page, av::tagStaendigeLast, av::tagVeraenderlicheLast);
+}
+
 } // namespace
 } // namespace modules::reinforcement

@@ -124,5 +124,10 @@ TEST_F(HNSchraubenPage, FixedScrewInAngleAndSpacingsOfOneAndOfMorePairs)
     position->ClearResults();
 }
 
+TEST_F(HNBelastungPage, PermanentAndVariableLoadStandUnderTheirHeadings)
+{
+    testing::ExpectLoadHeadings(*page, model::hn::tagStaendigeLast, model::hn::tagVeraenderlicheLast);
+}
+
 } // namespace
 } // namespace modules::reinforcement
