@@ -304,6 +304,8 @@ QStringList WalkModule(const TWalkModule& aModule)
             faults << CheckModal(
                 place + QLatin1Char(' ') + dialog.Name, [&] { dialog.Open(window); }, rules);
         for (const char* name : {"actMehrfachbemessung", "actPreisanfrage"}) {
+            if (!aModule.PriceInquiryDialog && qstrcmp(name, "actPreisanfrage") == 0)
+                continue;
             QAction* action = DesignAction(window, QLatin1String(name));
             if (action == nullptr || !action->isEnabled())
                 continue;

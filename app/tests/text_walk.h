@@ -54,6 +54,8 @@ struct TWalkModule
     // Gives the current results counts of four digits; the walk shows them with code 11.
     std::function<void(model::TSkarvelPosition&)> FourDigitCounts;
     std::vector<TWalkDialog> Dialogs;
+    // Whether the price inquiry opens its dialog (the facade's goes to the mail program at once).
+    bool PriceInquiryDialog = true;
     std::vector<TWalkState> States;
     TTextFitRules Rules;
 };

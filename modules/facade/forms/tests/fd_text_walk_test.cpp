@@ -32,6 +32,7 @@ TEST_F(FacadeTextWalk, EveryTextShowsWhole)
         position.CurrentResultSchub()->AnzahlSchraubenGesamt = 1966;
         position.CurrentResultSog()->AnzahlSchraubenGesamt = 2219;
     };
+    walk.PriceInquiryDialog = false;
     walk.Dialogs = {{QStringLiteral("postcode search"), [](app::TfrmSkarvelMain& aWindow) {
                          app::testing::ShowPage(aWindow, "actBelastung");
                          app::testing::ShownChild<TfrmFDBelastungDE>(aWindow)->btnPLZ()->click();
