@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 
 namespace app::equation {
 
@@ -66,25 +69,76 @@ EquationGlyphMetrics metricsOfPath(const QPainterPath& path)
     return m;
 }
 
+// What a font and its glyphs measure never changes while the program runs, and a renderer makes a
+// metrics object of its own for every formula: the measures are kept once for the whole process.
+// A glyph's outline comes from the font engine's hinting interpreter, which costs far more than the
+// layout that asks for it. The lock serves renderers on other threads; the store only grows, by
+// the fonts and characters the reports use.
+class TEquationMetricsCache
+{
+public:
+    static TEquationMetricsCache& Instance()
+    {
+        static TEquationMetricsCache cache;
+        return cache;
+    }
+
+    std::optional<EquationFontMetrics> font(const QString& key)
+    {
+        const QMutexLocker lock(&FMutex);
+        const auto it = FFonts.constFind(key);
+        return it != FFonts.constEnd() ? std::optional(*it) : std::nullopt;
+    }
+    void setFont(const QString& key, const EquationFontMetrics& metrics)
+    {
+        const QMutexLocker lock(&FMutex);
+        FFonts.insert(key, metrics);
+    }
+
+    struct TOutline
+    {
+        QPainterPath Path;
+        EquationGlyphMetrics Metrics;
+    };
+    // The glyph's outline at aPixels with its ink box, made by aMake when it is not kept yet.
+    template <class TMake> TOutline outline(const QString& aKey, QChar aChar, const TMake& aMake)
+    {
+        const QString key = aKey + aChar;
+        {
+            const QMutexLocker lock(&FMutex);
+            const auto it = FOutlines.constFind(key);
+            if (it != FOutlines.constEnd())
+                return *it;
+        }
+        const TOutline made = aMake();
+        const QMutexLocker lock(&FMutex);
+        FOutlines.insert(key, made);
+        return made;
+    }
+
+private:
+    QMutex FMutex;
+    QHash<QString, EquationFontMetrics> FFonts;
+    QHash<QString, TOutline> FOutlines;
+};
+
 class QtEquationMetrics final : public EquationMetrics
 {
 public:
     EquationFontMetrics fontMetrics(const EquationFont& font) override
     {
+        TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
         const QString key = keyOf(font, pixelSizeOf(font.size));
-        auto it = FFontMetrics.constFind(key);
-        if (it != FFontMetrics.constEnd())
-            return *it;
+        if (const std::optional<EquationFontMetrics> kept = cache.font(key))
+            return *kept;
         const EquationFontMetrics m = readFontMetrics(font);
-        FFontMetrics.insert(key, m);
+        cache.setFont(key, m);
         return m;
     }
 
     EquationGlyphMetrics glyphMetrics(const EquationFont& font, QChar c) override
     {
-        QPainterPath path;
-        path.addText(0, 0, toQFont(font), QString(c));
-        return metricsOfPath(path);
+        return outlineAt(font, pixelSizeOf(font.size), c).Metrics;
     }
 
     int textWidth(const EquationFont& font, const QString& text) override
@@ -101,16 +155,32 @@ public:
     QPainterPath glyphOutline(const EquationFont& font, QChar c, EquationGlyphMetrics& emMetrics) override
     {
         const int em = fontMetrics(font).otmEMSquare;
-        QPainterPath path;
-        path.addText(0, 0, toQFont(font, em > 0 ? em : 2048), QString(c));
-        emMetrics = metricsOfPath(path);
-        return path;
+        const TEquationMetricsCache::TOutline outline = outlineAt(font, em > 0 ? em : 2048, c);
+        emMetrics = outline.Metrics;
+        return outline.Path;
     }
 
 private:
+    // The key of a font at a pixel size: what the tables and the outlines depend on (the underline
+    // is part of an outline made from text).
     static QString keyOf(const EquationFont& font, int pixels)
     {
-        return QStringLiteral("%1|%2|%3%4").arg(font.family).arg(pixels).arg(font.italic).arg(font.bold);
+        return QStringLiteral("%1|%2|%3%4%5|")
+            .arg(font.family)
+            .arg(pixels)
+            .arg(font.italic)
+            .arg(font.bold)
+            .arg(font.underline);
+    }
+
+    static TEquationMetricsCache::TOutline outlineAt(const EquationFont& font, int pixels, QChar c)
+    {
+        return TEquationMetricsCache::Instance().outline(keyOf(font, pixels), c, [&] {
+            TEquationMetricsCache::TOutline made;
+            made.Path.addText(0, 0, toQFont(font, pixels), QString(c));
+            made.Metrics = metricsOfPath(made.Path);
+            return made;
+        });
     }
 
     static EquationFontMetrics readFontMetrics(const EquationFont& font)
@@ -164,8 +234,6 @@ private:
         }
         return m;
     }
-
-    QHash<QString, EquationFontMetrics> FFontMetrics;
 };
 
 } // namespace

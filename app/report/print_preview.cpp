@@ -8,6 +8,7 @@
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/report/report_prepare.h"
+#include "app/report/report_progress.h"
 #include "app/widgets/ribbon_bar.h"
 #include "core/fileio/atomic_file.h"
 #include "model/dm_skarvel.h"
@@ -233,8 +234,11 @@ void TfrmSkarvelPrintPreview::DisplayReport(QBuffer* aStream)
     if (aStream == nullptr)
         return;
     ClearDocument();
-    // The viewer shows the empty page before the conversion starts.
+    // The viewer shows the empty page before the conversion starts; a preparation that was
+    // stopped meanwhile ends here.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (ReportStep())
+        return;
     auto archive = std::make_unique<reportlib::TReportArchive>();
     if (aStream->data().isEmpty())
         return;

@@ -4,9 +4,11 @@
 #include "app/graphics/custom_graphic.h"
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
+#include "app/report/report_progress.h"
 #include "model/common_utils.h"
 #include "model/print_dll.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QtMath>
 
@@ -15,6 +17,21 @@
 namespace app {
 
 namespace {
+
+TReportPictureStats gPictureStats;
+
+// Adds the time from its making to its end to the statistics.
+class TPictureStepClock
+{
+public:
+    TPictureStepClock() { FClock.start(); }
+    ~TPictureStepClock() { gPictureStats.Nanoseconds += FClock.nsecsElapsed(); }
+    TPictureStepClock(const TPictureStepClock&) = delete;
+    TPictureStepClock& operator=(const TPictureStepClock&) = delete;
+
+private:
+    QElapsedTimer FClock;
+};
 
 // The bitmap cut to the smallest rectangle that holds every pixel that is not pure white (the
 // model's crop of 24-bit bitmaps, whose rows it takes without QImage's padding).
@@ -41,6 +58,10 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
                                       const QString& aPictureName, const std::function<void()>& aPrepare,
                                       double aZoomFactor, bool aCropWhiteBorder)
 {
+    // Each picture is a step of the preparation: the progress window takes its events before it.
+    if (ReportStep())
+        return TReportPictureResult::rpCancelled;
+    const TPictureStepClock clock;
     TPipeDataContainer* pipe = PipeData(aPrintDLL);
     if (pipe == nullptr)
         return TReportPictureResult::rpNoBinding;
@@ -67,7 +88,13 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     // The ratio makes the picture print at the template's size (ReportPicture).
     bitmap.setDevicePixelRatio(cReportPictureScale);
     pipe->SetStaticPicture(aPictureName, bitmap);
+    ++gPictureStats.Pictures;
     return TReportPictureResult::rpAdded;
+}
+
+const TReportPictureStats& ReportPictureStats()
+{
+    return gPictureStats;
 }
 
 } // namespace app

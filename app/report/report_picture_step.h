@@ -26,7 +26,9 @@ enum class TReportPictureResult : std::uint8_t
     // image, or its size is not positive): the picture is left out, the report goes on.
     rpUnknownPicture,
     // The drawing could not be rendered (no off-screen context): the picture is left out.
-    rpRenderFailed
+    rpRenderFailed,
+    // The user has stopped the preparation: no picture is made any more.
+    rpCancelled
 };
 
 // Sets the static picture aPictureName of the current sub-report of the binding's pipe data: asks
@@ -39,5 +41,14 @@ enum class TReportPictureResult : std::uint8_t
 TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
                                       const QString& aPictureName, const std::function<void()>& aPrepare = {},
                                       double aZoomFactor = 1.0, bool aCropWhiteBorder = false);
+
+// What the picture step has cost in this process so far (the benchmarks read it around a report):
+// the pictures rendered and the wall time of every AddReportPicture call, in nanoseconds.
+struct TReportPictureStats
+{
+    int Pictures = 0;
+    std::int64_t Nanoseconds = 0;
+};
+const TReportPictureStats& ReportPictureStats();
 
 } // namespace app

@@ -186,7 +186,7 @@ public:
     // A poster: one picture of mcols x mrows times the first tile's size, cut into the tiles in
     // the order top left, top right, ..., bottom right.
     bool DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor);
-    // Renders of the temporary view so far (a perspective camera renders once more to settle).
+    // Renders of the temporary view so far: one a picture.
     int PictureRenderCount() const { return FPictureRenderCount; }
 
     // ---- interaction

@@ -11,6 +11,7 @@
 #include "cad/gl/glkrv_scene_object.h"
 #include "cad/gl/light_source.h"
 #include "cad/gl/offscreen_target.h"
+#include "cad/gl/picture_target_scope.h"
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
 #include "cad/view/cad_limits.h"
@@ -46,6 +47,17 @@ void TransformedLimits(const TCAD_ViewDimensions& aLimits, const Matrix& aMatrix
         hi = {std::max(hi.x, t.x), std::max(hi.y, t.y), std::max(hi.z, t.z)};
     }
     aResult.Init(hi.x, hi.y, hi.z, lo.x, lo.y, lo.z);
+}
+
+// The target of a picture: the one that the running picture scope lends (a report's pictures share
+// its context), else aOwn; fitted to the picture's size and samples. Null with the reason in
+// aError when no target can be made.
+TGLOffscreenTarget* PictureTarget(TGLOffscreenTarget& aOwn, int aWidth, int aHeight, int aSamples,
+                                  QString* aError)
+{
+    TGLOffscreenTarget* shared = TGLPictureTargetScope::Current();
+    TGLOffscreenTarget& target = shared != nullptr ? *shared : aOwn;
+    return target.Fit(aWidth, aHeight, aSamples, aError) ? &target : nullptr;
 }
 } // namespace
 
@@ -258,12 +270,13 @@ void TCAD_Document::DrawBitmap(QImage& ABitmap, int dpi)
     TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
     const int oldWidth = buffer.Width(), oldHeight = buffer.Height();
     const float oldDpi = buffer.RenderDPI();
-    TGLOffscreenTarget target;
+    TGLOffscreenTarget own;
     QString error;
-    if (target.Create(ABitmap.width(), ABitmap.height(), &error, buffer.SampleCount())) {
+    if (TGLOffscreenTarget* target =
+            PictureTarget(own, ABitmap.width(), ABitmap.height(), buffer.SampleCount(), &error)) {
         buffer.SetViewport(ABitmap.width(), ABitmap.height());
         buffer.SetRenderDPI(float(dpi));
-        const QImage picture = target.Render(buffer);
+        const QImage picture = target->Render(buffer);
         if (!picture.isNull())
             ABitmap = picture.convertToFormat(ABitmap.format());
     }
@@ -303,10 +316,11 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
     std::unique_ptr<TCAD_View> view = MakePictureView(aImage);
     if (view == nullptr)
         return false;
-    TGLOffscreenTarget target;
+    TGLOffscreenTarget own;
     QString error;
-    if (!target.Create(aImage.width(), aImage.height(), &error,
-                       view->ClientAreaGL()->Buffer().SampleCount())) {
+    TGLOffscreenTarget* const target = PictureTarget(own, aImage.width(), aImage.height(),
+                                                     view->ClientAreaGL()->Buffer().SampleCount(), &error);
+    if (target == nullptr) {
         qWarning("CAD picture: %s", qPrintable(error));
         return false;
     }
@@ -319,15 +333,16 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
     buffer.SetRenderDPI(cPictureDpi);
     const auto render = [&] {
         ++FPictureRenderCount;
-        return target.Render(buffer);
+        return target->Render(buffer);
     };
     if (aScale) {
-        // A perspective camera measures the drawing on the screen: one frame first gives it the
-        // matrices that the fit reads.
+        // A perspective camera measures the drawing on the screen: a first fit gives it the
+        // matrices of camera and viewport, which the second fit reads (they are computed, not
+        // read back from a frame).
         if (view->ClientAreaCamera()->CameraStyle() == csPerspective) {
             view->CenterPicture();
             view->Zoom_Alles(FCurrentSpace);
-            render();
+            buffer.PrepareMatrices();
         }
         view->CenterPicture();
         view->Zoom_Alles(FCurrentSpace);

@@ -16,6 +16,12 @@
 
 namespace cad {
 
+namespace {
+
+int gContextsMade = 0;
+
+} // namespace
+
 TGLOffscreenTarget::TGLOffscreenTarget() = default;
 
 TGLOffscreenTarget::~TGLOffscreenTarget()
@@ -62,6 +68,7 @@ bool TGLOffscreenTarget::Create(int width, int height, QString* error, int sampl
     if (!FContext->create())
         return fail(QStringLiteral("cannot create an OpenGL context (platform %1)")
                         .arg(QGuiApplication::platformName()));
+    ++gContextsMade;
     if (!FContext->makeCurrent(FSurface.get()))
         return fail(QStringLiteral("cannot make the OpenGL context current"));
     QString reason;
@@ -100,6 +107,21 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
     if (!makeFramebuffers(width, height, error))
         return fail(QStringLiteral("cannot create a framebuffer of %1 x %2 pixels").arg(width).arg(height));
     return true;
+}
+
+bool TGLOffscreenTarget::Fit(int width, int height, int samples, QString* error)
+{
+    if (!IsValid())
+        return Create(width, height, error, samples);
+    if (width == Width() && height == Height() && std::max(samples, 0) == FRequestedSamples)
+        return true;
+    FRequestedSamples = std::max(samples, 0);
+    return Resize(width, height, error);
+}
+
+int TGLOffscreenTarget::ContextsMade()
+{
+    return gContextsMade;
 }
 
 bool TGLOffscreenTarget::SetSamples(int samples, QString* error)

@@ -34,6 +34,12 @@ public:
     // in error when any of them cannot be made (then nothing renders).
     bool Create(int width, int height, QString* error, int samples = 4);
     bool IsValid() const { return FGL != nullptr && FFbo != nullptr; }
+    // Makes the target ready for a frame of that size with that many samples, keeping what fits:
+    // the context is made only when there is none yet (so its compiled state, display lists and
+    // textures serve the next frames as well), the framebuffers only when size or samples differ.
+    bool Fit(int width, int height, int samples, QString* error);
+    // The contexts that targets have made in this process so far.
+    static int ContextsMade();
     // A new framebuffer of that size in the same context, with the samples of
     // the last request.
     bool Resize(int width, int height, QString* error);

@@ -184,7 +184,7 @@ TEST_F(DocumentViewTest, LimitsOfEmptyAndFilledModelSpace)
     EXPECT_EQ(untouched.X().Max(), 1);
 }
 
-TEST_F(DocumentViewTest, OrthogonalPictureRendersOncePerspectiveTwice)
+TEST_F(DocumentViewTest, OrthogonalAndPerspectivePicturesRenderOnce)
 {
     drawFrame();
     QImage picture(200, 120, QImage::Format_ARGB32);
@@ -194,7 +194,7 @@ TEST_F(DocumentViewTest, OrthogonalPictureRendersOncePerspectiveTwice)
     EXPECT_EQ(doc.PictureRenderCount() - before, 1);
     doc.CurrentView()->ClientAreaCamera()->SetCameraStyle(csPerspective);
     ASSERT_TRUE(doc.DrawBitmap2(picture, 1, true));
-    EXPECT_EQ(doc.PictureRenderCount() - before, 3);
+    EXPECT_EQ(doc.PictureRenderCount() - before, 2);
     // The picture view takes no lights with it and leaves the document's view as it was.
     EXPECT_EQ(doc.CurrentView()->ClientAreaGL()->Buffer().Width(),
               doc.CurrentView()->ClientAreaGL()->width());
