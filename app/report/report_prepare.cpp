@@ -8,6 +8,7 @@
 #include "app/report/report_binding.h"
 #include "app/report/report_progress.h"
 #include "app/report/static_data_container.h"
+#include "cad/gl/offscreen_target.h"
 #include "cad/gl/picture_target_scope.h"
 #include "model/dm_skarvel.h"
 #include "model/dx_gp_image.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSize>
 
 #include <cstring>
@@ -138,9 +140,12 @@ bool TfrmApp::ReportPrepare(QBuffer& aStream, TReportFailure* aFailure)
     model::TPrintDLL* binding = ProgramPrintDLL();
     if (binding == nullptr || !binding->IsReady())
         return Failed(aFailure, TReportStep::Library, model::cPrintNotReady);
+    if (FPictureTarget == nullptr)
+        FPictureTarget = std::make_unique<cad::TGLOffscreenTarget>();
     try {
         // The pictures of the report share one offscreen context.
-        const cad::TGLPictureTargetScope pictures;
+        const cad::TGLPictureTargetScope pictures(*FPictureTarget);
+        const auto release = qScopeGuard([this] { FPictureTarget->ReleaseFramebuffers(); });
         FillReportHeader();
         ReportFillContent();
     } catch (...) {

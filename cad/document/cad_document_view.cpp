@@ -8,6 +8,7 @@
 #include "cad/document/universal_cad_list.h"
 #include "cad/document/view_info_adapter.h"
 #include "cad/entities/light.h"
+#include "cad/entities/text.h"
 #include "cad/gl/glkrv_scene_object.h"
 #include "cad/gl/light_source.h"
 #include "cad/gl/offscreen_target.h"
@@ -48,6 +49,107 @@ void TransformedLimits(const TCAD_ViewDimensions& aLimits, const Matrix& aMatrix
     }
     aResult.Init(hi.x, hi.y, hi.z, lo.x, lo.y, lo.z);
 }
+
+constexpr double cPointsPerInch = 72;
+// The most a picture enlarges a text: one that would need more is seen nearly edge-on, and no size
+// makes it readable.
+constexpr double cMaxTextEnlargement = 4;
+
+// The texts of the visible constructions below aList.
+void CollectTexts(const TUniversalCADList& aList, std::vector<TText_*>& aTexts)
+{
+    for (const auto& object : aList) {
+        if (!object->Visible())
+            continue;
+        if (const TCAD_EntityList* entities = object->Entities())
+            for (int i = 0; i < entities->Count(); ++i)
+                if (auto* text = dynamic_cast<TText_*>(entities->GetItem(i)))
+                    aTexts.push_back(text);
+        if (const TUniversalCADList* children = object->ChildList())
+            CollectTexts(*children, aTexts);
+    }
+}
+
+// The height of the text's glyph box in pixels of the view's buffer, as its frame would draw it: from
+// its lowest descender to its tallest character (of all its lines), for the figures and capitals of
+// dimensions and labels their height. 0 when it cannot be measured (an empty text, a camera that
+// cannot project it).
+double ProjectedTextHeight(TText_& aText, TCAD_View& aView, const Matrix& aOCS)
+{
+    if (aText.TextStr().isEmpty() || aText.TextHeight() <= 0)
+        return 0;
+    TPoint3D top, bottom;
+    if (auto* formatted = dynamic_cast<TMText_*>(&aText)) {
+        // Its extents bound the box turned by its angle; the box itself stands upright in the
+        // text's plane before the turn.
+        const double height = std::fabs(formatted->TextAttributes().BlackBox.Height);
+        const double angle = formatted->Angle() * cDegToRad;
+        const Matrix& toWorld = formatted->GetOCS_WCS();
+        bottom = Point3DTransform(cOrigin3D, toWorld);
+        top = Point3DTransform(TPoint3D{-std::sin(angle) * height, std::cos(angle) * height, 0}, toWorld);
+    } else {
+        aText.ForceRebuildExtents();
+        // The corners of the turned box: top left, bottom left, bottom right, top right.
+        const TPointList& corners = aText.ExtentPoints();
+        if (corners.size() != 4)
+            return 0;
+        top = corners[0];
+        bottom = corners[1];
+    }
+    const TGLSceneBuffer& buffer = aView.ClientAreaGL()->Buffer();
+    TAffineVector topPixel, bottomPixel;
+    const auto project = [&](const TPoint3D& aPoint, TAffineVector& aScreen) {
+        const TPoint3D p = Point3DTransform(aPoint, aOCS);
+        return buffer.WorldToScreen(TAffineVector{float(p.x), float(p.y), float(p.z)}, aScreen);
+    };
+    if (!project(top, topPixel) || !project(bottom, bottomPixel))
+        return 0;
+    return std::hypot(double(topPixel.x - bottomPixel.x), double(topPixel.y - bottomPixel.y));
+}
+
+// Raises the texts of a picture that would print smaller than its least text height for the
+// picture's frame, and gives them their heights back when it goes.
+class TPictureTexts
+{
+public:
+    TPictureTexts(const TUniversalCADList& aFloors, double aMinPixels) : FMinPixels(aMinPixels)
+    {
+        if (FMinPixels > 0)
+            CollectTexts(aFloors, FTexts);
+        FHeights.reserve(FTexts.size());
+        for (TText_* text : FTexts)
+            FHeights.push_back(text->TextHeight());
+    }
+    ~TPictureTexts()
+    {
+        for (std::size_t i = 0; i < FTexts.size(); ++i)
+            FTexts[i]->SetTextHeight(FHeights[i]);
+    }
+    TPictureTexts(const TPictureTexts&) = delete;
+    TPictureTexts& operator=(const TPictureTexts&) = delete;
+
+    // Each text at its own height, or enlarged about its insertion point to the least height in
+    // the view as it stands; true when a text is enlarged.
+    bool Fit(TCAD_View& aView)
+    {
+        bool enlarged = false;
+        const Matrix ocs = aView.GetCurrentOCS();
+        for (std::size_t i = 0; i < FTexts.size(); ++i) {
+            FTexts[i]->SetTextHeight(FHeights[i]);
+            const double pixels = ProjectedTextHeight(*FTexts[i], aView, ocs);
+            if (pixels > 0 && pixels < FMinPixels) {
+                FTexts[i]->SetTextHeight(FHeights[i] * std::min(FMinPixels / pixels, cMaxTextEnlargement));
+                enlarged = true;
+            }
+        }
+        return enlarged;
+    }
+
+private:
+    double FMinPixels;
+    std::vector<TText_*> FTexts;
+    std::vector<double> FHeights;
+};
 
 // The target of a picture: the one that the running picture scope lends (a report's pictures share
 // its context), else aOwn; fitted to the picture's size and samples. Null with the reason in
@@ -335,20 +437,34 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
         ++FPictureRenderCount;
         return target->Render(buffer);
     };
-    if (aScale) {
-        // A perspective camera measures the drawing on the screen: a first fit gives it the
-        // matrices of camera and viewport, which the second fit reads (they are computed, not
-        // read back from a frame).
-        if (view->ClientAreaCamera()->CameraStyle() == csPerspective) {
+    const auto fit = [&] {
+        // A perspective camera measures the drawing on the screen through the matrices of camera
+        // and viewport (computed, not read back from a frame) and scales its scene scale by that
+        // measure, in whole pixels: a first fit measures, the second refines. Started from the
+        // graphic's view, whose scale earlier fits leave a little different each time, the
+        // rounding would move the picture by a fraction of a pixel from one report to the next;
+        // the picture starts from the scene scale 1 instead, so the same drawing gives the same
+        // picture.
+        if (view->ClientAreaCamera()->CameraStyle() == csPerspective && !buffer.HasMatrices()) {
+            view->ClientAreaCamera()->SetSceneScale(1);
+            buffer.PrepareMatrices();
             view->CenterPicture();
             view->Zoom_Alles(FCurrentSpace);
-            buffer.PrepareMatrices();
         }
         view->CenterPicture();
         view->Zoom_Alles(FCurrentSpace);
         view->Zoom(aZoomFactor);
-    } else {
+    };
+    if (aScale)
+        fit();
+    else
         buffer.PrepareMatrices();
+    // Texts below the least height are enlarged for the frame; the drawing is fitted again with
+    // them, and their size taken again from that fit.
+    TPictureTexts texts(*FFloors, FPictureMinTextHeight / cPointsPerInch * cPictureDpi);
+    if (texts.Fit(*view) && aScale) {
+        fit();
+        texts.Fit(*view);
     }
     const QImage picture = render();
     view->RemoveAllLightSources();

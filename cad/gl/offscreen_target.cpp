@@ -90,6 +90,7 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
         FResolveFbo.reset();
         FFbo.reset();
         FSamples = 0;
+        FWidth = FHeight = 0;
         return false;
     };
     if (!FGL || !FContext->makeCurrent(FSurface.get()))
@@ -106,17 +107,42 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
                         .arg(maxSize));
     if (!makeFramebuffers(width, height, error))
         return fail(QStringLiteral("cannot create a framebuffer of %1 x %2 pixels").arg(width).arg(height));
+    FWidth = width;
+    FHeight = height;
     return true;
 }
 
 bool TGLOffscreenTarget::Fit(int width, int height, int samples, QString* error)
 {
-    if (!IsValid())
+    if (!FGL)
         return Create(width, height, error, samples);
-    if (width == Width() && height == Height() && std::max(samples, 0) == FRequestedSamples)
+    const int wanted = std::max(samples, 0);
+    const bool sameSamples = wanted == FRequestedSamples;
+    if (FFbo && sameSamples && width > 0 && height > 0 && width <= FFbo->width() &&
+        height <= FFbo->height()) {
+        FWidth = width;
+        FHeight = height;
         return true;
-    FRequestedSamples = std::max(samples, 0);
-    return Resize(width, height, error);
+    }
+    // The framebuffer grows to hold this frame and every earlier one, so that pictures of
+    // alternating sizes do not make it anew each time.
+    FRequestedSamples = wanted;
+    const bool grow = FFbo && sameSamples;
+    if (!Resize(grow ? std::max(width, FFbo->width()) : width,
+                grow ? std::max(height, FFbo->height()) : height, error))
+        return false;
+    FWidth = width;
+    FHeight = height;
+    return true;
+}
+
+void TGLOffscreenTarget::ReleaseFramebuffers()
+{
+    if (FContext && FSurface && FContext->makeCurrent(FSurface.get())) {
+        FResolveFbo.reset();
+        FFbo.reset();
+    }
+    FWidth = FHeight = 0;
 }
 
 int TGLOffscreenTarget::ContextsMade()
@@ -129,7 +155,12 @@ bool TGLOffscreenTarget::SetSamples(int samples, QString* error)
     FRequestedSamples = std::max(samples, 0);
     if (!FFbo)
         return true;
-    return Resize(FFbo->width(), FFbo->height(), error);
+    const int width = FWidth, height = FHeight;
+    if (!Resize(FFbo->width(), FFbo->height(), error))
+        return false;
+    FWidth = width;
+    FHeight = height;
+    return true;
 }
 
 bool TGLOffscreenTarget::makeFramebuffers(int width, int height, QString* /*error*/)
@@ -174,12 +205,12 @@ bool TGLOffscreenTarget::makeFramebuffers(int width, int height, QString* /*erro
 
 int TGLOffscreenTarget::Width() const
 {
-    return FFbo ? FFbo->width() : 0;
+    return FFbo ? FWidth : 0;
 }
 
 int TGLOffscreenTarget::Height() const
 {
-    return FFbo ? FFbo->height() : 0;
+    return FFbo ? FHeight : 0;
 }
 
 bool TGLOffscreenTarget::MakeCurrent()
@@ -200,7 +231,7 @@ QImage TGLOffscreenTarget::Render(TGLSceneBuffer& buffer)
         return {};
     if (!MakeCurrent())
         return {};
-    buffer.SetViewport(FFbo->width(), FFbo->height());
+    buffer.SetViewport(FWidth, FHeight);
     buffer.Render(*FGL);
     FGL->glFinish();
     return Grab();
@@ -210,11 +241,28 @@ QImage TGLOffscreenTarget::Grab()
 {
     if (!MakeCurrent())
         return {};
+    // The frame stands in the framebuffer's bottom left corner (GL counts rows from the bottom).
+    const QRect frame(0, 0, FWidth, FHeight);
+    QOpenGLFramebufferObject* read = FFbo.get();
     if (FResolveFbo) {
-        QOpenGLFramebufferObject::blitFramebuffer(FResolveFbo.get(), FFbo.get());
-        return FResolveFbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
+        QOpenGLFramebufferObject::blitFramebuffer(FResolveFbo.get(), frame, FFbo.get(), frame);
+        read = FResolveFbo.get();
     }
-    return FFbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
+    if (!read->bind())
+        return {};
+    QImage image(FWidth, FHeight, QImage::Format_RGBA8888);
+    FGL->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    FGL->glReadPixels(0, 0, FWidth, FHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    FFbo->bind();
+    // The frame is opaque, as the screen shows it: its colours are what the blending of the
+    // translucent faces left, over the background. The alpha channel holds products of the faces'
+    // alphas, no coverage: read as one, it would brighten every translucent face towards white.
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* pixel = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, pixel += 4)
+            pixel[3] = 0xff;
+    }
+    return image.mirrored().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace cad
