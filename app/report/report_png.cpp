@@ -15,8 +15,10 @@ namespace {
 constexpr std::uint8_t cColourTypeRgb = 2;
 constexpr std::uint8_t cColourTypeRgba = 6;
 constexpr std::uint8_t cFilterNone = 0;
-// zlib's fastest level: a drawing is mostly runs of paper white, which it finds as well.
-constexpr int cDeflateLevel = 1;
+// Stored, not packed: the picture only passes through memory (to the report library, into the
+// report archive and to the PDF writer, which packs it itself), where packing cost more than its
+// bytes; even zlib's fastest level took 50 ms for a picture of 1972 x 1182 pixels.
+constexpr int cDeflateLevel = 0;
 
 void appendUInt32(QByteArray& aOut, quint32 aValue)
 {

@@ -1,6 +1,6 @@
-// The PNG form of report pictures, written for speed: rows without prediction filters, packed by
-// zlib's fastest level. Qt's PNG writer tries every filter on every row and packs at the default
-// level, which took a third of a report's preparation for pictures of print resolution.
+// The PNG form of report pictures, written for speed: rows without prediction filters in stored
+// (unpacked) deflate blocks. Qt's PNG writer tries every filter on every row and packs at the
+// default level, which took a third of a report's preparation for pictures of print resolution.
 #pragma once
 
 #include <QByteArray>

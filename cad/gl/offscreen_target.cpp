@@ -9,6 +9,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QSysInfo>
 
 #include <GL/gl.h>
 
@@ -250,19 +251,35 @@ QImage TGLOffscreenTarget::Grab()
     }
     if (!read->bind())
         return {};
-    QImage image(FWidth, FHeight, QImage::Format_RGBA8888);
+    // BGRA bytes are the 32-bit pixels of QImage on a little-endian machine; RGBA bytes are
+    // swizzled below on a big-endian one.
+    QImage image(FWidth, FHeight, QImage::Format_RGB32);
+    const bool littleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
     FGL->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    FGL->glReadPixels(0, 0, FWidth, FHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    FGL->glReadPixels(0, 0, FWidth, FHeight, littleEndian ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.bits());
     FFbo->bind();
-    // The frame is opaque, as the screen shows it: its colours are what the blending of the
-    // translucent faces left, over the background. The alpha channel holds products of the faces'
-    // alphas, no coverage: read as one, it would brighten every translucent face towards white.
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* pixel = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x, pixel += 4)
-            pixel[3] = 0xff;
+    // GL's rows run from the bottom: the rows swap ends. The frame is opaque, as the screen shows it:
+    // its colours are what the blending of the translucent faces left over the background, and its
+    // alpha channel holds products of the faces' alphas, no coverage; read as one, it would brighten
+    // every translucent face towards white.
+    const auto opaque = [littleEndian](QRgb* aRow, int aWidth) {
+        for (int x = 0; x < aWidth; ++x) {
+            const QRgb p = aRow[x];
+            aRow[x] = littleEndian ? (p | 0xff000000u)
+                                   : qRgb(int(p >> 24), int((p >> 16) & 0xff), int((p >> 8) & 0xff));
+        }
+    };
+    for (int top = 0, bottom = FHeight - 1; top <= bottom; ++top, --bottom) {
+        auto* upper = reinterpret_cast<QRgb*>(image.scanLine(top));
+        auto* lower = reinterpret_cast<QRgb*>(image.scanLine(bottom));
+        if (top != bottom)
+            std::swap_ranges(upper, upper + FWidth, lower);
+        opaque(upper, FWidth);
+        if (top != bottom)
+            opaque(lower, FWidth);
     }
-    return image.mirrored().convertToFormat(QImage::Format_ARGB32);
+    return image;
 }
 
 } // namespace cad

@@ -68,7 +68,7 @@ public:
     bool MakeCurrent();
     // The GL of the context (current after MakeCurrent); null when invalid.
     GLFunctions* GL() const;
-    // One frame of the buffer at the frame's size, read back (32-bit ARGB,
+    // One frame of the buffer at the frame's size, read back (32-bit RGB,
     // opaque, top row first); a null image when the target is invalid. The
     // framebuffer is made anew first when the buffer asks for other samples.
     QImage Render(TGLSceneBuffer& buffer);
