@@ -11,7 +11,7 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <optional>
+#include <utility>
 
 namespace app::equation {
 
@@ -69,11 +69,34 @@ EquationGlyphMetrics metricsOfPath(const QPainterPath& path)
     return m;
 }
 
+// A font at a pixel size, as far as its measures depend on it (an underline is part of an outline
+// made from text).
+struct TMetricsFontKey
+{
+    QString Family;
+    int Pixels = 0;
+    bool Italic = false;
+    bool Bold = false;
+    bool Underline = false;
+
+    TMetricsFontKey(const EquationFont& aFont, int aPixels)
+        : Family(aFont.family), Pixels(aPixels), Italic(aFont.italic), Bold(aFont.bold),
+          Underline(aFont.underline)
+    {}
+    bool operator==(const TMetricsFontKey&) const = default;
+};
+
+size_t qHash(const TMetricsFontKey& aKey, size_t aSeed = 0)
+{
+    return qHashMulti(aSeed, aKey.Family, aKey.Pixels, aKey.Italic, aKey.Bold, aKey.Underline);
+}
+
 // What a font and its glyphs measure never changes while the program runs, and a renderer makes a
 // metrics object of its own for every formula: the measures are kept once for the whole process.
 // A glyph's outline comes from the font engine's hinting interpreter, which costs far more than the
-// layout that asks for it. The lock serves renderers on other threads; the store only grows, by
-// the fonts and characters the reports use.
+// layout that asks for it. The lock serves renderers on other threads. The fonts and glyphs stay
+// (the reports use a few fonts and characters); the widths of texts, whose number has no bound, are
+// kept up to cMaxTextWidths and then begun anew.
 class TEquationMetricsCache
 {
 public:
@@ -83,44 +106,39 @@ public:
         return cache;
     }
 
-    std::optional<EquationFontMetrics> font(const QString& key)
-    {
-        const QMutexLocker lock(&FMutex);
-        const auto it = FFonts.constFind(key);
-        return it != FFonts.constEnd() ? std::optional(*it) : std::nullopt;
-    }
-    void setFont(const QString& key, const EquationFontMetrics& metrics)
-    {
-        const QMutexLocker lock(&FMutex);
-        FFonts.insert(key, metrics);
-    }
-
     struct TOutline
     {
         QPainterPath Path;
         EquationGlyphMetrics Metrics;
     };
-    // The glyph's outline at aPixels with its ink box, made by aMake when it is not kept yet.
-    template <class TMake> TOutline outline(const QString& aKey, QChar aChar, const TMake& aMake)
+
+    // The value kept under aKey in aStore, made by aMake (outside the lock) when there is none.
+    template <class TKey, class TValue, class TMake>
+    TValue get(QHash<TKey, TValue>& aStore, const TKey& aKey, const TMake& aMake, qsizetype aLimit = -1)
     {
-        const QString key = aKey + aChar;
         {
             const QMutexLocker lock(&FMutex);
-            const auto it = FOutlines.constFind(key);
-            if (it != FOutlines.constEnd())
+            const auto it = aStore.constFind(aKey);
+            if (it != aStore.constEnd())
                 return *it;
         }
-        const TOutline made = aMake();
+        const TValue made = aMake();
         const QMutexLocker lock(&FMutex);
-        FOutlines.insert(key, made);
+        if (aLimit >= 0 && aStore.size() >= aLimit)
+            aStore.clear();
+        aStore.insert(aKey, made);
         return made;
     }
 
+    QHash<TMetricsFontKey, EquationFontMetrics> Fonts;
+    QHash<std::pair<TMetricsFontKey, QChar>, TOutline> Outlines;
+    QHash<std::pair<TMetricsFontKey, QString>, int> TextWidths;
+
 private:
     QMutex FMutex;
-    QHash<QString, EquationFontMetrics> FFonts;
-    QHash<QString, TOutline> FOutlines;
 };
+
+constexpr qsizetype cMaxTextWidths = 8192;
 
 class QtEquationMetrics final : public EquationMetrics
 {
@@ -128,12 +146,8 @@ public:
     EquationFontMetrics fontMetrics(const EquationFont& font) override
     {
         TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
-        const QString key = keyOf(font, pixelSizeOf(font.size));
-        if (const std::optional<EquationFontMetrics> kept = cache.font(key))
-            return *kept;
-        const EquationFontMetrics m = readFontMetrics(font);
-        cache.setFont(key, m);
-        return m;
+        return cache.get(cache.Fonts, TMetricsFontKey(font, pixelSizeOf(font.size)),
+                         [&] { return readFontMetrics(font); });
     }
 
     EquationGlyphMetrics glyphMetrics(const EquationFont& font, QChar c) override
@@ -143,7 +157,10 @@ public:
 
     int textWidth(const EquationFont& font, const QString& text) override
     {
-        return qRound(QFontMetricsF(toQFont(font)).horizontalAdvance(text));
+        TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
+        return cache.get(
+            cache.TextWidths, std::pair(TMetricsFontKey(font, pixelSizeOf(font.size)), text),
+            [&] { return qRound(QFontMetricsF(toQFont(font)).horizontalAdvance(text)); }, cMaxTextWidths);
     }
 
     int textHeight(const EquationFont& font, const QString&) override
@@ -161,21 +178,10 @@ public:
     }
 
 private:
-    // The key of a font at a pixel size: what the tables and the outlines depend on (the underline
-    // is part of an outline made from text).
-    static QString keyOf(const EquationFont& font, int pixels)
-    {
-        return QStringLiteral("%1|%2|%3%4%5|")
-            .arg(font.family)
-            .arg(pixels)
-            .arg(font.italic)
-            .arg(font.bold)
-            .arg(font.underline);
-    }
-
     static TEquationMetricsCache::TOutline outlineAt(const EquationFont& font, int pixels, QChar c)
     {
-        return TEquationMetricsCache::Instance().outline(keyOf(font, pixels), c, [&] {
+        TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
+        return cache.get(cache.Outlines, std::pair(TMetricsFontKey(font, pixels), c), [&] {
             TEquationMetricsCache::TOutline made;
             made.Path.addText(0, 0, toQFont(font, pixels), QString(c));
             made.Metrics = metricsOfPath(made.Path);
