@@ -57,7 +57,6 @@ inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocumen
 // the pictures rendered anew (the PDF holds no date of its writing).
 inline void ExpectReproduciblePdf(TfrmApp& aForm)
 {
-    static int run = 0;
     const auto print = [&aForm] {
         QBuffer stream;
         stream.open(QIODevice::ReadWrite);
@@ -65,12 +64,6 @@ inline void ExpectReproduciblePdf(TfrmApp& aForm)
         EXPECT_TRUE(aForm.ReportPrepare(stream, &failure)) << ReportFailureText(failure).toStdString();
         reportlib::TReportArchive archive;
         EXPECT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
-        ++run;
-        for (size_t i = 0; i < archive.Pictures().size(); ++i) {
-            QFile f(QStringLiteral("/tmp/i114-dbg/run%1-pic%2.png").arg(run).arg(i));
-            f.open(QIODevice::WriteOnly);
-            f.write(archive.Pictures()[i]);
-        }
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         EXPECT_TRUE(reportlib::WriteArchivePdf(archive, pdf));
