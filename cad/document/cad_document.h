@@ -186,8 +186,14 @@ public:
     // A poster: one picture of mcols x mrows times the first tile's size, cut into the tiles in
     // the order top left, top right, ..., bottom right.
     bool DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor);
-    // Renders of the temporary view so far (a perspective camera renders once more to settle).
+    // Renders of the temporary view so far: one a picture.
     int PictureRenderCount() const { return FPictureRenderCount; }
+    // The least height of a text in a picture, in points as the picture prints at its resolution
+    // (300 dpi), measured as the height of its glyphs (its figures and capitals); 0, the default,
+    // draws texts as they are. A smaller text is enlarged about its insertion point for the picture
+    // (four times at most: a text seen nearly edge-on stays small) and has its height back after.
+    double PictureMinTextHeight() const { return FPictureMinTextHeight; }
+    void SetPictureMinTextHeight(double aPoints) { FPictureMinTextHeight = aPoints > 0 ? aPoints : 0; }
 
     // ---- interaction
     TCAD_Choose* Choose() const { return FChoose.get(); }
@@ -311,6 +317,7 @@ private:
     bool FShowAttribs = false;
     Matrix FFangOCS;
     int FPictureRenderCount = 0;
+    double FPictureMinTextHeight = 0;
     TNoticeCallback FNotice;
     std::int16_t FCurrentColIndex = 0;
     TCAD_Layer* FCurrentLayer = nullptr;
