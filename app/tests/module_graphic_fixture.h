@@ -212,12 +212,14 @@ protected:
     }
 
     // The page in the view as the report draws it against <GoldenFolder()><aName>.png, and every text
-    // of it readable on the screen.
+    // of it readable in the picture, laid out for the picture's frame, and on the screen after it.
     template <class TInput, class TView> void ExpectPicture(TInput aInput, TView aView, const QString& aName)
     {
         Show(aInput, aView);
+        const TPictureTextsCheck pictureTexts(*graphic);
         const std::string mismatch = ReportPictureMismatch(*graphic, GoldenFolder(), aName);
         EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+        EXPECT_TRUE(pictureTexts.Readable()) << aName.toStdString() << " in the picture";
         EXPECT_TRUE(TextsReadable(*graphic)) << aName.toStdString();
     }
 

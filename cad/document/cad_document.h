@@ -71,6 +71,19 @@ using TCADMouseEvent =
     std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
 using TCADMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
 
+// The steps of a picture at which the texts' layout of the document's owner takes part.
+enum class TPictureTextStep : std::uint8_t
+{
+    // Before the picture's fit: every text where the drawing put it, so that neither the fit nor
+    // the picture follows a layout made for another view.
+    ptsHome,
+    // After the fit, the texts at their picture heights: laid out for the picture's view.
+    ptsLayOut,
+    // The picture is done: every text back where it stood before the picture.
+    ptsRestore
+};
+using TPictureTextEvent = std::function<void(TPictureTextStep aStep, TCAD_View& aView)>;
+
 // A poster: the picture cut into mcols x mrows tiles, filled row by row from the top left.
 struct TMetafilePrint
 {
@@ -194,6 +207,9 @@ public:
     // (four times at most: a text seen nearly edge-on stays small) and has its height back after.
     double PictureMinTextHeight() const { return FPictureMinTextHeight; }
     void SetPictureMinTextHeight(double aPoints) { FPictureMinTextHeight = aPoints > 0 ? aPoints : 0; }
+    // The layout of the drawing's texts takes part in every picture (TPictureTextStep, with the
+    // picture's view); none by default: the texts print where they stand.
+    TPictureTextEvent OnPictureTexts;
 
     // ---- interaction
     TCAD_Choose* Choose() const { return FChoose.get(); }

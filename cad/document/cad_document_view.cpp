@@ -153,6 +153,36 @@ private:
     std::vector<double> FHeights;
 };
 
+// The texts' layout of the document's owner through a picture: every text where the drawing put it
+// from the start, laid out for the picture's view on LayOut, and back where it stood when the scope
+// goes (after the heights of TPictureTexts, which is made later and goes first).
+class TPictureTextLayout
+{
+public:
+    TPictureTextLayout(const TPictureTextEvent& aEvent, TCAD_View& aView) : FEvent(aEvent), FView(aView)
+    {
+        if (FEvent)
+            FEvent(TPictureTextStep::ptsHome, FView);
+    }
+    ~TPictureTextLayout()
+    {
+        if (FEvent)
+            FEvent(TPictureTextStep::ptsRestore, FView);
+    }
+    TPictureTextLayout(const TPictureTextLayout&) = delete;
+    TPictureTextLayout& operator=(const TPictureTextLayout&) = delete;
+
+    void LayOut()
+    {
+        if (FEvent)
+            FEvent(TPictureTextStep::ptsLayOut, FView);
+    }
+
+private:
+    const TPictureTextEvent FEvent;
+    TCAD_View& FView;
+};
+
 // The target of a picture: the one that the running picture scope lends (a report's pictures share
 // its context), else aOwn; fitted to the picture's size and samples. Null with the reason in
 // aError when no target can be made.
@@ -473,6 +503,10 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
         view->Zoom_Alles(FCurrentSpace);
         view->Zoom(aZoomFactor);
     };
+    // The texts stand where the drawing put them while the picture is fitted, whatever layout the
+    // screen's view made of them, so that the same drawing gives the same picture; they are laid out
+    // anew for the picture's own frame and texts.
+    TPictureTextLayout layout(OnPictureTexts, *view);
     if (aScale)
         fit();
     else
@@ -484,6 +518,7 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
         fit();
         texts.Fit(*view);
     }
+    layout.LayOut();
     const QImage picture = render();
     view->RemoveAllLightSources();
     FViewInfo = oldInfo;
