@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,10 @@ public:
             return false;
         auto* widget = static_cast<QWidget*>(aWatched);
         if (!widget->isWindow() || !widget->isModal())
+            return false;
+        // A progress dialog waits for no answer: it has no event loop of its own, the work it
+        // shows handles its events and closes it.
+        if (qobject_cast<QProgressDialog*>(widget) != nullptr)
             return false;
         QPointer<QWidget> dialog(widget);
         if (ModalAnswer answer = takeAnswer()) {

@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QtEndian>
 
 #include <cmath>
+#include <utility>
 
 namespace app::equation {
 
@@ -66,30 +69,98 @@ EquationGlyphMetrics metricsOfPath(const QPainterPath& path)
     return m;
 }
 
+// A font at a pixel size, as far as its measures depend on it (an underline is part of an outline
+// made from text).
+struct TMetricsFontKey
+{
+    QString Family;
+    int Pixels = 0;
+    bool Italic = false;
+    bool Bold = false;
+    bool Underline = false;
+
+    TMetricsFontKey(const EquationFont& aFont, int aPixels)
+        : Family(aFont.family), Pixels(aPixels), Italic(aFont.italic), Bold(aFont.bold),
+          Underline(aFont.underline)
+    {}
+    bool operator==(const TMetricsFontKey&) const = default;
+};
+
+size_t qHash(const TMetricsFontKey& aKey, size_t aSeed = 0)
+{
+    return qHashMulti(aSeed, aKey.Family, aKey.Pixels, aKey.Italic, aKey.Bold, aKey.Underline);
+}
+
+// What a font and its glyphs measure never changes while the program runs, and a renderer makes a
+// metrics object of its own for every formula: the measures are kept once for the whole process.
+// A glyph's outline comes from the font engine's hinting interpreter, which costs far more than the
+// layout that asks for it. The lock serves renderers on other threads. The fonts and glyphs stay
+// (the reports use a few fonts and characters); the widths of texts, whose number has no bound, are
+// kept up to cMaxTextWidths and then begun anew.
+class TEquationMetricsCache
+{
+public:
+    static TEquationMetricsCache& Instance()
+    {
+        static TEquationMetricsCache cache;
+        return cache;
+    }
+
+    struct TOutline
+    {
+        QPainterPath Path;
+        EquationGlyphMetrics Metrics;
+    };
+
+    // The value kept under aKey in aStore, made by aMake (outside the lock) when there is none.
+    template <class TKey, class TValue, class TMake>
+    TValue get(QHash<TKey, TValue>& aStore, const TKey& aKey, const TMake& aMake, qsizetype aLimit = -1)
+    {
+        {
+            const QMutexLocker lock(&FMutex);
+            const auto it = aStore.constFind(aKey);
+            if (it != aStore.constEnd())
+                return *it;
+        }
+        const TValue made = aMake();
+        const QMutexLocker lock(&FMutex);
+        if (aLimit >= 0 && aStore.size() >= aLimit)
+            aStore.clear();
+        aStore.insert(aKey, made);
+        return made;
+    }
+
+    QHash<TMetricsFontKey, EquationFontMetrics> Fonts;
+    QHash<std::pair<TMetricsFontKey, QChar>, TOutline> Outlines;
+    QHash<std::pair<TMetricsFontKey, QString>, int> TextWidths;
+
+private:
+    QMutex FMutex;
+};
+
+constexpr qsizetype cMaxTextWidths = 8192;
+
 class QtEquationMetrics final : public EquationMetrics
 {
 public:
     EquationFontMetrics fontMetrics(const EquationFont& font) override
     {
-        const QString key = keyOf(font, pixelSizeOf(font.size));
-        auto it = FFontMetrics.constFind(key);
-        if (it != FFontMetrics.constEnd())
-            return *it;
-        const EquationFontMetrics m = readFontMetrics(font);
-        FFontMetrics.insert(key, m);
-        return m;
+        TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
+        return cache.get(cache.Fonts, TMetricsFontKey(font, pixelSizeOf(font.size)),
+                         [&] { return readFontMetrics(font); });
     }
 
     EquationGlyphMetrics glyphMetrics(const EquationFont& font, QChar c) override
     {
-        QPainterPath path;
-        path.addText(0, 0, toQFont(font), QString(c));
-        return metricsOfPath(path);
+        return outlineAt(font, pixelSizeOf(font.size), c).Metrics;
     }
 
     int textWidth(const EquationFont& font, const QString& text) override
     {
-        return qRound(QFontMetricsF(toQFont(font)).horizontalAdvance(text));
+        TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
+        return cache.get(
+            cache.TextWidths, std::pair(TMetricsFontKey(font, pixelSizeOf(font.size)), text),
+            [&] { return qRound(QFontMetricsF(toQFont(font)).horizontalAdvance(text)); }, cMaxTextWidths);
     }
 
     int textHeight(const EquationFont& font, const QString&) override
@@ -101,16 +172,21 @@ public:
     QPainterPath glyphOutline(const EquationFont& font, QChar c, EquationGlyphMetrics& emMetrics) override
     {
         const int em = fontMetrics(font).otmEMSquare;
-        QPainterPath path;
-        path.addText(0, 0, toQFont(font, em > 0 ? em : 2048), QString(c));
-        emMetrics = metricsOfPath(path);
-        return path;
+        const TEquationMetricsCache::TOutline outline = outlineAt(font, em > 0 ? em : 2048, c);
+        emMetrics = outline.Metrics;
+        return outline.Path;
     }
 
 private:
-    static QString keyOf(const EquationFont& font, int pixels)
+    static TEquationMetricsCache::TOutline outlineAt(const EquationFont& font, int pixels, QChar c)
     {
-        return QStringLiteral("%1|%2|%3%4").arg(font.family).arg(pixels).arg(font.italic).arg(font.bold);
+        TEquationMetricsCache& cache = TEquationMetricsCache::Instance();
+        return cache.get(cache.Outlines, std::pair(TMetricsFontKey(font, pixels), c), [&] {
+            TEquationMetricsCache::TOutline made;
+            made.Path.addText(0, 0, toQFont(font, pixels), QString(c));
+            made.Metrics = metricsOfPath(made.Path);
+            return made;
+        });
     }
 
     static EquationFontMetrics readFontMetrics(const EquationFont& font)
@@ -164,8 +240,6 @@ private:
         }
         return m;
     }
-
-    QHash<QString, EquationFontMetrics> FFontMetrics;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/frame/vyx_skin.h"
 #include "app/platform/screen.h"
 #include "app/widgets/rotary_menu.h"
+#include "cad/gl/offscreen_target.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_project.h"
 #include "model/read_corrections.h"

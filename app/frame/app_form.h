@@ -6,12 +6,18 @@
 
 #include <QElapsedTimer>
 
+#include <memory>
+
 class QBuffer;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QTimer;
 class QVBoxLayout;
+
+namespace cad {
+class TGLOffscreenTarget;
+}
 
 namespace app {
 
@@ -91,6 +97,10 @@ private:
     QElapsedTimer FZoomClock;
     qint64 FZoomTicks = 0;
     int FZoomCode = 0;
+    // The offscreen context of the report pictures, made at the first report and kept for the
+    // later ones (the driver compiles its state for a context once); its framebuffers are freed
+    // after each report.
+    std::unique_ptr<cad::TGLOffscreenTarget> FPictureTarget;
 };
 
 } // namespace app

@@ -130,6 +130,11 @@ TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* 
     FCadDocument = form->Document();
     if (aMatLib != nullptr)
         FCadDocument->SetMaterialLibrary(aMatLib);
+    // A picture lays the texts out for its own frame, from where the drawing put them, and gives
+    // the screen's layout back after.
+    FCadDocument->OnPictureTexts = [this](cad::TPictureTextStep aStep, cad::TCAD_View& aView) {
+        PictureTexts(aStep, aView);
+    };
     FCadDocument->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         FPickX = x;
         FPickY = y;
@@ -438,13 +443,31 @@ cad::TPoint3D TCustomGraphic::TextHome(const cad::TMText_& aText) const
 
 void TCustomGraphic::LayOutTexts()
 {
-    cad::TCAD_View* view = View();
-    if (view == nullptr || view->ClientAreaGL() == nullptr || FTextPlacer->TextCount() == 0)
+    if (cad::TCAD_View* view = View())
+        LayOutTexts(*view);
+}
+
+std::function<bool(const cad::TMText_*)> TCustomGraphic::LiveTexts() const
+{
+    std::unordered_set<const cad::TMText_*> live;
+    FCadDocument->Floors()->ForEachObject([&live](TUniversalCADObject& aObject) {
+        if (aObject.Entities() != nullptr)
+            for (const auto& entity : *aObject.Entities())
+                if (const auto* text = dynamic_cast<const cad::TMText_*>(entity.get()))
+                    live.insert(text);
+        return true;
+    });
+    return [live = std::move(live)](const cad::TMText_* aText) { return live.count(aText) > 0; };
+}
+
+void TCustomGraphic::LayOutTexts(cad::TCAD_View& aView)
+{
+    if (aView.ClientAreaGL() == nullptr || FTextPlacer->TextCount() == 0)
         return;
-    const cad::TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
+    const cad::TGLSceneBuffer& buffer = aView.ClientAreaGL()->Buffer();
     if (buffer.Width() < 2 || buffer.Height() < 2 || buffer.ProjectionMatrix().IsZero())
         return;
-    const cad::Matrix ocs = view->GetCurrentOCS();
+    const cad::Matrix ocs = aView.GetCurrentOCS();
     const int height = buffer.Height();
     const auto project = [&](const cad::TPoint3D& aWorld, QPointF& aScreen) {
         const cad::TPoint3D t = cad::Point3DTransform(aWorld, ocs);
@@ -454,15 +477,27 @@ void TCustomGraphic::LayOutTexts()
         aScreen = QPointF(s.x, height - s.y);
         return true;
     };
-    std::unordered_set<const cad::TMText_*> live;
-    FCadDocument->Floors()->ForEachObject([&live](TUniversalCADObject& aObject) {
-        if (aObject.Entities() != nullptr)
-            for (const auto& entity : *aObject.Entities())
-                if (const auto* text = dynamic_cast<const cad::TMText_*>(entity.get()))
-                    live.insert(text);
-        return true;
-    });
-    FTextPlacer->LayOut(project, [&live](const cad::TMText_* aText) { return live.count(aText) > 0; });
+    FTextPlacer->LayOut(project, LiveTexts());
+}
+
+void TCustomGraphic::PictureTexts(cad::TPictureTextStep aStep, cad::TCAD_View& aView)
+{
+    if (FTextPlacer->TextCount() == 0)
+        return;
+    switch (aStep) {
+    case cad::TPictureTextStep::ptsHome: {
+        const TTextPlacer::TLive live = LiveTexts();
+        FTextPlacer->Keep(live);
+        FTextPlacer->PutHome(live);
+        break;
+    }
+    case cad::TPictureTextStep::ptsLayOut:
+        LayOutTexts(aView);
+        break;
+    case cad::TPictureTextStep::ptsRestore:
+        FTextPlacer->GiveBack(LiveTexts());
+        break;
+    }
 }
 
 // ---- pictures

@@ -34,6 +34,7 @@ class TGLMaterialLibrary;
 class TLine_;
 class TMText_;
 class TUniversalCADObject;
+enum class TPictureTextStep : std::uint8_t;
 struct TPoint3D;
 } // namespace cad
 
@@ -209,6 +210,13 @@ private:
     class BusyScope;
 
     void ConstructionsSelected();
+    // LayOutTexts for aView: the document's own view or a picture's.
+    void LayOutTexts(cad::TCAD_View& aView);
+    // The texts of a picture (cad::TPictureTextStep): kept and put home before its fit, laid out for
+    // its view, given back to the screen's layout after.
+    void PictureTexts(cad::TPictureTextStep aStep, cad::TCAD_View& aView);
+    // Whether a text still belongs to the drawing, as the drawing stands now.
+    std::function<bool(const cad::TMText_*)> LiveTexts() const;
     // The pending events (the viewer's new size among them) between the two fits of a perspective
     // zoom, with the frames of every view held.
     void HandlePendingEventsUnpainted();

@@ -32,6 +32,23 @@ TPoint3D WorldPlace(const cad::TMText_& aText)
     return aText.P1().FromOcsToWcs(aText.Extrusion());
 }
 
+bool SameBits(const TPoint3D& a, const TPoint3D& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The text's insertion point set to aOcs, as it keeps it, unless it is there to the bit.
+void SetInsertion(cad::TMText_& aText, const TPoint3D& aOcs)
+{
+    if (SameBits(aText.P1(), aOcs)) {
+        if ((aText.EntityOptions() & cad::eoExtentsDirty) != 0)
+            aText.RefreshGeometryCaches();
+        return;
+    }
+    aText.SetP1(aOcs);
+    aText.RefreshGeometryCaches();
+}
+
 void MoveTo(cad::TMText_& aText, const TPoint3D& aWorld)
 {
     aText.SetP1(aWorld.FromWcsToOcs(aText.Extrusion()));
@@ -70,6 +87,7 @@ void TTextPlacer::Clear()
 {
     FTexts.clear();
     FObstacles.clear();
+    FKept.clear();
 }
 
 void TTextPlacer::AddText(cad::TMText_* aText, const cad::TUniversalCADObject* aConstruction)
@@ -83,6 +101,8 @@ void TTextPlacer::AddText(cad::TMText_* aText, const cad::TUniversalCADObject* a
     placed.construction = aConstruction;
     placed.string = aText->TextStr();
     placed.home = placed.applied = WorldPlace(*aText);
+    placed.homeOcs = aText->P1();
+    placed.homeExtrusion = aText->Extrusion();
     FTexts.push_back(placed);
 }
 
@@ -165,26 +185,63 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
     return offsets;
 }
 
-void TTextPlacer::LayOut(const TProjection& aProject, const std::function<bool(const cad::TMText_*)>& aLive)
+std::vector<TTextPlacer::TPlacedText*> TTextPlacer::HomeLiveTexts(const TLive& aLive)
 {
-    QPointF probe;
-    if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
-        return;
     std::vector<TPlacedText*> texts;
     for (TPlacedText& t : FTexts) {
         if (!aLive(t.text) || t.text->TextStr() != t.string)
             continue;
         // A text that someone else moved since the last layout has its home there now.
         const TPoint3D now = WorldPlace(*t.text);
-        if (now.Distance(t.applied) > cSamePlace)
+        if (now.Distance(t.applied) > cSamePlace) {
             t.home = now;
-        if (now.Distance(t.home) > cSamePlace)
-            MoveTo(*t.text, t.home);
-        else if ((t.text->EntityOptions() & cad::eoExtentsDirty) != 0)
-            t.text->RefreshGeometryCaches();
+            t.homeOcs = t.text->P1();
+            t.homeExtrusion = t.text->Extrusion();
+        } else if (!SameBits(t.text->Extrusion(), t.homeExtrusion)) {
+            // Turned to another plane (towards the camera): the same home in the new plane.
+            t.homeOcs = t.home.FromWcsToOcs(t.text->Extrusion());
+            t.homeExtrusion = t.text->Extrusion();
+        }
+        SetInsertion(*t.text, t.homeOcs);
         t.applied = t.home;
         texts.push_back(&t);
     }
+    return texts;
+}
+
+void TTextPlacer::PutHome(const TLive& aLive)
+{
+    HomeLiveTexts(aLive);
+}
+
+void TTextPlacer::Keep(const TLive& aLive)
+{
+    FKept.clear();
+    for (const TPlacedText& t : FTexts)
+        if (aLive(t.text))
+            FKept.push_back({t.text, t.text->P1(), t.home, t.applied, t.homeOcs, t.homeExtrusion});
+}
+
+void TTextPlacer::GiveBack(const TLive& aLive)
+{
+    for (const TKeptText& k : FKept)
+        for (TPlacedText& t : FTexts)
+            if (t.text == k.text && aLive(t.text)) {
+                t.home = k.home;
+                t.applied = k.applied;
+                t.homeOcs = k.homeOcs;
+                t.homeExtrusion = k.homeExtrusion;
+                SetInsertion(*t.text, k.place);
+            }
+    FKept.clear();
+}
+
+void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive)
+{
+    QPointF probe;
+    if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
+        return;
+    const std::vector<TPlacedText*> texts = HomeLiveTexts(aLive);
     // The obstacles on the screen, each with its construction: a label stands against its own load's
     // arrow, which counts for it only where it crosses the label.
     std::vector<std::pair<TScreenSegment, const cad::TUniversalCADObject*>> obstacles;

@@ -24,6 +24,8 @@ class TTextPlacer
 public:
     // A world point to screen pixels (y downwards); false when the view cannot project yet.
     using TProjection = std::function<bool(const cad::TPoint3D& aWorld, QPointF& aScreen)>;
+    // Whether a text still belongs to the drawing (a text that went is never touched).
+    using TLive = std::function<bool(const cad::TMText_*)>;
 
     // Forgets every text and obstacle (their entities went with a rebuild).
     void Clear();
@@ -41,7 +43,16 @@ public:
     // an earlier text or an obstacle takes the nearest free place along its line, else outside its
     // extension lines (a text without a line: beside or above and below its home). aLive tells whether
     // a text still belongs to the drawing. Nothing happens when the view cannot project.
-    void LayOut(const TProjection& aProject, const std::function<bool(const cad::TMText_*)>& aLive);
+    void LayOut(const TProjection& aProject, const TLive& aLive);
+    // Every text back where the drawing put it, as a layout starts (a text that someone else moved
+    // since the last layout has its home there now).
+    void PutHome(const TLive& aLive);
+
+    // Keeps every text's place (its insertion point as the text keeps it) and the placer's record of
+    // it before a layout for another view (a picture's); GiveBack restores them, so that the view the
+    // texts were laid out for finds them as it left them.
+    void Keep(const TLive& aLive);
+    void GiveBack(const TLive& aLive);
 
     int TextCount() const { return int(FTexts.size()); }
     // Where the drawing put the text (world); none for a text it does not know.
@@ -55,6 +66,9 @@ private:
         QString string;
         // Where the drawing put it, and where the last layout left it (world).
         cad::TPoint3D home, applied;
+        // The home as the text keeps its insertion point, in the plane of homeExtrusion: a text put
+        // back home is the very text that was drawn, to the bit, until it is turned to another plane.
+        cad::TPoint3D homeOcs, homeExtrusion;
         bool hasLine = false;
         cad::TPoint3D A, B;
     };
@@ -65,12 +79,21 @@ private:
         const cad::TUniversalCADObject* construction = nullptr;
     };
 
+    // The texts that still belong to the drawing with their strings unchanged, each put back home.
+    std::vector<TPlacedText*> HomeLiveTexts(const TLive& aLive);
     // The world offsets a text may take, nearest first, its home (zero) first of all.
     static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
                                                  bool aUseLine);
 
+    struct TKeptText
+    {
+        const cad::TMText_* text = nullptr;
+        cad::TPoint3D place, home, applied, homeOcs, homeExtrusion;
+    };
+
     std::vector<TPlacedText> FTexts;
     std::vector<TObstacle> FObstacles;
+    std::vector<TKeptText> FKept;
 };
 
 } // namespace app

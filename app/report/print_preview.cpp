@@ -8,6 +8,7 @@
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
 #include "app/report/report_prepare.h"
+#include "app/report/report_progress.h"
 #include "app/widgets/ribbon_bar.h"
 #include "core/fileio/atomic_file.h"
 #include "model/dm_skarvel.h"
@@ -38,6 +39,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <chrono>
+#include <future>
+
 namespace app {
 
 namespace {
@@ -46,6 +50,8 @@ using model::GetLanguageText;
 
 // What one arrow key or one wheel step scrolls, in pixels.
 constexpr int cScrollStep = 50;
+// How long the window waits for the PDF writer between two rounds of the progress window's events.
+constexpr int cPdfWaitMs = 10;
 
 QAction* MakeAction(QObject* aParent, const char* aName, QStyle::StandardPixmap aIcon)
 {
@@ -233,8 +239,11 @@ void TfrmSkarvelPrintPreview::DisplayReport(QBuffer* aStream)
     if (aStream == nullptr)
         return;
     ClearDocument();
-    // The viewer shows the empty page before the conversion starts.
+    // The viewer shows the empty page before the conversion starts; a preparation that was
+    // stopped meanwhile ends here.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (ReportStep())
+        return;
     auto archive = std::make_unique<reportlib::TReportArchive>();
     if (aStream->data().isEmpty())
         return;
@@ -248,11 +257,20 @@ void TfrmSkarvelPrintPreview::DisplayReport(QBuffer* aStream)
 
 bool TfrmSkarvelPrintPreview::ExportArchiveToPdf(const reportlib::TReportArchive& aArchive)
 {
-    QBuffer scratch;
-    scratch.open(QIODevice::WriteOnly);
-    if (!reportlib::WriteArchivePdf(aArchive, scratch))
+    // The PDF is written on a thread of its own (the archive painter needs no widget), so that a
+    // running progress window keeps taking its events meanwhile; the archive stays untouched until
+    // the thread has ended.
+    std::future<QByteArray> written = std::async(std::launch::async, [&aArchive] {
+        QBuffer scratch;
+        scratch.open(QIODevice::WriteOnly);
+        return reportlib::WriteArchivePdf(aArchive, scratch) ? scratch.data() : QByteArray();
+    });
+    while (written.wait_for(std::chrono::milliseconds(cPdfWaitMs)) != std::future_status::ready)
+        ReportStep();
+    const QByteArray pdf = written.get();
+    if (pdf.isEmpty())
         return false;
-    FPDFBytes = scratch.data();
+    FPDFBytes = pdf;
     FPDFBuffer.setData(FPDFBytes);
     FPDFBuffer.open(QIODevice::ReadOnly);
     FDocument->load(&FPDFBuffer);

@@ -4,6 +4,7 @@
 #include "app/frame/app_form.h"
 #include "app/report/print_preview.h"
 #include "app/report/report_prepare.h"
+#include "app/report/report_progress.h"
 #include "app/report/skarvel_progress.h"
 #include "model/get_resources.h"
 
@@ -13,25 +14,39 @@
 
 namespace app {
 
-bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWidget* aParent)
+bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWidget* aParent,
+                         bool* aCancelled)
 {
+    if (aCancelled != nullptr)
+        *aCancelled = false;
     // Every run writes into a buffer of its own, so an earlier report can never be shown or saved
     // as this one.
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     TReportFailure failure;
     bool prepared = false;
-    {
-        const auto progress = std::make_unique<TfrmSkarvelProgress>(aParent);
-        progress->SetCaption(model::GetLanguageText(20000313));
-        progress->ShowNow();
-        prepared = aForm.ReportPrepare(stream, &failure);
+    // The progress window stands from the start until the preview has the report's PDF; the
+    // preparation lets it take its events between its steps.
+    const auto progress = std::make_unique<TfrmSkarvelProgress>(aParent);
+    progress->SetCaption(model::GetLanguageText(20000313));
+    progress->ShowNow();
+    const TReportProgressScope steps(*progress);
+    prepared = aForm.ReportPrepare(stream, &failure);
+    if (!prepared && failure.Step == TReportStep::Cancelled) {
+        if (aCancelled != nullptr)
+            *aCancelled = true;
+        return false;
     }
     if (!prepared) {
         aPreview.DisplayFailure(ReportFailureText(failure));
         return false;
     }
     aPreview.DisplayReport(&stream);
+    if (progress->Cancelled()) {
+        if (aCancelled != nullptr)
+            *aCancelled = true;
+        return false;
+    }
     return !aPreview.PdfBytes().isEmpty();
 }
 
@@ -41,11 +56,16 @@ bool ShowPrintPreview(QWidget* aParent, TfrmApp& aForm)
     try {
         const auto preview = std::make_unique<TfrmSkarvelPrintPreview>(aParent);
         TfrmSkarvelPrintPreview& shown = *preview;
-        shown.SetRefreshReport([&shownReport, &aForm, &shown, aParent] {
-            shownReport = RefreshPrintPreview(aForm, shown, aParent);
+        bool cancelled = false;
+        shown.SetRefreshReport([&shownReport, &cancelled, &aForm, &shown, aParent] {
+            shownReport = RefreshPrintPreview(aForm, shown, aParent, &cancelled);
+            // A stopped report closes the preview: there is nothing to show.
+            if (cancelled && shown.isVisible())
+                shown.reject();
         });
         shown.RefreshReport();
-        shown.exec();
+        if (!cancelled)
+            shown.exec();
     } catch (...) {
         shownReport = false;
     }

@@ -4,6 +4,7 @@
 #include "app/formula/formel_canvas.h"
 #include "app/formula/formel_editor.h"
 #include "app/formula/formel_expression.h"
+#include "app/report/report_png.h"
 #include "core/objectstore/picture.h"
 #include "core/objectstore/universal_list.h"
 #include "core/objectstore/universal_object.h"
@@ -23,6 +24,24 @@ constexpr double cScreenDpi = 96.0;
 constexpr int cExpressionOffsetY = -2;
 // The formula control draws its subscripts at 0.8 of the font size in the report.
 constexpr double cReportSubscriptSize = 0.8;
+
+// Eight bits a channel of red, green and blue, with or without alpha: the images that the fast PNG
+// writer takes, as Qt's writer would store them.
+bool IsTrueColour(QImage::Format aFormat)
+{
+    switch (aFormat) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB888:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QImage TransparentPicture(QSize aSize)
 {
@@ -45,9 +64,16 @@ objectstore::TPicture ReportPicture(const QImage& aImage)
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (IsTrueColour(image.format())) {
+        png = EncodeReportPng(image);
+    } else {
+        // Palette and grey images keep the form of Qt's writer, which their printing depends on.
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            png.clear();
+    }
+    if (png.isEmpty())
         return objectstore::TPicture();
     return objectstore::TPicture(objectstore::TGraphicKind::Bitmap, png);
 }

@@ -2,12 +2,19 @@
 #include "app/report/report_picture_step.h"
 
 #include "app/graphics/custom_graphic.h"
+#include "app/graphics/skarvel_graphic.h"
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
+#include "app/report/report_progress.h"
+#include "cad/document/cad_document.h"
 #include "model/common_utils.h"
 #include "model/print_dll.h"
 
+#include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QScopeGuard>
 #include <QtMath>
 
 #include <cstring>
@@ -15,6 +22,45 @@
 namespace app {
 
 namespace {
+
+// The seed of the break lines that a graphic starts with.
+constexpr quint32 cJitterSeed = 1;
+
+// A picture prints at 300 dots per inch of its printed size, the template's size in pixels of
+// 96 dpi: 3.125 of its pixels to a pixel of the template.
+constexpr double cPictureScale = 300.0 / 96.0;
+// The report's small text (the notes, the footer): 7 pt of Arial.
+constexpr double cSmallTextPoints = 7;
+
+TReportPictureStats gPictureStats;
+
+// The least height of a text in a picture, in points: that of the capitals and figures of the
+// report's small text, so that no dimension or label prints smaller than the notes.
+double SmallTextCapHeight()
+{
+    static const double points = [] {
+        constexpr int cPixels = 1000;
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(cPixels);
+        const double cap = QFontMetricsF(font).capHeight();
+        // Arial's capitals are 0.716 of its size.
+        return cSmallTextPoints * (cap > 0 ? cap / cPixels : 0.716);
+    }();
+    return points;
+}
+
+// Adds the time from its making to its end to the statistics.
+class TPictureStepClock
+{
+public:
+    TPictureStepClock() { FClock.start(); }
+    ~TPictureStepClock() { gPictureStats.Nanoseconds += FClock.nsecsElapsed(); }
+    TPictureStepClock(const TPictureStepClock&) = delete;
+    TPictureStepClock& operator=(const TPictureStepClock&) = delete;
+
+private:
+    QElapsedTimer FClock;
+};
 
 // The bitmap cut to the smallest rectangle that holds every pixel that is not pure white (the
 // model's crop of 24-bit bitmaps, whose rows it takes without QImage's padding).
@@ -41,6 +87,10 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
                                       const QString& aPictureName, const std::function<void()>& aPrepare,
                                       double aZoomFactor, bool aCropWhiteBorder)
 {
+    // Each picture is a step of the preparation: the progress window takes its events before it.
+    if (ReportStep())
+        return TReportPictureResult::rpCancelled;
+    const TPictureStepClock clock;
     TPipeDataContainer* pipe = PipeData(aPrintDLL);
     if (pipe == nullptr)
         return TReportPictureResult::rpNoBinding;
@@ -53,21 +103,35 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     if (aPrintDLL->GetPictureDimensions(pipe->CurrentModuleName(), aPictureName, height, width) != 0 ||
         height <= 0 || width <= 0)
         return TReportPictureResult::rpUnknownPicture;
+    // The jagged break lines of a drawing come from a random source: every picture starts it from
+    // the graphic's first seed, so that the same input gives the same picture in every report.
+    if (auto* jagged = dynamic_cast<TSkarvelGraphic*>(&aGraphic))
+        jagged->SetJitterSeed(cJitterSeed);
     if (aPrepare)
         aPrepare();
-    QImage bitmap(qCeil(width * cReportPictureScale), qCeil(height * cReportPictureScale),
-                  QImage::Format_RGB888);
+    QImage bitmap(qCeil(width * cPictureScale), qCeil(height * cPictureScale), QImage::Format_RGB888);
     bitmap.fill(Qt::white);
-    // The picture fits the drawing itself, starting from the camera of the graphic's view.
+    // The picture fits the drawing itself, starting from the camera of the graphic's view; its
+    // texts print at least as high as the report's small text.
+    cad::TCAD_Document& document = *aGraphic.Document();
+    const double keptTextHeight = document.PictureMinTextHeight();
+    document.SetPictureMinTextHeight(SmallTextCapHeight());
+    const auto restore = qScopeGuard([&] { document.SetPictureMinTextHeight(keptTextHeight); });
     const bool drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor);
     if (!drawn || bitmap.isNull())
         return TReportPictureResult::rpRenderFailed;
     if (aCropWhiteBorder)
         bitmap = CropWhiteBorder(bitmap);
     // The ratio makes the picture print at the template's size (ReportPicture).
-    bitmap.setDevicePixelRatio(cReportPictureScale);
+    bitmap.setDevicePixelRatio(cPictureScale);
     pipe->SetStaticPicture(aPictureName, bitmap);
+    ++gPictureStats.Pictures;
     return TReportPictureResult::rpAdded;
+}
+
+const TReportPictureStats& ReportPictureStats()
+{
+    return gPictureStats;
 }
 
 } // namespace app

@@ -26,18 +26,30 @@ enum class TReportPictureResult : std::uint8_t
     // image, or its size is not positive): the picture is left out, the report goes on.
     rpUnknownPicture,
     // The drawing could not be rendered (no off-screen context): the picture is left out.
-    rpRenderFailed
+    rpRenderFailed,
+    // The user has stopped the preparation: no picture is made any more.
+    rpCancelled
 };
 
 // Sets the static picture aPictureName of the current sub-report of the binding's pipe data: asks
 // the template of the current module (the sub-report's, usually "Common") for the picture's size,
 // calls aPrepare (the writer sets the drawing's input and view there; it is not called when the
-// picture is left out), renders aGraphic with DrawToBitmap at aZoomFactor into a 24-bit bitmap of
-// cReportPictureScale times that size and stores it so that it prints at the template's size.
+// picture is left out), renders aGraphic with DrawToBitmap at aZoomFactor into a 24-bit bitmap at
+// 300 dpi of that size (3.125 times its pixels of 96 dpi), its texts at least as high as the
+// report's small text, and stores it so that it prints at the template's size.
 // aCropWhiteBorder: the rendered bitmap is cut to its content that is not pure white first (the
 // template scales it into the component). Nothing is stored unless the result is rpAdded.
 TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
                                       const QString& aPictureName, const std::function<void()>& aPrepare = {},
                                       double aZoomFactor = 1.0, bool aCropWhiteBorder = false);
+
+// What the picture step has cost in this process so far (the benchmarks read it around a report):
+// the pictures rendered and the wall time of every AddReportPicture call, in nanoseconds.
+struct TReportPictureStats
+{
+    int Pictures = 0;
+    std::int64_t Nanoseconds = 0;
+};
+const TReportPictureStats& ReportPictureStats();
 
 } // namespace app

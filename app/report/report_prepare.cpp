@@ -6,7 +6,10 @@
 #include "app/frame/dm_branding.h"
 #include "app/platform/program_version.h"
 #include "app/report/report_binding.h"
+#include "app/report/report_progress.h"
 #include "app/report/static_data_container.h"
+#include "cad/gl/offscreen_target.h"
+#include "cad/gl/picture_target_scope.h"
 #include "model/dm_skarvel.h"
 #include "model/dx_gp_image.h"
 #include "model/get_resources.h"
@@ -16,6 +19,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSize>
 
 #include <cstring>
@@ -74,6 +78,7 @@ QString ReportStepName(TReportStep aStep)
         return QStringLiteral("CreatePipelines");
     case TReportStep::GetReport:
         return QStringLiteral("GetReport");
+    case TReportStep::Cancelled:
     case TReportStep::None:
         break;
     }
@@ -135,7 +140,12 @@ bool TfrmApp::ReportPrepare(QBuffer& aStream, TReportFailure* aFailure)
     model::TPrintDLL* binding = ProgramPrintDLL();
     if (binding == nullptr || !binding->IsReady())
         return Failed(aFailure, TReportStep::Library, model::cPrintNotReady);
+    if (FPictureTarget == nullptr)
+        FPictureTarget = std::make_unique<cad::TGLOffscreenTarget>();
     try {
+        // The pictures of the report share one offscreen context.
+        const cad::TGLPictureTargetScope pictures(*FPictureTarget);
+        const auto release = qScopeGuard([this] { FPictureTarget->ReleaseFramebuffers(); });
         FillReportHeader();
         ReportFillContent();
     } catch (...) {
@@ -143,16 +153,32 @@ bool TfrmApp::ReportPrepare(QBuffer& aStream, TReportFailure* aFailure)
         binding->DiscardData();
         return Failed(aFailure, TReportStep::FillContent, cWriterFailed);
     }
+    // The window of the progress takes its events between the library's steps; a stop leaves no
+    // data behind for the next report.
+    const auto cancelled = [&] {
+        if (!ReportStep())
+            return false;
+        binding->DiscardData();
+        return true;
+    };
+    if (cancelled())
+        return Failed(aFailure, TReportStep::Cancelled, 0);
     if (const int code = binding->AssignStaticValues(); code != 0) {
         binding->DiscardData();
         return Failed(aFailure, TReportStep::AssignStaticValues, code);
     }
+    if (cancelled())
+        return Failed(aFailure, TReportStep::Cancelled, 0);
     if (const int code = binding->CreatePipelines(); code != 0) {
         binding->DiscardData();
         return Failed(aFailure, TReportStep::CreatePipelines, code);
     }
+    if (cancelled())
+        return Failed(aFailure, TReportStep::Cancelled, 0);
     if (const int code = binding->GetReport(aStream); code != 0)
         return Failed(aFailure, TReportStep::GetReport, code);
+    if (ReportStep())
+        return Failed(aFailure, TReportStep::Cancelled, 0);
     if (aFailure != nullptr)
         *aFailure = TReportFailure{};
     return true;

@@ -17,7 +17,8 @@ enum class TReportStep : std::uint8_t
     FillContent,        // the module's report writer failed
     AssignStaticValues, // the library refused the header
     CreatePipelines,    // the library refused the body
-    GetReport           // the library could not print
+    GetReport,          // the library could not print
+    Cancelled           // the user stopped the preparation (no message)
 };
 
 struct TReportFailure

@@ -6,6 +6,7 @@
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
 #include "app/report/report_images.h"
+#include "app/report/report_progress.h"
 #include "app/report/value_line_format.h"
 #include "model/catalogue/nail.h"
 #include "model/catalogue/screw.h"
@@ -187,6 +188,9 @@ objectstore::TUniversalObject* TSkarvelReport::AddSpacer_10()
 
 QImage TSkarvelReport::formulaPicture(const QString& aFormula) const
 {
+    // A step of the preparation, for the progress window's events; a report that was stopped is
+    // thrown away whole, so its formulas are still made.
+    ReportStep();
     // The constants of a formula are written with a decimal point; they print with the report's
     // separator, as its values do.
     const QString formula = LocalDecimals(aFormula);

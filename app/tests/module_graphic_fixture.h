@@ -4,6 +4,8 @@
 // countersunk fasteners of a size the test gives, and the projects without a position of the module.
 #pragma once
 
+#include "app/graphics/coordinate_axes.h"
+#include "app/graphics/skarvel_graphic.h"
 #include "app/graphics/tests/graphic_fixture.h"
 #include "app/tests/drawing_fixture.h"
 #include "app/tests/scene_readers.h"
@@ -17,9 +19,12 @@
 #include "testsupport/golden_image.h"
 #include "testsupport/test_data.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +64,87 @@ inline std::string ReportPictureMismatch(TCustomGraphic& aGraphic, const char* a
         return "no picture";
     return testsupport::compareWithGolden(picture, testsupport::TestDataPath(aFolder) + aName +
                                                        QStringLiteral(".png"));
+}
+
+// How far the drawing in a picture is from white: the mean over the drawing's box (the smallest
+// rectangle around every pixel that is not white) of 255 minus the mean of a pixel's three
+// channels (0 white, 255 black); the white inside the drawing counts. 0 for a white picture.
+inline double MeanInk(const QImage& aImage)
+{
+    constexpr int cWhite = 250; // anti-aliasing leaves no pixel this light outside the drawing
+    const QImage image = aImage.convertToFormat(QImage::Format_RGB32);
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = pixel(x, y);
+            if (std::min({qRed(p), qGreen(p), qBlue(p)}) < cWhite)
+                box |= QRect(x, y, 1, 1);
+        }
+    if (box.isEmpty())
+        return 0;
+    double sum = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = pixel(x, y);
+            sum += 255 - (qRed(p) + qGreen(p) + qBlue(p)) / 3.0;
+        }
+    return sum / (double(box.width()) * box.height());
+}
+
+// The drawing as its view shows it on the screen (read back from the X server, as the user sees it)
+// without its axis cross, and as the report prints it: at 300 dpi of the view's size, 3.125 times
+// its pixels, so that lines and texts keep their share of it.
+struct TScreenAndPicture
+{
+    QImage Screen;
+    QImage Picture;
+};
+inline TScreenAndPicture ScreenAndPicture(TSkarvelGraphic& aGraphic)
+{
+    SettleView(aGraphic);
+    // The axis cross in the view's corner is the screen's alone.
+    TCoordinateAxes* axes = aGraphic.CoordinateAxes();
+    const bool axesShown = axes != nullptr && axes->Visible();
+    if (axes != nullptr)
+        axes->SetVisible(false);
+    QWidget* viewer = aGraphic.View()->ClientAreaGL();
+    viewer->update();
+    QTest::qWait(200);
+    const QPoint at = viewer->mapTo(viewer->window(), QPoint(0, 0));
+    TScreenAndPicture result;
+    result.Screen =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(viewer->window()->winId(), at.x(), at.y(), viewer->width(), viewer->height())
+            .toImage();
+    result.Picture =
+        QImage(qRound(viewer->width() * 3.125), qRound(viewer->height() * 3.125), QImage::Format_RGB32);
+    result.Picture.fill(Qt::white);
+    if (!aGraphic.DrawToBitmap(result.Picture, 1.0))
+        result.Picture = QImage();
+    if (axes != nullptr)
+        axes->SetVisible(axesShown);
+    return result;
+}
+
+// The report's picture of the drawing is as far from white as the screen shows it: its mean ink
+// (MeanInk) at least cPictureInkShare of the screen's. The two differ only in sampling: the picture
+// samples the textures 3.125 times finer (the same colours on average) and draws lines and texts
+// 3.125 times wider, so that both keep their share; what is left are anti-aliased edges and the
+// fit's margins, within 3 % either way for the build-ups of the on-rafter and facade drawings. A
+// picture whose translucent faces were read back as premultiplied (brightened towards white) had
+// 24 to 70 % of the screen's ink.
+inline constexpr double cPictureInkShare = 0.85;
+inline void ExpectPictureLikeScreen(TSkarvelGraphic& aGraphic, const char* aWhat)
+{
+    const TScreenAndPicture drawn = ScreenAndPicture(aGraphic);
+    ASSERT_FALSE(drawn.Screen.isNull()) << aWhat;
+    ASSERT_FALSE(drawn.Picture.isNull()) << aWhat;
+    const double screen = MeanInk(drawn.Screen);
+    const double picture = MeanInk(drawn.Picture);
+    ASSERT_GT(screen, 0) << aWhat << ": nothing on the screen";
+    EXPECT_GE(picture, cPictureInkShare * screen)
+        << aWhat << ": picture " << picture << ", screen " << screen;
 }
 
 // Countersunk screws and nails of the thread and head diameters given (mm).
@@ -126,12 +212,14 @@ protected:
     }
 
     // The page in the view as the report draws it against <GoldenFolder()><aName>.png, and every text
-    // of it readable on the screen.
+    // of it readable in the picture, laid out for the picture's frame, and on the screen after it.
     template <class TInput, class TView> void ExpectPicture(TInput aInput, TView aView, const QString& aName)
     {
         Show(aInput, aView);
+        const TPictureTextsCheck pictureTexts(*graphic);
         const std::string mismatch = ReportPictureMismatch(*graphic, GoldenFolder(), aName);
         EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+        EXPECT_TRUE(pictureTexts.Readable()) << aName.toStdString() << " in the picture";
         EXPECT_TRUE(TextsReadable(*graphic)) << aName.toStdString();
     }
 

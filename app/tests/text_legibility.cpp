@@ -28,13 +28,12 @@ using cad::TPoint3D;
 class ViewProjection
 {
 public:
-    explicit ViewProjection(TCustomGraphic& aGraphic)
+    explicit ViewProjection(cad::TCAD_View* aView)
     {
-        cad::TCAD_View* view = aGraphic.View();
-        if (view == nullptr || view->ClientAreaGL() == nullptr)
+        if (aView == nullptr || aView->ClientAreaGL() == nullptr)
             return;
-        FBuffer = &view->ClientAreaGL()->Buffer();
-        FOcs = view->GetCurrentOCS();
+        FBuffer = &aView->ClientAreaGL()->Buffer();
+        FOcs = aView->GetCurrentOCS();
     }
 
     bool Project(const TPoint3D& aWorld, QPointF& aScreen, double& aDepth) const
@@ -104,10 +103,10 @@ bool HidesWhatLiesBehind(cad::TCAD_Entity& aEntity)
 
 } // namespace
 
-std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic)
+std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic, cad::TCAD_View* aView)
 {
     std::vector<TShownText> shown;
-    const ViewProjection projection(aGraphic);
+    const ViewProjection projection(aView != nullptr ? aView : aGraphic.View());
     ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity) {
         auto* text = dynamic_cast<cad::TMText_*>(&aEntity);
         if (text == nullptr)
@@ -123,10 +122,10 @@ std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic)
     return shown;
 }
 
-std::vector<TShownSolid> ShownSolids(TCustomGraphic& aGraphic)
+std::vector<TShownSolid> ShownSolids(TCustomGraphic& aGraphic, cad::TCAD_View* aView)
 {
     std::vector<TShownSolid> shown;
-    const ViewProjection projection(aGraphic);
+    const ViewProjection projection(aView != nullptr ? aView : aGraphic.View());
     ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity) {
         if (!HidesWhatLiesBehind(aEntity))
             return;
@@ -153,13 +152,13 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
         corners.push_back({(i & 1) ? eMax.x : eMin.x, (i & 2) ? eMax.y : eMin.y, (i & 4) ? eMax.z : eMin.z});
     QRectF box;
     double depth = 0;
-    return ViewProjection(aGraphic).Box(corners, box, depth) ? box : QRectF();
+    return ViewProjection(aGraphic.View()).Box(corners, box, depth) ? box : QRectF();
 }
 
 ::testing::AssertionResult TextsClearOfFasteners(TCustomGraphic& aGraphic,
                                                  const std::vector<TDrawnFastener>& aFasteners)
 {
-    const ViewProjection projection(aGraphic);
+    const ViewProjection projection(aGraphic.View());
     QStringList faults;
     for (const TShownText& t : ShownTexts(aGraphic))
         for (const TDrawnFastener& f : aFasteners) {
@@ -184,9 +183,9 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
     return ::testing::AssertionFailure() << faults.join(QStringLiteral("; ")).toStdString();
 }
 
-::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic)
+::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic, cad::TCAD_View* aView)
 {
-    const std::vector<TShownText> texts = ShownTexts(aGraphic);
+    const std::vector<TShownText> texts = ShownTexts(aGraphic, aView);
     QStringList faults;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -194,7 +193,7 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
             if (!common.isEmpty())
                 faults << QStringLiteral("\"%1\" overlaps \"%2\"").arg(texts[i].text, texts[j].text);
         }
-    const std::vector<TShownSolid> solids = ShownSolids(aGraphic);
+    const std::vector<TShownSolid> solids = ShownSolids(aGraphic, aView);
     for (const TShownText& t : texts) {
         if (t.inFront)
             continue;
@@ -207,6 +206,34 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
     if (faults.isEmpty())
         return ::testing::AssertionSuccess() << texts.size() << " texts";
     return ::testing::AssertionFailure() << faults.join(QStringLiteral("; ")).toStdString();
+}
+
+TPictureTextsCheck::TPictureTextsCheck(TCustomGraphic& aGraphic)
+    : FDocument(*aGraphic.Document()), FLayOut(FDocument.OnPictureTexts)
+{
+    FDocument.OnPictureTexts = [this, &aGraphic](cad::TPictureTextStep aStep, cad::TCAD_View& aView) {
+        if (FLayOut)
+            FLayOut(aStep, aView);
+        if (aStep != cad::TPictureTextStep::ptsLayOut)
+            return;
+        ++FPictures;
+        if (const ::testing::AssertionResult readable = TextsReadable(aGraphic, &aView); !readable)
+            FFaults << QString::fromStdString(readable.message());
+    };
+}
+
+TPictureTextsCheck::~TPictureTextsCheck()
+{
+    FDocument.OnPictureTexts = FLayOut;
+}
+
+::testing::AssertionResult TPictureTextsCheck::Readable() const
+{
+    if (FPictures == 0)
+        return ::testing::AssertionFailure() << "no picture laid out its texts";
+    if (FFaults.isEmpty())
+        return ::testing::AssertionSuccess() << FPictures << " pictures";
+    return ::testing::AssertionFailure() << FFaults.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace app::testing

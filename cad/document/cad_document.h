@@ -71,6 +71,19 @@ using TCADMouseEvent =
     std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
 using TCADMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
 
+// The steps of a picture at which the texts' layout of the document's owner takes part.
+enum class TPictureTextStep : std::uint8_t
+{
+    // Before the picture's fit: every text where the drawing put it, so that neither the fit nor
+    // the picture follows a layout made for another view.
+    ptsHome,
+    // After the fit, the texts at their picture heights: laid out for the picture's view.
+    ptsLayOut,
+    // The picture is done: every text back where it stood before the picture.
+    ptsRestore
+};
+using TPictureTextEvent = std::function<void(TPictureTextStep aStep, TCAD_View& aView)>;
+
 // A poster: the picture cut into mcols x mrows tiles, filled row by row from the top left.
 struct TMetafilePrint
 {
@@ -186,8 +199,17 @@ public:
     // A poster: one picture of mcols x mrows times the first tile's size, cut into the tiles in
     // the order top left, top right, ..., bottom right.
     bool DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor);
-    // Renders of the temporary view so far (a perspective camera renders once more to settle).
+    // Renders of the temporary view so far: one a picture.
     int PictureRenderCount() const { return FPictureRenderCount; }
+    // The least height of a text in a picture, in points as the picture prints at its resolution
+    // (300 dpi), measured as the height of its glyphs (its figures and capitals); 0, the default,
+    // draws texts as they are. A smaller text is enlarged about its insertion point for the picture
+    // (four times at most: a text seen nearly edge-on stays small) and has its height back after.
+    double PictureMinTextHeight() const { return FPictureMinTextHeight; }
+    void SetPictureMinTextHeight(double aPoints) { FPictureMinTextHeight = aPoints > 0 ? aPoints : 0; }
+    // The layout of the drawing's texts takes part in every picture (TPictureTextStep, with the
+    // picture's view); none by default: the texts print where they stand.
+    TPictureTextEvent OnPictureTexts;
 
     // ---- interaction
     TCAD_Choose* Choose() const { return FChoose.get(); }
@@ -311,6 +333,7 @@ private:
     bool FShowAttribs = false;
     Matrix FFangOCS;
     int FPictureRenderCount = 0;
+    double FPictureMinTextHeight = 0;
     TNoticeCallback FNotice;
     std::int16_t FCurrentColIndex = 0;
     TCAD_Layer* FCurrentLayer = nullptr;

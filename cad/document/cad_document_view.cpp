@@ -9,10 +9,12 @@
 #include "cad/document/view_info_adapter.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/light.h"
+#include "cad/entities/text.h"
 #include "cad/gl/gl_functions.h"
 #include "cad/gl/glkrv_scene_object.h"
 #include "cad/gl/light_source.h"
 #include "cad/gl/offscreen_target.h"
+#include "cad/gl/picture_target_scope.h"
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
 #include "cad/view/cad_limits.h"
@@ -48,6 +50,148 @@ void TransformedLimits(const TCAD_ViewDimensions& aLimits, const Matrix& aMatrix
         hi = {std::max(hi.x, t.x), std::max(hi.y, t.y), std::max(hi.z, t.z)};
     }
     aResult.Init(hi.x, hi.y, hi.z, lo.x, lo.y, lo.z);
+}
+
+constexpr double cPointsPerInch = 72;
+// The most a picture enlarges a text: one that would need more is seen nearly edge-on, and no size
+// makes it readable.
+constexpr double cMaxTextEnlargement = 4;
+
+// The texts of the visible constructions below aList.
+void CollectTexts(const TUniversalCADList& aList, std::vector<TText_*>& aTexts)
+{
+    for (const auto& object : aList) {
+        if (!object->Visible())
+            continue;
+        if (const TCAD_EntityList* entities = object->Entities())
+            for (int i = 0; i < entities->Count(); ++i)
+                if (auto* text = dynamic_cast<TText_*>(entities->GetItem(i)))
+                    aTexts.push_back(text);
+        if (const TUniversalCADList* children = object->ChildList())
+            CollectTexts(*children, aTexts);
+    }
+}
+
+// The height of the text's glyph box in pixels of the view's buffer, as its frame would draw it: from
+// its lowest descender to its tallest character (of all its lines), for the figures and capitals of
+// dimensions and labels their height. 0 when it cannot be measured (an empty text, a camera that
+// cannot project it).
+double ProjectedTextHeight(TText_& aText, TCAD_View& aView, const Matrix& aOCS)
+{
+    if (aText.TextStr().isEmpty() || aText.TextHeight() <= 0)
+        return 0;
+    TPoint3D top, bottom;
+    if (auto* formatted = dynamic_cast<TMText_*>(&aText)) {
+        // Its extents bound the box turned by its angle; the box itself stands upright in the
+        // text's plane before the turn.
+        const double height = std::fabs(formatted->TextAttributes().BlackBox.Height);
+        const double angle = formatted->Angle() * cDegToRad;
+        const Matrix& toWorld = formatted->GetOCS_WCS();
+        bottom = Point3DTransform(cOrigin3D, toWorld);
+        top = Point3DTransform(TPoint3D{-std::sin(angle) * height, std::cos(angle) * height, 0}, toWorld);
+    } else {
+        aText.ForceRebuildExtents();
+        // The corners of the turned box: top left, bottom left, bottom right, top right.
+        const TPointList& corners = aText.ExtentPoints();
+        if (corners.size() != 4)
+            return 0;
+        top = corners[0];
+        bottom = corners[1];
+    }
+    const TGLSceneBuffer& buffer = aView.ClientAreaGL()->Buffer();
+    TAffineVector topPixel, bottomPixel;
+    const auto project = [&](const TPoint3D& aPoint, TAffineVector& aScreen) {
+        const TPoint3D p = Point3DTransform(aPoint, aOCS);
+        return buffer.WorldToScreen(TAffineVector{float(p.x), float(p.y), float(p.z)}, aScreen);
+    };
+    if (!project(top, topPixel) || !project(bottom, bottomPixel))
+        return 0;
+    return std::hypot(double(topPixel.x - bottomPixel.x), double(topPixel.y - bottomPixel.y));
+}
+
+// Raises the texts of a picture that would print smaller than its least text height for the
+// picture's frame, and gives them their heights back when it goes.
+class TPictureTexts
+{
+public:
+    TPictureTexts(const TUniversalCADList& aFloors, double aMinPixels) : FMinPixels(aMinPixels)
+    {
+        if (FMinPixels > 0)
+            CollectTexts(aFloors, FTexts);
+        FHeights.reserve(FTexts.size());
+        for (TText_* text : FTexts)
+            FHeights.push_back(text->TextHeight());
+    }
+    ~TPictureTexts()
+    {
+        for (std::size_t i = 0; i < FTexts.size(); ++i)
+            FTexts[i]->SetTextHeight(FHeights[i]);
+    }
+    TPictureTexts(const TPictureTexts&) = delete;
+    TPictureTexts& operator=(const TPictureTexts&) = delete;
+
+    // Each text at its own height, or enlarged about its insertion point to the least height in
+    // the view as it stands; true when a text is enlarged.
+    bool Fit(TCAD_View& aView)
+    {
+        bool enlarged = false;
+        const Matrix ocs = aView.GetCurrentOCS();
+        for (std::size_t i = 0; i < FTexts.size(); ++i) {
+            FTexts[i]->SetTextHeight(FHeights[i]);
+            const double pixels = ProjectedTextHeight(*FTexts[i], aView, ocs);
+            if (pixels > 0 && pixels < FMinPixels) {
+                FTexts[i]->SetTextHeight(FHeights[i] * std::min(FMinPixels / pixels, cMaxTextEnlargement));
+                enlarged = true;
+            }
+        }
+        return enlarged;
+    }
+
+private:
+    double FMinPixels;
+    std::vector<TText_*> FTexts;
+    std::vector<double> FHeights;
+};
+
+// The texts' layout of the document's owner through a picture: every text where the drawing put it
+// from the start, laid out for the picture's view on LayOut, and back where it stood when the scope
+// goes (after the heights of TPictureTexts, which is made later and goes first).
+class TPictureTextLayout
+{
+public:
+    TPictureTextLayout(const TPictureTextEvent& aEvent, TCAD_View& aView) : FEvent(aEvent), FView(aView)
+    {
+        if (FEvent)
+            FEvent(TPictureTextStep::ptsHome, FView);
+    }
+    ~TPictureTextLayout()
+    {
+        if (FEvent)
+            FEvent(TPictureTextStep::ptsRestore, FView);
+    }
+    TPictureTextLayout(const TPictureTextLayout&) = delete;
+    TPictureTextLayout& operator=(const TPictureTextLayout&) = delete;
+
+    void LayOut()
+    {
+        if (FEvent)
+            FEvent(TPictureTextStep::ptsLayOut, FView);
+    }
+
+private:
+    const TPictureTextEvent FEvent;
+    TCAD_View& FView;
+};
+
+// The target of a picture: the one that the running picture scope lends (a report's pictures share
+// its context), else aOwn; fitted to the picture's size and samples. Null with the reason in
+// aError when no target can be made.
+TGLOffscreenTarget* PictureTarget(TGLOffscreenTarget& aOwn, int aWidth, int aHeight, int aSamples,
+                                  QString* aError)
+{
+    TGLOffscreenTarget* shared = TGLPictureTargetScope::Current();
+    TGLOffscreenTarget& target = shared != nullptr ? *shared : aOwn;
+    return target.Fit(aWidth, aHeight, aSamples, aError) ? &target : nullptr;
 }
 } // namespace
 
@@ -276,12 +420,13 @@ void TCAD_Document::DrawBitmap(QImage& ABitmap, int dpi)
     TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
     const int oldWidth = buffer.Width(), oldHeight = buffer.Height();
     const float oldDpi = buffer.RenderDPI();
-    TGLOffscreenTarget target;
+    TGLOffscreenTarget own;
     QString error;
-    if (target.Create(ABitmap.width(), ABitmap.height(), &error, buffer.SampleCount())) {
+    if (TGLOffscreenTarget* target =
+            PictureTarget(own, ABitmap.width(), ABitmap.height(), buffer.SampleCount(), &error)) {
         buffer.SetViewport(ABitmap.width(), ABitmap.height());
         buffer.SetRenderDPI(float(dpi));
-        const QImage picture = target.Render(buffer);
+        const QImage picture = target->Render(buffer);
         if (!picture.isNull())
             ABitmap = picture.convertToFormat(ABitmap.format());
     }
@@ -321,10 +466,11 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
     std::unique_ptr<TCAD_View> view = MakePictureView(aImage);
     if (view == nullptr)
         return false;
-    TGLOffscreenTarget target;
+    TGLOffscreenTarget own;
     QString error;
-    if (!target.Create(aImage.width(), aImage.height(), &error,
-                       view->ClientAreaGL()->Buffer().SampleCount())) {
+    TGLOffscreenTarget* const target = PictureTarget(own, aImage.width(), aImage.height(),
+                                                     view->ClientAreaGL()->Buffer().SampleCount(), &error);
+    if (target == nullptr) {
         qWarning("CAD picture: %s", qPrintable(error));
         return false;
     }
@@ -337,22 +483,42 @@ bool TCAD_Document::RenderPicture(QImage& aImage, double aZoomFactor, bool aScal
     buffer.SetRenderDPI(cPictureDpi);
     const auto render = [&] {
         ++FPictureRenderCount;
-        return target.Render(buffer);
+        return target->Render(buffer);
     };
-    if (aScale) {
-        // A perspective camera measures the drawing on the screen: one frame first gives it the
-        // matrices that the fit reads.
-        if (view->ClientAreaCamera()->CameraStyle() == csPerspective) {
+    const auto fit = [&] {
+        // A perspective camera measures the drawing on the screen through the matrices of camera
+        // and viewport (computed, not read back from a frame) and scales its scene scale by that
+        // measure, in whole pixels: a first fit measures, the second refines. Started from the
+        // graphic's view, whose scale earlier fits leave a little different each time, the
+        // rounding would move the picture by a fraction of a pixel from one report to the next;
+        // the picture starts from the scene scale 1 instead, so the same drawing gives the same
+        // picture.
+        if (view->ClientAreaCamera()->CameraStyle() == csPerspective && !buffer.HasMatrices()) {
+            view->ClientAreaCamera()->SetSceneScale(1);
+            buffer.PrepareMatrices();
             view->CenterPicture();
             view->Zoom_Alles(FCurrentSpace);
-            render();
         }
         view->CenterPicture();
         view->Zoom_Alles(FCurrentSpace);
         view->Zoom(aZoomFactor);
-    } else {
+    };
+    // The texts stand where the drawing put them while the picture is fitted, whatever layout the
+    // screen's view made of them, so that the same drawing gives the same picture; they are laid out
+    // anew for the picture's own frame and texts.
+    TPictureTextLayout layout(OnPictureTexts, *view);
+    if (aScale)
+        fit();
+    else
         buffer.PrepareMatrices();
+    // Texts below the least height are enlarged for the frame; the drawing is fitted again with
+    // them, and their size taken again from that fit.
+    TPictureTexts texts(*FFloors, FPictureMinTextHeight / cPointsPerInch * cPictureDpi);
+    if (texts.Fit(*view) && aScale) {
+        fit();
+        texts.Fit(*view);
     }
+    layout.LayOut();
     const QImage picture = render();
     view->RemoveAllLightSources();
     FViewInfo = oldInfo;

@@ -9,12 +9,19 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QSysInfo>
 
 #include <GL/gl.h>
 
 #include <algorithm>
 
 namespace cad {
+
+namespace {
+
+int gContextsMade = 0;
+
+} // namespace
 
 TGLOffscreenTarget::TGLOffscreenTarget() = default;
 
@@ -62,6 +69,7 @@ bool TGLOffscreenTarget::Create(int width, int height, QString* error, int sampl
     if (!FContext->create())
         return fail(QStringLiteral("cannot create an OpenGL context (platform %1)")
                         .arg(QGuiApplication::platformName()));
+    ++gContextsMade;
     if (!FContext->makeCurrent(FSurface.get()))
         return fail(QStringLiteral("cannot make the OpenGL context current"));
     QString reason;
@@ -83,6 +91,7 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
         FResolveFbo.reset();
         FFbo.reset();
         FSamples = 0;
+        FWidth = FHeight = 0;
         return false;
     };
     if (!FGL || !FContext->makeCurrent(FSurface.get()))
@@ -99,7 +108,47 @@ bool TGLOffscreenTarget::Resize(int width, int height, QString* error)
                         .arg(maxSize));
     if (!makeFramebuffers(width, height, error))
         return fail(QStringLiteral("cannot create a framebuffer of %1 x %2 pixels").arg(width).arg(height));
+    FWidth = width;
+    FHeight = height;
     return true;
+}
+
+bool TGLOffscreenTarget::Fit(int width, int height, int samples, QString* error)
+{
+    if (!FGL)
+        return Create(width, height, error, samples);
+    const int wanted = std::max(samples, 0);
+    const bool sameSamples = wanted == FRequestedSamples;
+    if (FFbo && sameSamples && width > 0 && height > 0 && width <= FFbo->width() &&
+        height <= FFbo->height()) {
+        FWidth = width;
+        FHeight = height;
+        return true;
+    }
+    // The framebuffer grows to hold this frame and every earlier one, so that pictures of
+    // alternating sizes do not make it anew each time.
+    FRequestedSamples = wanted;
+    const bool grow = FFbo && sameSamples;
+    if (!Resize(grow ? std::max(width, FFbo->width()) : width,
+                grow ? std::max(height, FFbo->height()) : height, error))
+        return false;
+    FWidth = width;
+    FHeight = height;
+    return true;
+}
+
+void TGLOffscreenTarget::ReleaseFramebuffers()
+{
+    if (FContext && FSurface && FContext->makeCurrent(FSurface.get())) {
+        FResolveFbo.reset();
+        FFbo.reset();
+    }
+    FWidth = FHeight = 0;
+}
+
+int TGLOffscreenTarget::ContextsMade()
+{
+    return gContextsMade;
 }
 
 bool TGLOffscreenTarget::SetSamples(int samples, QString* error)
@@ -107,7 +156,12 @@ bool TGLOffscreenTarget::SetSamples(int samples, QString* error)
     FRequestedSamples = std::max(samples, 0);
     if (!FFbo)
         return true;
-    return Resize(FFbo->width(), FFbo->height(), error);
+    const int width = FWidth, height = FHeight;
+    if (!Resize(FFbo->width(), FFbo->height(), error))
+        return false;
+    FWidth = width;
+    FHeight = height;
+    return true;
 }
 
 bool TGLOffscreenTarget::makeFramebuffers(int width, int height, QString* /*error*/)
@@ -152,12 +206,12 @@ bool TGLOffscreenTarget::makeFramebuffers(int width, int height, QString* /*erro
 
 int TGLOffscreenTarget::Width() const
 {
-    return FFbo ? FFbo->width() : 0;
+    return FFbo ? FWidth : 0;
 }
 
 int TGLOffscreenTarget::Height() const
 {
-    return FFbo ? FFbo->height() : 0;
+    return FFbo ? FHeight : 0;
 }
 
 bool TGLOffscreenTarget::MakeCurrent()
@@ -178,7 +232,7 @@ QImage TGLOffscreenTarget::Render(TGLSceneBuffer& buffer)
         return {};
     if (!MakeCurrent())
         return {};
-    buffer.SetViewport(FFbo->width(), FFbo->height());
+    buffer.SetViewport(FWidth, FHeight);
     buffer.Render(*FGL);
     FGL->glFinish();
     return Grab();
@@ -188,11 +242,44 @@ QImage TGLOffscreenTarget::Grab()
 {
     if (!MakeCurrent())
         return {};
+    // The frame stands in the framebuffer's bottom left corner (GL counts rows from the bottom).
+    const QRect frame(0, 0, FWidth, FHeight);
+    QOpenGLFramebufferObject* read = FFbo.get();
     if (FResolveFbo) {
-        QOpenGLFramebufferObject::blitFramebuffer(FResolveFbo.get(), FFbo.get());
-        return FResolveFbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
+        QOpenGLFramebufferObject::blitFramebuffer(FResolveFbo.get(), frame, FFbo.get(), frame);
+        read = FResolveFbo.get();
     }
-    return FFbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
+    if (!read->bind())
+        return {};
+    // BGRA bytes are the 32-bit pixels of QImage on a little-endian machine; RGBA bytes are
+    // swizzled below on a big-endian one.
+    QImage image(FWidth, FHeight, QImage::Format_RGB32);
+    const bool littleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    FGL->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    FGL->glReadPixels(0, 0, FWidth, FHeight, littleEndian ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.bits());
+    FFbo->bind();
+    // GL's rows run from the bottom: the rows swap ends. The frame is opaque, as the screen shows it:
+    // its colours are what the blending of the translucent faces left over the background, and its
+    // alpha channel holds products of the faces' alphas, no coverage; read as one, it would brighten
+    // every translucent face towards white.
+    const auto opaque = [littleEndian](QRgb* aRow, int aWidth) {
+        for (int x = 0; x < aWidth; ++x) {
+            const QRgb p = aRow[x];
+            aRow[x] = littleEndian ? (p | 0xff000000u)
+                                   : qRgb(int(p >> 24), int((p >> 16) & 0xff), int((p >> 8) & 0xff));
+        }
+    };
+    for (int top = 0, bottom = FHeight - 1; top <= bottom; ++top, --bottom) {
+        auto* upper = reinterpret_cast<QRgb*>(image.scanLine(top));
+        auto* lower = reinterpret_cast<QRgb*>(image.scanLine(bottom));
+        if (top != bottom)
+            std::swap_ranges(upper, upper + FWidth, lower);
+        opaque(upper, FWidth);
+        if (top != bottom)
+            opaque(lower, FWidth);
+    }
+    return image;
 }
 
 } // namespace cad

@@ -34,11 +34,22 @@ public:
     // in error when any of them cannot be made (then nothing renders).
     bool Create(int width, int height, QString* error, int samples = 4);
     bool IsValid() const { return FGL != nullptr && FFbo != nullptr; }
+    // Makes the target ready for a frame of that size with that many samples, keeping what fits:
+    // the context is made only when there is none yet (so its compiled state, display lists and
+    // textures serve the next frames as well), the framebuffers only when the samples differ or
+    // the frame does not fit into them (they then grow to hold it); a smaller frame is drawn into
+    // their bottom left corner.
+    bool Fit(int width, int height, int samples, QString* error);
+    // Frees the framebuffers and keeps the context: the next Fit makes new ones.
+    void ReleaseFramebuffers();
+    // The contexts that targets have made in this process so far.
+    static int ContextsMade();
     // A new framebuffer of that size in the same context, with the samples of
-    // the last request.
+    // the last request; the frame takes its whole size.
     bool Resize(int width, int height, QString* error);
     // A new framebuffer of the same size with that many samples per pixel.
     bool SetSamples(int samples, QString* error);
+    // The size of the frame that Render draws (of the framebuffer, unless Fit chose a smaller one).
     int Width() const;
     int Height() const;
     // The samples per pixel asked for, and those the framebuffer has: fewer, or
@@ -57,11 +68,11 @@ public:
     bool MakeCurrent();
     // The GL of the context (current after MakeCurrent); null when invalid.
     GLFunctions* GL() const;
-    // One frame of the buffer at the framebuffer's size, read back (32-bit
-    // ARGB, top row first); a null image when the target is invalid. The
+    // One frame of the buffer at the frame's size, read back (32-bit RGB,
+    // opaque, top row first); a null image when the target is invalid. The
     // framebuffer is made anew first when the buffer asks for other samples.
     QImage Render(TGLSceneBuffer& buffer);
-    // The framebuffer as it is now (resolved when it is multisampled).
+    // The frame as it is now (resolved when it is multisampled), opaque.
     QImage Grab();
 
 private:
@@ -77,6 +88,8 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> FResolveFbo;
     int FRequestedSamples = 4;
     int FSamples = 0;
+    int FWidth = 0;
+    int FHeight = 0;
     int FSampleLimit = -1;
     QString FRenderer;
     QString FVersion;

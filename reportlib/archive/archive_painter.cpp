@@ -5,9 +5,12 @@
 #include "reportlib/archive/report_archive.h"
 #include "reportlib/archive/report_fonts.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace reportlib {
 
@@ -15,6 +18,23 @@ namespace {
 
 constexpr double cMmPerInch = 25.4;
 constexpr double cPdfResolution = 1200;
+
+// Qt writes the moment of writing into the document information as /CreationDate, so two PDFs of
+// the same report would differ. The entry is blanked with spaces of its own length: the offsets of
+// the cross-reference table stay right, and the PDF of an archive is the same bytes every time.
+// The entry stands in the information dictionary near the start, before any stream.
+void blankCreationDate(QByteArray& pdf)
+{
+    constexpr qsizetype cInfoSearch = 4096;
+    static const QByteArray key("/CreationDate (");
+    const qsizetype start = pdf.indexOf(key);
+    if (start < 0 || start > cInfoSearch)
+        return;
+    const qsizetype end = pdf.indexOf(')', start + key.size());
+    if (end < 0 || end - start > 64)
+        return;
+    std::fill(pdf.begin() + start, pdf.begin() + end + 1, ' ');
+}
 
 bool noPages(QString* error)
 {
@@ -131,7 +151,10 @@ bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* 
 {
     if (archive.Pages.empty())
         return noPages(error);
-    QPdfWriter writer(&device);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(int(cPdfResolution));
     writer.setCreator(QStringLiteral("VyxSkarvel"));
     const auto layoutFor = [](const TArchivePage& page) {
@@ -156,6 +179,12 @@ bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* 
                         QRectF(0, 0, page.Size.width() * unitsPerMm, page.Size.height() * unitsPerMm));
     }
     if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("the PDF could not be written");
+        return false;
+    }
+    blankCreationDate(pdf);
+    if (device.write(pdf) != pdf.size()) {
         if (error)
             *error = QStringLiteral("the PDF could not be written");
         return false;

@@ -72,11 +72,13 @@ inline std::string MismatchWithGolden(TCustomGraphic& aGraphic, const std::strin
 }
 
 // The graphic's picture against the golden <aFolder><aName>.png as MismatchWithGolden draws it, and
-// every text of it readable on the screen.
+// every text of it readable in the picture, laid out for the picture's frame, and on the screen.
 inline void ExpectMatchesGolden(TCustomGraphic& aGraphic, const std::string& aFolder, const char* aName)
 {
+    const TPictureTextsCheck pictureTexts(aGraphic);
     const std::string mismatch = MismatchWithGolden(aGraphic, aFolder + aName + ".png");
     EXPECT_TRUE(mismatch.empty()) << aName << ": " << mismatch;
+    EXPECT_TRUE(pictureTexts.Readable()) << aName << " in the picture";
     EXPECT_TRUE(TextsReadable(aGraphic)) << aName;
 }
 

@@ -30,9 +30,12 @@
 #include <QPdfSelection>
 #include <QPdfView>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
@@ -362,6 +365,45 @@ TEST_F(PrintPreview, APdfThatDoesNotFitKeepsTheOldFileAndSaysWhy)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old");
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(PrintPreview, CancelInTheProgressWindowStopsTheReportAndShowsNoPreview)
+{
+    openModule(TSkarvelApplication::ALNail);
+    // The user presses Cancel in the progress window as soon as it takes events: at once, and while
+    // the preview refreshes with the other report type.
+    const auto pressCancel = [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(widget);
+                    progress && progress->isVisible())
+                    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+    };
+    const int fills = reportFillCount();
+    pressCancel();
+    // No preview opens: an unanswered modal dialog would fail the test.
+    window->actPrintPreview->trigger();
+    EXPECT_EQ(reportFillCount(), fills + 1);
+    EXPECT_EQ(printed, 0);
+    EXPECT_TRUE(window->actPrintPreview->isEnabled());
+
+    bool closed = false;
+    preview([&](TfrmSkarvelPrintPreview& aPreview) {
+        ASSERT_TRUE(ready(aPreview));
+        pressCancel();
+        aPreview.actLongPrintout->trigger();
+        closed = !aPreview.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(printed, 0);
+    TdmBranding::SetReportType(0);
+    // The stopped runs left nothing behind: the next report holds one report's body.
+    preview([&](TfrmSkarvelPrintPreview& aPreview) {
+        ASSERT_TRUE(ready(aPreview));
+        EXPECT_EQ(aPreview.pdfDocument()->getAllText(0).text().count("Fake module report"), 1);
+    });
+    EXPECT_EQ(printed, 1);
 }
 
 TEST_F(PrintPreview, FailingLibraryShowsWhyAndNoReport)

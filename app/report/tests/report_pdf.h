@@ -1,7 +1,7 @@
 // Test support of the printed reports and the modules' end-to-end tests: a form's report prepared as
 // the print preview prepares it, painted into a PDF by the archive painter and loaded, the text and
-// the goldens of its pages, the preview of a writer that fails, and a project saved, reopened and
-// saved again; and a main form whose report body is one writer's.
+// the goldens of its pages, its bytes printed twice, the preview of a writer that fails, and a
+// project saved, reopened and saved again; and a main form whose report body is one writer's.
 #pragma once
 
 #include "app/frame/app_form.h"
@@ -67,6 +67,29 @@ inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocumen
             file.write(painted.data());
     }
     LoadPdf(painted.data(), aPdf, aDocument);
+}
+
+// The form's report printed twice as the print preview prints it: the same PDF bytes both times,
+// the pictures rendered anew (the PDF holds no date of its writing).
+inline void ExpectReproduciblePdf(TfrmApp& aForm)
+{
+    const auto print = [&aForm] {
+        QBuffer stream;
+        stream.open(QIODevice::ReadWrite);
+        TReportFailure failure;
+        EXPECT_TRUE(aForm.ReportPrepare(stream, &failure)) << ReportFailureText(failure).toStdString();
+        reportlib::TReportArchive archive;
+        EXPECT_EQ(reportlib::ReadArchive(stream.data(), archive), reportlib::TArchiveStatus::Ok);
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(reportlib::WriteArchivePdf(archive, pdf));
+        return pdf.data();
+    };
+    const QByteArray first = print();
+    ASSERT_TRUE(first.startsWith("%PDF"));
+    const QByteArray second = print();
+    EXPECT_TRUE(second == first) << "the second PDF differs: " << second.size() << " bytes against "
+                                 << first.size();
 }
 
 // The text of every page; each page must carry its footer "Page n of m".
@@ -169,8 +192,8 @@ inline QString PdfText(const QByteArray& aPdf, int& aPageCount)
     return text;
 }
 
-// Every page of the form's report against aGolden_<page>.png, "Page n of m" on every page, and the
-// texts somewhere in the report.
+// Every page of the form's report against aGolden_<page>.png, "Page n of m" on every page, the
+// texts somewhere in the report, and the same PDF bytes when it is printed again.
 inline void ExpectGoldenReport(TfrmApp& aForm, const char* aGolden, const QStringList& aTexts)
 {
     QPdfDocument document;
@@ -181,6 +204,7 @@ inline void ExpectGoldenReport(TfrmApp& aForm, const char* aGolden, const QStrin
     const QString all = PdfText(document);
     for (const QString& expected : aTexts)
         EXPECT_TRUE(all.contains(expected)) << expected.toStdString();
+    ExpectReproduciblePdf(aForm);
 }
 
 } // namespace app::testing

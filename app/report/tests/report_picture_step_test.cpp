@@ -1,19 +1,28 @@
 // The picture step of the module reports with the real report library: the picture at print
-// resolution and template size, and what is left out when the template or the binding is missing.
+// resolution and template size, one offscreen context for the pictures of a report, a stop from the
+// progress window, and what is left out when the template or the binding is missing.
 #include "app/report/report_picture_step.h"
 
 #include "app/graphics/custom_graphic.h"
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
+#include "app/report/report_prepare.h"
+#include "app/report/report_progress.h"
+#include "app/report/tests/report_pdf.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
+#include "cad/gl/offscreen_target.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QWidget>
+
+#include <algorithm>
+#include <map>
 
 namespace app {
 namespace {
@@ -43,6 +52,57 @@ protected:
         for (int i = 0; i < 4; ++i)
             AddLineEntity(7, c[i], c[(i + 1) % 4], 1);
     }
+};
+
+// The three full-width pictures of the template, each in its own sub-report.
+const char* const cThreePictures[][2] = {{"SubReport_GraphicH100", "sr_GraphicH100_Graphic"},
+                                         {"SubReport_GraphicH60", "sr_GraphicH60_Graphic"},
+                                         {"SubReport_GraphicH50", "sr_GraphicH50_Graphic"}};
+
+// A report writer with the three pictures of one drawing, which it draws on the form's first
+// hidden parent; it counts what the picture step answered.
+class TThreePictureWriter
+{
+public:
+    TThreePictureWriter(QWidget* aParent, QWidget*) : FGraphic(aParent, nullptr) {}
+    void ReportFillContent()
+    {
+        model::TPrintDLL* binding = model::dmSkarvel->PrintDLL();
+        for (const auto& [subReport, picture] : cThreePictures) {
+            PipeData(binding)->AddSubReport(QStringLiteral("Common"), QString::fromLatin1(subReport));
+            const TReportPictureResult result = AddReportPicture(
+                binding, FGraphic, QString::fromLatin1(picture), [this] { FGraphic.Rebuild_ResetView(); });
+            ++Results()[result];
+        }
+    }
+    static std::map<TReportPictureResult, int>& Results()
+    {
+        static std::map<TReportPictureResult, int> results;
+        return results;
+    }
+
+private:
+    TFrameGraphic FGraphic;
+};
+
+// A progress window that the user stops at its step aStopAt (counted from 1).
+class TStoppingProgress : public TReportProgress
+{
+public:
+    explicit TStoppingProgress(int aStopAt) : FStopAt(aStopAt) {}
+    bool Step() override
+    {
+        ++FSteps;
+        FCancelled = FCancelled || FSteps >= FStopAt;
+        return FCancelled;
+    }
+    bool Cancelled() const override { return FCancelled; }
+    int Steps() const { return FSteps; }
+
+private:
+    int FStopAt;
+    int FSteps = 0;
+    bool FCancelled = false;
 };
 
 class ReportPictureStep : public testing::FrameTest
@@ -86,7 +146,7 @@ protected:
     int prepared = 0;
 };
 
-TEST_F(ReportPictureStep, RendersTheDrawingAtThreeTimesTheTemplateSizeToPrintAtThatSize)
+TEST_F(ReportPictureStep, RendersTheDrawingAt300DpiOfTheTemplateSizeToPrintAtThatSize)
 {
     ASSERT_EQ(add(QStringLiteral("SubReport_Graphics"), QStringLiteral("sr_Graphics_GraphicLeft")),
               TReportPictureResult::rpAdded);
@@ -101,8 +161,13 @@ TEST_F(ReportPictureStep, RendersTheDrawingAtThreeTimesTheTemplateSizeToPrintAtT
     ASSERT_TRUE(picture.has_value());
     const QImage image = QImage::fromData(picture->Image());
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(3 * width, 3 * height));
-    // The template's box is 84 by 58.2 mm (the library answers whole millimetres).
+    // 300 dpi of the template's pixels of 96 dpi: 317 x 219 pixels give 991 x 685 (317 x 3.125 =
+    // 990.6, 219 x 3.125 = 684.4, rounded up).
+    EXPECT_EQ(QSize(width, height), QSize(317, 219));
+    EXPECT_EQ(image.size(), QSize(991, 685));
+    // The template's box is 84 by 58.2 mm (the library answers whole millimetres), at 300 dpi:
+    // 11811 dots per metre.
+    EXPECT_EQ(image.dotsPerMeterX(), 11811);
     EXPECT_NEAR(image.width() * 1000.0 / image.dotsPerMeterX(), 84, 0.5);
     EXPECT_NEAR(image.height() * 1000.0 / image.dotsPerMeterY(), 58, 0.5);
     // The frame is drawn: dark pixels on the white ground.
@@ -137,6 +202,60 @@ TEST_F(ReportPictureStep, APerspectiveDrawingOnAHiddenParentIsDrawnAfterManyView
         for (int x = 0; x < image.width(); x += 2)
             dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dark, 100);
+}
+
+TEST_F(ReportPictureStep, AReportOfThreePicturesMakesOneContextAndKeepsItForTheNext)
+{
+    const auto form = TfrmCustom::Create<testing::TReportTestForm<TThreePictureWriter>>();
+    TThreePictureWriter::Results().clear();
+    const int contexts = cad::TGLOffscreenTarget::ContextsMade();
+    const int pictures = ReportPictureStats().Pictures;
+    QBuffer first;
+    first.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(form->ReportPrepare(first));
+    EXPECT_EQ(TThreePictureWriter::Results()[TReportPictureResult::rpAdded], 3);
+    EXPECT_EQ(ReportPictureStats().Pictures - pictures, 3);
+    EXPECT_EQ(cad::TGLOffscreenTarget::ContextsMade() - contexts, 1);
+    // The form keeps the context: the next report renders its pictures in it.
+    QBuffer second;
+    second.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(form->ReportPrepare(second));
+    EXPECT_EQ(TThreePictureWriter::Results()[TReportPictureResult::rpAdded], 6);
+    EXPECT_EQ(cad::TGLOffscreenTarget::ContextsMade() - contexts, 1);
+}
+
+TEST_F(ReportPictureStep, AStopFromTheProgressWindowEndsTheReportWithoutData)
+{
+    const auto form = TfrmCustom::Create<testing::TReportTestForm<TThreePictureWriter>>();
+    struct Case
+    {
+        int stopAt;
+        int pictures; // made before the stop
+    };
+    // Each picture is a step (1 to 3), then the writer's end (4) and the report library's steps:
+    // the header and the body taken (5, 6) and the report printed (7).
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{4, 3}, Case{5, 3}, Case{6, 3}, Case{7, 3}}) {
+        TThreePictureWriter::Results().clear();
+        TStoppingProgress progress(c.stopAt);
+        const TReportProgressScope steps(progress);
+        QBuffer stream;
+        stream.open(QIODevice::ReadWrite);
+        TReportFailure failure;
+        EXPECT_FALSE(form->ReportPrepare(stream, &failure)) << c.stopAt;
+        EXPECT_EQ(failure.Step, TReportStep::Cancelled) << c.stopAt;
+        EXPECT_EQ(TThreePictureWriter::Results()[TReportPictureResult::rpAdded], c.pictures) << c.stopAt;
+        EXPECT_EQ(TThreePictureWriter::Results()[TReportPictureResult::rpCancelled], 3 - c.pictures)
+            << c.stopAt;
+        // A stop among the pictures is seen after the writer, whose later pictures step at once.
+        EXPECT_EQ(progress.Steps(), std::max(c.stopAt, 4)) << c.stopAt;
+        // Nothing of the stopped report is left for the next one.
+        const auto* left = binding()->PipeDataList();
+        EXPECT_TRUE(left == nullptr || left->UniList().Count() == 0) << c.stopAt;
+    }
+    // Without a stop the same form gives its report.
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    EXPECT_TRUE(form->ReportPrepare(stream));
 }
 
 TEST_F(ReportPictureStep, LeavesThePictureOutWhenTheTemplateCannotGiveItsSize)

@@ -1,5 +1,5 @@
 // Tests of the document with its view: event binding, limits, the two render passes, the
-// off-screen pictures and the host form.
+// off-screen pictures (their small texts raised to a least height) and the host form.
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_layer.h"
@@ -12,6 +12,7 @@
 #include "cad/entities/face.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
+#include "cad/entities/text.h"
 #include "cad/gl/light_source.h"
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
@@ -26,6 +27,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace cad {
 namespace {
@@ -186,7 +190,7 @@ TEST_F(DocumentViewTest, LimitsOfEmptyAndFilledModelSpace)
     EXPECT_EQ(untouched.X().Max(), 1);
 }
 
-TEST_F(DocumentViewTest, OrthogonalPictureRendersOncePerspectiveTwice)
+TEST_F(DocumentViewTest, OrthogonalAndPerspectivePicturesRenderOnce)
 {
     drawFrame();
     QImage picture(200, 120, QImage::Format_ARGB32);
@@ -196,10 +200,60 @@ TEST_F(DocumentViewTest, OrthogonalPictureRendersOncePerspectiveTwice)
     EXPECT_EQ(doc.PictureRenderCount() - before, 1);
     doc.CurrentView()->ClientAreaCamera()->SetCameraStyle(csPerspective);
     ASSERT_TRUE(doc.DrawBitmap2(picture, 1, true));
-    EXPECT_EQ(doc.PictureRenderCount() - before, 3);
+    EXPECT_EQ(doc.PictureRenderCount() - before, 2);
     // The picture view takes no lights with it and leaves the document's view as it was.
     EXPECT_EQ(doc.CurrentView()->ClientAreaGL()->Buffer().Width(),
               doc.CurrentView()->ClientAreaGL()->width());
+}
+
+TEST_F(DocumentViewTest, APictureRaisesSmallTextsToItsLeastTextHeightAndGivesThemBack)
+{
+    drawFrame();
+    doc.SetCurrentColIndex(7);
+    // "100", 2 units high, centred on (30, 30) in the 100 x 60 frame; and a formatted "100" turned
+    // upright on (70, 30), whose extents bound a box wider than its glyphs are high.
+    TCAD_EntityList& list = *doc.CurrentConstruction()->Entities();
+    TText_* plain = list.AddText(1, 1, 0, cZAxis, 0, 0, {30, 30, 0}, {}, "100", "", 2, 0, 0, 0, 1, 2);
+    TMText_* turned =
+        list.AddMText(1, 1, 0, cZAxis, 0, 90, {70, 30, 0}, {}, "100", "", 2, 0, 0, 0, 1, 0, 5, 0, 1);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(turned, nullptr);
+    // The black ink of each half of the picture: its height on the left, its width on the right
+    // (the turned text's glyphs stand across the picture).
+    const auto ink = [](const QImage& aPicture) {
+        QRect left, right;
+        for (int y = 0; y < aPicture.height(); ++y)
+            for (int x = 0; x < aPicture.width(); ++x) {
+                const QRgb p = aPicture.pixel(x, y);
+                if (std::max({qRed(p), qGreen(p), qBlue(p)}) < 96)
+                    (x < aPicture.width() / 2 ? left : right) |= QRect(x, y, 1, 1);
+            }
+        return std::pair{left.height(), right.width()};
+    };
+    const auto picture = [&] {
+        QImage image(400, 240, QImage::Format_ARGB32);
+        EXPECT_TRUE(doc.DrawBitmap2(image, 1, true));
+        return ink(image);
+    };
+    // 400 pixels across about 105 units: the plain text's figures are 2 x 3.6 = 7 to 8 pixels high
+    // (its height is that of its tallest character); the formatted text's are lower (its height is
+    // its font's size).
+    const auto [plainHeight, turnedHeight] = picture();
+    EXPECT_NEAR(plainHeight, 7.5, 1.5);
+    EXPECT_GT(turnedHeight, 2);
+    EXPECT_LT(turnedHeight, plainHeight);
+    // 5 pt at 300 dpi: 5 / 72 x 300 = 20.8 pixels; the ink's anti-aliased edges may leave a pixel.
+    doc.SetPictureMinTextHeight(5);
+    const auto [plainRaised, turnedRaised] = picture();
+    EXPECT_GE(plainRaised, 20);
+    EXPECT_LE(plainRaised, 23);
+    EXPECT_GE(turnedRaised, 20);
+    EXPECT_LE(turnedRaised, 23);
+    EXPECT_EQ(plain->TextHeight(), 2);
+    EXPECT_EQ(turned->TextHeight(), 2);
+    // Texts already higher than the least height stay as they are.
+    doc.SetPictureMinTextHeight(1);
+    EXPECT_EQ(picture(), std::pair(plainHeight, turnedHeight));
 }
 
 TEST_F(DocumentViewTest, PictureOfASmallDrawing)

@@ -75,7 +75,7 @@ TEST_F(GLTest, WidgetAndOffscreenTargetDrawTheSamePicture)
     viewer.resize(160, 120);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    const QImage onScreen = viewer.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    const QImage onScreen = viewer.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     ASSERT_TRUE(viewer.ContextError().isEmpty()) << viewer.ContextError().toStdString();
     ASSERT_EQ(onScreen.size(), QSize(160, 120));
 

@@ -49,6 +49,34 @@ TEST(ReportPdf, EngineFixtureMatchesGoldenPages)
     EXPECT_TRUE(document.getAllText(2).text().contains(QLatin1String("A block kept together")));
 }
 
+TEST(ReportPdf, TheSameArchiveGivesTheSameBytesAtAnyTime)
+{
+    testing::TEngineHandlers handlers;
+    const std::unique_ptr<TReport> report = testing::loadEngineReport(handlers);
+    ASSERT_TRUE(report);
+    const TReportArchive archive = TReportPrinter(*report).Print();
+    const auto write = [&] {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(WriteArchivePdf(archive, pdf));
+        return pdf.data();
+    };
+    const QByteArray first = write();
+    // Qt dates the document to the second it was written; the writer leaves no date in it, so
+    // two PDFs written in different seconds are alike too.
+    EXPECT_FALSE(first.contains("/CreationDate"));
+    EXPECT_TRUE(first.contains("/Creator"));
+    EXPECT_EQ(write(), first);
+    // Blanking kept the offsets of the cross-reference table: the PDF still opens with its pages.
+    QBuffer in;
+    in.setData(first);
+    in.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&in);
+    ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
+    EXPECT_EQ(document.pageCount(), 3);
+}
+
 TEST(ReportPdf, ArchiveWithoutPagesGivesNoPdf)
 {
     QBuffer pdf;

@@ -319,9 +319,11 @@ TEST_F(FDAbstaendeGraphicTest, PicturesMatchTheirGoldens)
         setBuilding(row.roof, row.L, row.B, row.H, row.pitch);
         setZones(row.wide, row.along);
         draw(true);
+        const app::testing::TPictureTextsCheck pictureTexts(*graphic);
         const std::string mismatch = app::testing::MismatchWithGolden(
             *graphic, std::string("modules/facade/graphics/tests/golden/") + row.golden + ".png");
         EXPECT_TRUE(mismatch.empty()) << row.golden << ": " << mismatch;
+        EXPECT_TRUE(pictureTexts.Readable()) << row.golden << " in the picture";
         EXPECT_TRUE(app::testing::TextsReadable(*graphic)) << row.golden;
     }
 }

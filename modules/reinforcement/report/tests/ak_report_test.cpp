@@ -1,8 +1,9 @@
 // The notch report's data with the real report library: the spacing rows by screw count, the head
 // pull-through left out when it was not performed, the pilot-hole note only with its message, the
-// three pictures, and the summary of an implausible result.
+// three pictures, the summary of an implausible result, and its PDF printed twice alike.
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_binding.h"
+#include "app/report/tests/report_pdf.h"
 #include "app/report/tests/report_tree.h"
 #include "app/tests/gui_fixture.h"
 #include "core/objectstore/universal_object.h"
@@ -48,6 +49,13 @@ protected:
                            [&](const auto& s) { return s.second.contains(aText); });
     }
 };
+
+TEST_F(AKReportTest, ThePdfWithItsThreePicturesIsTheSameBytesWhenPrintedAgain)
+{
+    const auto form = app::TfrmCustom::Create<app::testing::TReportTestForm<TAKReport>>();
+    form->SetAppName(QStringLiteral("Notch reinforcement"));
+    app::testing::ExpectReproduciblePdf(*form);
+}
 
 TEST_F(AKReportTest, SpacingsHeadPullThroughAndPilotHoleNote)
 {

@@ -56,6 +56,7 @@ TEST_F(BAReportPrint, PagesMatchTheGoldens)
           "Pullout of screw from the existing beam", "Tensile strength of screws", "All proofs fulfilled!",
           "responsible bearing structure planner"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    app::testing::ExpectReproduciblePdf(*form);
 }
 
 TEST_F(BAReportPrint, ProjectFileToDesignToReportPdfToByteIdenticalSaves)

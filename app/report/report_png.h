@@ -1,0 +1,17 @@
+// The PNG form of report pictures, written for speed: rows without prediction filters in stored
+// (unpacked) deflate blocks. Qt's PNG writer tries every filter on every row and packs at the
+// default level, which took a third of a report's preparation for pictures of print resolution.
+#pragma once
+
+#include <QByteArray>
+
+class QImage;
+
+namespace app {
+
+// The image as a PNG file of 8-bit RGB (an image without an alpha channel) or RGBA (colours not
+// premultiplied, as Qt's reader gives them back), with its resolution in a pHYs chunk and its texts
+// in iTXt chunks. The same image always gives the same bytes. Empty for a null image.
+QByteArray EncodeReportPng(const QImage& aImage);
+
+} // namespace app
