@@ -1,6 +1,7 @@
 // The notes of a read project file as the user sees them.
 #include "model/read_corrections.h"
 
+#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 
@@ -40,6 +41,12 @@ QString CorrectionNote(const TSkarvelPosition* aPosition)
     if (aPosition == nullptr || aPosition->ReadNotes().isEmpty())
         return {};
     return GetLanguageText(cTextDesignCorrected, {CorrectedFields(*aPosition).join(QStringLiteral(", "))});
+}
+
+QString CurrentCorrectionNote()
+{
+    const TSkarvelProject* project = dmSkarvel != nullptr ? dmSkarvel->Project() : nullptr;
+    return CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
 }
 
 QString CorrectionMessage(const TSkarvelProject& aProject, int aMaxNotes)

@@ -16,6 +16,8 @@ QStringList CorrectedFields(const TSkarvelPosition& aPosition);
 // The note shown with a design of the position in the current language; empty for none or for a
 // position read cleanly.
 QString CorrectionNote(const TSkarvelPosition* aPosition);
+// The same for the current position of the data module's project; empty without one.
+QString CurrentCorrectionNote();
 // The message shown once when the project opens: what happened, then each position with notes by
 // its number and its notes (at most aMaxNotes of them, the rest counted); empty when no position
 // has notes.

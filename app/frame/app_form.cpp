@@ -149,9 +149,7 @@ void TfrmApp::ShowMessages(const QStringList& aMessages)
     FMessageList->clear();
     // A design of a position whose values the project file did not hold as they are now is never
     // shown without saying so.
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const QString note = model::CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
+    const QString note = model::CurrentCorrectionNote();
     if (!note.isEmpty())
         FMessageList->addItem(note);
     FMessageList->addItems(aMessages);

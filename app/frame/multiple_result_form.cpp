@@ -4,9 +4,7 @@
 #include "app/frame/dm_branding.h"
 #include "app/frame/modal_form.h"
 #include "app/frame/multiple_result_grid.h"
-#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
-#include "model/project/skarvel_project.h"
 #include "model/read_corrections.h"
 
 #include <QCheckBox>
@@ -63,9 +61,7 @@ void TfrmAppMultipleResult::Init()
 void TfrmAppMultipleResult::LoadResStrings()
 {
     setWindowTitle(model::GetLanguageText(20000247));
-    const model::TSkarvelProject* project =
-        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-    const QString note = model::CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
+    const QString note = model::CurrentCorrectionNote();
     lblCorrectionNote->setText(note);
     lblCorrectionNote->setVisible(!note.isEmpty());
     const std::pair<int, int> captions[] = {

@@ -242,8 +242,9 @@ void TMultipleResultGrid::FitColumns()
     }
     used = 0;
     for (const int column : columns) {
-        header()->resizeSection(column, width(column));
-        used += width(column);
+        const int fitted = width(column);
+        header()->resizeSection(column, fitted);
+        used += fitted;
     }
     if (!isColumnHidden(gcMessages)) {
         const int messages = std::max(header()->sectionSizeHint(gcMessages), viewport()->width() - used);

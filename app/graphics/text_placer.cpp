@@ -55,11 +55,6 @@ void MoveTo(cad::TMText_& aText, const TPoint3D& aWorld)
     aText.RefreshGeometryCaches();
 }
 
-double Dot(const TPoint3D& a, const TPoint3D& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // The screen box of the corners moved by the offset; false when a corner does not project.
 bool ScreenBox(const TTextPlacer::TProjection& aProject, const cad::TPointList& aCorners,
                const TPoint3D& aOffset, QRectF& aBox)
@@ -149,10 +144,10 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
         TPoint3D centre{};
         for (const TPoint3D& c : aCorners)
             centre = centre + c.Scale(0.25);
-        const double along = Dot(centre - aText.A, u);
+        const double along = (centre - aText.A).Dot(u);
         double half = 0;
         for (const TPoint3D& c : aCorners)
-            half = std::max(half, std::fabs(Dot(c - centre, u)));
+            half = std::max(half, std::fabs((c - centre).Dot(u)));
         // Along the line, the box's centre between the extension lines.
         for (int k = 1; k <= cMaxLineSteps; ++k)
             for (const double t : {k * step, -k * step})

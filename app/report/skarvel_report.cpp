@@ -270,9 +270,7 @@ void TSkarvelReport::AddZusammenfassung(bool aAllProofsMet)
                             Text(aAllProofsMet ? cTextAllProofsMet : cTextProofNotMet));
         // A position whose values the project file did not hold as they are now: said beside the
         // result, as on the screen.
-        const model::TSkarvelProject* project =
-            model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
-        const QString note = model::CorrectionNote(project != nullptr ? project->CurrentPosition() : nullptr);
+        const QString note = model::CurrentCorrectionNote();
         if (!note.isEmpty()) {
             pipe->AddSubReport(cCommon, QStringLiteral("SubReport_Hinweise"));
             pipe->AddField(QStringLiteral("sr_Hinweise_Aufzaehlungszeichen"), TFieldDataType::dtText);

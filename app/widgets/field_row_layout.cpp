@@ -197,6 +197,15 @@ int TFieldRowLayout::CaptionHeight(int aWidth) const
     return caption->sizeHint().height();
 }
 
+QList<int> TFieldRowLayout::NaturalWidths() const
+{
+    QList<int> widths;
+    for (const TInputItem& input : FInputs)
+        widths << (input.item->isEmpty() ? 0
+                                         : std::max(input.leastWidth, NeededWidth(*input.item->widget())));
+    return widths;
+}
+
 int TFieldRowLayout::InputsWidth(const QList<int>& aWidths) const
 {
     int width = 0;
@@ -212,10 +221,7 @@ int TFieldRowLayout::InputsWidth(const QList<int>& aWidths) const
 TFieldRowLayout::TPlan TFieldRowLayout::Plan(int aWidth) const
 {
     TPlan plan;
-    for (const TInputItem& input : FInputs) {
-        const QWidget* widget = input.item->widget();
-        plan.widths << (input.item->isEmpty() ? 0 : std::max(input.leastWidth, NeededWidth(*widget)));
-    }
+    plan.widths = NaturalWidths();
     // Lists give up width, down to their widest word, and wrap their text; nothing else does.
     int excess = InputsWidth(plan.widths) - aWidth;
     for (int i = 0; i < FInputs.size() && excess > 0; ++i) {
@@ -263,21 +269,19 @@ TFieldRowLayout::TPlan TFieldRowLayout::Plan(int aWidth) const
     return plan;
 }
 
+int TFieldRowLayout::TPlan::Height() const
+{
+    return stacked ? captionHeight + kLineGap + inputsHeight : std::max(captionHeight, inputsHeight);
+}
+
 int TFieldRowLayout::heightForWidth(int aWidth) const
 {
-    const TPlan plan = Plan(aWidth);
-    if (plan.stacked)
-        return plan.captionHeight + kLineGap + plan.inputsHeight;
-    return std::max(plan.captionHeight, plan.inputsHeight);
+    return Plan(aWidth).Height();
 }
 
 QSize TFieldRowLayout::sizeHint() const
 {
-    QList<int> widths;
-    for (const TInputItem& input : FInputs)
-        widths << (input.item->isEmpty() ? 0
-                                         : std::max(input.leastWidth, NeededWidth(*input.item->widget())));
-    const int inputs = InputsWidth(widths);
+    const int inputs = InputsWidth(NaturalWidths());
     const int caption = CaptionLineWidth();
     const int width = caption + (caption > 0 && inputs > 0 ? kGap : 0) + inputs;
     return {width, heightForWidth(width)};
@@ -285,13 +289,13 @@ QSize TFieldRowLayout::sizeHint() const
 
 QSize TFieldRowLayout::minimumSize() const
 {
+    const QList<int> natural = NaturalWidths();
     int width = 0;
     int shown = 0;
-    for (const TInputItem& input : FInputs) {
-        if (input.item->isEmpty())
+    for (int i = 0; i < FInputs.size(); ++i) {
+        if (FInputs[i].item->isEmpty())
             continue;
-        const QWidget* widget = input.item->widget();
-        width += LeastWidth(*widget, std::max(input.leastWidth, NeededWidth(*widget)));
+        width += LeastWidth(*FInputs[i].item->widget(), natural[i]);
         ++shown;
     }
     width += std::max(0, shown - 1) * kGap;
@@ -308,8 +312,7 @@ void TFieldRowLayout::setGeometry(const QRect& aRect)
     const TPlan plan = Plan(aRect.width());
     FStacked = plan.stacked;
     const int inputs = InputsWidth(plan.widths);
-    const int rowHeight = plan.stacked ? plan.captionHeight + kLineGap + plan.inputsHeight
-                                       : std::max(plan.captionHeight, plan.inputsHeight);
+    const int rowHeight = plan.Height();
     if (FCaption != nullptr && !FCaption->isEmpty()) {
         const int width = plan.stacked || inputs == 0 ? aRect.width() : aRect.width() - inputs - kGap;
         SetTextWrapped(*FCaption->widget(), plan.captionWraps);

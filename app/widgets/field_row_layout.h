@@ -62,11 +62,17 @@ private:
         int captionHeight = 0;
         int inputsHeight = 0;
         QList<int> widths; // per input; 0 for a hidden one
+
+        // The row's height: the caption's line above the inputs' line, or the higher of the two.
+        int Height() const;
     };
 
     TPlan Plan(int aWidth) const;
     int CaptionLineWidth() const;
     int CaptionHeight(int aWidth) const;
+    // Each input's width before any gives way: its needed width, at least its least width; 0 for a
+    // hidden one.
+    QList<int> NaturalWidths() const;
     int InputsWidth(const QList<int>& aWidths) const;
     QList<QWidget*> ShownInputs() const;
 

@@ -69,6 +69,17 @@ QPixmap FittedFolderPicture(const QString& aFolder, const QString& aName, const 
     return found->second.isNull() ? QPixmap() : QPixmap::fromImage(found->second);
 }
 
+QPixmap FittedFolderPictureOrBlank(const QString& aFolder, const QString& aName, const QSize& aSize,
+                                   TPictureFit aFit)
+{
+    QPixmap picture = FittedFolderPicture(aFolder, aName, aSize, aFit);
+    if (picture.isNull()) {
+        picture = QPixmap(aSize);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
+
 int FittedPictureDecodes()
 {
     return gFittedPictureDecodes;

@@ -18,6 +18,10 @@ using TPictureFit = QImage (*)(const QImage& aPicture, const QSize& aSize);
 // a missing file or one that does not decode.
 QPixmap FittedFolderPicture(const QString& aFolder, const QString& aName, const QSize& aSize,
                             TPictureFit aFit = nullptr);
+// The same, or a transparent picture of aSize where that gives none, so that a list keeps its
+// entries' size.
+QPixmap FittedFolderPictureOrBlank(const QString& aFolder, const QString& aName, const QSize& aSize,
+                                   TPictureFit aFit = nullptr);
 
 // How many picture files FittedFolderPicture has read and decoded in this run.
 int FittedPictureDecodes();

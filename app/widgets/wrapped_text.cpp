@@ -68,6 +68,18 @@ int WrappedHeight(const QFontMetrics& aMetrics, const QString& aText, int aWidth
     return aMetrics.boundingRect(QRect(0, 0, std::max(1, aWidth), 100000), kWrapFlags, aText).height();
 }
 
+// The combo box's width around the text of its closed field at aTextWidth: its frame, arrow and icon.
+int ComboWidthFor(const QComboBox& aCombo, int aTextWidth)
+{
+    return aTextWidth + kProbeWidth - ComboTextRect(aCombo, kProbeWidth, aCombo.sizeHint().height()).width();
+}
+
+// The check box's width around its text at aTextWidth: its indicator and spacing.
+int CheckBoxWidthFor(const QCheckBox& aBox, int aTextWidth)
+{
+    return aTextWidth + kProbeWidth - CheckBoxTextRect(aBox, kProbeWidth, aBox.sizeHint().height()).width();
+}
+
 void PaintCombo(QComboBox& aCombo)
 {
     QStylePainter painter(&aCombo);
@@ -196,7 +208,7 @@ int ComboContentWidth(const QComboBox& aCombo)
     int widest = 0;
     for (int i = 0; i < aCombo.count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(aCombo.itemText(i)));
-    return widest + kProbeWidth - ComboTextRect(aCombo, kProbeWidth, aCombo.sizeHint().height()).width();
+    return ComboWidthFor(aCombo, widest);
 }
 
 int ComboLeastWidth(const QComboBox& aCombo)
@@ -205,7 +217,7 @@ int ComboLeastWidth(const QComboBox& aCombo)
     int widest = 0;
     for (int i = 0; i < aCombo.count(); ++i)
         widest = std::max(widest, WidestWord(metrics, aCombo.itemText(i)));
-    return widest + kProbeWidth - ComboTextRect(aCombo, kProbeWidth, aCombo.sizeHint().height()).width();
+    return ComboWidthFor(aCombo, widest);
 }
 
 int WrappedComboHeight(const QComboBox& aCombo, int aWidth)
@@ -226,16 +238,14 @@ QRect CheckBoxTextRect(const QCheckBox& aBox, int aWidth, int aHeight)
 
 int CheckBoxContentWidth(const QCheckBox& aBox)
 {
-    const int text = aBox.fontMetrics().size(Qt::TextShowMnemonic, aBox.text()).width();
-    return text + kProbeWidth - CheckBoxTextRect(aBox, kProbeWidth, aBox.sizeHint().height()).width();
+    return CheckBoxWidthFor(aBox, aBox.fontMetrics().size(Qt::TextShowMnemonic, aBox.text()).width());
 }
 
 int CheckBoxLeastWidth(const QCheckBox& aBox)
 {
     QString text = aBox.text();
     text.remove(QLatin1Char('&'));
-    return WidestWord(aBox.fontMetrics(), text) + kProbeWidth -
-           CheckBoxTextRect(aBox, kProbeWidth, aBox.sizeHint().height()).width();
+    return CheckBoxWidthFor(aBox, WidestWord(aBox.fontMetrics(), text));
 }
 
 int WrappedCheckBoxHeight(const QCheckBox& aBox, int aWidth)

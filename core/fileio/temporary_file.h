@@ -26,8 +26,6 @@ public:
     // aMode (less the user's umask). False with errno set when no file can be created.
     bool Create(const QString& aFolder, const QString& aFileName, mode_t aMode);
     int Handle() const { return FHandle; }
-    // Whether the file has no name (yet).
-    bool Unnamed() const { return FUnnamed; }
     // Puts the file in the place of aTarget (a path in the same folder) by a rename. False with errno
     // set when it cannot; then no name of it is left.
     bool ReplaceFile(const QByteArray& aTarget);

@@ -3,7 +3,6 @@
 
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
-#include "app/report/value_line_format.h"
 #include "calculation/utilisation.h"
 #include "engineering/timber/design_loads.h"
 #include "model/get_resources.h"
@@ -23,11 +22,6 @@ constexpr std::int32_t cTextHeadSideResistance = 20001460;
 QString TModuleReport::Text(std::int32_t aId)
 {
     return model::GetLanguageText(aId);
-}
-
-QString TModuleReport::LocalDecimals(QString aText)
-{
-    return app::LocalDecimals(std::move(aText));
 }
 
 void TModuleReport::Nachweis(const QString& aText, const QString& aFormula)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/report/skarvel_report.h"
+#include "app/report/value_line_format.h"
 #include "engineering/timber/design_types.h"
 
 #include <QString>
@@ -42,9 +43,8 @@ public:
     // separator (only points between two digits, so the formula markup keeps its own).
     template <class... A> static QString Format(const char* aPattern, A... aArguments)
     {
-        return LocalDecimals(QString::asprintf(aPattern, aArguments...));
+        return app::LocalDecimals(QString::asprintf(aPattern, aArguments...));
     }
-    static QString LocalDecimals(QString aText);
 
 protected:
     // One proof line; the report's is AddNachweis. Tests read the formula markup here.

@@ -74,6 +74,18 @@ QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout)
     return label;
 }
 
+QLabel* NewPageMessage(QWidget* aParent)
+{
+    auto* label = new QLabel(aParent);
+    label->setObjectName(QStringLiteral("lblMessage"));
+    label->setWordWrap(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    label->setPalette(red);
+    label->hide();
+    return label;
+}
+
 QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth)
 {
     auto* row = new QWidget(aParent);

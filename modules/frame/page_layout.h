@@ -58,6 +58,9 @@ QLabel* AddPageHeader(app::TfrmCustom& aForm, const THeaderLook& aLook = {});
 QVBoxLayout* AddPageBody(app::TfrmCustom& aForm, int aStretch = 0);
 // A bold heading in the accent blue, added to the layout.
 QLabel* AddPageHeading(QWidget* aParent, QVBoxLayout* aLayout);
+// The message line "lblMessage" of a page (what a site lookup could not take from the load-zone
+// table, a document that is missing): dark red, wrapped, hidden until the page shows it.
+QLabel* NewPageMessage(QWidget* aParent);
 // A row of a caption and an input at least aInputWidth wide, added to the layout (app::TFieldRowLayout:
 // side by side while both fit whole, else the caption above the input); returns the caption.
 QLabel* AddPageRow(QWidget* aParent, QVBoxLayout* aLayout, QWidget* aInput, int aInputWidth = 110);

@@ -89,7 +89,8 @@ void TALCommonBelastung::InitDefaultValues()
     FKLED = engineering::Mittel;
 }
 
-// The load components carry their direction, so only their finiteness is checked.
+// The load components (kN) as the loads page takes them, none negative; a partial factor of an action is
+// at least 1, since a design action below its characteristic value is never accepted.
 const TFieldLimits<TALCommonBelastung>& TALCommonBelastung::FieldLimits()
 {
     static const TFieldLimits<TALCommonBelastung> limits{

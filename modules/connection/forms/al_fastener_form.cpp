@@ -84,12 +84,9 @@ bool* TALFastenerEditors::Flag(int aTag)
 
 QPixmap ALFastenerPicture(const QString& aImagePng, const QSize& aSize, bool aNullWhenMissing)
 {
-    const QPixmap picture = app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize);
-    if (!picture.isNull() || aNullWhenMissing)
-        return picture;
-    QPixmap empty(aSize);
-    empty.fill(Qt::transparent);
-    return empty;
+    const QString folder = model::GetImagesFolder();
+    return aNullWhenMissing ? app::FittedFolderPicture(folder, aImagePng, aSize)
+                            : app::FittedFolderPictureOrBlank(folder, aImagePng, aSize);
 }
 
 // ---- editors

@@ -11,6 +11,7 @@
 #include "model/positions/facade/fd_position.h"
 #include "model/project/skarvel_project.h"
 #include "model/skarvel_common_types_to_str.h"
+#include "modules/frame/page_layout.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -149,13 +150,7 @@ TfrmFDBelastungDE::TfrmFDBelastungDE(QWidget* aParent)
     hoehe->setObjectName(QStringLiteral("edHoeheUeberNN"));
     l.AddRow(tagHoeheUeberNN, hoehe, 20000243);
     // What the last lookup could not take from the table; hidden while empty.
-    FlblMessage = new QLabel(this);
-    FlblMessage->setObjectName(QStringLiteral("lblMessage"));
-    FlblMessage->setWordWrap(true);
-    QPalette red = FlblMessage->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    FlblMessage->setPalette(red);
-    FlblMessage->hide();
+    FlblMessage = frame::NewPageMessage(this);
     lgMain()->addWidget(FlblMessage);
     lgMain()->addStretch(1);
 }

@@ -14,6 +14,7 @@
 #include "model/positions/onrafter/is_belastung.h"
 #include "model/project/skarvel_project.h"
 #include "model/shared_folders.h"
+#include "modules/frame/page_layout.h"
 #include "modules/onrafter/forms/ad_common_belastung_editors.h"
 
 #include <QCheckBox>
@@ -74,13 +75,7 @@ TfrmADCommonBelastung::TfrmADCommonBelastung(engineering::TTCD aDesign, QWidget*
     FBody->setSpacing(4);
     lgMain()->addLayout(FBody);
 
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    QPalette red = lblMessage->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    lblMessage->setPalette(red);
-    lblMessage->hide();
+    lblMessage = frame::NewPageMessage(this);
     lgMain()->addWidget(lblMessage);
     lgMain()->addStretch(1);
 }

@@ -39,12 +39,7 @@ engineering::TTCD ReinforcementPageDesign()
 // every shown result); empty when the file is missing or no picture.
 QPixmap ReinforcementScrewPicture(const QString& aImagePng, const QSize& aSize)
 {
-    const QPixmap picture = app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize);
-    if (!picture.isNull())
-        return picture;
-    QPixmap empty(aSize);
-    empty.fill(Qt::transparent);
-    return empty;
+    return app::FittedFolderPictureOrBlank(model::GetImagesFolder(), aImagePng, aSize);
 }
 
 } // namespace

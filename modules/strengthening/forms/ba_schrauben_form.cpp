@@ -88,13 +88,7 @@ QImage FitScrewListPicture(const QImage& aPicture, const QSize& aSize)
 
 QPixmap ScrewListPicture(const QString& aImagePng, const QSize& aSize)
 {
-    const QPixmap picture =
-        app::FittedFolderPicture(model::GetImagesFolder(), aImagePng, aSize, FitScrewListPicture);
-    if (!picture.isNull())
-        return picture;
-    QPixmap empty(aSize);
-    empty.fill(Qt::transparent);
-    return empty;
+    return app::FittedFolderPictureOrBlank(model::GetImagesFolder(), aImagePng, aSize, FitScrewListPicture);
 }
 
 // ---- editors
