@@ -124,6 +124,7 @@ public:
 
 private:
     QVBoxLayout* Current() const { return FStack.back(); }
+    QWidget* Host() const;
 
     app::TfrmCustom& FForm;
     QLabel* FHeader;
