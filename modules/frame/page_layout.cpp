@@ -107,9 +107,17 @@ TPageLayout::TPageLayout(app::TfrmCustom& aForm, const THeaderLook& aLook)
     FStack.push_back(body);
 }
 
+QWidget* TPageLayout::Host() const
+{
+    // A widget is made on the widget it stays on: with the program's style sheet a widget that moves
+    // to another parent keeps the font it was made with, not the page's.
+    QWidget* host = Current()->parentWidget();
+    return host != nullptr ? host : &FForm;
+}
+
 QLabel* TPageLayout::AddHeading(const char* aName, int aTextId)
 {
-    auto* label = new QLabel(&FForm);
+    auto* label = new QLabel(Host());
     label->setObjectName(QLatin1String(aName));
     label->setWordWrap(true);
     QFont bold = label->font();
@@ -125,7 +133,7 @@ QLabel* TPageLayout::AddHeading(const char* aName, int aTextId)
 
 QWidget* TPageLayout::BeginGroup(const char* aName)
 {
-    auto* group = new QWidget(&FForm);
+    auto* group = new QWidget(Host());
     group->setObjectName(QLatin1String(aName));
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,7 +151,7 @@ void TPageLayout::EndGroup()
 
 QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
 {
-    auto* row = new QWidget(&FForm);
+    auto* row = new QWidget(Host());
     auto* line = new app::TFieldRowLayout(row);
     TRow entry;
     entry.tag = aTag;
@@ -165,7 +173,7 @@ QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
 
 QWidget* TPageLayout::AddWideRow(int aTag, QWidget* aInput, int aCaptionId)
 {
-    auto* row = new QWidget(&FForm);
+    auto* row = new QWidget(Host());
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);

@@ -127,6 +127,7 @@ public:
 
 private:
     QVBoxLayout* Current() const { return FStack.back(); }
+    QWidget* Host() const;
 
     app::TfrmCustom& FForm;
     QLabel* FHeader;
