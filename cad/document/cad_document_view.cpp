@@ -454,8 +454,11 @@ std::unique_ptr<TCAD_View> TCAD_Document::MakePictureView(const QImage& aImage)
         root.OnRender = ownRender;
         const TGLSceneBuffer& sourceBuffer = source->ClientAreaGL()->Buffer();
         view->ClientAreaGL()->Buffer().SetBackgroundColor(sourceBuffer.BackgroundColor());
-        view->ClientAreaGL()->Buffer().SetAntiAliasing(sourceBuffer.AntiAliasing());
     }
+    // A picture is drawn at print resolution, where a pixel is finer than the edge of a printed line:
+    // multisampling there costs the software rasteriser three quarters of a report's picture time and
+    // shows on paper as nothing.
+    view->ClientAreaGL()->Buffer().SetAntiAliasing(aaNone);
     return view;
 }
 
