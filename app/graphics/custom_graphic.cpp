@@ -477,7 +477,7 @@ void TCustomGraphic::LayOutTexts(cad::TCAD_View& aView)
         aScreen = QPointF(s.x, height - s.y);
         return true;
     };
-    FTextPlacer->LayOut(project, LiveTexts());
+    FTextPlacer->LayOut(project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale());
 }
 
 void TCustomGraphic::PictureTexts(cad::TPictureTextStep aStep, cad::TCAD_View& aView)

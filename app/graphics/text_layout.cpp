@@ -42,6 +42,10 @@ double TTextLayout::Conflict(const QRectF& aBox) const
         if (!common.isEmpty())
             area += common.width() * common.height();
     }
+    if (!FFrame.isEmpty()) {
+        const QRectF inside = aBox.intersected(FFrame);
+        area += aBox.width() * aBox.height() - (inside.isEmpty() ? 0 : inside.width() * inside.height());
+    }
     for (const TScreenSegment& obstacle : FObstacles) {
         const double in = obstacle.depth * std::min(aBox.width(), aBox.height());
         if (SegmentMeetsBox(obstacle, obstacle.depth > 0 ? aBox.adjusted(in, in, -in, -in) : wide))
@@ -50,7 +54,7 @@ double TTextLayout::Conflict(const QRectF& aBox) const
     return area;
 }
 
-int TTextLayout::Place(const std::vector<QRectF>& aCandidates)
+int TTextLayout::Place(const std::vector<QRectF>& aCandidates, bool* aFree)
 {
     int best = -1;
     double bestConflict = 0;
@@ -65,6 +69,8 @@ int TTextLayout::Place(const std::vector<QRectF>& aCandidates)
     }
     if (best >= 0)
         FPlaced.push_back(aCandidates[std::size_t(best)]);
+    if (aFree != nullptr)
+        *aFree = best >= 0 && bestConflict == 0;
     return best;
 }
 

@@ -27,13 +27,17 @@ public:
     explicit TTextLayout(double aGap = 2) : FGap(aGap) {}
 
     void AddObstacle(const TScreenSegment& aSegment) { FObstacles.push_back(aSegment); }
+    // The frame the texts are seen in (the view, the picture): a box that leaves it meets it by the
+    // area outside (a text may stand at its edge). None by default.
+    void SetFrame(const QRectF& aFrame) { FFrame = aFrame; }
     // A box that no text may meet, as if a text stood there.
     void AddBlockedBox(const QRectF& aBox) { FPlaced.push_back(aBox); }
 
     // Places the next text at the first free candidate box and returns its index; with none free the
     // candidate that meets the least (the smallest overlapping area, the earliest of equal ones). The
-    // chosen box then blocks the texts that follow. -1 only for an empty list.
-    int Place(const std::vector<QRectF>& aCandidates);
+    // chosen box then blocks the texts that follow. -1 only for an empty list. aFree, when given, tells
+    // whether the chosen box meets nothing.
+    int Place(const std::vector<QRectF>& aCandidates, bool* aFree = nullptr);
 
     // The area (square pixels) by which the box, widened by the gap, meets the boxes placed so far and
     // the obstacles (an obstacle crossing the box counts with the box's area).
@@ -46,6 +50,7 @@ public:
 
 private:
     double FGap;
+    QRectF FFrame;
     std::vector<QRectF> FPlaced;
     std::vector<TScreenSegment> FObstacles;
 };

@@ -15,7 +15,7 @@ using cad::TPoint3D;
 
 namespace {
 
-// Clearance kept around every text box (pixels).
+// Clearance kept around every text box (screen pixels).
 constexpr double cTextGap = 3;
 // How far a text may move: along its line in steps of half its height at most this many times each
 // way, beside its home at most this many half heights.
@@ -231,7 +231,8 @@ void TTextPlacer::GiveBack(const TLive& aLive)
     FKept.clear();
 }
 
-void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive)
+void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame,
+                         double aPixelScale)
 {
     QPointF probe;
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
@@ -248,47 +249,67 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive)
         if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side))
             obstacles.push_back({{a, b, std::hypot(side.x() - a.x(), side.y() - a.y())}, o.construction});
     }
-    std::vector<QRectF> placed;
-    for (TPlacedText* t : texts) {
-        const cad::TPointList corners = t->text->ExtentPoints();
-        if (corners.size() < 4)
-            continue;
-        TTextLayout layout(cTextGap);
-        for (const QRectF& box : placed)
-            layout.AddBlockedBox(box);
-        for (const auto& [segment, construction] : obstacles) {
-            // A label stands against its own load's arrow: only an arrow across it counts.
-            TScreenSegment obstacle = segment;
-            if (construction != nullptr && construction == t->construction)
-                obstacle.depth = cOwnArrowDepth;
-            layout.AddObstacle(obstacle);
-        }
-        bool useLine = false;
-        if (t->hasLine) {
-            QPointF a, b, top, bottom;
-            useLine = aProject(t->A, a) && aProject(t->B, b) && aProject(corners[0], top) &&
-                      aProject(corners[1], bottom) &&
-                      std::hypot(b.x() - a.x(), b.y() - a.y()) >=
-                          std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
-        }
-        const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine);
-        std::vector<QRectF> boxes;
-        std::vector<TPoint3D> usable;
-        for (const TPoint3D& offset : offsets) {
-            QRectF box;
-            if (ScreenBox(aProject, corners, offset, box)) {
-                boxes.push_back(box);
-                usable.push_back(offset);
+    // Each text's chosen offset for a clearance; true when every text found a free place.
+    const auto place = [&](double aGap, std::vector<std::optional<TPoint3D>>& aChosen) {
+        aChosen.assign(texts.size(), std::nullopt);
+        bool allFree = true;
+        std::vector<QRectF> placed;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const TPlacedText* t = texts[i];
+            const cad::TPointList corners = t->text->ExtentPoints();
+            if (corners.size() < 4)
+                continue;
+            TTextLayout layout(aGap);
+            layout.SetFrame(aFrame);
+            for (const QRectF& box : placed)
+                layout.AddBlockedBox(box);
+            for (const auto& [segment, construction] : obstacles) {
+                // A label stands against its own load's arrow: only an arrow across it counts.
+                TScreenSegment obstacle = segment;
+                if (construction != nullptr && construction == t->construction)
+                    obstacle.depth = cOwnArrowDepth;
+                layout.AddObstacle(obstacle);
             }
+            bool useLine = false;
+            if (t->hasLine) {
+                QPointF a, b, top, bottom;
+                useLine = aProject(t->A, a) && aProject(t->B, b) && aProject(corners[0], top) &&
+                          aProject(corners[1], bottom) &&
+                          std::hypot(b.x() - a.x(), b.y() - a.y()) >=
+                              std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
+            }
+            const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine);
+            std::vector<QRectF> boxes;
+            std::vector<TPoint3D> usable;
+            for (const TPoint3D& offset : offsets) {
+                QRectF box;
+                if (ScreenBox(aProject, corners, offset, box)) {
+                    boxes.push_back(box);
+                    usable.push_back(offset);
+                }
+            }
+            bool free = false;
+            const int chosen = layout.Place(boxes, &free);
+            allFree = allFree && free;
+            if (chosen < 0)
+                continue;
+            placed.push_back(boxes[std::size_t(chosen)]);
+            aChosen[i] = usable[std::size_t(chosen)];
         }
-        const int chosen = layout.Place(boxes);
-        if (chosen < 0)
+        return allFree;
+    };
+    // A picture at print resolution keeps the screen's clearance on paper where every text finds room
+    // with it, else that many of its own pixels.
+    std::vector<std::optional<TPoint3D>> chosen;
+    if (aPixelScale <= 1 || !place(cTextGap * aPixelScale, chosen))
+        place(cTextGap, chosen);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!chosen[i])
             continue;
-        placed.push_back(boxes[std::size_t(chosen)]);
-        const TPoint3D offset = usable[std::size_t(chosen)];
+        const TPoint3D offset = *chosen[i];
         if (offset.x != 0 || offset.y != 0 || offset.z != 0) {
-            t->applied = t->home + offset;
-            MoveTo(*t->text, t->applied);
+            texts[i]->applied = texts[i]->home + offset;
+            MoveTo(*texts[i]->text, texts[i]->applied);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "cad/geometry/points.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -42,8 +43,12 @@ public:
     // Puts every text back home, then places them in the order they were drawn: a text whose box meets
     // an earlier text or an obstacle takes the nearest free place along its line, else outside its
     // extension lines (a text without a line: beside or above and below its home). aLive tells whether
-    // a text still belongs to the drawing. Nothing happens when the view cannot project.
-    void LayOut(const TProjection& aProject, const TLive& aLive);
+    // a text still belongs to the drawing; a text keeps inside aFrame (screen pixels) where it can,
+    // none is kept without one. aPixelScale: the frame's pixels per screen pixel (a picture at print
+    // resolution), by which the clearance between texts grows where there is room. Nothing happens
+    // when the view cannot project.
+    void LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame = {},
+                double aPixelScale = 1);
     // Every text back where the drawing put it, as a layout starts (a text that someone else moved
     // since the last layout has its home there now).
     void PutHome(const TLive& aLive);

@@ -12,6 +12,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <vector>
 
 namespace app {
@@ -20,12 +21,14 @@ namespace {
 using cad::TPoint3D;
 
 // Two load values on one dimension line 400 long, "2.20" at its middle and "2.00" a little to the
-// right, 10 high: on the screen they overlap where the drawing puts them, and the later one moves
-// along the line by a step that depends on the view's pixels (the layout's gap is 3 pixels).
+// right (6 by default), 10 high: on the screen they overlap where the drawing puts them, and the later
+// one moves along the line by a step that depends on the view's pixels (the layout's gap is 3 pixels).
 class TTwoValuesGraphic : public TCustomGraphic
 {
 public:
-    using TCustomGraphic::TCustomGraphic;
+    TTwoValuesGraphic(QWidget* aParent, double aSecondX = 6)
+        : TCustomGraphic(aParent, nullptr), FSecondX(aSecondX)
+    {}
 
 protected:
     void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
@@ -36,12 +39,15 @@ protected:
         const TPoint3D a{-200, 0, 0}, b{200, 0, 0};
         AddLineEntity(7, a, b, 1);
         AddLineEntity(7, {-200, -100, 0}, {200, -100, 0}, 1);
-        for (const auto& [text, x] : {std::pair{"2.20", 0.0}, {"2.00", 6.0}}) {
+        for (const auto& [text, x] : {std::pair{"2.20", 0.0}, {"2.00", FSecondX}}) {
             const cad::TMText_* value =
                 AddTextEntity({0, 0, 1}, 7, {x, 4, 0}, QString::fromLatin1(text), 10, 8, 0);
             SetTextLine(value, a, b);
         }
     }
+
+private:
+    double FSecondX;
 };
 
 // Every multi-line text's insertion point and height, as the text keeps them.
@@ -80,10 +86,13 @@ std::vector<TTextState> TextStates(TCustomGraphic& aGraphic)
 class PictureTextLayout : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { make(6); }
+
+    void make(double aSecondX)
     {
+        graphic.reset();
         panel = testing::ShownPanel();
-        graphic = std::make_unique<TTwoValuesGraphic>(panel.get(), nullptr);
+        graphic = std::make_unique<TTwoValuesGraphic>(panel.get(), aSecondX);
         ASSERT_TRUE(graphic->View()->initialized()) << graphic->View()->InitializationError().toStdString();
         graphic->Rebuild_ResetView();
         testing::SettleView(*graphic);
@@ -115,6 +124,34 @@ TEST_F(PictureTextLayout, ThePictureLaysItsEnlargedTextsApartAndGivesTheScreenIt
     EXPECT_TRUE(check.Readable());
     EXPECT_TRUE(SameStates(TextStates(*graphic), screen));
     EXPECT_TRUE(testing::TextsReadable(*graphic));
+}
+
+TEST_F(PictureTextLayout, ThePictureKeepsTheScreensClearanceOnPaper)
+{
+    // The screen keeps 3 pixels between texts; the picture, at 300 dpi, as much on paper where it has
+    // the room: 3 x 300 / 96 = 9.4 of its pixels. The later value moves along its line in steps of
+    // half its height (some 15 pixels in the picture); its homes a drawing unit apart over more than
+    // a step's length bring it to every clearance a gap of 3 would leave, from 3 pixels on.
+    for (double x = 2; x <= 12; x += 1) {
+        make(x);
+        std::vector<testing::TShownText> shown;
+        cad::TCAD_Document& document = *graphic->Document();
+        const cad::TPictureTextEvent layOut = document.OnPictureTexts;
+        document.OnPictureTexts = [&](cad::TPictureTextStep aStep, cad::TCAD_View& aView) {
+            layOut(aStep, aView);
+            if (aStep == cad::TPictureTextStep::ptsLayOut)
+                shown = testing::ShownTexts(*graphic, &aView);
+        };
+        picture();
+        document.OnPictureTexts = layOut;
+        ASSERT_EQ(shown.size(), 2u) << x;
+        const QRectF& a = shown[0].box;
+        const QRectF& b = shown[1].box;
+        const double apart = std::max(
+            {b.left() - a.right(), a.left() - b.right(), b.top() - a.bottom(), a.top() - b.bottom()});
+        EXPECT_GE(apart, 9.0) << "the second value at " << x << ": " << a.left() << " " << a.right() << " / "
+                              << b.left() << " " << b.right();
+    }
 }
 
 TEST_F(PictureTextLayout, ThePictureIsTheSameWhateverLayoutTheScreenMadeOfItsTexts)

@@ -1,5 +1,5 @@
-// The placement of texts apart: the first free candidate, the least conflict when none is free, and
-// thick segments as obstacles.
+// The placement of texts apart: the first free candidate, the least conflict when none is free, thick
+// segments as obstacles, and the frame the texts are seen in.
 #include "app/graphics/text_layout.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +98,35 @@ TEST(TextLayout, AThickSegmentIsAnObstacleWhereItsWidthReachesTheBox)
         mine.AddObstacle(o.arrow);
         EXPECT_EQ(mine.Place({Box(0, 0), Box(100, 0)}), o.chosen) << o.what;
     }
+}
+
+TEST(TextLayout, ATextStaysInsideItsFrameWhereItCan)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<QRectF> candidates;
+        int chosen;
+        bool free;
+    };
+    // The frame (0, 0) to (100, 50); an earlier text at (40, 20).
+    const Case cases[] = {
+        {"half above the frame: the next, inside", {Box(10, -5), Box(10, 5)}, 1, true},
+        {"against the frame's edge is inside", {Box(70, 40), Box(10, 5)}, 0, true},
+        // Meeting the earlier text by 28 x 8 (with the gap) against outside by 5 x 10: the least.
+        {"nothing free: the least of frame and text", {Box(35, 15), Box(75, 10)}, 1, false},
+    };
+    for (const Case& c : cases) {
+        TTextLayout layout(3);
+        layout.SetFrame(QRectF(0, 0, 100, 50));
+        layout.AddBlockedBox(Box(40, 20));
+        bool free = !c.free;
+        EXPECT_EQ(layout.Place(c.candidates, &free), c.chosen) << c.what;
+        EXPECT_EQ(free, c.free) << c.what;
+    }
+    // Without a frame nothing is outside.
+    TTextLayout open(3);
+    EXPECT_EQ(open.Place({Box(10, -500)}), 0);
 }
 
 } // namespace
