@@ -6,6 +6,7 @@
 #include "core/objectstore/registry_helper.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
+#include "testsupport/isolated_home.h"
 #include "testsupport/modal_dialogs.h"
 
 #include <QAbstractButton>
@@ -33,15 +34,7 @@ public:
     {
         gHome = new QTemporaryDir;
         ASSERT_TRUE(gHome->isValid());
-        const QString home = gHome->path();
-        for (const char* folder : {"config", "data", "cache", "Documents", "etc"})
-            ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(folder)));
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
-        objectstore::TRegistryHelper::SetConfigFolders(home + QStringLiteral("/config"),
-                                                       home + QStringLiteral("/etc"));
+        ASSERT_TRUE(testsupport::UseIsolatedHome(gHome->path()));
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};

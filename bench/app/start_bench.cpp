@@ -3,10 +3,9 @@
 // iteration starts and shuts down a whole program in one process, so every iteration after the
 // first is a warm start. The settings and user folders point at a temporary home.
 #include "app/frame/skarvel_program.h"
-#include "core/objectstore/registry_helper.h"
+#include "testsupport/isolated_home.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -42,14 +41,8 @@ BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (const char* folder : {"config", "data", "cache", "etc"})
-        QDir(home.path()).mkpath(QString::fromLatin1(folder));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    objectstore::TRegistryHelper::SetConfigFolders(home.path() + QStringLiteral("/config"),
-                                                   home.path() + QStringLiteral("/etc"));
+    if (!testsupport::UseIsolatedHome(home.path()))
+        return 1;
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     gApplication = &application;

@@ -12,7 +12,6 @@
 #include "app/frame/skarvel_program.h"
 #include "app/widgets/number_edit.h"
 #include "cad/gl/scene_viewer.h"
-#include "core/objectstore/registry_helper.h"
 #include "model/dm_skarvel.h"
 #include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
@@ -21,9 +20,9 @@
 #include "modules/onrafter/register_module.h"
 #include "modules/reinforcement/register_module.h"
 #include "modules/strengthening/register_module.h"
+#include "testsupport/isolated_home.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,14 +196,8 @@ void RegisterInputBenchmarks()
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (const char* folder : {"config", "data", "cache", "etc"})
-        QDir(home.path()).mkpath(QString::fromLatin1(folder));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    objectstore::TRegistryHelper::SetConfigFolders(home.path() + QStringLiteral("/config"),
-                                                   home.path() + QStringLiteral("/etc"));
+    if (!testsupport::UseIsolatedHome(home.path()))
+        return 1;
     modules::onrafter::RegisterModule();
     modules::connection::RegisterModule();
     modules::reinforcement::RegisterModule();
