@@ -34,24 +34,7 @@ namespace {
 
 using AKModule = testing::ReinforcementModuleTest<TfrmAK>;
 
-class AKReportModule : public AKModule
-{
-protected:
-    void SetUp() override
-    {
-        AKModule::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        app::TdmBranding::SetReportLogo(QString());
-        project().ProjectInfo().InitDefaultValues();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        model::dmSkarvel->PrintDLL()->DiscardData();
-        model::GlobalResources.reset();
-        AKModule::TearDown();
-    }
-};
+using AKReportModule = testing::ReinforcementPrintingModuleTest<TfrmAK>;
 
 TEST_F(AKModule, OpensFromAProjectFileDesignsAndSavesAgainUnchanged)
 {

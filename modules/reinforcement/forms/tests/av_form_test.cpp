@@ -24,24 +24,7 @@
 namespace modules::reinforcement {
 namespace {
 
-class AVModule : public testing::ReinforcementModuleTest<TfrmAV>
-{
-protected:
-    void SetUp() override
-    {
-        ReinforcementModuleTest::SetUp();
-        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
-        app::TdmBranding::SetReportLogo(QString());
-        project().ProjectInfo().InitDefaultValues();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        model::dmSkarvel->PrintDLL()->DiscardData();
-        model::GlobalResources.reset();
-        ReinforcementModuleTest::TearDown();
-    }
-};
+using AVModule = testing::ReinforcementPrintingModuleTest<TfrmAV>;
 
 TEST_F(AVModule, OpensFromAProjectFileDesignsPrintsAndSavesAgainUnchanged)
 {

@@ -5,12 +5,16 @@
 // bytes, and the design-code switch against the file opened under the new code.
 #pragma once
 
+#include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
 #include "app/report/tests/report_pdf.h"
 #include "app/tests/gui_fixture.h"
 #include "model/dm_skarvel.h"
+#include "model/get_resources.h"
+#include "model/print_dll.h"
 #include "model/project/skarvel_position_list.h"
 #include "model/project/skarvel_project.h"
+#include "model/project/skarvel_project_info.h"
 #include "modules/frame/tests/design_switch.h"
 #include "modules/reinforcement/register_module.h"
 
@@ -135,6 +139,27 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<TForm> form;
     QList<int> codes;
+};
+
+// The same for tests that print: English texts, no report logo and the project information at its
+// defaults; the report data discarded after each test.
+template <class TForm> class ReinforcementPrintingModuleTest : public ReinforcementModuleTest<TForm>
+{
+protected:
+    void SetUp() override
+    {
+        ReinforcementModuleTest<TForm>::SetUp();
+        model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+        app::TdmBranding::SetReportLogo(QString());
+        this->project().ProjectInfo().InitDefaultValues();
+    }
+    void TearDown() override
+    {
+        this->form.reset();
+        model::dmSkarvel->PrintDLL()->DiscardData();
+        model::GlobalResources.reset();
+        ReinforcementModuleTest<TForm>::TearDown();
+    }
 };
 
 } // namespace modules::reinforcement::testing
