@@ -295,7 +295,7 @@ inline QStringList EmptyRows(const TReportBody& aBody)
 
 // The decimal separators of the report's numbers (a digit, "." or ",", a digit, not within a longer
 // run such as a version "0.1.0" or a list of indices "2,3,4,5", nor a part of a name such as the
-// article number "VYX-RN-6.0-200"), other than the program's one.
+// article number "VYX-RN-6.0-200", nor an equation number "(6.4)"), other than the program's one.
 inline QStringList ForeignDecimalSeparators(const TReportBody& aBody)
 {
     static const QRegularExpression number(
@@ -305,6 +305,12 @@ inline QStringList ForeignDecimalSeparators(const TReportBody& aBody)
     for (const TReportBodyItem& item : aBody.Items)
         for (auto match = number.globalMatch(item.Text); match.hasNext();) {
             const QRegularExpressionMatch m = match.next();
+            // An equation number of a standard, "(6.4)" beside its clause, is no decimal number.
+            const qsizetype before = m.capturedStart(0) - 1;
+            const qsizetype after = m.capturedEnd(0);
+            if (before >= 0 && after < item.Text.size() && item.Text[before] == QLatin1Char('(') &&
+                item.Text[after] == QLatin1Char(')'))
+                continue;
             if (m.captured(1) != separator)
                 faults << QStringLiteral("page %1: \"%2\" in \"%3\" (the report's separator is \"%4\")")
                               .arg(item.Page + 1)

@@ -106,16 +106,26 @@ TEST_F(ReportChecks, UtilisationsEmptyRowsAndDecimalSeparators)
     text(p, 72, 95, QStringLiteral("VYX FT"));
     text(p, 21, 100, model::GetLanguageText(20000280));
     text(p, 72, 100, QStringLiteral("VYX-RN-6.0-200"));
+    text(p, 150, 105, QStringLiteral("EN 1995-1-1/A2 6.1.5 (1) (6.4)"));
     const TReportBody body = ReportBody(archive);
     // 529.21 and NaN under the met verdict; 99.95 and the formula are no failure.
     EXPECT_EQ(FailingUtilisationsUnderAMetVerdict(body).size(), 2);
     // The bullet without text and the description without value.
     EXPECT_EQ(EmptyRows(body).size(), 2);
-    // "0,5" in an English report; the list of indices, the version and the article number are no
-    // numbers.
+    // "0,5" in an English report; the list of indices, the version, the article number and the
+    // equation number are no numbers.
     const QStringList separators = ForeignDecimalSeparators(body);
     ASSERT_EQ(separators.size(), 1);
     EXPECT_TRUE(separators[0].contains(QStringLiteral("\"0,5\"")));
+    // In a German report the article number and the equation number stay as written, and a point
+    // between digits is foreign.
+    const QLocale saved = objectstore::StoreLocale();
+    objectstore::SetStoreLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList german = ForeignDecimalSeparators(body);
+    objectstore::SetStoreLocale(saved);
+    ASSERT_EQ(german.size(), 2) << german.join('\n').toStdString();
+    EXPECT_TRUE(german[0].contains(QStringLiteral("\"99.95\"")));
+    EXPECT_TRUE(german[1].contains(QStringLiteral("\"529.21\"")));
 
     // Under a verdict that is not met a failing utilisation is what it should be.
     archive.Pages[0].Items.erase(archive.Pages[0].Items.begin() + 2);
