@@ -146,6 +146,17 @@ void TModuleReport::EingabenRow(const QString& aLeft, const QString& aRight)
         pipe->AddValues({aLeft, aRight});
 }
 
+void TModuleReport::EingabenRows(const QString& aLeft, const QStringList& aRights)
+{
+    QString left = aLeft;
+    for (const QString& right : aRights) {
+        if (right.trimmed().isEmpty())
+            continue;
+        EingabenRow(left, right);
+        left.clear();
+    }
+}
+
 void TModuleReport::BlankRow()
 {
     if (app::TPipeDataContainer* pipe = PipeData())

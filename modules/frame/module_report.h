@@ -91,6 +91,9 @@ protected:
     // without pipe data.
     void OpenEingaben();
     void EingabenRow(const QString& aLeft, const QString& aRight);
+    // The rows of one caption: a row per value that is not empty, the caption beside the first of
+    // them, so that a caption never stands alone above its values (a product without a name).
+    void EingabenRows(const QString& aLeft, const QStringList& aRights);
     void BlankRow();
     // The row of the site chosen in a load-zone table: "Postleitzahl: postcode (place)", or
     // "Ort: place" for a place the table lists without postcode.

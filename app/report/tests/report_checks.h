@@ -1,7 +1,8 @@
 // What an engineer who signs a report checks on its laid-out pages, shared by every module's report
 // tests: each block (headings with their rows, formulas and utilisation lines) whole on one page when
-// it fits on one, no utilisation above 100 % under the verdict "all proofs met", no note or product row
-// without its value, and one decimal separator in every number of the report.
+// it fits on one and its formulas in one column, no utilisation above 100 % under the verdict "all
+// proofs met", no note or product row without its value, and one decimal separator in every number
+// of the report.
 #pragma once
 
 #include "app/report/report_data_container.h"
@@ -187,6 +188,45 @@ inline QStringList SplitBlocks(const TReportBody& aBody)
     return faults;
 }
 
+// Blocks whose formulas do not stand in one column: a block's formula lines (its formulas and the
+// values below them) are set one under the other, so that a row set in another sub-report's style
+// (another font, another column) stands out from its block.
+inline QStringList FormulaColumns(const TReportBody& aBody)
+{
+    using TKind = TReportBodyItem::TKind;
+    QStringList faults;
+    const std::vector<TReportBodyItem>& items = aBody.Items;
+    size_t start = 0;
+    while (start < items.size()) {
+        size_t end = start;
+        while (end < items.size() && items[end].Kind == TKind::Heading)
+            ++end;
+        while (end < items.size() && items[end].Kind == TKind::Row)
+            ++end;
+        if (end == start) {
+            ++start;
+            continue;
+        }
+        const TReportBodyItem* first = nullptr;
+        for (size_t i = start; i < end; ++i) {
+            const TReportBodyItem& item = items[i];
+            if (!item.Formula)
+                continue;
+            if (first == nullptr)
+                first = &item;
+            else if (std::abs(item.Rect.left() - first->Rect.left()) > 1.0)
+                faults << QStringLiteral("page %1: \"%2\" at %3 mm, its block's formulas at %4 mm (\"%5\")")
+                              .arg(item.Page + 1)
+                              .arg(item.Text.left(50))
+                              .arg(item.Rect.left(), 0, 'f', 1)
+                              .arg(first->Rect.left(), 0, 'f', 1)
+                              .arg(items[start].Text.left(50));
+        }
+        start = end;
+    }
+    return faults;
+}
+
 // The utilisations the report prints ("η = 73.14 %", "η_2 = 101.30 %"), as printed; a value that is
 // not a number reads as infinite.
 inline std::vector<std::pair<QString, double>> PrintedUtilisations(const TReportBody& aBody)
@@ -254,15 +294,23 @@ inline QStringList EmptyRows(const TReportBody& aBody)
 }
 
 // The decimal separators of the report's numbers (a digit, "." or ",", a digit, not within a longer
-// run such as a version "0.1.0" or a list of indices "2,3,4,5"), other than the program's one.
+// run such as a version "0.1.0" or a list of indices "2,3,4,5", nor a part of a name such as the
+// article number "VYX-RN-6.0-200", nor an equation number "(6.4)"), other than the program's one.
 inline QStringList ForeignDecimalSeparators(const TReportBody& aBody)
 {
-    static const QRegularExpression number(QStringLiteral(R"((?<![\d.,])\d+([.,])\d+(?![\d]|[.,]\d))"));
+    static const QRegularExpression number(
+        QStringLiteral(R"((?<![\d.,])(?<![A-Za-z]-)\d+([.,])\d+(?![\d]|[.,]\d))"));
     const QString separator = objectstore::StoreLocale().decimalPoint();
     QStringList faults;
     for (const TReportBodyItem& item : aBody.Items)
         for (auto match = number.globalMatch(item.Text); match.hasNext();) {
             const QRegularExpressionMatch m = match.next();
+            // An equation number of a standard, "(6.4)" beside its clause, is no decimal number.
+            const qsizetype before = m.capturedStart(0) - 1;
+            const qsizetype after = m.capturedEnd(0);
+            if (before >= 0 && after < item.Text.size() && item.Text[before] == QLatin1Char('(') &&
+                item.Text[after] == QLatin1Char(')'))
+                continue;
             if (m.captured(1) != separator)
                 faults << QStringLiteral("page %1: \"%2\" in \"%3\" (the report's separator is \"%4\")")
                               .arg(item.Page + 1)
@@ -271,7 +319,7 @@ inline QStringList ForeignDecimalSeparators(const TReportBody& aBody)
     return faults;
 }
 
-// All four checks over the laid-out pages of a report.
+// All five checks over the laid-out pages of a report.
 inline void ExpectSignableReport(const reportlib::TReportArchive& aArchive)
 {
     const TReportBody body = ReportBody(aArchive);
@@ -281,6 +329,7 @@ inline void ExpectSignableReport(const reportlib::TReportArchive& aArchive)
     EXPECT_EQ(FailingUtilisationsUnderAMetVerdict(body).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(EmptyRows(body).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(ForeignDecimalSeparators(body).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(FormulaColumns(body).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace app::testing

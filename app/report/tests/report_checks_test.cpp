@@ -104,19 +104,56 @@ TEST_F(ReportChecks, UtilisationsEmptyRowsAndDecimalSeparators)
     text(p, 21, 90, model::GetLanguageText(20000210));
     text(p, 21, 95, model::GetLanguageText(20000278));
     text(p, 72, 95, QStringLiteral("VYX FT"));
+    text(p, 21, 100, model::GetLanguageText(20000280));
+    text(p, 72, 100, QStringLiteral("VYX-RN-6.0-200"));
+    text(p, 150, 105, QStringLiteral("EN 1995-1-1/A2 6.1.5 (1) (6.4)"));
     const TReportBody body = ReportBody(archive);
     // 529.21 and NaN under the met verdict; 99.95 and the formula are no failure.
     EXPECT_EQ(FailingUtilisationsUnderAMetVerdict(body).size(), 2);
     // The bullet without text and the description without value.
     EXPECT_EQ(EmptyRows(body).size(), 2);
-    // "0,5" in an English report; the list of indices and the version are no numbers.
+    // "0,5" in an English report; the list of indices, the version, the article number and the
+    // equation number are no numbers.
     const QStringList separators = ForeignDecimalSeparators(body);
     ASSERT_EQ(separators.size(), 1);
     EXPECT_TRUE(separators[0].contains(QStringLiteral("\"0,5\"")));
+    // In a German report the article number and the equation number stay as written, and a point
+    // between digits is foreign.
+    const QLocale saved = objectstore::StoreLocale();
+    objectstore::SetStoreLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList german = ForeignDecimalSeparators(body);
+    objectstore::SetStoreLocale(saved);
+    ASSERT_EQ(german.size(), 2) << german.join('\n').toStdString();
+    EXPECT_TRUE(german[0].contains(QStringLiteral("\"99.95\"")));
+    EXPECT_TRUE(german[1].contains(QStringLiteral("\"529.21\"")));
 
     // Under a verdict that is not met a failing utilisation is what it should be.
     archive.Pages[0].Items.erase(archive.Pages[0].Items.begin() + 2);
     EXPECT_TRUE(FailingUtilisationsUnderAMetVerdict(ReportBody(archive)).isEmpty());
+}
+
+TEST_F(ReportChecks, TheFormulasOfABlockStandInOneColumn)
+{
+    // A proof block whose second formula line is set in another sub-report's column.
+    reportlib::TArchivePage& p = page();
+    text(p, 21, 45, QStringLiteral("Reinforcement"), true);
+    text(p, 21, 50, QStringLiteral("Design value"));
+    formula(p, 100, 50, QString::fromUtf8("F_{c,90,d}\\;\\;=\\;\\;V_d"));
+    text(p, 21, 56, QStringLiteral("Coefficient"));
+    formula(p, 88, 56, QString::fromUtf8("k_{c,90}\\;\\;=\\;\\;1.00"));
+    formula(p, 100, 62, QString::fromUtf8("η_1\\;\\;=\\;\\;99.51\\;%"));
+    // The next block may have its own column.
+    text(p, 21, 70, QStringLiteral("Design loads"), true);
+    formula(p, 60, 75, QString::fromUtf8("V_{d,1}\\;\\;=\\;\\;6.75\\;kN"));
+    formula(p, 60, 81, QString::fromUtf8("V_{d,2}\\;\\;=\\;\\;6.75\\;kN"));
+    const QStringList faults = FormulaColumns(ReportBody(archive));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("k_{c,90}"))) << faults[0].toStdString();
+
+    // The row in the block's column is sound.
+    archive.Pages[0].Items.erase(archive.Pages[0].Items.begin() + 6);
+    formula(archive.Pages[0], 100, 56, QString::fromUtf8("k_{c,90}\\;\\;=\\;\\;1.00"));
+    EXPECT_EQ(FormulaColumns(ReportBody(archive)).join('\n').toStdString(), "");
 }
 
 } // namespace

@@ -109,12 +109,7 @@ void TALReport::AddNachweisZugfestigkeitZug(const model::al::TALResult& r,
 void TALReport::AddNachweisAbscheren(const model::al::TALResult& r)
 {
     // The lateral force is shared by the effective number of screws of the group.
-    const engineering::TNachweisAbscherenV2& a = r.FNachweise.FSchrauben.FAbscheren;
-    AddSection(Text(20000790), Text(20000791),
-               QString::fromUtf8("F_{v,Rd}\\;\\;=\\;\\;k_{mod}*{F_{v,Rk}/γ_M}"));
-    Nachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%"));
-    AddUtilisation(a.FAuslastung.FWert[0], a.FAuslastung.FWert[1]);
-    AddSpacer_5();
+    AddShearBlock(20000790, r.FNachweise.FSchrauben.FAbscheren);
 }
 
 void TALReport::AddNachweisZugfestigkeitQuer(const model::al::TALResult& r)

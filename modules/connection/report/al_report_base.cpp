@@ -243,6 +243,20 @@ void TALReportBase::AddAxialBlock(const QString& aHeading, std::int32_t aLabel,
     AddSpacer_5();
 }
 
+void TALReportBase::AddShearBlock(std::int32_t aHeading, const engineering::TNachweisAbscherenV2& aProof)
+{
+    const engineering::TParameterAbscheren_F_vRd& q = aProof.FF_vRd;
+    AddSection(Text(aHeading), Text(20000791),
+               QString::fromUtf8("F_{v,Rd}\\;\\;=\\;\\;k_{mod}*{F_{v,Rk}/γ_M}"));
+    Nachweis(QString(),
+             Line("F_{v,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{v,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
+                  {q.FF_vRd.FWert[0], q.FF_vRd.FWert[1]}));
+    Nachweis(QString(), Line("n_{ef}\\;\\;=\\;\\;%.2f", {q.Fn_ef.FWert}));
+    Nachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%"));
+    AddUtilisation(aProof.FAuslastung.FWert[0], aProof.FAuslastung.FWert[1]);
+    AddSpacer_5();
+}
+
 void TALReportBase::AddUtilisation(double aLoadCase1, double aLoadCase2)
 {
     Nachweis(QString(), Line("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%",

@@ -3,6 +3,7 @@
 // the design loads, the axial proof blocks, the utilisation line and the summary.
 #pragma once
 
+#include "engineering/timber/calculation_abscheren.h"
 #include "engineering/timber/design_types.h"
 #include "modules/frame/module_report.h"
 
@@ -77,6 +78,11 @@ protected:
     void AddAxialBlock(const QString& aHeading, std::int32_t aLabel,
                        const engineering::TLC2Double& aResistance,
                        const engineering::TLC2Double& aUtilisation, const QString& aEta);
+    // The lateral resistance of the group: heading and rule kept together, F_v,Rd of one fastener
+    // per load case and the effective number n_ef that share the lateral force (EN 1995-1-1, 8.1.2
+    // and 8.3.1.1 (8)), the utilisation's formula V_d / (n_ef F_v,Rd) and the utilisations, so that
+    // each utilisation is checked by hand from the printed numbers.
+    void AddShearBlock(std::int32_t aHeading, const engineering::TNachweisAbscherenV2& aProof);
     // The utilisations of both load cases, in percent.
     void AddUtilisation(double aLoadCase1, double aLoadCase2);
     // The summary and its spacer: met only for a plausible result whose utilisation is met.

@@ -79,11 +79,7 @@ void TALNailReport::AddNachweise(const model::TALNailPosition& aPosition,
     }
     if (p.FShear.FNachweisGefuehrt) {
         // The lateral force is shared by the effective number of nails of the group.
-        AddSection(Text(20001051), Text(20000791),
-                   QString::fromUtf8("F_{v,Rd}\\;\\;=\\;\\;k_{mod}*{F_{v,Rk}/γ_M}"));
-        Nachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%"));
-        AddUtilisation(p.FShear.FAuslastung.FWert[0], p.FShear.FAuslastung.FWert[1]);
-        AddSpacer_5();
+        AddShearBlock(20001051, p.FShear);
     }
     if (p.FInteraction.FNachweisGefuehrt) {
         // Smooth nails add both utilisations (EN 1995-1-1 (8.27)), the others their squares (8.28).

@@ -132,13 +132,13 @@ void TFDReport::AddBauteile(const model::TFDPosition& aPosition)
     if (!d.FBezeichnung.isEmpty())
         name += ReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
                              {Text(20000210), d.FBezeichnung});
-    EingabenRow(Text(20000208), name);
-    EingabenRow(QString(),
-                ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
-                             {Text(20000159), d.FDicke, cFdReportMm, Text(20000211), d.FDruckfestigkeit,
-                              cFdReportNmm, Text(20000213), d.FEModul, cFdReportNmm}));
-    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
-                                        {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
+    EingabenRows(Text(20000208),
+                 {name,
+                  ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
+                               {Text(20000159), d.FDicke, cFdReportMm, Text(20000211), d.FDruckfestigkeit,
+                                cFdReportNmm, Text(20000213), d.FEModul, cFdReportNmm}),
+                  ReportFormat(QStringLiteral("%s: %.0f %s"),
+                               {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")})});
     BlankRow();
 }
 

@@ -115,12 +115,13 @@ void TADCommonReport::AddBauteile(const model::TADCommonPosition& aPosition)
     if (!d.FBezeichnung.isEmpty())
         name += ReportFormat(name.isEmpty() ? QStringLiteral("%s: %s") : QStringLiteral(" | %s: %s"),
                              {Text(20000210), d.FBezeichnung});
-    EingabenRow(app::TdmBranding::GetDaemmstoffText(), name);
-    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
-                                        {Text(20000159), d.FDicke, mm, Text(20000211), d.FDruckfestigkeit,
-                                         nmm, Text(20000213), d.FEModul, nmm}));
-    EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %.0f %s"),
-                                        {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")}));
+    EingabenRows(app::TdmBranding::GetDaemmstoffText(),
+                 {name,
+                  ReportFormat(QStringLiteral("%s: %.0f %s | %s: %.3f %s | %s: %.3f %s"),
+                               {Text(20000159), d.FDicke, mm, Text(20000211), d.FDruckfestigkeit, nmm,
+                                Text(20000213), d.FEModul, nmm}),
+                  ReportFormat(QStringLiteral("%s: %.0f %s"),
+                               {Text(20000212), d.FRohdichte, QStringLiteral("kg/m³ ")})});
     BlankRow();
 }
 

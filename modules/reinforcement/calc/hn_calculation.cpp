@@ -269,6 +269,8 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
         w.FNachweisGefuehrt = true;
         w.FMaxMoeglicheAuslastung = 100;
         w.FV_d.FWert = V_dS;
+        // The screw's own force, as the report's utilisation names it.
+        w.FV_d.FFormelzeichen = QStringLiteral("V_{d,S");
         engineering::TParameterAusknicken_F_kiRd& p = w.FF_kiRd;
         p.FDesign = FDesign;
         calculation::CatalogueAdapter::fill(p, s.screw);
@@ -323,6 +325,7 @@ void THNCalculation::verifyScrews(THNResult& r, const Inputs& in, const ScrewInp
     zug.FNachweisGefuehrt = true;
     zug.FMaxMoeglicheAuslastung = 100;
     zug.FV_d.FWert = V_dS;
+    zug.FV_d.FFormelzeichen = QStringLiteral("V_{d,S");
     engineering::TParameterZugtragfaehigkeit_F_tRd& zp = zug.FF_tRd;
     zp.FDesign = FDesign;
     zp.Fn_ef_Gleich_n = false;

@@ -121,19 +121,27 @@ void TAVReport::ReportFillContent()
     AddSpacer_5();
 
     // With the screws: the k_c,90 of the position (the user's or the computed one) with its reference.
+    // Every line of the block is set as that reported value is (the reference column beside the
+    // formula), so that its formulas stand in one column.
     const auto& verstaerkt = nw.FAuflagerdruckVerstaerkt;
-    Section(20000349, 20000346, QStringLiteral("F_{c,90,d}\\;\\;=\\;\\;V_d"));
-    Values("F_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{kN}\\quad\\|\\quadF_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{kN}",
+    const auto line = [this](const QString& aText, const QString& aFormula) {
+        AddNachweisDetailed(aText, aFormula, QString());
+    };
+    const auto values = [&line](const char* aPattern, const engineering::TLC2Double& aPair) {
+        line(QString(), Format(aPattern, aPair[0], aPair[1]));
+    };
+    AddH2(Text(20000349));
+    line(Text(20000346), QStringLiteral("F_{c,90,d}\\;\\;=\\;\\;V_d"));
+    values("F_{c,90,d,1}\\;\\;=\\;\\;%.2f\\;{kN}\\quad\\|\\quadF_{c,90,d,2}\\;\\;=\\;\\;%.2f\\;{kN}",
            verstaerkt.FF_c90d.FWert);
     AddNachweisV2(Text(20000347), verstaerkt.Fk_c90);
-    AddNachweis(
-        Text(20000350),
-        QStringLiteral("F_{90,Rd}\\;\\;=\\;\\;min[k_{c,90}*B*l_{ef,1}*f_{c,90,d}+n*min(F_{ax,Rd};F_{ki,Rd})"
-                       "\\;\\;;\\;\\;B*l_{ef,2}*f_{c,90,d}]"));
-    Values("F_{90,Rd,1}\\;\\;=\\;\\;%.2f\\;{kN}\\quad\\|\\quadF_{90,Rd,2}\\;\\;=\\;\\;%.2f\\;{kN}",
+    line(Text(20000350),
+         QStringLiteral("F_{90,Rd}\\;\\;=\\;\\;min[k_{c,90}*B*l_{ef,1}*f_{c,90,d}+n*min(F_{ax,Rd};F_{ki,Rd})"
+                        "\\;\\;;\\;\\;B*l_{ef,2}*f_{c,90,d}]"));
+    values("F_{90,Rd,1}\\;\\;=\\;\\;%.2f\\;{kN}\\quad\\|\\quadF_{90,Rd,2}\\;\\;=\\;\\;%.2f\\;{kN}",
            verstaerkt.FF_90Rd.FWert);
-    AddNachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(F_{c,90,d}/F_{90,Rd})*100\\;%"));
-    Values("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%", verstaerkt.FNachweis.FWert);
+    line(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(F_{c,90,d}/F_{90,Rd})*100\\;%"));
+    values("η_1\\;\\;=\\;\\;%.2f\\;%%\\quad\\|\\quadη_2\\;\\;=\\;\\;%.2f\\;%%", verstaerkt.FNachweis.FWert);
     AddSpacer_5();
 
     // The summary reads "met" only for a plausible result whose proofs are met.

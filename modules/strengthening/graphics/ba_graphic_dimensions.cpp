@@ -2,6 +2,7 @@
 // load bands; each is a construction sorted by the tag of its editor or by its result id.
 #include "modules/strengthening/graphics/ba_graphic.h"
 
+#include "core/objectstore/store_locale.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/strengthening/ba_position.h"
 
@@ -50,7 +51,7 @@ void TBAGraphic::DrawMemberDimensions(const model::TBAPosition& aPosition)
                                   const TPoint3D& aDirection, int aAttachment, const QString& aText) {
         AddDimensionConstruction(aId, aFrom, aTo, aDirection, aText, aAttachment, 0, 0, 1, true);
     };
-    const QString span = QString::asprintf("%.2f", aPosition.Auflager().FStuetzweite);
+    const QString span = objectstore::FormatFixed(aPosition.Auflager().FStuetzweite, 2);
     const QString bB = Mm(aPosition.Bestandstraeger().FBreite);
     const QString bV = Mm(aPosition.Verstaerkungstraeger().FBreite);
 
@@ -174,7 +175,8 @@ void TBAGraphic::DrawLoads(const model::TBAPosition& aPosition)
         const TPoint3D E = c[3].Middle(c[2]) + raise;
         const TPoint3D A = c[0].Middle(c[1]) + raise;
         AddHatchedEdge(aColor, E, A, cMinusZ);
-        AddLabel(aColor, E.Middle(A) + TPoint3D{0, aLabelShift, 10 * u}, QString::asprintf("%.2f", aLoad), 8);
+        AddLabel(aColor, E.Middle(A) + TPoint3D{0, aLabelShift, 10 * u}, objectstore::FormatFixed(aLoad, 2),
+                 8);
     };
     const model::TBABelastung& loads = aPosition.Belastung();
     band(model::ba::tagStaendigeLast, QStringLiteral("Staendige Last"), cColorBlack, -20 * u, 150 * u,

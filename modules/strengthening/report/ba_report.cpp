@@ -320,12 +320,22 @@ void TBAReport::AddNachweisBereich(int aGroup, const QString& aTitle,
 
 void TBAReport::AddNachweisDurchbiegung(const engineering::TNachweisDurchbiegung& aProof)
 {
+    // Each limit with the deflection it bounds (mm), so that each utilisation is checked by hand.
     AddSection(Text(20000317), QString(), baReportUtf("η\\;\\;=\\;\\;(w_{inst}/w_{inst,max})*100\\;%"));
+    Nachweis(QString(),
+             Format("w_{inst}\\;\\;=\\;\\;%.2f\\;mm\\quad\\|\\quadw_{inst,max}\\;\\;=\\;\\;%.2f\\;mm",
+                    aProof.Fw_inst, aProof.Fw_inst_max));
     Nachweis(QString(), Format(cBAReportUtilisation, aProof.FAuslastung[0]));
     // The net final deflection is the final one less the precamber.
     Nachweis(QString(), baReportUtf("η\\;\\;=\\;\\;((w_{fin}-w_c)/w_{net,fin,max})*100\\;%"));
+    Nachweis(QString(),
+             Format("w_{fin}-w_c\\;\\;=\\;\\;%.2f\\;mm\\quad\\|\\quadw_{net,fin,max}\\;\\;=\\;\\;%.2f\\;mm",
+                    aProof.Fw_fin - aProof.Fw_c, aProof.Fw_netfin_max));
     Nachweis(QString(), Format(cBAReportUtilisation, aProof.FAuslastung[2]));
     Nachweis(QString(), baReportUtf("η\\;\\;=\\;\\;(w_{fin}/w_{fin,max})*100\\;%"));
+    Nachweis(QString(),
+             Format("w_{fin}\\;\\;=\\;\\;%.2f\\;mm\\quad\\|\\quadw_{fin,max}\\;\\;=\\;\\;%.2f\\;mm",
+                    aProof.Fw_fin, aProof.Fw_fin_max));
     Nachweis(QString(), Format(cBAReportUtilisation, aProof.FAuslastung[1]));
     AddSpacer_5();
 }

@@ -123,6 +123,27 @@ TEST_F(ALReportContent, ProofBlocksThatApplyByPlateLoadAndAlignment)
         has(lines, QString::fromUtf8("η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%")));
     // The horizontal plate's X load asks for the separate proof of transverse tension.
     EXPECT_TRUE(hasText(lines, 20000783));
+    // The shear utilisation checked by hand from what the block prints: V_d = 1.35 kN in both load
+    // cases against n_ef F_v,Rd of each.
+    // The value of aSymbol on the first line from aFrom on that prints it, and that line's index.
+    const auto printed = [&lines](const QString& aSymbol, qsizetype aFrom = 0) {
+        static const QRegularExpression number(QStringLiteral(R"(=\\;\\;(\d+\.\d+))"));
+        for (qsizetype i = aFrom; i < lines.size(); ++i)
+            if (const qsizetype at = lines[i].indexOf(aSymbol + QStringLiteral("\\;\\;=")); at >= 0)
+                return std::pair{number.match(lines[i], at).captured(1).toDouble(), i};
+        return std::pair{-1.0, lines.size()};
+    };
+    const auto [n_ef, shearLine] = printed(QStringLiteral("n_{ef}"));
+    ASSERT_GT(n_ef, 0);
+    for (const char* lc : {"1", "2"}) {
+        const double resistance = printed(QStringLiteral("F_{v,Rd,%1}").arg(QLatin1String(lc))).first;
+        ASSERT_GT(resistance, 0) << lc;
+        // Printed to two decimals: within their rounding.
+        const double eta = 1.35 / (n_ef * resistance) * 100;
+        EXPECT_NEAR(printed(QString::fromUtf8("η_%1").arg(QLatin1String(lc)), shearLine).first, eta,
+                    0.02 * eta)
+            << lc;
+    }
 
     // Steel plates: the material, the horizontal and vertical labels, and neither the withdrawal
     // from the plate nor the head pull-through.

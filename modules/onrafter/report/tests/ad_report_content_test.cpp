@@ -474,11 +474,13 @@ TEST_F(ScrewReportContent, WithoutBoardingAndInsulationNamesTheMembersRowsKeepTh
     position->Schalung().FVorhanden = false;
     position->Daemmstoff().FHersteller.clear();
     position->Daemmstoff().FBezeichnung.clear();
+    // Without a name the caption stands beside the insulation's thickness, not alone above it.
     QStringList rows = rowsAfter(content(), 20000014);
-    ASSERT_EQ(rows.size(), 8);
+    ASSERT_EQ(rows.size(), 7);
     EXPECT_EQ(rows[2], QString());
     EXPECT_EQ(rows[3], QString());
-    EXPECT_EQ(rows[4], QStringLiteral("Insulation material / sub-roof panel"));
+    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("Insulation material / sub-roof panel ¦ Thickness: ")))
+        << rows[4].toStdString();
 
     // Only a product name: no leading bar.
     position->Daemmstoff().FBezeichnung = QStringLiteral("Therm 035");

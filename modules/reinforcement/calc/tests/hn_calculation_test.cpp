@@ -70,6 +70,22 @@ TEST_F(HNShipped, DefaultJointIsDesignedAndChosen)
     EXPECT_EQ(f.position.Schrauben().FTyp, chosen->Screw->GUID());
     // V_d,S = 0.5 * 1.35 / sin 45 = 0.955 kN.
     EXPECT_NEAR(chosen->FNachweise.FScrews.FBemessungslasten.FV_dS[0], 0.955, 5e-4);
+    // Every check of a screw measures that force, and its printed formula names it: buckling at
+    // 0.955 kN against F_ki,Rd, the steel at 0.955 kN against F_t,Rd.
+    const model::hn::TProofScrews& screws = chosen->FNachweise.FScrews;
+    const QString perScrew = QString::fromUtf8("η\\;\\;=\\;\\;(V_{d,S}/");
+    for (const engineering::TNachweisLC2V2* check :
+         {static_cast<const engineering::TNachweisLC2V2*>(&screws.FScrew1.FThreadNT),
+          static_cast<const engineering::TNachweisLC2V2*>(&screws.FScrew1.FBucklingNT),
+          static_cast<const engineering::TNachweisLC2V2*>(&screws.FScrew1.FBucklingHT),
+          static_cast<const engineering::TNachweisLC2V2*>(&screws.FScrew2.FTensile)})
+        EXPECT_TRUE(check->FAuslastung.FFormel.startsWith(perScrew))
+            << check->FAuslastung.FFormel.toStdString();
+    EXPECT_NEAR(screws.FScrew1.FBucklingNT.FAuslastung.FWert[0],
+                screws.FBemessungslasten.FV_dS[0] / screws.FScrew1.FBucklingNT.FF_kiRd.FF_kiRd.FWert * 100,
+                1e-9);
+    EXPECT_NEAR(screws.FScrew2.FTensile.FAuslastung.FWert[0],
+                screws.FBemessungslasten.FV_dS[0] / screws.FScrew2.FTensile.FF_tRd.FF_tRd.FWert * 100, 1e-9);
 }
 
 TEST(HNCalculation, OddCountIsCheckedAsItsWholePairs)

@@ -1,6 +1,7 @@
 // The beam strengthening drawing's dimensions by input, view and arrangement, their points and texts,
 // and the load bands of the loads input.
 #include "cad/entities/arrow.h"
+#include "core/objectstore/store_locale.h"
 #include "modules/strengthening/graphics/tests/ba_graphic_fixture.h"
 
 #include <algorithm>
@@ -192,6 +193,29 @@ TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
         // On the screwed face's side: above the upper face, below the lower one.
         EXPECT_EQ(rows->lineA.z > c.z, c.arrangement == antOben);
     }
+}
+
+// The span and the loads print with the program's decimal separator, as the report's rows beside
+// the picture do.
+TEST_F(BAGraphicTest, SpanAndLoadsTakeTheProgramsDecimalSeparator)
+{
+    const QLocale saved = objectstore::StoreLocale();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    objectstore::SetStoreLocale(german);
+    position->Belastung().FStaendigeLast = 5;
+    SetMembers(240, 200, 160, 180, 200, 4, antOben);
+    Show(giBauteile, gv3D);
+    QStringList texts;
+    for (const TDrawnDimension& dimension : DimensionsOf(group("Dimensions")))
+        texts << dimension.text;
+    Show(giBelastung, gv2DSeite);
+    for (const TUniversalCADObject* band : Constructions(group("Loads")))
+        texts << TextsIn(band);
+    objectstore::SetStoreLocale(saved);
+    const QString span = german.toString(position->Auflager().FStuetzweite, 'f', 2);
+    ASSERT_TRUE(span.contains(QLatin1Char(',')));
+    EXPECT_TRUE(texts.contains(span)) << texts.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("5,00"))) << texts.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)

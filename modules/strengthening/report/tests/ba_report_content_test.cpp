@@ -101,7 +101,14 @@ protected:
         t0Support.FBiegungDruck.FDruck.Fsigma_c0d = {1.25, 2.5};
         t0Support.FBiegungDruck.FAuslastung = {45.5, 67.25};
         t0Support.FSchrauben.FZugfestigkeit.FF_tRd = 16.4;
+        // w_inst 5 of 10 mm, w_fin 9 of 15 mm, w_fin - w_c = 9 - 2 of 10 mm.
         nw.FDurchbiegung.FAuslastung = {50, 60, 70}; // w_inst, w_fin, w_net,fin
+        nw.FDurchbiegung.Fw_inst = 5;
+        nw.FDurchbiegung.Fw_inst_max = 10;
+        nw.FDurchbiegung.Fw_fin = 9;
+        nw.FDurchbiegung.Fw_c = 2;
+        nw.FDurchbiegung.Fw_netfin_max = 10;
+        nw.FDurchbiegung.Fw_fin_max = 15;
         position->SetCurrentResult(result);
     }
 
@@ -284,16 +291,25 @@ TEST_F(BAReportContent, ProofSectionsPerHeadTypeWithTheirFormulasAndValues)
           " ¦ η_1\\;\\;=\\;\\;45.50\\;%\\quad\\|\\quadη_2\\;\\;=\\;\\;67.25\\;%",
           "Design value of tensile strength ¦ F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}\\;\\;=\\;\\;16.40\\;kN"})
         EXPECT_TRUE(proofs.contains(QString::fromUtf8(expected))) << expected;
-    // The deflection: w_inst, then w_net,fin (the third value), then w_fin.
+    // The deflection: w_inst, then w_net,fin (the third value), then w_fin, each with the deflection
+    // and the limit it is measured by.
     const qsizetype inst =
         proofs.indexOf(QString::fromUtf8(" ¦ η\\;\\;=\\;\\;(w_{inst}/w_{inst,max})*100\\;%"));
     ASSERT_GE(inst, 0);
-    EXPECT_EQ(proofs.mid(inst + 1, 5),
-              (QStringList{QString::fromUtf8(" ¦ η\\;\\;=\\;\\;50.00\\;%"),
-                           QString::fromUtf8(" ¦ η\\;\\;=\\;\\;((w_{fin}-w_c)/w_{net,fin,max})*100\\;%"),
-                           QString::fromUtf8(" ¦ η\\;\\;=\\;\\;70.00\\;%"),
-                           QString::fromUtf8(" ¦ η\\;\\;=\\;\\;(w_{fin}/w_{fin,max})*100\\;%"),
-                           QString::fromUtf8(" ¦ η\\;\\;=\\;\\;60.00\\;%")}));
+    EXPECT_EQ(
+        proofs.mid(inst + 1, 8),
+        (QStringList{
+            QString::fromUtf8(
+                " ¦ w_{inst}\\;\\;=\\;\\;5.00\\;mm\\quad\\|\\quadw_{inst,max}\\;\\;=\\;\\;10.00\\;mm"),
+            QString::fromUtf8(" ¦ η\\;\\;=\\;\\;50.00\\;%"),
+            QString::fromUtf8(" ¦ η\\;\\;=\\;\\;((w_{fin}-w_c)/w_{net,fin,max})*100\\;%"),
+            QString::fromUtf8(
+                " ¦ w_{fin}-w_c\\;\\;=\\;\\;7.00\\;mm\\quad\\|\\quadw_{net,fin,max}\\;\\;=\\;\\;10.00\\;mm"),
+            QString::fromUtf8(" ¦ η\\;\\;=\\;\\;70.00\\;%"),
+            QString::fromUtf8(" ¦ η\\;\\;=\\;\\;(w_{fin}/w_{fin,max})*100\\;%"),
+            QString::fromUtf8(
+                " ¦ w_{fin}\\;\\;=\\;\\;9.00\\;mm\\quad\\|\\quadw_{fin,max}\\;\\;=\\;\\;15.00\\;mm"),
+            QString::fromUtf8(" ¦ η\\;\\;=\\;\\;60.00\\;%")}));
 }
 
 TEST_F(BAReportContent, SummaryAndNotes)
