@@ -396,6 +396,11 @@ void TMultipleResultGrid::Clear()
 void TMultipleResultGrid::SetHideImplausible(bool aHide)
 {
     FProxy->SetHideImplausible(aHide);
+    // The rows hidden or shown above the focused row move it while the scroll position stays: it
+    // would end above the grid's top or under the groups kept in view.
+    expandAll();
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 QStandardItem* TMultipleResultGrid::GroupItem(QStandardItem* aParent, const QString& aText)

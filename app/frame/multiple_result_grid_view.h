@@ -51,6 +51,7 @@ public:
     // Appends a result below its fastener and diameter groups, which it creates when they are new.
     void AddResult(const TMultipleResultRow& aRow);
     // Hides the rows without a number of fasteners (and groups left without rows), or shows all.
+    // Every group is open afterwards, and the focused row, when it is still shown, stays in view.
     void SetHideImplausible(bool aHide);
 
     // Focuses the row whose result equals aResult; false when there is none or it is hidden.
