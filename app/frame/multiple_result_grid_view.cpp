@@ -158,7 +158,11 @@ TMultipleResultGrid::TMultipleResultGrid(QWidget* aParent)
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(FProxy, signal, this, [this] { ScheduleFit(); });
     connect(FProxy, &QAbstractItemModel::modelReset, this, [this] { ScheduleFit(); });
-    connect(FProxy, &QAbstractItemModel::layoutChanged, this, [this] { ScheduleFit(); });
+    connect(FProxy, &QAbstractItemModel::layoutChanged, this, [this] {
+        ScheduleFit();
+        // A sort moves the rows under the scroll position.
+        KeepCurrentInView();
+    });
 }
 
 TMultipleResultGrid::~TMultipleResultGrid() = default;
@@ -396,9 +400,12 @@ void TMultipleResultGrid::Clear()
 void TMultipleResultGrid::SetHideImplausible(bool aHide)
 {
     FProxy->SetHideImplausible(aHide);
-    // The rows hidden or shown above the focused row move it while the scroll position stays: it
-    // would end above the grid's top or under the groups kept in view.
     expandAll();
+    KeepCurrentInView();
+}
+
+void TMultipleResultGrid::KeepCurrentInView()
+{
     if (currentIndex().isValid())
         scrollTo(currentIndex());
 }

@@ -68,6 +68,7 @@ public:
     // The texts of the shown rows (fastener rows, then their diameter rows and their results), one
     // string per row with the shown columns separated by '|': the grid as the user sees it.
     QStringList VisibleRows() const;
+    // Sorts as a click on the column's header does; the focused row stays in view.
     void SortByColumn(int aColumn, Qt::SortOrder aOrder);
 
 protected:
@@ -87,6 +88,9 @@ private:
     static bool IsGroupRow(const QModelIndex& aIndex);
     int IndentationOf(const QModelIndex& aIndex) const;
     void DrawGroupText(QPainter& aPainter, const QRect& aRow, const QModelIndex& aIndex) const;
+    // Scrolls the focused row into view, when there is one: rows hidden, shown or sorted above it
+    // move it while the scroll position stays.
+    void KeepCurrentInView();
 
     QStandardItemModel* FModel;
     TMultipleResultProxy* FProxy;

@@ -133,7 +133,7 @@ TEST_F(MultipleResultGrid, TheGroupsOfTheTopRowsStayInViewAndAFocusedRowStaysBel
     EXPECT_GE(grid->visualRect(grid->currentIndex()).top(), below);
 }
 
-TEST_F(MultipleResultGrid, TheFocusedRowStaysInViewWhenTheImplausibleRowsAboveItAreHiddenOrShown)
+TEST_F(MultipleResultGrid, TheFocusedRowStaysInViewWhenRowsAboveItAreHiddenShownOrSorted)
 {
     // Ten lengths without a design (no count) above twenty that design; the grid shows about eight
     // rows, so the focused fifth design row stands below the first screen.
@@ -158,6 +158,16 @@ TEST_F(MultipleResultGrid, TheFocusedRowStaysInViewWhenTheImplausibleRowsAboveIt
         QApplication::processEvents();
         EXPECT_EQ(grid->FocusedResult(), QVariant(14)) << "hide " << hide;
         EXPECT_TRUE(inView()) << "hide " << hide;
+    }
+    // A sort, as a click on a header makes it, moves the rows under the scroll position too.
+    grid->SetHideImplausible(false);
+    for (const auto& [column, order] :
+         {std::pair{int(gcLength), Qt::DescendingOrder}, std::pair{int(gcCount), Qt::AscendingOrder},
+          std::pair{int(gcLength), Qt::AscendingOrder}}) {
+        grid->SortByColumn(column, order);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->FocusedResult(), QVariant(14)) << "column " << column;
+        EXPECT_TRUE(inView()) << "column " << column;
     }
 }
 
