@@ -33,6 +33,7 @@ constexpr std::int32_t kThanks = 20000897;
 constexpr std::int32_t kPriceInquiry = 20000894;
 constexpr std::int32_t kAddProjectFile = 20001192;
 constexpr std::int32_t kProjectNotSaved = 20001233;
+constexpr std::int32_t kNoMailProgram = 20001490;
 
 model::TSkarvelProject* Project()
 {
@@ -127,8 +128,12 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody, TPriceInquiryAttac
         mail.attachments << file;
     }
     bool byLink = false;
-    if (!SendMail(mail, &byLink))
+    if (!SendMail(mail, &byLink)) {
+        // Neither xdg-email nor a mailto: handler took the mail: without a word the command would
+        // seem to do nothing.
+        ShowMessage(aParent, model::GetLanguageText(kNoMailProgram), TMsgDlgType::mtError);
         return false;
+    }
     if (attach && byLink)
         ShowMessage(aParent,
                     model::GetLanguageText(kAddProjectFile) + QStringLiteral(":\n") +
