@@ -120,7 +120,7 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody, TPriceInquiryAttac
         const QString file = PriceInquiryAttachmentFile();
         QString error;
         if (!SaveAttachment(*project, file, error)) {
-            ShowMessage(aParent,
+            ShowMessage(DialogParent(aParent),
                         model::GetLanguageText(kProjectNotSaved, {QDir::toNativeSeparators(file), error}),
                         TMsgDlgType::mtError);
             return false;
@@ -131,11 +131,11 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody, TPriceInquiryAttac
     if (!SendMail(mail, &byLink)) {
         // Neither xdg-email nor a mailto: handler took the mail: without a word the command would
         // seem to do nothing.
-        ShowMessage(aParent, model::GetLanguageText(kNoMailProgram), TMsgDlgType::mtError);
+        ShowMessage(DialogParent(aParent), model::GetLanguageText(kNoMailProgram), TMsgDlgType::mtError);
         return false;
     }
     if (attach && byLink)
-        ShowMessage(aParent,
+        ShowMessage(DialogParent(aParent),
                     model::GetLanguageText(kAddProjectFile) + QStringLiteral(":\n") +
                         QDir::toNativeSeparators(mail.attachments.front()),
                     TMsgDlgType::mtInformation);

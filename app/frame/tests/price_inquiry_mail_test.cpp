@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -154,6 +155,20 @@ TEST_F(PriceInquiry, WhenNoMailProgramTakesTheMailAMessageSaysSoInTheUsersLangua
         EXPECT_EQ(answer->answered, 1) << language;
         EXPECT_TRUE(answer->seenText.contains(QString::fromUtf8(text))) << answer->seenText.toStdString();
     }
+    // Sent from a form that is never shown itself (the facade's ribbon form), the message stands over
+    // the active window, not over the hidden form somewhere off the program's window.
+    QWidget ribbon;
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    QWidget* parent = nullptr;
+    testsupport::OnNextModal([&parent](QWidget* aDialog) {
+        parent = aDialog->parentWidget();
+        aDialog->close();
+    });
+    EXPECT_FALSE(SendPriceInquiry(&ribbon, QStringLiteral("text")));
+    EXPECT_EQ(parent, &mainWindow);
 }
 
 TEST_F(PriceInquiry, CancelInTheDialogSendsAndWritesNothing)
