@@ -158,7 +158,11 @@ TMultipleResultGrid::TMultipleResultGrid(QWidget* aParent)
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(FProxy, signal, this, [this] { ScheduleFit(); });
     connect(FProxy, &QAbstractItemModel::modelReset, this, [this] { ScheduleFit(); });
-    connect(FProxy, &QAbstractItemModel::layoutChanged, this, [this] { ScheduleFit(); });
+    connect(FProxy, &QAbstractItemModel::layoutChanged, this, [this] {
+        ScheduleFit();
+        // A sort moves the rows under the scroll position.
+        KeepCurrentInView();
+    });
 }
 
 TMultipleResultGrid::~TMultipleResultGrid() = default;
@@ -396,6 +400,14 @@ void TMultipleResultGrid::Clear()
 void TMultipleResultGrid::SetHideImplausible(bool aHide)
 {
     FProxy->SetHideImplausible(aHide);
+    expandAll();
+    KeepCurrentInView();
+}
+
+void TMultipleResultGrid::KeepCurrentInView()
+{
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 QStandardItem* TMultipleResultGrid::GroupItem(QStandardItem* aParent, const QString& aText)

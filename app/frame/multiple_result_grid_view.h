@@ -51,6 +51,7 @@ public:
     // Appends a result below its fastener and diameter groups, which it creates when they are new.
     void AddResult(const TMultipleResultRow& aRow);
     // Hides the rows without a number of fasteners (and groups left without rows), or shows all.
+    // Every group is open afterwards, and the focused row, when it is still shown, stays in view.
     void SetHideImplausible(bool aHide);
 
     // Focuses the row whose result equals aResult; false when there is none or it is hidden.
@@ -67,6 +68,7 @@ public:
     // The texts of the shown rows (fastener rows, then their diameter rows and their results), one
     // string per row with the shown columns separated by '|': the grid as the user sees it.
     QStringList VisibleRows() const;
+    // Sorts as a click on the column's header does; the focused row stays in view.
     void SortByColumn(int aColumn, Qt::SortOrder aOrder);
 
 protected:
@@ -86,6 +88,9 @@ private:
     static bool IsGroupRow(const QModelIndex& aIndex);
     int IndentationOf(const QModelIndex& aIndex) const;
     void DrawGroupText(QPainter& aPainter, const QRect& aRow, const QModelIndex& aIndex) const;
+    // Scrolls the focused row into view, when there is one: rows hidden, shown or sorted above it
+    // move it while the scroll position stays.
+    void KeepCurrentInView();
 
     QStandardItemModel* FModel;
     TMultipleResultProxy* FProxy;

@@ -33,6 +33,7 @@ constexpr std::int32_t kThanks = 20000897;
 constexpr std::int32_t kPriceInquiry = 20000894;
 constexpr std::int32_t kAddProjectFile = 20001192;
 constexpr std::int32_t kProjectNotSaved = 20001233;
+constexpr std::int32_t kNoMailProgram = 20001490;
 
 model::TSkarvelProject* Project()
 {
@@ -119,7 +120,7 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody, TPriceInquiryAttac
         const QString file = PriceInquiryAttachmentFile();
         QString error;
         if (!SaveAttachment(*project, file, error)) {
-            ShowMessage(aParent,
+            ShowMessage(DialogParent(aParent),
                         model::GetLanguageText(kProjectNotSaved, {QDir::toNativeSeparators(file), error}),
                         TMsgDlgType::mtError);
             return false;
@@ -127,10 +128,14 @@ bool SendPriceInquiry(QWidget* aParent, const QString& aBody, TPriceInquiryAttac
         mail.attachments << file;
     }
     bool byLink = false;
-    if (!SendMail(mail, &byLink))
+    if (!SendMail(mail, &byLink)) {
+        // Neither xdg-email nor a mailto: handler took the mail: without a word the command would
+        // seem to do nothing.
+        ShowMessage(DialogParent(aParent), model::GetLanguageText(kNoMailProgram), TMsgDlgType::mtError);
         return false;
+    }
     if (attach && byLink)
-        ShowMessage(aParent,
+        ShowMessage(DialogParent(aParent),
                     model::GetLanguageText(kAddProjectFile) + QStringLiteral(":\n") +
                         QDir::toNativeSeparators(mail.attachments.front()),
                     TMsgDlgType::mtInformation);

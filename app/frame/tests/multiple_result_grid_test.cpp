@@ -133,5 +133,43 @@ TEST_F(MultipleResultGrid, TheGroupsOfTheTopRowsStayInViewAndAFocusedRowStaysBel
     EXPECT_GE(grid->visualRect(grid->currentIndex()).top(), below);
 }
 
+TEST_F(MultipleResultGrid, TheFocusedRowStaysInViewWhenRowsAboveItAreHiddenShownOrSorted)
+{
+    // Ten lengths without a design (no count) above twenty that design; the grid shows about eight
+    // rows, so the focused fifth design row stands below the first screen.
+    for (int i = 0; i < 30; ++i)
+        grid->AddResult({QStringLiteral("VYX DT"), QStringLiteral("Ø 8.0 mm"),
+                         QStringLiteral("%1 mm").arg(100 + 20 * i),
+                         i < 10 ? QStringLiteral("Die Schubschrauben sind zu kurz!") : QString(),
+                         i < 10 ? QVariant() : QVariant(42.5), i < 10 ? QVariant() : QVariant(58.2),
+                         i < 10 ? QVariant() : QVariant(138), QVariant(i)});
+    grid->expandAll();
+    Show(640, 200);
+    ASSERT_TRUE(grid->FocusResult(QVariant(14)));
+    QApplication::processEvents();
+    const auto inView = [this] {
+        const QRect row = grid->visualRect(grid->currentIndex());
+        const int kept = int(grid->KeptGroups().size()) * grid->sizeHintForRow(0);
+        return row.isValid() && row.top() >= kept && row.bottom() <= grid->viewport()->height();
+    };
+    ASSERT_TRUE(inView());
+    for (const bool hide : {true, false, true}) {
+        grid->SetHideImplausible(hide);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->FocusedResult(), QVariant(14)) << "hide " << hide;
+        EXPECT_TRUE(inView()) << "hide " << hide;
+    }
+    // A sort, as a click on a header makes it, moves the rows under the scroll position too.
+    grid->SetHideImplausible(false);
+    for (const auto& [column, order] :
+         {std::pair{int(gcLength), Qt::DescendingOrder}, std::pair{int(gcCount), Qt::AscendingOrder},
+          std::pair{int(gcLength), Qt::AscendingOrder}}) {
+        grid->SortByColumn(column, order);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->FocusedResult(), QVariant(14)) << "column " << column;
+        EXPECT_TRUE(inView()) << "column " << column;
+    }
+}
+
 } // namespace
 } // namespace app

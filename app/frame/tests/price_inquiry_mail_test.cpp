@@ -7,6 +7,7 @@
 #include "app/platform/desktop.h"
 #include "app/tests/desktop_recorder.h"
 #include "app/tests/gui_fixture.h"
+#include "app/tests/scene_readers.h"
 #include "engineering/timber/design_types.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -134,6 +136,39 @@ TEST_F(PriceInquiry, WithoutXdgEmailTheMailtoLinkGoesAndAMessageNamesTheFileToAt
     priceInquiryMailProject()->ProgramOptions().SetAttachement(false);
     EXPECT_TRUE(SendPriceInquiry(nullptr, QStringLiteral("text")));
     EXPECT_EQ(desktop.opened.size(), 2);
+}
+
+TEST_F(PriceInquiry, WhenNoMailProgramTakesTheMailAMessageSaysSoInTheUsersLanguage)
+{
+    // Neither xdg-email nor a handler of mailto: links.
+    DesktopHooks().findExecutable = [](const QString&) { return QString(); };
+    DesktopHooks().openUrl = [](const QUrl&) { return false; };
+    for (const auto& [language, text] :
+         {std::pair{model::kLanguageGerman,
+                    "Die Preisanfrage konnte keinem E-Mail-Programm übergeben werden"},
+          std::pair{model::kLanguageFrench, "La demande de prix n'a pu être transmise"},
+          std::pair{model::kLanguageSpanish, "La solicitud de presupuesto no se ha podido pasar"},
+          std::pair{model::kLanguageEnglishUK, "The quote request could not be handed to a mail program"}}) {
+        testing::ScopedLanguage scoped(language);
+        const auto answer = testing::AnswerNextModal(QStringLiteral("OK"));
+        EXPECT_FALSE(SendPriceInquiry(nullptr, QStringLiteral("text")));
+        EXPECT_EQ(answer->answered, 1) << language;
+        EXPECT_TRUE(answer->seenText.contains(QString::fromUtf8(text))) << answer->seenText.toStdString();
+    }
+    // Sent from a form that is never shown itself (the facade's ribbon form), the message stands over
+    // the active window, not over the hidden form somewhere off the program's window.
+    QWidget ribbon;
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    QWidget* parent = nullptr;
+    testsupport::OnNextModal([&parent](QWidget* aDialog) {
+        parent = aDialog->parentWidget();
+        aDialog->close();
+    });
+    EXPECT_FALSE(SendPriceInquiry(&ribbon, QStringLiteral("text")));
+    EXPECT_EQ(parent, &mainWindow);
 }
 
 TEST_F(PriceInquiry, CancelInTheDialogSendsAndWritesNothing)
