@@ -249,15 +249,44 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side))
             obstacles.push_back({{a, b, std::hypot(side.x() - a.x(), side.y() - a.y())}, o.construction});
     }
+    // Each text's candidate places on the screen, nearest first, with their world offsets; none
+    // measured for a text without its four corners.
+    struct TScreenCandidates
+    {
+        bool measured = false;
+        std::vector<QRectF> boxes;
+        std::vector<TPoint3D> offsets;
+    };
+    std::vector<TScreenCandidates> candidates(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TPlacedText* t = texts[i];
+        const cad::TPointList corners = t->text->ExtentPoints();
+        if (corners.size() < 4)
+            continue;
+        bool useLine = false;
+        if (t->hasLine) {
+            QPointF a, b, top, bottom;
+            useLine = aProject(t->A, a) && aProject(t->B, b) && aProject(corners[0], top) &&
+                      aProject(corners[1], bottom) &&
+                      std::hypot(b.x() - a.x(), b.y() - a.y()) >=
+                          std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
+        }
+        candidates[i].measured = true;
+        for (const TPoint3D& offset : Candidates(*t, corners, useLine)) {
+            QRectF box;
+            if (ScreenBox(aProject, corners, offset, box)) {
+                candidates[i].boxes.push_back(box);
+                candidates[i].offsets.push_back(offset);
+            }
+        }
+    }
     // Each text's chosen offset for a clearance; true when every text found a free place.
     const auto place = [&](double aGap, std::vector<std::optional<TPoint3D>>& aChosen) {
         aChosen.assign(texts.size(), std::nullopt);
         bool allFree = true;
         std::vector<QRectF> placed;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const TPlacedText* t = texts[i];
-            const cad::TPointList corners = t->text->ExtentPoints();
-            if (corners.size() < 4)
+            if (!candidates[i].measured)
                 continue;
             TTextLayout layout(aGap);
             layout.SetFrame(aFrame);
@@ -266,35 +295,17 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             for (const auto& [segment, construction] : obstacles) {
                 // A label stands against its own load's arrow: only an arrow across it counts.
                 TScreenSegment obstacle = segment;
-                if (construction != nullptr && construction == t->construction)
+                if (construction != nullptr && construction == texts[i]->construction)
                     obstacle.depth = cOwnArrowDepth;
                 layout.AddObstacle(obstacle);
             }
-            bool useLine = false;
-            if (t->hasLine) {
-                QPointF a, b, top, bottom;
-                useLine = aProject(t->A, a) && aProject(t->B, b) && aProject(corners[0], top) &&
-                          aProject(corners[1], bottom) &&
-                          std::hypot(b.x() - a.x(), b.y() - a.y()) >=
-                              std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
-            }
-            const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine);
-            std::vector<QRectF> boxes;
-            std::vector<TPoint3D> usable;
-            for (const TPoint3D& offset : offsets) {
-                QRectF box;
-                if (ScreenBox(aProject, corners, offset, box)) {
-                    boxes.push_back(box);
-                    usable.push_back(offset);
-                }
-            }
             bool free = false;
-            const int chosen = layout.Place(boxes, &free);
+            const int chosen = layout.Place(candidates[i].boxes, &free);
             allFree = allFree && free;
             if (chosen < 0)
                 continue;
-            placed.push_back(boxes[std::size_t(chosen)]);
-            aChosen[i] = usable[std::size_t(chosen)];
+            placed.push_back(candidates[i].boxes[std::size_t(chosen)]);
+            aChosen[i] = candidates[i].offsets[std::size_t(chosen)];
         }
         return allFree;
     };
