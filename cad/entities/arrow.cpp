@@ -126,15 +126,14 @@ void TArrow_::BuildList(TRenderContextInfo& rci, TParentDrawStates /*ParentDrawS
     gl.glPushMatrix();
     gl.glMultMatrixd(MatrixToGLDblMatrix(GetOCS_WCS()).data());
     const TQuadricShape shape = Shape();
-    const bool stale = !FCompiled || !(shape == FCompiledShape);
+    const bool stale = FCompiledShape != shape;
     const GLuint list = FQuadricList.Compile(gl, stale, [&] { BuildQuadrics(gl, shape); });
     if (list != 0) {
         FCompiledShape = shape;
-        FCompiled = true;
         gl.glCallList(list);
     } else {
         // No list in this context: the quadrics are drawn directly.
-        FCompiled = false;
+        FCompiledShape.reset();
         BuildQuadrics(gl, shape);
     }
     gl.glPopMatrix();
@@ -143,7 +142,7 @@ void TArrow_::BuildList(TRenderContextInfo& rci, TParentDrawStates /*ParentDrawS
 void TArrow_::DestroyListHandle()
 {
     FQuadricList.DestroyHandle();
-    FCompiled = false;
+    FCompiledShape.reset();
     TQuadricPoint_::DestroyListHandle();
 }
 

@@ -6,6 +6,8 @@
 #include "cad/gl/gl_functions.h"
 #include "cad/gl/list_handle.h"
 
+#include <optional>
+
 namespace cad {
 
 // Along +Z of its own frame, tail at the origin: a shaft closed by a disk at its tail and a cone
@@ -78,8 +80,8 @@ private:
     std::int32_t FArrowStacks = 0;
     std::int32_t FLoops = 0;
     TGLListHandle FQuadricList;
-    TQuadricShape FCompiledShape;
-    bool FCompiled = false;
+    // What the compiled list holds; none while there is no list.
+    std::optional<TQuadricShape> FCompiledShape;
     int FQuadricBuilds = 0;
 };
 
