@@ -24,29 +24,26 @@ bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWid
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     TReportFailure failure;
-    bool prepared = false;
+    const auto stopped = [aCancelled] {
+        if (aCancelled != nullptr)
+            *aCancelled = true;
+        return false;
+    };
     // The progress window stands from the start until the preview has the report's PDF; the
     // preparation lets it take its events between its steps.
     const auto progress = std::make_unique<TfrmSkarvelProgress>(aParent);
     progress->SetCaption(model::GetLanguageText(20000313));
     progress->ShowNow();
     const TReportProgressScope steps(*progress);
-    prepared = aForm.ReportPrepare(stream, &failure);
-    if (!prepared && failure.Step == TReportStep::Cancelled) {
-        if (aCancelled != nullptr)
-            *aCancelled = true;
-        return false;
-    }
-    if (!prepared) {
+    if (!aForm.ReportPrepare(stream, &failure)) {
+        if (failure.Step == TReportStep::Cancelled)
+            return stopped();
         aPreview.DisplayFailure(ReportFailureText(failure));
         return false;
     }
     aPreview.DisplayReport(&stream);
-    if (progress->Cancelled()) {
-        if (aCancelled != nullptr)
-            *aCancelled = true;
-        return false;
-    }
+    if (progress->Cancelled())
+        return stopped();
     return !aPreview.PdfBytes().isEmpty();
 }
 

@@ -24,9 +24,4 @@ bool ReportStep()
     return gReportProgress != nullptr && gReportProgress->Step();
 }
 
-bool ReportCancelled()
-{
-    return gReportProgress != nullptr && gReportProgress->Cancelled();
-}
-
 } // namespace app

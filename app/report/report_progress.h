@@ -32,7 +32,5 @@ private:
 
 // A step of the running preparation (ReportProgress::Step); false without a progress. True: stop.
 bool ReportStep();
-// The user has asked the running preparation to stop.
-bool ReportCancelled();
 
 } // namespace app

@@ -17,12 +17,6 @@
 
 namespace modules::frame {
 
-namespace {
-
-constexpr int kPageLayoutInputWidth = TPageLayout::kInputWidth;
-
-} // namespace
-
 void QueueUserChange(std::int32_t aCode)
 {
     if (model::TSkarvelProject* project = app::TSkarvelEditors::Project())
@@ -161,7 +155,7 @@ QWidget* TPageLayout::AddRow(int aTag, QWidget* aInput, int aCaptionId)
     if (qobject_cast<QCheckBox*>(aInput) == nullptr) {
         entry.caption = new QLabel(row);
         line->SetCaption(entry.caption);
-        line->AddInput(aInput, kPageLayoutInputWidth);
+        line->AddInput(aInput, kInputWidth);
     } else {
         // A check box carries its caption.
         line->SetCaption(aInput);

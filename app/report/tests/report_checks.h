@@ -78,6 +78,18 @@ inline bool SameLine(const QRectF& a, const QRectF& b)
     return std::abs(a.top() - b.top()) < 0.5;
 }
 
+// The end of the block that begins at aStart: its headings, then the rows below them; aStart itself
+// where a picture stands there.
+inline size_t BlockEnd(const std::vector<TReportBodyItem>& aItems, size_t aStart)
+{
+    size_t end = aStart;
+    while (end < aItems.size() && aItems[end].Kind == TReportBodyItem::TKind::Heading)
+        ++end;
+    while (end < aItems.size() && aItems[end].Kind == TReportBodyItem::TKind::Row)
+        ++end;
+    return end;
+}
+
 } // namespace detail
 
 // The bodies of the archive's pages.
@@ -147,20 +159,15 @@ inline TReportBody ReportBody(const reportlib::TReportArchive& aArchive)
 // picture without a heading of their own are a block of their own).
 inline QStringList SplitBlocks(const TReportBody& aBody)
 {
-    using TKind = TReportBodyItem::TKind;
     QStringList faults;
     const std::vector<TReportBodyItem>& items = aBody.Items;
     size_t start = 0;
     while (start < items.size()) {
-        if (items[start].Kind == TKind::Picture) {
+        const size_t end = detail::BlockEnd(items, start);
+        if (end == start) {
             ++start;
             continue;
         }
-        size_t end = start;
-        while (end < items.size() && items[end].Kind == TKind::Heading)
-            ++end;
-        while (end < items.size() && items[end].Kind == TKind::Row)
-            ++end;
         // The block's height: what it takes on each of its pages.
         double height = 0;
         for (size_t i = start; i < end;) {
@@ -193,16 +200,11 @@ inline QStringList SplitBlocks(const TReportBody& aBody)
 // (another font, another column) stands out from its block.
 inline QStringList FormulaColumns(const TReportBody& aBody)
 {
-    using TKind = TReportBodyItem::TKind;
     QStringList faults;
     const std::vector<TReportBodyItem>& items = aBody.Items;
     size_t start = 0;
     while (start < items.size()) {
-        size_t end = start;
-        while (end < items.size() && items[end].Kind == TKind::Heading)
-            ++end;
-        while (end < items.size() && items[end].Kind == TKind::Row)
-            ++end;
+        const size_t end = detail::BlockEnd(items, start);
         if (end == start) {
             ++start;
             continue;
