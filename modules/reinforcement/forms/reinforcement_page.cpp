@@ -36,7 +36,8 @@ engineering::TTCD ReinforcementPageDesign()
 
 // The picture of a catalogue screw for its list: the plain PNG file of the shared images folder,
 // fitted into aSize on a transparent ground (decoded once per run, though the list is rebuilt for
-// every shown result); empty when the file is missing or no picture.
+// every shown result); a transparent one of aSize when the file is missing or no picture, so that the
+// list's entries keep their size.
 QPixmap ReinforcementScrewPicture(const QString& aImagePng, const QSize& aSize)
 {
     return app::FittedFolderPictureOrBlank(model::GetImagesFolder(), aImagePng, aSize);
