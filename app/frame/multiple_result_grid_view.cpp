@@ -223,8 +223,12 @@ void TMultipleResultGrid::FitColumns()
         if (FModel->headerData(aColumn, Qt::Horizontal).toString() != aText)
             FModel->setHeaderData(aColumn, Qt::Horizontal, aText);
     };
-    const auto width = [this](int aColumn) {
-        return std::max(sizeHintForColumn(aColumn), header()->sectionSizeHint(aColumn));
+    // The cells' widths do not depend on the captions: each column's is measured once.
+    QList<int> cells(header()->count(), 0);
+    for (const int column : columns)
+        cells[column] = sizeHintForColumn(column);
+    const auto width = [this, &cells](int aColumn) {
+        return std::max(cells[aColumn], header()->sectionSizeHint(aColumn));
     };
     int used = isColumnHidden(gcMessages) ? 0 : header()->sectionSizeHint(gcMessages);
     QList<std::pair<int, int>> savings; // width saved, column

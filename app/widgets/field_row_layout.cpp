@@ -248,22 +248,26 @@ TFieldRowLayout::TPlan TFieldRowLayout::Plan(int aWidth) const
         plan.widths[i] += share;
         given += share;
     }
-    inputs = InputsWidth(plan.widths);
-    const int captionWidth = plan.stacked || inputs == 0 ? aWidth : aWidth - inputs - kGap;
-    plan.captionHeight = CaptionHeight(captionWidth);
+    plan.inputsWidth = InputsWidth(plan.widths);
+    plan.captionWidth = plan.stacked || plan.inputsWidth == 0 ? aWidth : aWidth - plan.inputsWidth - kGap;
+    plan.captionHeight = CaptionHeight(plan.captionWidth);
     if (const auto* box = qobject_cast<const QCheckBox*>(Caption()); box != nullptr && !box->isHidden()) {
-        plan.captionWraps = CheckBoxContentWidth(*box) > captionWidth;
+        plan.captionWraps = CheckBoxContentWidth(*box) > plan.captionWidth;
         if (plan.captionWraps)
-            plan.captionHeight = WrappedCheckBoxHeight(*box, captionWidth);
+            plan.captionHeight = WrappedCheckBoxHeight(*box, plan.captionWidth);
     }
+    plan.heights.fill(0, FInputs.size());
+    plan.wraps.fill(false, FInputs.size());
     for (int i = 0; i < FInputs.size(); ++i) {
         if (plan.widths[i] == 0)
             continue;
         const QWidget* widget = FInputs[i].item->widget();
         int height = FInputs[i].item->sizeHint().height();
         const auto* combo = qobject_cast<const QComboBox*>(widget);
-        if (Wraps(widget) && plan.widths[i] < ComboContentWidth(*combo))
+        plan.wraps[i] = Wraps(widget) && plan.widths[i] < ComboContentWidth(*combo);
+        if (plan.wraps[i])
             height = WrappedComboHeight(*combo, plan.widths[i]);
+        plan.heights[i] = height;
         plan.inputsHeight = std::max(plan.inputsHeight, height);
     }
     return plan;
@@ -311,30 +315,24 @@ void TFieldRowLayout::setGeometry(const QRect& aRect)
     QLayout::setGeometry(aRect);
     const TPlan plan = Plan(aRect.width());
     FStacked = plan.stacked;
-    const int inputs = InputsWidth(plan.widths);
     const int rowHeight = plan.Height();
     if (FCaption != nullptr && !FCaption->isEmpty()) {
-        const int width = plan.stacked || inputs == 0 ? aRect.width() : aRect.width() - inputs - kGap;
         SetTextWrapped(*FCaption->widget(), plan.captionWraps);
         const int top = plan.stacked ? aRect.top() : aRect.top() + (rowHeight - plan.captionHeight) / 2;
         // Straight to the widget: an item would keep a check box at its one-line height.
-        FCaption->widget()->setGeometry(QRect(aRect.left(), top, std::max(0, width), plan.captionHeight));
+        FCaption->widget()->setGeometry(
+            QRect(aRect.left(), top, std::max(0, plan.captionWidth), plan.captionHeight));
     }
     const int linesTop = plan.stacked ? aRect.top() + plan.captionHeight + kLineGap : aRect.top();
     const int lineHeight = plan.stacked ? plan.inputsHeight : rowHeight;
-    int x = aRect.left() + aRect.width() - inputs;
+    int x = aRect.left() + aRect.width() - plan.inputsWidth;
     for (int i = 0; i < FInputs.size(); ++i) {
         if (plan.widths[i] == 0)
             continue;
         QWidget* widget = FInputs[i].item->widget();
-        int height = FInputs[i].item->sizeHint().height();
-        if (auto* combo = qobject_cast<QComboBox*>(widget); Wraps(widget)) {
-            const bool wraps = plan.widths[i] < ComboContentWidth(*combo);
-            SetTextWrapped(*combo, wraps);
-            if (wraps)
-                height = WrappedComboHeight(*combo, plan.widths[i]);
-        }
-        height = std::min(height, lineHeight);
+        if (Wraps(widget))
+            SetTextWrapped(*widget, plan.wraps[i]);
+        const int height = std::min(plan.heights[i], lineHeight);
         widget->setGeometry(x, linesTop + (lineHeight - height) / 2, plan.widths[i], height);
         x += plan.widths[i] + kGap;
     }

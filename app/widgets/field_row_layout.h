@@ -59,9 +59,13 @@ private:
     {
         bool stacked = false;
         bool captionWraps = false;
+        int captionWidth = 0;
         int captionHeight = 0;
+        int inputsWidth = 0;
         int inputsHeight = 0;
-        QList<int> widths; // per input; 0 for a hidden one
+        QList<int> widths;  // per input; 0 for a hidden one
+        QList<int> heights; // per input at its width; 0 for a hidden one
+        QList<bool> wraps;  // per input: a list that wraps its text at its width
 
         // The row's height: the caption's line above the inputs' line, or the higher of the two.
         int Height() const;

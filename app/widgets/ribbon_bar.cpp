@@ -21,6 +21,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -104,10 +105,10 @@ public:
         if (FAction == nullptr || toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
             return 0;
         const QString plain = FAction->text().remove(QLatin1Char('&'));
-        const QString split = TwoLineCaption(plain, fontMetrics());
+        const QFontMetrics metrics = fontMetrics();
+        const QString split = TwoLineCaption(plain, metrics);
         if (split == plain)
             return 0;
-        const QFontMetrics metrics = fontMetrics();
         const int one = std::max(iconSize().width(), metrics.size(0, plain).width());
         const int two = std::max(iconSize().width(), metrics.size(0, split).width());
         return std::max(0, one - two);
@@ -224,23 +225,22 @@ public:
     void FitButtons()
     {
         int needed = FLayout->sizeHint().width();
-        QList<TRibbonButton*> splittable;
+        QList<std::pair<TRibbonButton*, int>> splittable; // button, width saved
         for (TRibbonButton* button : FButtons) {
+            const int saving = button->TwoLineSaving();
             if (button->TwoLines())
-                needed += button->TwoLineSaving();
-            if (!button->isHidden() && button->TwoLineSaving() > 0)
-                splittable << button;
+                needed += saving;
+            if (!button->isHidden() && saving > 0)
+                splittable.append({button, saving});
         }
         std::stable_sort(splittable.begin(), splittable.end(),
-                         [](const TRibbonButton* a, const TRibbonButton* b) {
-                             return a->TwoLineSaving() > b->TwoLineSaving();
-                         });
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         QList<TRibbonButton*> twoLines;
-        for (TRibbonButton* button : splittable) {
+        for (const auto& [button, saving] : splittable) {
             if (needed <= width())
                 break;
             twoLines << button;
-            needed -= button->TwoLineSaving();
+            needed -= saving;
         }
         for (TRibbonButton* button : FButtons)
             button->SetTwoLines(twoLines.contains(button));

@@ -103,13 +103,6 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-// The key of a field in the file: its own name unless the field is stored under another.
-QString keyOf(const persistence::TMemberInfo& member)
-{
-    const auto* persist = persistence::FindAttribute<persistence::gen1::Persist>(member.Attributes);
-    return persist && !persist->Name().isEmpty() ? persist->Name() : member.Name;
-}
-
 // A JSON value as a note shows it.
 QString jsonText(const persistence::TJSONValue& value)
 {
@@ -194,7 +187,7 @@ void TSkarvelInputRecord::correctFields(TJsonObjectProxy& aJson, TSkarvelInputRe
         if (!member.Type || !member.IsWritable ||
             persistence::FindAttribute<persistence::gen1::DoNotPersist>(member.Attributes))
             continue;
-        const QString key = keyOf(member);
+        const QString key = persistence::gen1::KeyOf(member);
         const persistence::TJSONValue* json = aJson.GetJsonValue(key);
         if (!json)
             continue;

@@ -105,6 +105,13 @@ private:
     QString fName;
 };
 
+// The key of a member in a file: the name its Persist attribute gives, else the member's own name.
+inline QString KeyOf(const TMemberInfo& aMember)
+{
+    const Persist* persist = FindAttribute<Persist>(aMember.Attributes);
+    return persist && !persist->Name().isEmpty() ? persist->Name() : aMember.Name;
+}
+
 // Options for the nested instance held by the member instead of the inherited ones.
 class PersistInstance : public TAttribute
 {

@@ -11,12 +11,6 @@ namespace {
 
 const QString cItemsKey = QStringLiteral("@Items");
 
-QString keyOf(const TMemberInfo& member)
-{
-    const Persist* persist = FindAttribute<Persist>(member.Attributes);
-    return persist && !persist->Name().isEmpty() ? persist->Name() : member.Name;
-}
-
 bool followsNested(const TMemberInfo& member, const TPersistInstanceOptions& options)
 {
     return options.PersistInstanceNested == pinIncludedNestedInstances ||
@@ -67,7 +61,7 @@ void TJsonObjectProxy::AddInstanceValues(const TObjectRef& aInstance,
         const TMemberInfo& member = *bound.Member;
         if (FindAttribute<DoNotPersist>(member.Attributes) || !member.IsReadable)
             continue;
-        const QString key = keyOf(member);
+        const QString key = KeyOf(member);
         if (member.Type->Kind() != TTypeKind::tkClass) {
             addMemberValue(key, member, bound.Owner);
             continue;
@@ -158,7 +152,7 @@ void TJsonObjectProxy::SetInstanceValues(const TObjectRef& aInstance,
         const TMemberInfo& member = *bound.Member;
         if (FindAttribute<DoNotPersist>(member.Attributes) || !member.IsWritable)
             continue;
-        const QString key = keyOf(member);
+        const QString key = KeyOf(member);
         if (member.Type->Kind() != TTypeKind::tkClass) {
             setMemberValue(aInstance, bound, key);
             continue;

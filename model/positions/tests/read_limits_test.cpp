@@ -41,12 +41,6 @@ struct TFieldOfRecord
     std::function<void*(TSkarvelPosition&)> storage; // the field in a position of the same class
 };
 
-QString keyOf(const persistence::TMemberInfo& member)
-{
-    const auto* persist = persistence::FindAttribute<persistence::gen1::Persist>(member.Attributes);
-    return persist && !persist->Name().isEmpty() ? persist->Name() : member.Name;
-}
-
 // Every persistent field of every input record of the positions, in the order of the file.
 std::vector<TFieldOfRecord> fieldsOf(const std::vector<TSkarvelPosition*>& aPositions)
 {
@@ -67,8 +61,8 @@ std::vector<TFieldOfRecord> fieldsOf(const std::vector<TSkarvelPosition*>& aPosi
                         persistence::ChooseMembers(other, persistence::TMemberChoice::mcFields)[m];
                     return bound.Member->FieldStorage(bound.Owner);
                 };
-                fields.push_back({p, records[r].first, record.Class->QualifiedName(), keyOf(member),
-                                  member.Type, storage});
+                fields.push_back({p, records[r].first, record.Class->QualifiedName(),
+                                  persistence::gen1::KeyOf(member), member.Type, storage});
             }
         }
     }
