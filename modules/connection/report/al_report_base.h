@@ -96,13 +96,13 @@ protected:
     // and 8.3.1.1 (8)), the utilisation's formula V_d / (n_ef F_v,Rd) and the utilisations, so that
     // each utilisation is checked by hand from the printed numbers.
     void AddShearBlock(std::int32_t aHeading, const engineering::TNachweisAbscherenV2& aProof);
-    // The interaction of tension and lateral load (EN 1995-1-1, 8.7.3 (8.28), or (8.27) with aLinear
-    // for smooth nails): heading and formula kept together, the axial terms N_d/F_ax,Rd with their
-    // label aAxialLabel (one value when aOneAxialTerm: the calculation takes the same in both load
-    // cases), then each load case's utilisation written out from its two terms, so that it follows
-    // from the printed numbers. The terms are the axial and the lateral utilisations (percent) the
-    // calculation combined; a load case whose interaction is 0 (no axial or no lateral load) prints
-    // its 0 alone.
+    // The interaction of tension and lateral load (EN 1995-1-1, 8.3.3 (8.28), for screws by 8.7.3;
+    // (8.27) with Linear, for smooth nails): heading and formula kept together, the axial terms
+    // N_d/F_ax,Rd beside the text aAxialLabel that says where they come from (one value with
+    // OneAxialTerm: the calculation takes the same in both load cases), then each load case's
+    // utilisation written out from its two terms, so that it follows from the printed numbers. The
+    // terms are the axial and the lateral utilisations (percent) the calculation combined; a load case
+    // whose interaction is 0 (no axial or no lateral load) prints its 0 alone.
     struct TInteractionTerms
     {
         engineering::TLC2Double Axial{};
