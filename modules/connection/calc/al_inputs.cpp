@@ -104,8 +104,9 @@ ALInputs ALInputs::read(const model::TALCommonPosition& aPosition, const calcula
     in.angle = f.FWinkel;
     in.minCount = f.FIsMindestanzahl;
 
-    // One horizontal plate only: with two, the X load has no loaded edge of its own.
-    in.loadedX = in.arrangement == model::ans1Horizontal && nonzero(in, 0);
+    // The load along the plates' grain loads an edge of the beam and an end of the plates. Two plates
+    // carry it in the same direction as one does, so their edges and ends are loaded alike.
+    in.loadedX = in.horizontal && nonzero(in, 0);
     in.loadedZ = in.vertical() && nonzero(in, 2);
 
     in.designLoads = CalcDesignLoadsAL(in);

@@ -65,9 +65,9 @@ struct ALInputs
     std::int32_t angle = 90; // inclination of inclined fasteners to the joint plane
     bool minCount = false;   // at least two fasteners
 
-    // A load towards the loaded edge of the beam across its grain (X, one horizontal plate only) and
-    // towards its loaded end (Z, vertical plates). Either direction loads: a negative component loads
-    // the opposite side just as much.
+    // A load towards the loaded edge of the beam across its grain (X, horizontal plates) and towards
+    // its loaded end (Z, vertical plates), with one plate or two. Either direction loads: a negative
+    // component loads the opposite side just as much.
     bool loadedX = false;
     bool loadedZ = false;
 

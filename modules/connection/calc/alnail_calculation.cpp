@@ -240,16 +240,22 @@ void CalcProofsALNail(const ALInputs& in, const ALNailData& nd, TALNailResult& r
     axialProof(hs, V_ax, in, in.plate.tcm, h.FF_axalphaRk + ts.FF_axalphaRk);
     hs.FNachweisGefuehrt = !in.steel && nd.smooth;
 
-    // 5: tension.
+    // 5: tension: the beam's withdrawal, and the plate's side where it applies. A steel plate holds
+    // the head: neither pull-through nor withdrawal from the plate is a proof there, and neither may
+    // govern the tension nor add its messages.
     const model::alnail::TAxialNailProof& headSide =
         nd.smooth ? static_cast<const model::alnail::TAxialNailProof&>(hs)
                   : static_cast<const model::alnail::TAxialNailProof&>(h);
     engineering::TNachweis& tension = p.FTension;
     tension.FMessages.clear();
     tension.FMessages.append(t.FMessages);
-    tension.FMessages.append(headSide.FMessages);
-    SetUtilisation(tension, {MaxUtilisation(t.FAuslastung[0], headSide.FAuslastung[0]),
-                             MaxUtilisation(t.FAuslastung[1], headSide.FAuslastung[1])});
+    TLC2Double tensionUtilisation = t.FAuslastung;
+    if (headSide.FNachweisGefuehrt) {
+        tension.FMessages.append(headSide.FMessages);
+        for (size_t lc = 0; lc < 2; ++lc)
+            tensionUtilisation[lc] = MaxUtilisation(t.FAuslastung[lc], headSide.FAuslastung[lc]);
+    }
+    SetUtilisation(tension, tensionUtilisation);
 
     // 6: lateral capacity, member 1 the side plate, member 2 the beam, whose rows run along its grain.
     model::alnail::TProofShear& s = p.FShear;

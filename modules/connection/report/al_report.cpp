@@ -15,6 +15,13 @@
 
 namespace modules::connection {
 
+namespace {
+
+// "Axial term: the greatest utilisation of the axial proofs above in both load case combinations"
+constexpr std::int32_t cALReportAxialTermBothLoadCases = 20001560;
+
+} // namespace
+
 TALReport::TALReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL)
     : TALReportBase(aDrawParent1, aDrawParent2, aPrintDLL, std::make_unique<TALGraphic>(aDrawParent1))
 {}
@@ -66,23 +73,26 @@ void TALReport::AddNachweise(const model::TALPosition& aPosition, const model::a
                                                           ? engineering::saGerade
                                                           : engineering::saGeneigt;
     const QString eta = EtaAxial(alignment, "F_{ax,α,Rd}");
+    // The axial resistances are those of the group of n screws, which count as n_ef.
+    const TGroupCount group{p.FHerausziehenTraeger.Fn, p.FHerausziehenTraeger.Fn_ef};
     AddH1(Text(20000285));
     if (p.FZug.FNachweisGefuehrt) {
         AddAxialBlock(Text(20000780), 20000293, p.FHerausziehenTraeger.FF_axalphaRd,
-                      p.FHerausziehenTraeger.FAuslastung, eta);
+                      p.FHerausziehenTraeger.FAuslastung, eta, group);
         // The plate's side of the screw holds by its thread in the plate or by its head, and where
         // both apply by the better of them.
         const engineering::TNachweisHerausziehen& plate = p.FHerausziehenSeitenlaschen;
         const engineering::TNachweisKopfdurchzug& head = p.FKopfdurchzug;
         if (plate.FNachweisGefuehrt && head.FNachweisGefuehrt) {
             AddH2(QStringLiteral("%1 / %2").arg(Text(20000781), Text(20000359)));
+            AddGroupCount(group);
             AddHeadSideLines({plate.FF_axalphaRd, head.FF_axalphaRd, plate.FAuslastung, head.FAuslastung},
                              AxialAction(alignment));
             AddSpacer_5();
         } else if (plate.FNachweisGefuehrt) {
-            AddAxialBlock(Text(20000781), 20000293, plate.FF_axalphaRd, plate.FAuslastung, eta);
+            AddAxialBlock(Text(20000781), 20000293, plate.FF_axalphaRd, plate.FAuslastung, eta, group);
         } else if (head.FNachweisGefuehrt) {
-            AddAxialBlock(Text(20000359), 20000360, head.FF_axalphaRd, head.FAuslastung, eta);
+            AddAxialBlock(Text(20000359), 20000360, head.FF_axalphaRd, head.FAuslastung, eta, group);
         }
         AddNachweisZugfestigkeitZug(r, alignment);
     }
@@ -101,6 +111,7 @@ void TALReport::AddNachweisZugfestigkeitZug(const model::al::TALResult& r,
     const engineering::TNachweisZugfestigkeit& z = r.FNachweise.FSchrauben.FZugfestigkeitZug;
     AddSection(Text(20000295), Text(20000297),
                Line("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}\\;\\;=\\;\\;%.2f\\;kN", {z.FF_tRd}));
+    AddGroupCount({z.Fn, z.Fn_ef});
     Nachweis(Text(20000294), EtaAxial(aAlignment, "F_{t,Rd}"));
     AddUtilisation(z.FAuslastung[0], z.FAuslastung[1]);
     AddSpacer_5();
@@ -117,6 +128,7 @@ void TALReport::AddNachweisZugfestigkeitQuer(const model::al::TALResult& r)
     const engineering::TNachweisZugfestigkeit& z = r.FNachweise.FSchrauben.FZugfestigkeitQuer;
     AddSection(Text(20000295), Text(20000297),
                Line("F_{t,Rd}\\;\\;=\\;\\;{F_{t,Rk}/γ_M}\\;\\;=\\;\\;%.2f\\;kN", {z.FF_tRd}));
+    AddGroupCount({z.Fn, z.Fn_ef});
     Nachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/F_{t,Rd})*100\\;%"));
     AddUtilisation(z.FAuslastung[0], z.FAuslastung[1]);
     AddSpacer_5();
@@ -124,11 +136,11 @@ void TALReport::AddNachweisZugfestigkeitQuer(const model::al::TALResult& r)
 
 void TALReport::AddNachweisInteraktion(const model::al::TALResult& r)
 {
-    const model::al::TNachweisInteraktion& i = r.FNachweise.FSchrauben.FInteraktion;
-    AddSection(Text(20000792), Text(20000294),
-               QString::fromUtf8("η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%"));
-    AddUtilisation(i.FAuslastung[0], i.FAuslastung[1]);
-    AddSpacer_5();
+    // The axial term is the combined tension's, the greatest of its proofs over both load cases, in
+    // both lines; the lateral term is the shearing's of the load case.
+    const model::al::TNachweisSchrauben& p = r.FNachweise.FSchrauben;
+    AddInteractionBlock(cALReportAxialTermBothLoadCases, {p.FZug.FAuslastung, p.FAbscheren.FAuslastung.FWert,
+                                                          p.FInteraktion.FAuslastung, false, true});
 }
 
 void TALReport::AddNotes(const model::TALPosition& aPosition, const model::al::TALResult& r)

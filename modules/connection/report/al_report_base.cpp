@@ -17,6 +17,9 @@ namespace modules::connection {
 
 namespace {
 
+// "Number of fasteners"
+constexpr std::int32_t cALReportBaseNumberOfFasteners = 20001054;
+
 const QString cALReportBaseMm = QStringLiteral("mm ");
 const QString cALReportBaseKn = QStringLiteral("kN ");
 const QStringList cALReportBaseEingaben = {QStringLiteral("sr_Eingaben_Links"),
@@ -228,12 +231,24 @@ QString TALReportBase::EtaAxial(engineering::TFastenerAlignment aAlignment, cons
     return QString::fromUtf8("η\\;\\;=\\;\\;(%1/%2)*100\\;%").arg(action, QString::fromUtf8(aResistance));
 }
 
+void TALReportBase::AddGroupCount(const TGroupCount& aCount)
+{
+    if (aCount.Effective > 0)
+        Nachweis(Text(cALReportBaseNumberOfFasteners),
+                 Line("n\\;\\;=\\;\\;%.0f\\quad\\|\\quadn_{ef}\\;\\;=\\;\\;n^{0.9}\\;\\;=\\;\\;%.2f",
+                      {aCount.N, aCount.Effective}));
+    else
+        Nachweis(Text(cALReportBaseNumberOfFasteners), Line("n\\;\\;=\\;\\;%.0f", {aCount.N}));
+}
+
 void TALReportBase::AddAxialBlock(const QString& aHeading, std::int32_t aLabel,
                                   const engineering::TLC2Double& aResistance,
-                                  const engineering::TLC2Double& aUtilisation, const QString& aEta)
+                                  const engineering::TLC2Double& aUtilisation, const QString& aEta,
+                                  const TGroupCount& aCount)
 {
     AddSection(aHeading, Text(aLabel),
                QString::fromUtf8("F_{ax,α,Rd}\\;\\;=\\;\\;k_{mod}*{F_{ax,α,Rk}/γ_M}"));
+    AddGroupCount(aCount);
     Nachweis(QString(),
              Line("F_{ax,α,Rd,1}\\;\\;=\\;\\;%.2f\\;kN\\quad\\|\\quadF_{ax,α,Rd,2}\\;\\;=\\;\\;%.2f\\;kN",
                   {aResistance[0], aResistance[1]}));
@@ -254,6 +269,36 @@ void TALReportBase::AddShearBlock(std::int32_t aHeading, const engineering::TNac
     Nachweis(QString(), Line("n_{ef}\\;\\;=\\;\\;%.2f", {q.Fn_ef.FWert}));
     Nachweis(Text(20000294), QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%"));
     AddUtilisation(aProof.FAuslastung.FWert[0], aProof.FAuslastung.FWert[1]);
+    AddSpacer_5();
+}
+
+void TALReportBase::AddInteractionBlock(std::int32_t aAxialLabel, const TInteractionTerms& aTerms)
+{
+    AddSection(
+        Text(20000792), Text(20000294),
+        QString::fromUtf8(aTerms.Linear
+                              ? "η\\;\\;=\\;\\;(N_{d}/{F_{ax,Rd}}+V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%"
+                              : "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{n_{ef}*F_{v,Rd}})^2)*100\\;%"));
+    // The terms as the ratios the formula names: utilisations over 100, to the four decimals that
+    // their percentages print with.
+    const engineering::TLC2Double& a = aTerms.Axial;
+    if (aTerms.OneAxialTerm)
+        Nachweis(Text(aAxialLabel), Line("{N_{d}/{F_{ax,Rd}}}\\;\\;=\\;\\;%.4f", {a[0] / 100.0}));
+    else
+        Nachweis(Text(aAxialLabel), Line("{N_{d,1}/{F_{ax,Rd,1}}}\\;\\;=\\;\\;%.4f\\quad\\|\\quad"
+                                         "{N_{d,2}/{F_{ax,Rd,2}}}\\;\\;=\\;\\;%.4f",
+                                         {a[0] / 100.0, a[1] / 100.0}));
+    for (size_t lc = 0; lc < 2; ++lc) {
+        const double eta = aTerms.Utilisation[lc];
+        const double number = double(lc + 1);
+        if (eta == 0)
+            Nachweis(QString(), Line("η_%.0f\\;\\;=\\;\\;%.2f\\;%%", {number, eta}));
+        else
+            Nachweis(QString(),
+                     Line(aTerms.Linear ? "η_%.0f\\;\\;=\\;\\;(%.4f+%.4f)*100\\;%%\\;\\;=\\;\\;%.2f\\;%%"
+                                        : "η_%.0f\\;\\;=\\;\\;(%.4f^2+%.4f^2)*100\\;%%\\;\\;=\\;\\;%.2f\\;%%",
+                          {number, a[lc] / 100.0, aTerms.Lateral[lc] / 100.0, eta}));
+    }
     AddSpacer_5();
 }
 

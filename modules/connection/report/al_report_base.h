@@ -73,16 +73,45 @@ protected:
     static QString EtaAxial(engineering::TFastenerAlignment aAlignment, const char* aResistance);
     // The axial action of that formula: N_d, F_d, or none for crossed fasteners.
     static QString AxialAction(engineering::TFastenerAlignment aAlignment);
-    // A resistance against an axial force: heading and rule kept together, F_ax,α,Rd per load case,
-    // the utilisation's formula (none when aEta is empty) and the utilisations.
+
+    // The fasteners behind a resistance of the group: their number n and, for screws, the effective
+    // number n_ef = n^0.9 (EN 1995-1-1, 8.7.2 (8)) that the resistance holds; nails count each one
+    // (Effective 0: none printed).
+    struct TGroupCount
+    {
+        double N = 0;
+        double Effective = 0;
+    };
+    // The row "Number of fasteners" with n, and n_ef where it is given.
+    void AddGroupCount(const TGroupCount& aCount);
+    // A resistance of the group against an axial force: heading and rule kept together, the count of
+    // the group, F_ax,α,Rd per load case, the utilisation's formula (none when aEta is empty) and the
+    // utilisations.
     void AddAxialBlock(const QString& aHeading, std::int32_t aLabel,
                        const engineering::TLC2Double& aResistance,
-                       const engineering::TLC2Double& aUtilisation, const QString& aEta);
+                       const engineering::TLC2Double& aUtilisation, const QString& aEta,
+                       const TGroupCount& aCount);
     // The lateral resistance of the group: heading and rule kept together, F_v,Rd of one fastener
     // per load case and the effective number n_ef that share the lateral force (EN 1995-1-1, 8.1.2
     // and 8.3.1.1 (8)), the utilisation's formula V_d / (n_ef F_v,Rd) and the utilisations, so that
     // each utilisation is checked by hand from the printed numbers.
     void AddShearBlock(std::int32_t aHeading, const engineering::TNachweisAbscherenV2& aProof);
+    // The interaction of tension and lateral load (EN 1995-1-1, 8.3.3 (8.28), for screws by 8.7.3;
+    // (8.27) with Linear, for smooth nails): heading and formula kept together, the axial terms
+    // N_d/F_ax,Rd beside the text aAxialLabel that says where they come from (one value with
+    // OneAxialTerm: the calculation takes the same in both load cases), then each load case's
+    // utilisation written out from its two terms, so that it follows from the printed numbers. The
+    // terms are the axial and the lateral utilisations (percent) the calculation combined; a load case
+    // whose interaction is 0 (no axial or no lateral load) prints its 0 alone.
+    struct TInteractionTerms
+    {
+        engineering::TLC2Double Axial{};
+        engineering::TLC2Double Lateral{};
+        engineering::TLC2Double Utilisation{};
+        bool Linear = false;
+        bool OneAxialTerm = false;
+    };
+    void AddInteractionBlock(std::int32_t aAxialLabel, const TInteractionTerms& aTerms);
     // The utilisations of both load cases, in percent.
     void AddUtilisation(double aLoadCase1, double aLoadCase2);
     // The summary and its spacer: met only for a plausible result whose utilisation is met.

@@ -15,6 +15,13 @@
 
 namespace modules::connection {
 
+namespace {
+
+// "Axial term: the greater utilisation of the axial proofs above in each load case combination"
+constexpr std::int32_t cALNailReportAxialTermEachLoadCase = 20001561;
+
+} // namespace
+
 TALNailReport::TALNailReport(QWidget* aDrawParent1, QWidget* aDrawParent2, model::TPrintDLL* aPrintDLL)
     : TALReportBase(aDrawParent1, aDrawParent2, aPrintDLL, std::make_unique<TALNailGraphic>(aDrawParent1))
 {}
@@ -65,17 +72,19 @@ void TALNailReport::AddNachweise(const model::TALNailPosition& aPosition,
 {
     const model::alnail::TProofsFastener& p = r.FProofs.FFastener;
     const QString eta = EtaAxial(aPosition.Fastener().FAnordnung, "F_{ax,α,Rd}");
+    // The axial resistances are those of the group: n nails, each counting fully.
+    const TGroupCount group{p.FThreadTraeger.Fn, 0};
     AddH1(Text(20000285));
     if (p.FTension.FNachweisGefuehrt) {
         AddAxialBlock(Text(20000780), 20000293, p.FThreadTraeger.FF_axalphaRd, p.FThreadTraeger.FAuslastung,
-                      eta);
+                      eta, group);
         if (p.FHeadPullThrough.FNachweisGefuehrt)
             AddAxialBlock(Text(20000359), 20000360, p.FHeadPullThrough.FF_axalphaRd,
-                          p.FHeadPullThrough.FAuslastung, eta);
+                          p.FHeadPullThrough.FAuslastung, eta, group);
         const model::alnail::TProofThreadHeadPullThrough& hs = p.FThreadSeitenlaschenHeadPullThrough;
         if (hs.FNachweisGefuehrt)
             AddAxialBlock(QStringLiteral("%1 + %2").arg(Text(20000780), Text(20000359)), 20001061,
-                          hs.FF_axalphaRd, hs.FAuslastung, eta);
+                          hs.FF_axalphaRd, hs.FAuslastung, eta, group);
     }
     if (p.FShear.FNachweisGefuehrt) {
         // The lateral force is shared by the effective number of nails of the group.
@@ -83,13 +92,11 @@ void TALNailReport::AddNachweise(const model::TALNailPosition& aPosition,
     }
     if (p.FInteraction.FNachweisGefuehrt) {
         // Smooth nails add both utilisations (EN 1995-1-1 (8.27)), the others their squares (8.28).
+        // The axial term of a load case is the tension's, the greater of its proofs in that load case.
         const bool smooth = r.Nail != nullptr && r.Nail->ThreadType() == model::TNailThreadType::Smooth;
-        AddSection(
-            Text(20000792), Text(20000294),
-            QString::fromUtf8(smooth ? "η\\;\\;=\\;\\;(N_{d}/{F_{ax,Rd}}+V_{d}/{F_{v,Rd}})*100\\;%"
-                                     : "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%"));
-        AddUtilisation(p.FInteraction.FAuslastung[0], p.FInteraction.FAuslastung[1]);
-        AddSpacer_5();
+        AddInteractionBlock(
+            cALNailReportAxialTermEachLoadCase,
+            {p.FTension.FAuslastung, p.FShear.FAuslastung.FWert, p.FInteraction.FAuslastung, smooth, false});
     }
 }
 

@@ -206,13 +206,14 @@ TEST_F(ALCalculationTest, LoadedEdgesInEitherDirection)
     EXPECT_FALSE(one.FNachweise.FSchrauben.FZug.FNachweisGefuehrt);
     EXPECT_TRUE(one.FNachweise.FSchrauben.FQuer.FNachweisGefuehrt);
 
-    // Two horizontal plates: no loaded edge. The beam, 200 ≥ 12 d, takes the rules of axially loaded
-    // screws (a_2,CG = 4 d = 32), the plates, 80 < 12 d, the unloaded end a_3,c = 10 d.
+    // Two horizontal plates carry the X load in the same direction: the same loaded edge and end, also
+    // in a beam of 200 ≥ 12 d, which without a loaded edge would take the rules of axially loaded
+    // screws (a_2,CG = 4 d = 32).
     position.Seitenlaschen().FAnordnung = model::ans2Horizontal;
     position.Traeger().FHoehe = 200;
     const TALResult& two = arrange(*fx.partThread, 160, 2, 1);
-    EXPECT_DOUBLE_EQ(two.Abstand_min_a_E90Tr, 32);
-    EXPECT_DOUBLE_EQ(two.Abstand_min_a_E0Sll, 80);
+    EXPECT_DOUBLE_EQ(two.Abstand_min_a_E90Tr, 80);
+    EXPECT_DOUBLE_EQ(two.Abstand_min_a_E0Sll, 120);
 }
 
 TEST_F(ALCalculationTest, SteelPlatesWithACylinderHead)

@@ -113,6 +113,37 @@ TEST_F(ALNailTest, SteelPlatesTakeTheHoleRules)
     EXPECT_FALSE(r.FProofs.FFastener.FHeadPullThrough.FNachweisGefuehrt);
 }
 
+TEST_F(ALNailTest, SteelPlatesHoldTheHeadSoTheBeamsWithdrawalAloneIsTheTension)
+{
+    // A weak head: f_head,k 1, 1 · 13² = 0.169 kN per nail against the thread's 0.852 kN in the beam.
+    // In timber plates its pull-through governs the tension.
+    fx.ringNail->SetHeadPullThrough(1);
+    position.Traeger().FHoehe = 200;
+    const TALNailResult& timber = arrange(*fx.ringNail, 160, 2, 1);
+    const auto& tp = timber.FProofs.FFastener;
+    ASSERT_TRUE(tp.FHeadPullThrough.FNachweisGefuehrt);
+    EXPECT_GT(tp.FHeadPullThrough.FAuslastung[0], tp.FThreadTraeger.FAuslastung[0]);
+    EXPECT_EQ(tp.FTension.FAuslastung[0], tp.FHeadPullThrough.FAuslastung[0]);
+
+    // Steel plates 5 thick: the 160 nail reaches 155 into the beam, l_ef = min(155 − 1.5 · 6, 105) =
+    // 105, 2 · 6 · 105 = 1.26 kN per nail. Two nails, N_d = 1.35 kN, γ_M 1.3: k_mod 0.6 gives
+    // 1.35 / (0.6 · 2.52 / 1.3) = 116.071 %, k_mod 0.8 87.054 %. The head bears on steel: no proof.
+    position.Seitenlaschen().FMaterial = engineering::Steel;
+    position.Seitenlaschen().FHoehe = 5;
+    const TALNailResult& steel = arrange(*fx.ringNail, 160, 2, 1);
+    const auto& sp = steel.FProofs.FFastener;
+    EXPECT_FALSE(sp.FHeadPullThrough.FNachweisGefuehrt);
+    EXPECT_NEAR(sp.FTension.FAuslastung[0], 116.071, 0.001);
+    EXPECT_NEAR(sp.FTension.FAuslastung[1], 87.054, 0.001);
+    EXPECT_NEAR(steel.MaxUtilization, 116.071, 0.001);
+
+    // A nail without a head pull-through value at all still designs in steel plates.
+    fx.ringNail->SetHeadPullThrough(0);
+    const TALNailResult& noHead = arrange(*fx.ringNail, 160, 2, 1);
+    EXPECT_FALSE(noHead.FMessageList.HasMessage(msgNoResistance));
+    EXPECT_TRUE(noHead.IsPlausible);
+}
+
 TEST_F(ALNailTest, LoadedEdgesByTheLoadsMagnitude)
 {
     // One horizontal plate, X load only, negative: the beam's right edge and the plates' left end are

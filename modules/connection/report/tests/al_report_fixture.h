@@ -14,11 +14,15 @@
 #include "model/project/skarvel_project.h"
 #include "modules/connection/forms/tests/al_new_position.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace modules::connection::testing {
 
@@ -94,6 +98,82 @@ protected:
     static QStringList spacingRows(const QStringList& aLines)
     {
         return rowsOf(aLines, QStringLiteral("SubReport_Abstaende"));
+    }
+
+    // The index of the first heading (H1 or H2) aHeading from aFrom on; -1 when there is none.
+    static qsizetype headingAt(const QStringList& aLines, const QString& aHeading, qsizetype aFrom = 0)
+    {
+        for (qsizetype i = std::max<qsizetype>(aFrom, 0); i < aLines.size(); ++i) {
+            const QString line = aLines[i].trimmed();
+            if (line == QStringLiteral("H1_Text = ") + aHeading ||
+                line == QStringLiteral("H2_Text = ") + aHeading)
+                return i;
+        }
+        return -1;
+    }
+    // The lines of the block under the heading at aAt, up to the next heading.
+    static QStringList blockAt(const QStringList& aLines, qsizetype aAt)
+    {
+        QStringList block;
+        for (qsizetype i = aAt + 1; aAt >= 0 && i < aLines.size(); ++i) {
+            if (aLines[i].contains(QLatin1String("H1_Text = ")) ||
+                aLines[i].contains(QLatin1String("H2_Text = ")))
+                break;
+            block << aLines[i];
+        }
+        return block;
+    }
+    // Every utilisation line "η_1 = a % | η_2 = b %" of aLines, as (a, b) in percent.
+    static std::vector<std::pair<double, double>> utilisationPairs(const QStringList& aLines)
+    {
+        static const QRegularExpression eta(QString::fromUtf8(
+            R"(η_1\\;\\;=\\;\\;([0-9.]+)\\;%\\quad\\\|\\quadη_2\\;\\;=\\;\\;([0-9.]+)\\;%)"));
+        std::vector<std::pair<double, double>> pairs;
+        for (const QString& line : aLines)
+            if (const QRegularExpressionMatch m = eta.match(line); m.hasMatch())
+                pairs.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+        return pairs;
+    }
+
+    // The block of the combined stress as printed: the axial terms N_d/F_ax,Rd (one for both load
+    // cases or one each), and per load case the line of its utilisation, written out as its axial and
+    // lateral term and the result, or the result alone (no terms: NaN).
+    struct PrintedInteraction
+    {
+        double axial[2] = {NAN, NAN};
+        double axialTerm[2] = {NAN, NAN};
+        double lateralTerm[2] = {NAN, NAN};
+        double eta[2] = {NAN, NAN};
+        bool squared[2] = {false, false};
+    };
+    static PrintedInteraction printedInteraction(const QStringList& aBlock)
+    {
+        static const QRegularExpression one(
+            QStringLiteral(R"(\{N_\{d\}/\{F_\{ax,Rd\}\}\}\\;\\;=\\;\\;([0-9.]+))"));
+        static const QRegularExpression each(QStringLiteral(
+            R"(\{N_\{d,1\}/\{F_\{ax,Rd,1\}\}\}\\;\\;=\\;\\;([0-9.]+).*\{N_\{d,2\}/\{F_\{ax,Rd,2\}\}\}\\;\\;=\\;\\;([0-9.]+))"));
+        static const QRegularExpression written(QString::fromUtf8(
+            R"(η_([12])\\;\\;=\\;\\;\(([0-9.]+)(\^2)?\+([0-9.]+)(\^2)?\)\*100\\;%\\;\\;=\\;\\;([0-9.]+)\\;%)"));
+        static const QRegularExpression alone(QString::fromUtf8(R"(η_([12])\\;\\;=\\;\\;([0-9.]+)\\;%$)"));
+        PrintedInteraction p;
+        for (const QString& line : aBlock) {
+            if (const QRegularExpressionMatch m = one.match(line); m.hasMatch())
+                p.axial[0] = p.axial[1] = m.captured(1).toDouble();
+            if (const QRegularExpressionMatch m = each.match(line); m.hasMatch()) {
+                p.axial[0] = m.captured(1).toDouble();
+                p.axial[1] = m.captured(2).toDouble();
+            }
+            if (const QRegularExpressionMatch m = written.match(line); m.hasMatch()) {
+                const size_t lc = m.captured(1).toUInt() - 1;
+                p.axialTerm[lc] = m.captured(2).toDouble();
+                p.lateralTerm[lc] = m.captured(4).toDouble();
+                p.squared[lc] = !m.captured(3).isEmpty() && !m.captured(5).isEmpty();
+                p.eta[lc] = m.captured(6).toDouble();
+            }
+            if (const QRegularExpressionMatch m = alone.match(line.trimmed()); m.hasMatch())
+                p.eta[m.captured(1).toUInt() - 1] = m.captured(2).toDouble();
+        }
+        return p;
     }
 
     QTemporaryDir dir;

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace modules::connection {
 namespace {
@@ -119,8 +120,8 @@ TEST_F(ALReportContent, ProofBlocksThatApplyByPlateLoadAndAlignment)
     EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%")));
     EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/F_{t,Rd})*100\\;%")));
     EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(N_{d}/F_{t,Rd})*100\\;%")));
-    EXPECT_TRUE(
-        has(lines, QString::fromUtf8("η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%")));
+    EXPECT_TRUE(has(lines, QString::fromUtf8(
+                               "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{n_{ef}*F_{v,Rd}})^2)*100\\;%")));
     // The horizontal plate's X load asks for the separate proof of transverse tension.
     EXPECT_TRUE(hasText(lines, 20000783));
     // The shear utilisation checked by hand from what the block prints: V_d = 1.35 kN in both load
@@ -133,10 +134,13 @@ TEST_F(ALReportContent, ProofBlocksThatApplyByPlateLoadAndAlignment)
                 return std::pair{number.match(lines[i], at).captured(1).toDouble(), i};
         return std::pair{-1.0, lines.size()};
     };
-    const auto [n_ef, shearLine] = printed(QStringLiteral("n_{ef}"));
+    const qsizetype shearHeading = headingAt(lines, model::GetLanguageText(shear));
+    ASSERT_GE(shearHeading, 0);
+    const auto [n_ef, shearLine] = printed(QStringLiteral("n_{ef}"), shearHeading);
     ASSERT_GT(n_ef, 0);
     for (const char* lc : {"1", "2"}) {
-        const double resistance = printed(QStringLiteral("F_{v,Rd,%1}").arg(QLatin1String(lc))).first;
+        const double resistance =
+            printed(QStringLiteral("F_{v,Rd,%1}").arg(QLatin1String(lc)), shearHeading).first;
         ASSERT_GT(resistance, 0) << lc;
         // Printed to two decimals: within their rounding.
         const double eta = 1.35 / (n_ef * resistance) * 100;
@@ -156,6 +160,58 @@ TEST_F(ALReportContent, ProofBlocksThatApplyByPlateLoadAndAlignment)
     for (const std::int32_t id : {withdrawalPlate, head})
         EXPECT_FALSE(hasText(lines, id)) << id;
     EXPECT_TRUE(hasText(lines, withdrawalBeam));
+}
+
+// Every printed η of the combined stress follows from printed numbers: its line writes out the two
+// terms it takes, the axial term is the greatest utilisation the axial proofs above print in either
+// load case (the calculation takes it for both lines, on the safe side), the lateral term the
+// shearing's of the load case. The axial blocks name the count of the group they hold: n and
+// n_ef = n^0.9 (EN 1995-1-1, 8.7.2 (8)).
+TEST_F(ALReportContent, CombinedStressFollowsFromThePrintedNumbersOfBothLoadCases)
+{
+    // G_y 1, Q_y 0.5, G_x 1, Q_x 1 kN: N_d 1.35 and 2.10, V_d 1.35 and 2.85 kN.
+    model::TALCommonBelastung& b = position->Belastung();
+    b.FStaendigeLastX = 1;
+    b.FVeraenderlicheLastX = 1;
+    b.FVeraenderlicheLastY = 0.5;
+    const model::al::TALResult& r = design();
+    const QStringList lines = content();
+    const qsizetype analysis = headingAt(lines, model::GetLanguageText(20000285));
+    const qsizetype shearing = headingAt(lines, model::GetLanguageText(20000790), analysis);
+    const qsizetype combined = headingAt(lines, model::GetLanguageText(20000792), shearing);
+    ASSERT_GE(analysis, 0);
+    ASSERT_GT(shearing, analysis);
+    ASSERT_GT(combined, shearing);
+
+    // The axial proofs: withdrawal, the plate's side and the tensile strength, each with its count.
+    const QStringList axialBlocks = lines.mid(analysis, shearing - analysis);
+    const auto axial = utilisationPairs(axialBlocks);
+    ASSERT_GE(axial.size(), 3u);
+    double greatest = 0;
+    for (const auto& [lc1, lc2] : axial)
+        greatest = std::max({greatest, lc1, lc2});
+    const QString count =
+        QStringLiteral("n\\;\\;=\\;\\;%1\\quad\\|\\quadn_{ef}\\;\\;=\\;\\;n^{0.9}\\;\\;=\\;\\;%2")
+            .arg(r.AnzahlSchrauben)
+            .arg(std::pow(double(r.AnzahlSchrauben), 0.9), 0, 'f', 2);
+    EXPECT_EQ(axialBlocks.filter(count).size(), qsizetype(axial.size())) << count.toStdString();
+
+    const auto shear = utilisationPairs(blockAt(lines, shearing));
+    ASSERT_EQ(shear.size(), 1u);
+    const PrintedInteraction printed = printedInteraction(blockAt(lines, combined));
+    const double lateral[2] = {shear[0].first, shear[0].second};
+    // Printed to four decimals against two of the percentages, both rounded from the same value.
+    EXPECT_NEAR(printed.axial[0] * 100, greatest, 0.01);
+    for (size_t lc = 0; lc < 2; ++lc) {
+        EXPECT_TRUE(printed.squared[lc]) << lc;
+        EXPECT_EQ(printed.axialTerm[lc], printed.axial[0]) << lc;
+        EXPECT_NEAR(printed.lateralTerm[lc] * 100, lateral[lc], 0.01) << lc;
+        const double a = printed.axialTerm[lc], v = printed.lateralTerm[lc];
+        EXPECT_NEAR(printed.eta[lc], (a * a + v * v) * 100, 0.02) << lc;
+        EXPECT_NEAR(printed.eta[lc], r.FNachweise.FSchrauben.FInteraktion.FAuslastung[lc], 0.005) << lc;
+    }
+    // The lateral loads differ, and so do the two lines.
+    EXPECT_GT(printed.eta[1], printed.eta[0]);
 }
 
 TEST_F(ALReportContent, InclinedScrewsShowTheAngleTheScrewForceAndTheInstallationDimension)

@@ -194,8 +194,14 @@ TEST_F(ALNailReportContent, ProofBlocksAndTheirFormulasByLoad)
     for (const std::int32_t id : {20001051, 20000792, 20000783})
         EXPECT_TRUE(hasText(lines, id)) << id;
     EXPECT_TRUE(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%")));
-    EXPECT_TRUE(
-        has(lines, QString::fromUtf8("η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%")));
+    EXPECT_TRUE(has(lines, QString::fromUtf8(
+                               "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{n_{ef}*F_{v,Rd}})^2)*100\\;%")));
+    // The axial resistances are the group's: each axial block names n, the nails counting fully.
+    const QString count = QStringLiteral("n\\;\\;=\\;\\;%1").arg(position->CurrentResult()->NumberFasteners);
+    const QStringList countRows = lines.filter(model::GetLanguageText(20001054));
+    EXPECT_EQ(countRows.size(), 2); // withdrawal from the beam, head pull-through
+    for (const QString& row : countRows)
+        EXPECT_TRUE(row.endsWith(count)) << row.toStdString();
 }
 
 TEST_F(ALNailReportContent, InteractionOfSmoothNailsIsTheLinearSum)
@@ -219,13 +225,16 @@ TEST_F(ALNailReportContent, InteractionOfSmoothNailsIsTheLinearSum)
         ASSERT_TRUE(chosen->FProofs.FFastener.FInteraction.FNachweisGefuehrt);
         const QStringList lines = content();
         const bool isSmooth = nail == &smooth;
-        EXPECT_EQ(has(lines, QString::fromUtf8("η\\;\\;=\\;\\;(N_{d}/{F_{ax,Rd}}+V_{d}/{F_{v,Rd}})*100\\;%")),
+        EXPECT_EQ(has(lines,
+                      QString::fromUtf8("η\\;\\;=\\;\\;(N_{d}/{F_{ax,Rd}}+V_{d}/{n_{ef}*F_{v,Rd}})*100\\;%")),
                   isSmooth);
-        EXPECT_EQ(has(lines, QString::fromUtf8(
-                                 "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{F_{v,Rd}})^2)*100\\;%")),
-                  !isSmooth);
-        // The printed interaction of load case 2 follows from the printed tension (the larger of the
-        // beam's and the plate's axial blocks) and shear: η_t + η_v, or (η_t² + η_v²)/100.
+        EXPECT_EQ(
+            has(lines, QString::fromUtf8(
+                           "η\\;\\;=\\;\\;((N_{d}/{F_{ax,Rd}})^2+(V_{d}/{n_{ef}*F_{v,Rd}})^2)*100\\;%")),
+            !isSmooth);
+        // The printed interaction of load case 2 follows from the terms its line writes out: the
+        // printed tension (the larger of the beam's and the plate's axial blocks in that load case)
+        // and shear, η_t + η_v or η_t² + η_v². Load case 1 has no load: its 0 stands alone.
         const auto eta = utilisations(lines);
         double tension = 0;
         for (const QString& heading :
@@ -233,12 +242,19 @@ TEST_F(ALNailReportContent, InteractionOfSmoothNailsIsTheLinearSum)
             if (eta.count(heading) != 0)
                 tension = std::max(tension, eta.at(heading).second);
         ASSERT_EQ(eta.count(t(20001051)), 1u);
-        ASSERT_EQ(eta.count(t(20000792)), 1u);
         const double shear = eta.at(t(20001051)).second;
         EXPECT_GT(tension, 0);
         EXPECT_GT(shear, 0);
-        EXPECT_NEAR(eta.at(t(20000792)).second,
-                    isSmooth ? tension + shear : (tension * tension + shear * shear) / 100, 0.02);
+        const PrintedInteraction printed = printedInteraction(blockAt(lines, headingAt(lines, t(20000792))));
+        EXPECT_EQ(printed.eta[0], 0);
+        EXPECT_TRUE(std::isnan(printed.axialTerm[0]));
+        EXPECT_EQ(printed.axial[0], 0);
+        EXPECT_NEAR(printed.axial[1] * 100, tension, 0.01);
+        EXPECT_EQ(printed.axialTerm[1], printed.axial[1]);
+        EXPECT_NEAR(printed.lateralTerm[1] * 100, shear, 0.01);
+        EXPECT_EQ(printed.squared[1], !isSmooth);
+        const double a = printed.axialTerm[1], v = printed.lateralTerm[1];
+        EXPECT_NEAR(printed.eta[1], isSmooth ? (a + v) * 100 : (a * a + v * v) * 100, 0.02);
         // Smooth nails: thread and head in the plate together; the others: head pull-through alone.
         EXPECT_EQ(eta.count(QStringLiteral("%1 + %2").arg(t(20000780), t(20000359))), isSmooth ? 1u : 0u);
         EXPECT_EQ(eta.count(t(20000359)), isSmooth ? 0u : 1u);
