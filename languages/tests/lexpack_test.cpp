@@ -137,8 +137,8 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // unread settings file, 2 of the loads pages, 1 of the reports, 1 of the beam joint, 1 of the
     // facade report, 2 of the number fields, 4 of project files whose values were corrected when they
     // were read, 2 descriptions of screw product lines, 2 of the reports' proof blocks, 1 of the
-    // price inquiry.
-    ASSERT_EQ(table().rows.size(), 1157u);
+    // price inquiry, 3 of a site that the design code's load-zone table does not hold.
+    ASSERT_EQ(table().rows.size(), 1160u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

@@ -1,7 +1,7 @@
 // The main forms of the on-rafter modules over a new position designed by the real calculation:
-// opening, the replaced loads page of a new design code, the loads page of a file opened under another
-// code, the dispatch of a code to the pages, the mouse wheel, the language switch and the nail module's
-// refreshes after every code.
+// opening, the replaced loads page of a new design code, a site that the new code's table does not
+// hold, the loads page of a file opened under another code, the dispatch of a code to the pages, the
+// mouse wheel, the language switch and the nail module's refreshes after every code.
 #include "app/tests/scene_readers.h"
 #include "app/widgets/number_edit.h"
 #include "app/widgets/rotary_menu.h"
@@ -320,9 +320,9 @@ TEST_F(ADModule, ADistrictWithoutPostcodeGivesItsZonesAMetDesignAndStaysInThePro
         EXPECT_TRUE(ribbon->btnDruckvorschau()->isEnabled());
     };
     expectTheDistrict();
-    EXPECT_TRUE(page->lblMessage->isVisibleTo(page));
-    EXPECT_TRUE(page->lblMessage->text().contains("Region Hannover"))
-        << page->lblMessage->text().toStdString();
+    EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page));
+    EXPECT_TRUE(page->lblSiteNote->text().contains("Region Hannover"))
+        << page->lblSiteNote->text().toStdString();
 
     // Saved and opened again: the same place, the same zones, no error.
     QTemporaryDir dir;
@@ -370,6 +370,43 @@ TEST_F(ADDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
 TEST_F(ADNailDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
 {
     expectSwitchDesignsAsOpening();
+}
+
+// A place of the German table (data/loadzones/eurocode_deu.csv: Fehmarn, listed without postcode)
+// under the Italian code, whose table does not hold it: the design says so in its messages, and the
+// loads page shows no site; back under the German code the place is the site again.
+TEST_F(ADModule, ASiteTheCodesTableDoesNotHoldIsSaidInTheMessagesAndShownAsNoSite)
+{
+    model::TISBelastung& loads = position->Belastung();
+    loads.FLasteingabe = engineering::lePLZ;
+    loads.FPlz.clear();
+    loads.FOrt = QStringLiteral("Fehmarn");
+    open();
+    ribbon->actBelastung->trigger();
+    const QString hint = model::GetLanguageText(model::MessageTextID(calculation::msgOrtNichtInTabelle));
+    ASSERT_FALSE(hint.isEmpty());
+    EXPECT_FALSE(grid().contains(hint));
+    EXPECT_EQ(form->FormBelastung()->btnLookup->Site(), "Fehmarn");
+
+    const auto switchTo = [this](engineering::TTCD aDesign) {
+        project().ProgramOptions().SetDesign(aDesign);
+        queue(model::ccDesignChanged);
+        queue(model::ccRecalculate);
+    };
+    switchTo(engineering::tcdEC_IT);
+    TfrmADCommonBelastung* page = form->FormBelastung();
+    ASSERT_EQ(page->Design(), engineering::tcdEC_IT);
+    EXPECT_EQ(loads.FLasteingabe, engineering::lePLZ);
+    EXPECT_TRUE(position->Result().FMessageList.HasMessage(calculation::msgOrtNichtInTabelle));
+    EXPECT_TRUE(grid().contains(hint));
+    EXPECT_EQ(page->btnLookup->Site(), QString());
+    EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page));
+    EXPECT_TRUE(page->lblSiteNote->text().contains("Fehmarn")) << page->lblSiteNote->text().toStdString();
+
+    switchTo(engineering::tcdEC_DE);
+    EXPECT_FALSE(position->Result().FMessageList.HasMessage(calculation::msgOrtNichtInTabelle));
+    EXPECT_FALSE(grid().contains(hint));
+    EXPECT_EQ(form->FormBelastung()->btnLookup->Site(), "Fehmarn");
 }
 
 // A file saved under the German code and opened under the UK one: the loads page shows the wind load
