@@ -387,6 +387,23 @@ TEST_F(BelastungPage, UkTownDistanceCoastDistanceAndExceptionalSnowFactor)
     EXPECT_EQ(factor->Value(), 2.0);
 }
 
+// The pages take the limits the project-file reader takes: a coast distance of a file between the
+// Italian page's former 30 km and 100 km is shown as it is, on both pages that have one.
+TEST_F(BelastungPage, TheCoastDistanceHasTheRecordsRangeOnEveryPage)
+{
+    for (const TTCD design : {engineering::tcdEC_IT, engineering::tcdEC_UK}) {
+        SCOPED_TRACE(int(design));
+        belastung().InitDefaultValues();
+        belastung().FAbstandKueste = 50;
+        open(design);
+        auto* coast = input<app::TNumberEdit>(tagAbstandKueste);
+        EXPECT_EQ(coast->Minimum(), -2);
+        EXPECT_EQ(coast->Maximum(), 100);
+        EXPECT_EQ(coast->Value(), 50);
+        EXPECT_EQ(coast->Validate("120"), 100);
+    }
+}
+
 TEST_F(BelastungPage, CreationNormalisesAndAReleasedPageTakesNoCode)
 {
     belastung().FWindlastzone = engineering::TWindlastZone::wlz9;
