@@ -50,8 +50,12 @@ enum TCalcMessage : std::int32_t
     msgSparrenabstand = 98,
     msgAbstandSchubSogSchrauben = 99,
     msgAbstandSchubSogNails = 100,
-    msgSeehoeheNullCH = 109, // hint
-                             // Facade screws in the posts, and the facade position.
+    msgSeehoeheNullCH =
+        109, // hint
+             // Hint: the site of the postcode or place mode is not in the design code's load-zone table (a
+             // file saved under another design code), so the zones were not taken from it.
+    msgOrtNichtInTabelle = 170,
+    // Facade screws in the posts, and the facade position.
     msgPfostenHoeheSchub = 101,
     msgPfostenBreiteSchub = 102,
     msgEinbindetiefePfostenSchub = 103,

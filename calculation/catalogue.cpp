@@ -10,8 +10,8 @@ namespace calculation {
 
 Catalogue Catalogue::of(const model::TdmSkarvel& aData)
 {
-    return Catalogue{aData.TimberList(), aData.ScrewList(), aData.ScrewArticleList(), aData.NailList(),
-                     aData.NailArticleList()};
+    return Catalogue{aData.TimberList(), aData.ScrewList(),       aData.ScrewArticleList(),
+                     aData.NailList(),   aData.NailArticleList(), TPostcodeTables::of(aData)};
 }
 
 const model::TTimber* Catalogue::findTimber(const QString& aFestigkeitsklasse) const

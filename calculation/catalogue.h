@@ -1,6 +1,8 @@
 // The catalogue lists that a module calculation reads: the data module's, or a test's own.
 #pragma once
 
+#include "calculation/postcode_tables.h"
+
 #include <QString>
 
 namespace model {
@@ -23,6 +25,8 @@ struct Catalogue
     const model::TScrewArticleList* screwArticles = nullptr; // in file order: the order of the results
     const model::TNailList* nails = nullptr;
     const model::TNailArticleList* nailArticles = nullptr;
+    // The national load-zone tables, against which the site checks find a site no table holds.
+    TPostcodeTables loadZones;
 
     static Catalogue of(const model::TdmSkarvel& aData);
 

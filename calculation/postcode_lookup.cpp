@@ -1,6 +1,8 @@
 // The zone texts of the national load-zone tables and the lookup of a site's loads in them.
 #include "calculation/postcode_lookup.h"
 
+#include "calculation/site_checks.h"
+
 #include "engineering/loads/db_object_list_aut.h"
 #include "engineering/loads/db_object_list_deu.h"
 #include "engineering/loads/db_object_list_fra.h"
@@ -117,6 +119,42 @@ auto firstMatch(const List* aList, Match aMatch) -> decltype(aList->getItem(0))
     return nullptr;
 }
 
+// The first row of a table that matches the record's site, as each table is keyed: German, French
+// and Italian rows by postcode and place; Austrian rows by place, and by federal state where the
+// record holds one, since two states may have places of the same name.
+const engineering::TDBObject_DEU* rowOf(const engineering::TDBObjectList_Deu* aList,
+                                        const model::TISBelastung& b)
+{
+    return firstMatch(aList, [&](const engineering::TDBObject_DEU& r) {
+        return PostcodeTextsMatch(r.PLZ(), b.FPlz) && PostcodeTextsMatch(r.Bezeichnung(), b.FOrt);
+    });
+}
+
+const engineering::TDBObject_FRA* rowOf(const engineering::TDBObjectList_FRA* aList,
+                                        const model::TISBelastung& b)
+{
+    return firstMatch(aList, [&](const engineering::TDBObject_FRA& r) {
+        return PostcodeTextsMatch(r.PLZ(), b.FPlz) && PostcodeTextsMatch(r.Bezeichnung(), b.FOrt);
+    });
+}
+
+const engineering::TDBObject_ITA* rowOf(const engineering::TDBObjectList_ITA* aList,
+                                        const model::TISBelastung& b)
+{
+    return firstMatch(aList, [&](const engineering::TDBObject_ITA& r) {
+        return PostcodeTextsMatch(r.PLZ(), b.FPlz) && PostcodeTextsMatch(r.Name(), b.FOrt);
+    });
+}
+
+const engineering::TDBObject_AUT* rowOf(const engineering::TDBObjectList_AUT* aList,
+                                        const model::TISBelastung& b)
+{
+    return firstMatch(aList, [&](const engineering::TDBObject_AUT& r) {
+        return PostcodeTextsMatch(r.Name(), b.FOrt) &&
+               (b.FBundesland.isEmpty() || PostcodeTextsMatch(r.Bundesland(), b.FBundesland));
+    });
+}
+
 } // namespace
 
 TPostcodeTables TPostcodeTables::of(const model::TdmSkarvel& aData)
@@ -192,14 +230,9 @@ TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, TTCD aDesign,
                                   const TPostcodeTables& aTables)
 {
     TPostcodeLookup result;
-    const QString& plz = aBelastung.FPlz;
-    const QString& ort = aBelastung.FOrt;
-    const QString& region = aBelastung.FBundesland;
     switch (aDesign) {
     case engineering::tcdEC_DE:
-        if (const auto* row = firstMatch(aTables.de, [&](const engineering::TDBObject_DEU& r) {
-                return PostcodeTextsMatch(r.PLZ(), plz) && PostcodeTextsMatch(r.Bezeichnung(), ort);
-            })) {
+        if (const auto* row = rowOf(aTables.de, aBelastung)) {
             result.matched = true;
             takeAltitude(aBelastung.FHoeheUeberNN, row->GelaendeHoehe(), result);
             takeWind(aBelastung, row->WindlastZone(), aDesign, result);
@@ -209,9 +242,7 @@ TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, TTCD aDesign,
         }
         break;
     case engineering::tcdEC_FR:
-        if (const auto* row = firstMatch(aTables.fr, [&](const engineering::TDBObject_FRA& r) {
-                return PostcodeTextsMatch(r.PLZ(), plz) && PostcodeTextsMatch(r.Bezeichnung(), ort);
-            })) {
+        if (const auto* row = rowOf(aTables.fr, aBelastung)) {
             result.matched = true;
             takeAltitude(aBelastung.FHoeheUeberNN, row->Gelaendehoehe(), result);
             takeWind(aBelastung, row->WLZ(), aDesign, result);
@@ -219,19 +250,17 @@ TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, TTCD aDesign,
         }
         break;
     case engineering::tcdEC_IT:
-        if (const auto* row = firstMatch(aTables.it, [&](const engineering::TDBObject_ITA& r) {
-                return PostcodeTextsMatch(r.PLZ(), plz) && PostcodeTextsMatch(r.Name(), ort);
-            })) {
+        if (const auto* row = rowOf(aTables.it, aBelastung)) {
             result.matched = true;
+            // The Italian table has no altitudes: the record keeps the one it has, which may be the
+            // previous site's, and the loads page says so as it does for a German row without one.
+            result.gaps.push_back(TLookupGap::Altitude);
             takeWind(aBelastung, row->WLZ(), aDesign, result);
             takeSnow(aBelastung, row->SLZ(), aDesign, result);
         }
         break;
     case engineering::tcdEC_AT:
-        if (const auto* row = firstMatch(aTables.at, [&](const engineering::TDBObject_AUT& r) {
-                return PostcodeTextsMatch(r.Name(), ort) &&
-                       (region.isEmpty() || PostcodeTextsMatch(r.Bundesland(), region));
-            })) {
+        if (const auto* row = rowOf(aTables.at, aBelastung)) {
             result.matched = true;
             // The site's altitude is the highest of the place.
             takeAltitude(aBelastung.FHoeheUeberNN, row->MaxSeehoehe(), result);
@@ -252,7 +281,41 @@ TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, TTCD aDesign,
     default:
         break;
     }
+    result.altitude = aBelastung.FHoeheUeberNN;
     return result;
+}
+
+std::optional<engineering::TLasteingabe> LookupModeOf(TTCD aDesign)
+{
+    switch (aDesign) {
+    case engineering::tcdEC_DE:
+    case engineering::tcdEC_FR:
+    case engineering::tcdEC_IT:
+        return engineering::lePLZ;
+    case engineering::tcdEC_AT:
+        return engineering::leOrt;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool SiteOutsideTable(const model::TISBelastung& aBelastung, TTCD aDesign, const TPostcodeTables& aTables)
+{
+    if (LookupModeOf(aDesign) != aBelastung.FLasteingabe) {
+        return false;
+    }
+    switch (aDesign) {
+    case engineering::tcdEC_DE:
+        return aTables.de && PlaceChosen(aBelastung) && !rowOf(aTables.de, aBelastung);
+    case engineering::tcdEC_FR:
+        return aTables.fr && PlaceChosen(aBelastung) && !rowOf(aTables.fr, aBelastung);
+    case engineering::tcdEC_IT:
+        return aTables.it && PlaceChosen(aBelastung) && !rowOf(aTables.it, aBelastung);
+    case engineering::tcdEC_AT:
+        return aTables.at && !aBelastung.FOrt.isEmpty() && !rowOf(aTables.at, aBelastung);
+    default:
+        return false;
+    }
 }
 
 } // namespace calculation

@@ -3,6 +3,7 @@
 // module with snow and wind input.
 #pragma once
 
+#include "calculation/postcode_tables.h"
 #include "engineering/loads/schneelast.h"
 #include "engineering/loads/windlast.h"
 #include "engineering/timber/design_types.h"
@@ -12,30 +13,11 @@
 #include <optional>
 #include <vector>
 
-namespace engineering {
-class TDBObjectList_Deu;
-class TDBObjectList_FRA;
-class TDBObjectList_ITA;
-class TDBObjectList_AUT;
-} // namespace engineering
-
 namespace model {
 class TISBelastung;
-class TdmSkarvel;
 } // namespace model
 
 namespace calculation {
-
-// The four national tables, not owned; a missing table finds nothing.
-struct TPostcodeTables
-{
-    const engineering::TDBObjectList_Deu* de = nullptr;
-    const engineering::TDBObjectList_FRA* fr = nullptr;
-    const engineering::TDBObjectList_ITA* it = nullptr;
-    const engineering::TDBObjectList_AUT* at = nullptr;
-
-    static TPostcodeTables of(const model::TdmSkarvel& aData);
-};
 
 // A table zone text as the zone ordinal of the design code; letter case counts. None for a text the
 // code does not know and for a code without zone texts (Austria has no wind zone texts).
@@ -73,6 +55,7 @@ struct TPostcodeLookup
 {
     bool matched = false;         // a row matched the stored postcode and place
     std::vector<TLookupGap> gaps; // what the matching row could not set, in field order
+    double altitude = 0;          // the record's altitude after the lookup, m
 };
 
 // Fills the load record from the first row of the design code's table that matches its stored
@@ -83,5 +66,18 @@ struct TPostcodeLookup
 // nothing changed and queues nothing.
 TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung, engineering::TTCD aDesign,
                                   const TPostcodeTables& aTables);
+
+// The input mode in which the loads page of a design code takes the site from the code's table: by
+// postcode (Germany, France, Italy) or by place (Austria); none for a code without table.
+std::optional<engineering::TLasteingabe> LookupModeOf(engineering::TTCD aDesign);
+
+// Whether the load record names a site that the design code's table does not hold: the record is in
+// the code's lookup mode, names a site (a postcode or a place; under the Austrian code, whose table has
+// no postcodes, a place) and no row matches it as SetValuesByPlzOrt matches. The zones of such a
+// record did not come from its site: they are what an earlier site, or a file saved under another
+// design code, left. False without a site (the checks of a missing site say that) and where aTables
+// has no table of the code.
+bool SiteOutsideTable(const model::TISBelastung& aBelastung, engineering::TTCD aDesign,
+                      const TPostcodeTables& aTables);
 
 } // namespace calculation

@@ -2,6 +2,7 @@
 #include "calculation/site_checks.h"
 
 #include "calculation/calc_messages.h"
+#include "calculation/postcode_lookup.h"
 #include "engineering/loads/windlast.h"
 #include "model/message_list.h"
 #include "model/positions/onrafter/is_belastung.h"
@@ -33,10 +34,13 @@ bool GermanZonesApply(const model::TISBelastung& b, TTCD aDesign)
     return aDesign == tcdEC_DE && ((b.FLasteingabe == lePLZ && PlaceChosen(b)) || b.FLasteingabe == leZonen);
 }
 
-void AddSiteMessages(const model::TISBelastung& b, double aHoehe, TTCD aDesign, model::TMessageList& aList)
+void AddSiteMessages(const model::TISBelastung& b, double aHoehe, TTCD aDesign,
+                     const TPostcodeTables& aTables, model::TMessageList& aList)
 {
     if (b.FLasteingabe == lePLZ && !PlaceChosen(b))
         aList.NewMessage(msgKeinePostleitzahl, TMessageType::Error);
+    if (SiteOutsideTable(b, aDesign, aTables))
+        aList.NewMessage(msgOrtNichtInTabelle, TMessageType::Hint);
     if (GermanZonesApply(b, aDesign) && b.FWindlastzone == TWindlastZone::wlz8 && aHoehe >= 10)
         aList.NewMessage(msgNordseeinseln, TMessageType::Error);
     if (b.FHoeheUeberNN == 0) {

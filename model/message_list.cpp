@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..155; 0 where a number is not used.
-constexpr std::array<std::int32_t, 156> kMessageTextIds = [] {
-    std::array<std::int32_t, 156> ids{};
+// Text id per message number 1..179; 0 where a number is not used.
+constexpr std::array<std::int32_t, 180> kMessageTextIds = [] {
+    std::array<std::int32_t, 180> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -190,6 +190,8 @@ constexpr std::array<std::int32_t, 156> kMessageTextIds = [] {
         {154, 20001273},
         // The beam joint: a secondary beam higher than the main beam.
         {155, 20001275},
+        // The loads: a site that the design code's load-zone table does not hold.
+        {170, 20001520},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

@@ -78,6 +78,9 @@ struct TPlzRow
 
 const QColor kStripeColor{233, 233, 233};
 
+// 'The place "%s" is not in the load-zone table of this design code. ...'
+constexpr std::int32_t kSiteOutsideTableText = 20001521;
+
 } // namespace
 
 // The rows of the design code's table, in table order.
@@ -341,14 +344,15 @@ calculation::TPostcodeLookup TfrmSkarvelPLZSuche::SetValuesByPlzOrt(model::TISBe
 QString TfrmSkarvelPLZSuche::LookupNote(const model::TISBelastung& aBelastung,
                                         const calculation::TPostcodeLookup& aLookup)
 {
-    if (!aLookup.matched || aLookup.gaps.empty())
+    if (!aLookup.matched)
         return {};
     using G = calculation::TLookupGap;
     QStringList names;
     for (const G gap : aLookup.gaps) {
         switch (gap) {
         case G::Altitude:
-            names << model::GetLanguageText(20000243);
+            if (aBelastung.FHoeheUeberNN == aLookup.altitude)
+                names << model::GetLanguageText(20000243);
             break;
         case G::WindVelocity:
             names << model::GetLanguageText(20000979);
@@ -361,8 +365,31 @@ QString TfrmSkarvelPLZSuche::LookupNote(const model::TISBelastung& aBelastung,
             break;
         }
     }
+    if (names.isEmpty())
+        return {};
     return model::GetLanguageText(
         20001271, {calculation::SiteText(aBelastung, currentDesign()), names.join(QStringLiteral(", "))});
+}
+
+bool TfrmSkarvelPLZSuche::SiteOutsideTable(const model::TISBelastung& aBelastung)
+{
+    return model::dmSkarvel &&
+           calculation::SiteOutsideTable(aBelastung, currentDesign(),
+                                         calculation::TPostcodeTables::of(*model::dmSkarvel));
+}
+
+QString TfrmSkarvelPLZSuche::ShownSite(const model::TISBelastung& aBelastung)
+{
+    return SiteOutsideTable(aBelastung) ? QString() : calculation::SiteText(aBelastung, currentDesign());
+}
+
+QString TfrmSkarvelPLZSuche::SiteNote(const model::TISBelastung& aBelastung,
+                                      const calculation::TPostcodeLookup& aLastLookup)
+{
+    if (SiteOutsideTable(aBelastung))
+        return model::GetLanguageText(kSiteOutsideTableText,
+                                      {calculation::SiteText(aBelastung, currentDesign())});
+    return LookupNote(aBelastung, aLastLookup);
 }
 
 bool TfrmSkarvelPLZSuche::eventFilter(QObject* aWatched, QEvent* aEvent)

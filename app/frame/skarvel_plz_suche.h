@@ -43,8 +43,20 @@ public:
     static calculation::TPostcodeLookup SetValuesByPlzOrt(model::TISBelastung& aBelastung);
     // The loads page's note after a lookup: which inputs the matched row could not set and so keep the
     // user's values, for the place as SiteText names it; empty when the row set them all or none matched.
+    // The altitude drops out of it once the record's altitude is no longer the one the lookup left (the
+    // user has entered the site's altitude).
     static QString LookupNote(const model::TISBelastung& aBelastung,
                               const calculation::TPostcodeLookup& aLookup);
+    // Whether the record names a site that the table of the project's design code does not hold
+    // (calculation::SiteOutsideTable over the data module's tables).
+    static bool SiteOutsideTable(const model::TISBelastung& aBelastung);
+    // The site a loads page shows on its button: SiteText, or nothing for a site the table does not
+    // hold, which is no site of the design in effect.
+    static QString ShownSite(const model::TISBelastung& aBelastung);
+    // The note under a loads page's site: that the table does not hold the site, else the LookupNote
+    // of the page's last lookup; empty when there is nothing to say.
+    static QString SiteNote(const model::TISBelastung& aBelastung,
+                            const calculation::TPostcodeLookup& aLastLookup);
 
     QLabel* liSucheHeader;
     QLineEdit* edSuche;

@@ -167,16 +167,67 @@ TEST_F(PostcodeLookupTables, NoMatchChangesNothing)
     }
 }
 
-TEST_F(PostcodeLookupTables, ItalianRowKeepsTheAltitude)
+// The Italian table has no altitudes: the record keeps its own, which the lookup names as a field the
+// row could not set, as it names a German row's missing altitude.
+TEST_F(PostcodeLookupTables, ItalianRowKeepsTheAltitudeAndNamesIt)
 {
     belastung.FPlz = "09100";
     belastung.FOrt = "cagliari";
     belastung.FHoeheUeberNN = 812;
     const TPostcodeLookup result = SetValuesByPlzOrt(belastung, engineering::tcdEC_IT, tables);
     EXPECT_TRUE(result.matched);
+    EXPECT_EQ(result.gaps, std::vector<TLookupGap>{TLookupGap::Altitude});
+    EXPECT_EQ(result.altitude, 812);
     EXPECT_EQ(belastung.FWindlastzone, TWindlastZone::wlz9);
     EXPECT_EQ(belastung.FSchneelastzone, TSchneelastZone::slz2);
     EXPECT_EQ(belastung.FHoeheUeberNN, 812);
+}
+
+// A site in the lookup mode of a design code whose table has no row for it: a German place under the
+// Italian code and the reverse, as a file saved under the one and opened under the other holds them.
+TEST_F(PostcodeLookupTables, ASiteTheCodesTableDoesNotHoldIsOutsideIt)
+{
+    using engineering::leOrt;
+    using engineering::lePLZ;
+    using engineering::leZonen;
+    const struct
+    {
+        TDE design;
+        engineering::TLasteingabe mode;
+        const char* plz;
+        const char* ort;
+        bool outside;
+    } cases[] = {
+        {engineering::tcdEC_DE, lePLZ, "28195", "bremen", false},
+        {engineering::tcdEC_IT, lePLZ, "28195", "Bremen", true},
+        {engineering::tcdEC_DE, lePLZ, "09100", "Cagliari", true},
+        {engineering::tcdEC_IT, lePLZ, "09100", "Cagliari", false},
+        {engineering::tcdEC_FR, lePLZ, "69001", "Lyon", false},
+        {engineering::tcdEC_FR, lePLZ, "09100", "Cagliari", true},
+        // A postcode whose place differs is another site.
+        {engineering::tcdEC_DE, lePLZ, "28195", "Lyon", true},
+        // Only the lookup mode takes the zones from the site.
+        {engineering::tcdEC_DE, leZonen, "09100", "Cagliari", false},
+        // No site: the error of a missing place says that.
+        {engineering::tcdEC_DE, lePLZ, "", "", false},
+        // Austria: the place alone, the postcode left from another code does not count.
+        {engineering::tcdEC_AT, leOrt, "28195", "Linz", false},
+        {engineering::tcdEC_AT, leOrt, "", "Bremen", true},
+        {engineering::tcdEC_AT, leOrt, "28195", "", false},
+        // The codes without table have no lookup mode.
+        {engineering::tcdEC_UK, lePLZ, "28195", "Nirgends", false},
+        {engineering::tcdEC_CH, lePLZ, "28195", "Nirgends", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plz) + " " + c.ort + " under code " + std::to_string(c.design));
+        belastung.FLasteingabe = c.mode;
+        belastung.FPlz = c.plz;
+        belastung.FOrt = c.ort;
+        EXPECT_EQ(SiteOutsideTable(belastung, c.design, tables), c.outside);
+    }
+    // Without the code's table nothing can be said.
+    belastung.FLasteingabe = lePLZ;
+    EXPECT_FALSE(SiteOutsideTable(belastung, engineering::tcdEC_IT, TPostcodeTables{&de, &fr, nullptr, &at}));
 }
 
 TEST_F(PostcodeLookupTables, AustrianPlaceAloneSetsVelocityAltitudesAndSnowZone)
@@ -267,7 +318,7 @@ TEST(PostcodeLookup, PlacesWithoutPostcodeAreFoundByName)
          true},
         {engineering::tcdEC_DE, "", "Berlin", "", TWindlastZone::wlz4, TSchneelastZone::slz2, 500, true},
         {engineering::tcdEC_DE, "10178", "Berlin", "", TWindlastZone::wlz2, TSchneelastZone::slz3, 36, false},
-        {engineering::tcdEC_IT, "", "Pesaro", "", TWindlastZone::wlz3, TSchneelastZone::slz2, 500, false},
+        {engineering::tcdEC_IT, "", "Pesaro", "", TWindlastZone::wlz3, TSchneelastZone::slz2, 500, true},
         // Austria: the stored state tells the two apart; without one the first row in table order.
         {engineering::tcdEC_AT, "", "Krumbach", "Vorarlberg", TWindlastZone::wlz1, TSchneelastZone::slz3,
          1100, false},

@@ -95,8 +95,9 @@ FixtureCatalogue::~FixtureCatalogue() = default;
 
 Catalogue FixtureCatalogue::catalogue() const
 {
-    return Catalogue{&FLists->timber, &FLists->screws, &FLists->screwArticles, &FLists->nails,
-                     &FLists->nailArticles};
+    // No load-zone tables: the site checks find no site missing from one.
+    return Catalogue{&FLists->timber, &FLists->screws,       &FLists->screwArticles,
+                     &FLists->nails,  &FLists->nailArticles, {}};
 }
 
 model::TTimber& FixtureCatalogue::addTimber(const QString& aFestigkeitsklasse, TTCM aTCM, double aRho_k)

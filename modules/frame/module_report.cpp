@@ -3,8 +3,10 @@
 
 #include "app/report/pipe_data_container.h"
 #include "app/report/report_picture_step.h"
+#include "calculation/postcode_lookup.h"
 #include "calculation/utilisation.h"
 #include "engineering/timber/design_loads.h"
+#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/onrafter/is_belastung.h"
 #include "modules/frame/report_format.h"
@@ -16,6 +18,9 @@ namespace {
 const QString cModuleReportCommon = QStringLiteral("Common");
 // "Design value of the resistance on the head side: the greater of ..."
 constexpr std::int32_t cTextHeadSideResistance = 20001460;
+// "The place chosen for the loads is not in the load-zone table of this design code; the zones below
+// were not taken from it."
+constexpr std::int32_t cTextSiteOutsideTable = 20001522;
 
 } // namespace
 
@@ -163,9 +168,15 @@ void TModuleReport::BlankRow()
         pipe->AddValues({QString()});
 }
 
-void TModuleReport::EingabenSiteRow(const model::TISBelastung& b)
+void TModuleReport::EingabenSiteRow(const model::TISBelastung& b, engineering::TTCD aDesign)
 {
-    if (b.FPlz.isEmpty())
+    if (model::dmSkarvel &&
+        calculation::SiteOutsideTable(b, aDesign, calculation::TPostcodeTables::of(*model::dmSkarvel)))
+        EingabenRow(QString(), Text(cTextSiteOutsideTable));
+    else if (aDesign == engineering::tcdEC_AT)
+        EingabenRow(QString(),
+                    ReportFormat(QStringLiteral("%s: %s (%s) "), {Text(20000218), b.FOrt, b.FBundesland}));
+    else if (b.FPlz.isEmpty())
         EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s "), {Text(20000218), b.FOrt}));
     else
         EingabenRow(QString(),

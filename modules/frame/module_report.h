@@ -95,9 +95,11 @@ protected:
     // them, so that a caption never stands alone above its values (a product without a name).
     void EingabenRows(const QString& aLeft, const QStringList& aRights);
     void BlankRow();
-    // The row of the site chosen in a load-zone table: "Postleitzahl: postcode (place)", or
-    // "Ort: place" for a place the table lists without postcode.
-    void EingabenSiteRow(const model::TISBelastung& aBelastung);
+    // The row of the site chosen in the load-zone table of aDesign: "Postleitzahl: postcode (place)",
+    // "Ort: place" for a place the table lists without postcode, "Ort: place (federal state)" under the
+    // Austrian code. A site the table does not hold is no site of the design: the row says so instead
+    // of naming it.
+    void EingabenSiteRow(const model::TISBelastung& aBelastung, engineering::TTCD aDesign);
 };
 
 } // namespace modules::frame

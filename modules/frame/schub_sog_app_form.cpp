@@ -73,7 +73,7 @@ void TfrmSchubSogApp::Init()
     TfrmApp::Init();
     if (FCalculation != nullptr)
         FCalculation->Calc();
-    if (FValues.LoadsAfterFirstCalc && FFormBelastung != nullptr)
+    if (FFormBelastung != nullptr)
         FFormBelastung->InitEditors();
     frame::QueueUserChange(model::ccChooseResult);
 }

@@ -89,8 +89,9 @@ public:
     ~TfrmSchubSogApp() override;
 
     void PrepareForm() override;
-    // The frame's Init (texts), the first calculation, the loads as it left them (unless the module
-    // says otherwise), then 10 queued.
+    // The frame's Init (texts), the first calculation, the loads page bound again so that it shows
+    // the loads that calculation wrote back (those of the design code in effect, which may differ
+    // from the stored ones of a file saved under another code), then 10 queued.
     void Init() override;
     // The code's own action, then the code on the building, members, battens, loads, fastener and
     // spacing pages in this order.
@@ -126,8 +127,6 @@ protected:
     struct TValues
     {
         std::int32_t AppNameTextId = 0;
-        // The loads page shows the loads the first calculation wrote (the screw modules).
-        bool LoadsAfterFirstCalc = true;
         // Messages and result panel are refreshed after every code (the nail module), not only after
         // 11 and 13.
         bool RefreshAfterEveryCode = false;

@@ -289,9 +289,12 @@ TEST_F(ShippedPlzSuche, AnyRowPickedGivesTheZonesOfItsRowAndNoError)
         EXPECT_EQ(note.isEmpty(), *c.plz != 0) << note.toStdString();
         EXPECT_TRUE(note.isEmpty() || note.contains(QString::fromUtf8(c.place))) << note.toStdString();
 
+        // A site of the table: no error, and no hint that the table does not hold it.
         model::TMessageList messages;
-        calculation::AddSiteMessages(belastung, 8, engineering::tcdEC_DE, messages);
+        calculation::AddSiteMessages(belastung, 8, engineering::tcdEC_DE,
+                                     calculation::TPostcodeTables::of(*model::dmSkarvel), messages);
         EXPECT_FALSE(messages.HasErrors());
+        EXPECT_FALSE(messages.HasMessage(calculation::msgOrtNichtInTabelle));
         EXPECT_TRUE(calculation::GermanZonesApply(belastung, engineering::tcdEC_DE));
     }
 
@@ -305,7 +308,8 @@ TEST_F(ShippedPlzSuche, AnyRowPickedGivesTheZonesOfItsRowAndNoError)
     QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     EXPECT_FALSE(TfrmSkarvelPLZSuche::SetValuesByPlzOrt(belastung).matched);
     model::TMessageList messages;
-    calculation::AddSiteMessages(belastung, 8, engineering::tcdEC_DE, messages);
+    calculation::AddSiteMessages(belastung, 8, engineering::tcdEC_DE,
+                                 calculation::TPostcodeTables::of(*model::dmSkarvel), messages);
     EXPECT_TRUE(messages.HasMessage(calculation::msgKeinePostleitzahl));
 }
 

@@ -53,10 +53,14 @@ void TISBelastung::InitDefaultValues()
 }
 
 // The special ground snow load of the German table is a ground snow load as the page takes one; the
-// exceptional snow load factor C_esl a factor as the page's (EN 1991-1-3, 4.3). The reference value
-// of the velocity pressure (SIA 261) is 0 where the design code has none. The altitude range of a
-// place comes from the national tables (-500 to 5000 m holds every place); the reference height h_0
-// is the altitude the page takes corrected by -200 to +500 m (SIA 261, 5.2).
+// exceptional snow load factor C_esl a factor as the page's (EN 1991-1-3, 4.3). The distance to the
+// coast has one range for every design code: the UK annex reads it up to 100 km, and the Italian
+// exposure categories tell a site within 30 km of the coast from one beyond (NTC 2008, Fig. 3.3.2),
+// which any distance up to 100 km gives. A negative distance is a site on an island. The reference
+// value of the velocity pressure (SIA 261) is 0 where the design code has none; in the Alpine
+// transition zone it starts higher (MinReferenzwertStaudruck). The altitude range of a place comes from
+// the national tables (-500 to 5000 m holds every place); the reference height h_0 is the altitude
+// the page takes corrected by -200 to +500 m (SIA 261, 5.2).
 const TFieldLimits<TISBelastung>& TISBelastung::FieldLimits()
 {
     static const TFieldLimits<TISBelastung> limits{
@@ -78,6 +82,23 @@ const TFieldLimits<TISBelastung>& TISBelastung::FieldLimits()
         {&TISBelastung::FBezugshoehe_h_0, -200, 2000},
     };
     return limits;
+}
+
+double TISBelastung::MinReferenzwertStaudruck() const
+{
+    // The Swiss wind zone "Alps (transition zone) 1.1 - 3.3 kN/m²".
+    constexpr double kAlpineTransition = 1.1;
+    return FWindlastzone == engineering::TWindlastZone::wlz5
+               ? kAlpineTransition
+               : RangeOf(&TISBelastung::FReferenzwertStaudruck).min;
+}
+
+void TISBelastung::CorrectValues(TRangeCorrection& aCorrection, const TISBelastung& aDefaults)
+{
+    if (FReferenzwertStaudruck != 0)
+        aCorrection.Within(FReferenzwertStaudruck, MinReferenzwertStaudruck(),
+                           RangeOf(&TISBelastung::FReferenzwertStaudruck).max,
+                           aDefaults.FReferenzwertStaudruck, "FReferenzwertStaudruck");
 }
 
 } // namespace model

@@ -23,6 +23,13 @@ public:
     // The limits of the loads pages of every design code (a page may narrow a range for its code);
     // those of the fields that the place search or the calculation sets are what they can set.
     static const TFieldLimits<TISBelastung>& FieldLimits();
+    // The least reference value of the velocity pressure FReferenzwertStaudruck, kN/m²: in the Swiss
+    // Alpine transition zone (wind zone ordinal 4), where the value is the site's, 1.1; else the
+    // field's limit 0.9. The loads page and the project-file reader both keep the value at it.
+    double MinReferenzwertStaudruck() const;
+    // A reference value of the velocity pressure below the Alpine transition zone's least value is
+    // raised to it (the unset 0 stays, which no design passes).
+    void CorrectValues(TRangeCorrection& aCorrection, const TISBelastung& aDefaults);
 
     engineering::TLasteingabe FLasteingabe = engineering::lePLZ; // how snow and wind are entered
     QString FPlz;                                                // postcode of the site

@@ -61,7 +61,7 @@ void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calcul
     // The building page refuses such a building; a project file may still hold one.
     if (!CheckGebaeude(g).Plausible())
         aList.NewMessage(msgGebaeudeNichtPlausibel, TMessageType::Error);
-    AddSiteMessages(p.Belastung(), g.FHoehe, aDesign, aList);
+    AddSiteMessages(p.Belastung(), g.FHoehe, aDesign, aCatalogue.loadZones, aList);
     // A post spacing of 0 is too small too: the dead load of the counter batten is divided by it.
     if (!(p.Pfosten().FAbstand > 0) || p.Pfosten().FAbstand < p.Pfosten().FBreite)
         aList.NewMessage(msgPfostenabstand, TMessageType::Error);

@@ -207,21 +207,19 @@ void TfrmFDBelastungDE::NotifyChange(int aLastChangedItem)
     switch (aLastChangedItem) {
     case model::ccRecalculate:
         Bind(tagWindlast);
+        UpdateVisibilities();
         break;
     case tagLasteingabe:
         if (b->FLasteingabe == lePLZ)
             FbtnPLZ->click();
         UpdateVisibilities();
         break;
-    case tagOrtSuche: {
-        const calculation::TPostcodeLookup lookup = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
-        FbtnPLZ->SetSite(calculation::SiteText(*b, engineering::tcdEC_DE));
-        FlblMessage->setText(app::TfrmSkarvelPLZSuche::LookupNote(*b, lookup));
-        FlblMessage->setVisible(!FlblMessage->text().isEmpty());
+    case tagOrtSuche:
+        FLookup = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
         Bind(tagWindlastzone);
         Bind(tagHoeheUeberNN);
+        UpdateVisibilities();
         break;
-    }
     default:
         break;
     }
@@ -236,9 +234,9 @@ void TfrmFDBelastungDE::UpdateVisibilities()
     const TLasteingabe mode = b->FLasteingabe;
     setUpdatesEnabled(false);
     FlgPLZ->setVisible(mode == lePLZ);
-    FbtnPLZ->SetSite(calculation::SiteText(*b, engineering::tcdEC_DE));
-    if (mode != lePLZ)
-        FlblMessage->hide();
+    FbtnPLZ->SetSite(app::TfrmSkarvelPLZSuche::ShownSite(*b));
+    FlblMessage->setText(mode == lePLZ ? app::TfrmSkarvelPLZSuche::SiteNote(*b, FLookup) : QString());
+    FlblMessage->setVisible(!FlblMessage->text().isEmpty());
     FLayout->Input(tagWindlast)->setEnabled(mode == leDirekt);
     FLayout->Input(tagWindlastzone)->setEnabled(mode == leZonen);
     FlgWindlastzone->setVisible(mode != leDirekt);

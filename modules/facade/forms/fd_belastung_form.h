@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
+#include "calculation/postcode_lookup.h"
 #include "engineering/timber/design_types.h"
 #include "modules/facade/forms/fd_page_parts.h"
 
@@ -65,13 +66,15 @@ public:
     // Header, headings, captions and the zone list's screen tip (its header and the zone texts).
     void LoadResStrings() override;
     void InitEditors() override;
-    // 9 shows the velocity pressure the calculation left in the record; 701 opens the postcode
-    // search at once for the postcode mode, then shows the mode's inputs; 702 takes the zone and the
-    // altitude of the chosen place from the postcode table and says what the row could not set.
+    // 9 shows the velocity pressure the calculation left in the record and the note under the site
+    // again; 701 opens the postcode search at once for the postcode mode, then shows the mode's inputs;
+    // 702 takes the zone and the altitude of the chosen place from the postcode table and says what
+    // the row could not set.
     void NotifyChange(int aLastChangedItem) override;
-    // The postcode group in the postcode mode only, its button captioned with the chosen place; the wind
-    // value enabled only for a direct value, the zone list only in the zone mode, the zone group
-    // hidden for a direct value.
+    // The postcode group in the postcode mode only, its button captioned with the chosen place (none
+    // for a place the German table does not hold) and the note under it; the wind value enabled only
+    // for a direct value, the zone list only in the zone mode, the zone group hidden for a direct
+    // value.
     void UpdateVisibilities() override;
     // The postcode search over the current load record, then 702 and 9 as user actions, whatever the
     // dialog's result.
@@ -81,8 +84,9 @@ public:
     app::TSiteButton* btnPLZ() const { return FbtnPLZ; }
     QWidget* lgPLZ() const { return FlgPLZ; }
     QWidget* lgWindlastzone() const { return FlgWindlastzone; }
-    // What the last lookup could not take from the table (the altitude of a place listed without
-    // one); hidden while empty and outside the postcode mode.
+    // A place the German table does not hold, or what the last lookup could not take from the table
+    // (the altitude of a place listed without one, until the user enters it); hidden while empty and
+    // outside the postcode mode.
     QLabel* lblMessage() const { return FlblMessage; }
 
 private:
@@ -94,6 +98,8 @@ private:
     app::TSiteButton* FbtnPLZ = nullptr;
     QWidget* FlgWindlastzone = nullptr;
     QLabel* FlblMessage = nullptr;
+    // The page's last lookup, for the note under the site.
+    calculation::TPostcodeLookup FLookup;
 };
 
 // The load page of the design code, initialised; null for a code without one (every code but the

@@ -31,7 +31,7 @@ template <class TPage> std::unique_ptr<TPage> FdFormPage(app::TCustomGraphic& aG
 
 } // namespace
 
-TfrmFD::TfrmFD() : TfrmSchubSogApp({kFdFormAppName, true, false})
+TfrmFD::TfrmFD() : TfrmSchubSogApp({kFdFormAppName, false})
 {
     setObjectName(QStringLiteral("frmFD"));
 }

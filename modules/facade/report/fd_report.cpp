@@ -174,7 +174,7 @@ void TFDReport::AddBelastung(const model::TFDPosition& aPosition)
                                            model::WindlastZoneToStr(b.FWindlastzone, engineering::tcdEC_DE)});
     switch (b.FLasteingabe) {
     case engineering::lePLZ:
-        EingabenSiteRow(b);
+        EingabenSiteRow(b, engineering::tcdEC_DE);
         BlankRow();
         EingabenRow(Text(20000224), windZone);
         BlankRow();

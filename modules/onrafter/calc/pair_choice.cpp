@@ -18,7 +18,7 @@ void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign,
                          const calculation::Catalogue& aCatalogue, model::TMessageList& aList)
 {
     const model::TISBelastung& b = p.Belastung();
-    calculation::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aList);
+    calculation::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aCatalogue.loadZones, aList);
     if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())
         aList.NewMessage(msgKeinOrt, TMessageType::Error);
     if (calculation::GermanZonesApply(b, aDesign) && b.FSchneelastzone == TSchneelastZone::slz5)

@@ -175,6 +175,9 @@ void TfrmADCommonBelastung::AddLookup(const char* aGroupName, const char* aButto
     line->addWidget(btnLookup, 1);
     line->addWidget(NewInfoPlace(lgLookup));
     layout->addLayout(line);
+    lblSiteNote = frame::NewPageMessage(lgLookup);
+    lblSiteNote->setObjectName(QStringLiteral("lblSiteNote"));
+    layout->addWidget(lblSiteNote);
     FBody->addWidget(lgLookup);
     connect(btnLookup, &QPushButton::clicked, this, [this] { LookupClick(); });
 }
@@ -327,16 +330,8 @@ void TfrmADCommonBelastung::InitEditors()
 
 int TfrmADCommonBelastung::LookupMode() const
 {
-    switch (FDesign) {
-    case engineering::tcdEC_DE:
-    case engineering::tcdEC_FR:
-    case engineering::tcdEC_IT:
-        return engineering::lePLZ;
-    case engineering::tcdEC_AT:
-        return engineering::leOrt;
-    default:
-        return -1;
-    }
+    const std::optional<engineering::TLasteingabe> mode = calculation::LookupModeOf(FDesign);
+    return mode ? int(*mode) : -1;
 }
 
 void TfrmADCommonBelastung::NotifyChange(int aLastChangedItem)
@@ -375,12 +370,10 @@ void TfrmADCommonBelastung::ApplyLookup()
     model::TISBelastung* b = CurrentBelastung();
     if (!b || LookupMode() < 0)
         return;
-    const calculation::TPostcodeLookup result = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
+    FLookup = app::TfrmSkarvelPLZSuche::SetValuesByPlzOrt(*b);
     for (const int tag : FLookupTags)
         Bind(tag);
     UpdateVisibilities();
-    lblMessage->setText(app::TfrmSkarvelPLZSuche::LookupNote(*b, result));
-    lblMessage->setVisible(!lblMessage->text().isEmpty());
 }
 
 void TfrmADCommonBelastung::UpdateVisibilities()
@@ -392,7 +385,9 @@ void TfrmADCommonBelastung::UpdateVisibilities()
     setUpdatesEnabled(false);
     if (lgLookup) {
         lgLookup->setVisible(b->FLasteingabe == LookupMode());
-        btnLookup->SetSite(calculation::SiteText(*b, FDesign));
+        btnLookup->SetSite(app::TfrmSkarvelPLZSuche::ShownSite(*b));
+        lblSiteNote->setText(app::TfrmSkarvelPLZSuche::SiteNote(*b, FLookup));
+        lblSiteNote->setVisible(!lblSiteNote->text().isEmpty());
     }
     const bool direct = b->FLasteingabe == engineering::leDirekt;
     EnableInput(tagWindlast, direct);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/frame/custom_form.h"
+#include "calculation/postcode_lookup.h"
 #include "engineering/timber/design_types.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
     // 9: the computed fields are shown again; 701: the lookup mode opens the search at once; 702: the
     // chosen site's loads are looked up and shown. A released page ignores every code.
     void NotifyChange(int aLastChangedItem) override;
+    // The inputs of the input mode; in the lookup mode the site (none where the design code's table
+    // does not hold it) and the note under it.
     void UpdateVisibilities() override;
 
     // The page is being replaced: it takes no further change code and is deleted later.
@@ -63,8 +66,11 @@ public:
     QWidget* RowOf(int aTag) const;
     QWidget* lgLookup = nullptr;
     app::TSiteButton* btnLookup = nullptr;
+    // Under the site: a site the design code's table does not hold, or what the last lookup could not
+    // take from the table; hidden while empty.
+    QLabel* lblSiteNote = nullptr;
     QLabel* lblHeader;
-    // What the last lookup or document could not do; hidden while empty.
+    // A load-map document that could not be opened; hidden while empty.
     QLabel* lblMessage;
 
 protected:
@@ -137,6 +143,8 @@ private:
     int FLookupCaptionId = 0;
     std::vector<int> FComputedTags;
     std::vector<int> FLookupTags;
+    // The page's last lookup, for the note under the site.
+    calculation::TPostcodeLookup FLookup;
     bool FReleased = false;
 };
 

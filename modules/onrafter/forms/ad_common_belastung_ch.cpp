@@ -61,7 +61,7 @@ void TfrmADCommonBelastungCH::NotifyNational(int aLastChangedItem)
     // In the Alpine transition zone the reference value starts at 1.1 kN/m²; raised before the
     // recalculation that the zone change queued, without a change of its own.
     if (model::TISBelastung* b = CurrentBelastung()) {
-        const double min = TADCommonBelastungEditors::MinReferenzwertStaudruck(*b);
+        const double min = b->MinReferenzwertStaudruck();
         if (b->FReferenzwertStaudruck < min)
             b->FReferenzwertStaudruck = min;
     }

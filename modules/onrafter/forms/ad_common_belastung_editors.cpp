@@ -155,13 +155,6 @@ model::TISBelastung* CurrentBelastung()
     return position ? &position->Belastung() : nullptr;
 }
 
-double TADCommonBelastungEditors::MinReferenzwertStaudruck(const model::TISBelastung& aBelastung)
-{
-    const bool alpine = aBelastung.FLasteingabe == engineering::leZonen &&
-                        aBelastung.FWindlastzone == engineering::TWindlastZone::wlz5;
-    return alpine ? 1.1 : 0.9;
-}
-
 void TADCommonBelastungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEdit, int aTag)
 {
     app::TSkarvelEditors::InitCxCurrencyEdit(aCurrencyEdit, aTag);
@@ -170,14 +163,13 @@ void TADCommonBelastungEditors::InitCxCurrencyEdit(app::TNumberEdit* aCurrencyEd
     model::TISBelastung* b = CurrentBelastung();
     if (!f)
         return;
-    // A design code may narrow the record's limits.
+    // The record's limits, which the project-file reader applies too; the reference velocity
+    // pressure's least value follows the wind zone as the record says.
     const model::TValueRange range = model::RangeOf(f->field);
     double min = range.min;
-    double max = range.max;
-    if (tag == tagAbstandKueste && FDesign == engineering::tcdEC_IT)
-        max = 30;
+    const double max = range.max;
     if (tag == tagReferenzwertStaudruck && b)
-        min = MinReferenzwertStaudruck(*b);
+        min = b->MinReferenzwertStaudruck();
     if (f->decimals < 0)
         SetupCurrencyEditInteger(aCurrencyEdit, static_cast<int>(min), static_cast<int>(max),
                                  QString::fromUtf8(f->unit), true, true);

@@ -41,10 +41,6 @@ public:
     void InitKorrektur(QComboBox* aComboBox, int aTag);
     void InitWindexposition(QComboBox* aComboBox, int aTag);
 
-    // The lowest value of the Swiss reference velocity pressure (717): 1.1 kN/m² in the Alpine
-    // transition zone entered by zones, else 0.9.
-    static double MinReferenzwertStaudruck(const model::TISBelastung& aBelastung);
-
 protected:
     // Stores a changed value; leaving a value edit always queues 21 (the drawing's highlight ends).
     void CurrencyEditExit(QWidget* aSender) override;

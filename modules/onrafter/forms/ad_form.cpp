@@ -43,7 +43,7 @@ template <class TPage> std::unique_ptr<TPage> AdFormPage(app::TCustomGraphic& aG
 
 } // namespace
 
-TfrmADCommon::TfrmADCommon(bool aNail) : TfrmSchubSogApp({kAdFormAppName, !aNail, aNail})
+TfrmADCommon::TfrmADCommon(bool aNail) : TfrmSchubSogApp({kAdFormAppName, aNail})
 {
     setObjectName(aNail ? QStringLiteral("frmADNail") : QStringLiteral("frmAD"));
 }

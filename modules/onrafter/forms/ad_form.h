@@ -36,8 +36,7 @@ public:
     TfrmADCommonBelastung* FormBelastung() const;
 
 protected:
-    // aNail: the nail module's differences (no loads shown after the first calculation; messages
-    // and result panel refreshed after every code).
+    // aNail: the nail module's difference (messages and result panel refreshed after every code).
     explicit TfrmADCommon(bool aNail);
 
     std::unique_ptr<app::TfrmCustom> CreateBelastungPage() const override;

@@ -180,7 +180,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
     case engineering::tcdEC_DE: {
         const bool written = zones || mode == engineering::leDirekt;
         if (mode == engineering::lePLZ) {
-            EingabenSiteRow(b);
+            EingabenSiteRow(b, aDesign);
             BlankRow();
         }
         // North German lowlands: the exceptional snow load ends the snow row.
@@ -233,7 +233,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         break;
     case engineering::tcdEC_FR:
         if (mode == engineering::lePLZ) {
-            EingabenSiteRow(b);
+            EingabenSiteRow(b, aDesign);
             BlankRow();
         }
         if (zones) {
@@ -258,7 +258,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         break;
     case engineering::tcdEC_IT:
         if (mode == engineering::lePLZ) {
-            EingabenSiteRow(b);
+            EingabenSiteRow(b, aDesign);
             BlankRow();
         }
         if (zones) {
@@ -303,8 +303,7 @@ void TADCommonReport::AddBelastung(const model::TADCommonPosition& aPosition, TT
         break;
     case engineering::tcdEC_AT: {
         if (mode == engineering::leOrt) {
-            EingabenRow(QString(), ReportFormat(QStringLiteral("%s: %s (%s) "),
-                                                {Text(20000218), b.FOrt, b.FBundesland}));
+            EingabenSiteRow(b, aDesign);
             BlankRow();
         }
         if (mode == engineering::leOrt || mode == engineering::leZonen) {

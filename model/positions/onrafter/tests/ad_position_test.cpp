@@ -96,6 +96,51 @@ TEST(ADPosition, LoadsKeepTheirOldKeys)
     EXPECT_EQ(loads.FSchneelastBeiwert, 2.3);
 }
 
+// The loads page and the project-file reader take one limit per field: a distance to the coast up to
+// 100 km on every page (the Italian page took only 30, the file 100), and a reference velocity
+// pressure of at least 1.1 kN/m² in the Swiss Alpine transition zone (the page's least value there,
+// the file's was 0.9). A file value between the former limits is now kept as the page keeps it, or
+// raised and noted.
+TEST(ADPosition, CoastDistanceAndReferencePressureHaveOneLimitForPageAndFile)
+{
+    EXPECT_EQ(RangeOf(&TISBelastung::FAbstandKueste), (TValueRange{-2, 100}));
+    const struct
+    {
+        const char* json;
+        double TISBelastung::*field;
+        double value;
+        bool noted;
+    } cases[] = {
+        {R"({"FAbstandKueste":50})", &TISBelastung::FAbstandKueste, 50, false},
+        {R"({"FAbstandKueste":-2})", &TISBelastung::FAbstandKueste, -2, false},
+        {R"({"FAbstandKueste":120})", &TISBelastung::FAbstandKueste, 100, true},
+        {R"({"FWindlastzone":"wlz5","FReferenzwertStaudruck":1.0})", &TISBelastung::FReferenzwertStaudruck,
+         1.1, true},
+        {R"({"FWindlastzone":"wlz5","FReferenzwertStaudruck":1.4})", &TISBelastung::FReferenzwertStaudruck,
+         1.4, false},
+        // Other zones start at 0.9; the unset 0 stays unset in every zone.
+        {R"({"FWindlastzone":"wlz1","FReferenzwertStaudruck":1.0})", &TISBelastung::FReferenzwertStaudruck,
+         1.0, false},
+        {R"({"FWindlastzone":"wlz5","FReferenzwertStaudruck":0})", &TISBelastung::FReferenzwertStaudruck, 0,
+         false},
+        {R"({"FWindlastzone":"wlz1","FReferenzwertStaudruck":0.5})", &TISBelastung::FReferenzwertStaudruck,
+         0.9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        TISBelastung loads;
+        QStringList notes;
+        ASSERT_TRUE(readJson(loads, QString::fromLatin1(c.json), &notes));
+        EXPECT_EQ(loads.*c.field, c.value);
+        EXPECT_EQ(notes.size(), c.noted ? 1 : 0) << notes.join(QLatin1Char('\n')).toStdString();
+    }
+    TISBelastung alpine;
+    alpine.InitDefaultValues();
+    EXPECT_EQ(alpine.MinReferenzwertStaudruck(), 0.9);
+    alpine.FWindlastzone = engineering::TWindlastZone::wlz5;
+    EXPECT_EQ(alpine.MinReferenzwertStaudruck(), 1.1);
+}
+
 TEST(ADPosition, MissingKeysAndRecordsKeepThePositionsDefaults)
 {
     TADNailPosition nails;

@@ -191,7 +191,31 @@ TEST_F(FDBelastungPage, APlaceOfTheShippedTableWithoutPostcodeSetsItsZoneAndKeep
     EXPECT_TRUE(de->lblMessage()->isVisibleTo(de));
     EXPECT_TRUE(de->lblMessage()->text().contains("Fehmarn")) << de->lblMessage()->text().toStdString();
     EXPECT_TRUE(de->lblMessage()->text().contains(model::GetLanguageText(20000243)));
+    // Once the user has entered the site's altitude the note has nothing left to say.
+    auto* altitude = input<app::TNumberEdit>(tagHoeheUeberNN);
+    altitude->SetValue(12);
+    altitude->Commit();
+    EXPECT_EQ(belastung().FHoeheUeberNN, 12);
+    EXPECT_FALSE(de->lblMessage()->isVisibleTo(de));
     // The zone mode has no place, and no note of it.
+    choose(tagLasteingabe, leZonen);
+    EXPECT_FALSE(de->lblMessage()->isVisibleTo(de));
+}
+
+// A place that the German table does not hold (a file from elsewhere, a place no longer listed) is no
+// site: the button shows none and the page says so.
+TEST_F(FDBelastungPage, APlaceTheGermanTableDoesNotHoldIsNoSiteAndSaysSo)
+{
+    belastung().FLasteingabe = lePLZ;
+    belastung().FPlz = "39100";
+    belastung().FOrt = "Bolzano";
+    de->InitEditors();
+    de->UpdateVisibilities();
+    EXPECT_TRUE(de->lgPLZ()->isVisibleTo(de));
+    EXPECT_EQ(de->btnPLZ()->Site(), "");
+    EXPECT_TRUE(de->lblMessage()->isVisibleTo(de));
+    EXPECT_EQ(de->lblMessage()->text(), model::GetLanguageText(20001521, {QStringLiteral("39100 Bolzano")}));
+    // The zone mode has no site.
     choose(tagLasteingabe, leZonen);
     EXPECT_FALSE(de->lblMessage()->isVisibleTo(de));
 }

@@ -7,6 +7,8 @@
 #include "app/report/tests/report_dump.h"
 #include "app/report/tests/report_pdf.h"
 #include "calculation/calc_messages.h"
+#include "engineering/loads/db_object_list_deu.h"
+#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/position_classes.h"
 #include "model/print_dll.h"
@@ -149,6 +151,10 @@ TEST_F(FDReportContent, OnlyLongWallsGiveLSpacingsOfTheUsedSpacingAndNoWideAreaL
 
 TEST_F(FDReportContent, TheWindRowFollowsTheInputMode)
 {
+    // The site as a row of the German table. Place, district, state, postcode, lowland, wind, snow,
+    // latitude, longitude, altitude.
+    model::dmSkarvel->PlzDEList()->AddItem(
+        {"Oldenburg", "Oldenburg", "NI", "26121", true, "3", "2", QVariant(), QVariant(), 5.0});
     model::TISBelastung& b = position->Belastung();
     b.FEigengewicht = 0.4;
     b.FWindlast = 0.65;
@@ -185,9 +191,16 @@ TEST_F(FDReportContent, TheWindRowFollowsTheInputMode)
     b.FLasteingabe = engineering::lePLZ;
     b.FPlz.clear();
     b.FOrt = QStringLiteral("Fehmarn");
-    const QStringList rows = app::testing::RowsAfter(content(), FDText(20000024));
+    QStringList rows = app::testing::RowsAfter(content(), FDText(20000024));
     ASSERT_GE(rows.size(), 5);
     EXPECT_EQ(rows.mid(3, 2), QStringList({" ¦ " + FDText(20000218) + ": Fehmarn ", ""}));
+
+    // A place the German table does not hold is not printed as the site.
+    b.FPlz = QStringLiteral("39100");
+    b.FOrt = QStringLiteral("Bolzano");
+    rows = app::testing::RowsAfter(content(), FDText(20000024));
+    ASSERT_GE(rows.size(), 5);
+    EXPECT_EQ(rows.mid(3, 2), QStringList({" ¦ " + FDText(20001522), ""}));
 }
 
 TEST_F(FDReportContent, TheHintsNameTheDeadLoadsTakenAndEachPilotHoleOnItsOwn)

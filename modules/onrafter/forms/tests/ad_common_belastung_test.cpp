@@ -8,6 +8,7 @@
 #include "engineering/loads/db_object_list_deu.h"
 #include "engineering/loads/db_object_list_ita.h"
 #include "model/dm_skarvel.h"
+#include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/onrafter/ad_position.h"
 #include "model/positions/onrafter/is_belastung.h"
@@ -194,17 +195,125 @@ TEST_F(BelastungPage, GermanLookupShowsTheRowAndNamesWhatItCouldNotTake)
     EXPECT_EQ(input<QComboBox>(tagSchneelastzone)->currentData().toInt(), 2);
     EXPECT_TRUE(input<QCheckBox>(tagAussergewoehnlicheSchneelast)->isChecked());
     EXPECT_EQ(input<app::TNumberEdit>(tagHoeheUeberNN)->Value(), 5);
-    EXPECT_FALSE(page->lblMessage->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->lblSiteNote->isVisibleTo(page.get()));
 
     belastung().FPlz = "99999";
     belastung().FOrt = "Nirgends";
     page->NotifyChange(tagOrtSuche);
     EXPECT_EQ(belastung().FWindlastzone, engineering::TWindlastZone::wlz5); // kept
     EXPECT_EQ(belastung().FHoeheUeberNN, 5);                                // kept
-    EXPECT_TRUE(page->lblMessage->isVisibleTo(page.get()));
-    EXPECT_TRUE(page->lblMessage->text().contains("99999 Nirgends"))
-        << page->lblMessage->text().toStdString();
+    EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->lblSiteNote->text().contains("99999 Nirgends"))
+        << page->lblSiteNote->text().toStdString();
     EXPECT_EQ(page->btnLookup->Site(), "99999 Nirgends");
+}
+
+// A row without altitude (a German row without one, every Italian row) keeps the altitude the record
+// has, which may be the previous site's: the note under the site names it until the user enters the
+// site's altitude, while it still names what else the row could not set.
+TEST_F(BelastungPage, AnAltitudeTheRowDoesNotGiveIsNotedUntilTheUserEntersOne)
+{
+    engineering::TDBObjectList_Deu& de = *model::dmSkarvel->PlzDEList();
+    de.Clear();
+    // Place, district, state, postcode, lowland, wind, snow, latitude, longitude, altitude.
+    de.AddItem({"Nirgends", "X", "SH", "99999", false, "9", "2", QVariant(), QVariant(), QVariant()});
+    de.AddItem({"Ohnehoehe", "X", "SH", "99998", false, "2", "2", QVariant(), QVariant(), QVariant()});
+    engineering::TDBObjectList_ITA& it = *model::dmSkarvel->PlzITList();
+    it.Clear();
+    // Place, code, postcode, region, province, snow, wind.
+    it.AddItem({"Bolzano", "BZ", "39100", "Trentino-Alto Adige", "Bolzano", "Ia", "1"});
+    const QString altitude = model::GetLanguageText(20000243);
+    const QString windZone = model::GetLanguageText(20000239);
+    const struct
+    {
+        TTCD design;
+        const char* plz;
+        const char* ort;
+        bool windZoneToo; // the row's wind zone text is none of the code's
+    } cases[] = {
+        {engineering::tcdEC_IT, "39100", "Bolzano", false},
+        {engineering::tcdEC_DE, "99998", "Ohnehoehe", false},
+        {engineering::tcdEC_DE, "99999", "Nirgends", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plz) + " " + c.ort);
+        belastung().InitDefaultValues();
+        belastung().FLasteingabe = lePLZ;
+        belastung().FPlz = c.plz;
+        belastung().FOrt = c.ort;
+        belastung().FHoeheUeberNN = 812; // the previous site's
+        open(c.design);
+        page->NotifyChange(tagOrtSuche);
+        EXPECT_EQ(belastung().FHoeheUeberNN, 812);
+        const QString site = QStringLiteral("%1 %2").arg(c.plz, c.ort);
+        EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page.get()));
+        EXPECT_TRUE(page->lblSiteNote->text().contains(site)) << page->lblSiteNote->text().toStdString();
+        EXPECT_TRUE(page->lblSiteNote->text().contains(altitude)) << page->lblSiteNote->text().toStdString();
+
+        // The user enters the site's altitude.
+        auto* edit = input<app::TNumberEdit>(tagHoeheUeberNN);
+        edit->SetValue(262);
+        edit->Commit();
+        EXPECT_EQ(belastung().FHoeheUeberNN, 262);
+        EXPECT_FALSE(page->lblSiteNote->text().contains(altitude)) << page->lblSiteNote->text().toStdString();
+        EXPECT_EQ(page->lblSiteNote->isVisibleTo(page.get()), c.windZoneToo);
+        EXPECT_EQ(page->lblSiteNote->text().contains(windZone), c.windZoneToo);
+    }
+}
+
+// A file saved under one design code and opened under another: the stored site is not in the new
+// code's table. The page shows no site, says so under the button and shows the zones as stored;
+// choosing a place of the table ends that.
+TEST_F(BelastungPage, ASiteTheCodesTableDoesNotHoldIsNoSiteAndSaysSo)
+{
+    engineering::TDBObjectList_Deu& de = *model::dmSkarvel->PlzDEList();
+    de.Clear();
+    // Place, district, state, postcode, lowland, wind, snow, latitude, longitude, altitude.
+    de.AddItem({"Fehmarn", "Kreis Ostholstein", "SH", "23769", true, "4a", "2", QVariant(), QVariant(), 5.0});
+    engineering::TDBObjectList_ITA& it = *model::dmSkarvel->PlzITList();
+    it.Clear();
+    // Place, code, postcode, region, province, snow, wind.
+    it.AddItem({"Bolzano", "BZ", "39100", "Trentino-Alto Adige", "Bolzano", "Ia", "1"});
+    const struct
+    {
+        TTCD design;
+        const char* plz; // the stored site, from the other code's table
+        const char* ort;
+        const char* tablePlz; // a site of the page's own table
+        const char* tableOrt;
+    } cases[] = {
+        {engineering::tcdEC_IT, "23769", "Fehmarn", "39100", "Bolzano"},
+        {engineering::tcdEC_DE, "39100", "Bolzano", "23769", "Fehmarn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ort);
+        belastung().InitDefaultValues();
+        belastung().FLasteingabe = lePLZ;
+        belastung().FPlz = c.plz;
+        belastung().FOrt = c.ort;
+        belastung().FWindlastzone = engineering::TWindlastZone::wlz3;
+        belastung().FSchneelastzone = engineering::TSchneelastZone::slz3;
+        open(c.design);
+        EXPECT_TRUE(shown(tagOrtSuche));
+        EXPECT_EQ(page->btnLookup->Site(), QString());
+        const QString outside = model::GetLanguageText(20001521, {QStringLiteral("%1 %2").arg(c.plz, c.ort)});
+        EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page.get()));
+        EXPECT_EQ(page->lblSiteNote->text(), outside);
+        // The zones as the record holds them, and the record kept as it is.
+        EXPECT_EQ(input<QComboBox>(tagWindlastzone)->currentData().toInt(), 2);
+        EXPECT_EQ(input<QComboBox>(tagSchneelastzone)->currentData().toInt(), 2);
+        EXPECT_EQ(belastung().FOrt, c.ort);
+        // A lookup of the same site changes nothing and still says so.
+        page->NotifyChange(tagOrtSuche);
+        EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page.get()));
+
+        belastung().FPlz = c.tablePlz;
+        belastung().FOrt = c.tableOrt;
+        page->NotifyChange(tagOrtSuche);
+        EXPECT_EQ(page->btnLookup->Site(), QStringLiteral("%1 %2").arg(c.tablePlz, c.tableOrt));
+        // (Under the Italian code the note then names the altitude, which its table does not give.)
+        EXPECT_NE(page->lblSiteNote->text(), outside);
+    }
 }
 
 TEST_F(BelastungPage, ItalianLookupKeepsTheAltitudeAndFindsARowWithoutPostcodeByName)
@@ -276,6 +385,23 @@ TEST_F(BelastungPage, UkTownDistanceCoastDistanceAndExceptionalSnowFactor)
     input<QCheckBox>(tagAussergewoehnlicheSchneelast)->click();
     EXPECT_TRUE(factor->isVisibleTo(page.get()));
     EXPECT_EQ(factor->Value(), 2.0);
+}
+
+// The pages take the limits the project-file reader takes: a coast distance of a file between the
+// Italian page's former 30 km and 100 km is shown as it is, on both pages that have one.
+TEST_F(BelastungPage, TheCoastDistanceHasTheRecordsRangeOnEveryPage)
+{
+    for (const TTCD design : {engineering::tcdEC_IT, engineering::tcdEC_UK}) {
+        SCOPED_TRACE(int(design));
+        belastung().InitDefaultValues();
+        belastung().FAbstandKueste = 50;
+        open(design);
+        auto* coast = input<app::TNumberEdit>(tagAbstandKueste);
+        EXPECT_EQ(coast->Minimum(), -2);
+        EXPECT_EQ(coast->Maximum(), 100);
+        EXPECT_EQ(coast->Value(), 50);
+        EXPECT_EQ(coast->Validate("120"), 100);
+    }
 }
 
 TEST_F(BelastungPage, CreationNormalisesAndAReleasedPageTakesNoCode)

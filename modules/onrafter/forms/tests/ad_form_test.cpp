@@ -1,7 +1,9 @@
 // The main forms of the on-rafter modules over a new position designed by the real calculation:
-// opening, the replaced loads page of a new design code, the dispatch of a code to the pages, the
+// opening, the replaced loads page of a new design code, a site that the new code's table does not
+// hold, the loads page of a file opened under another code, the dispatch of a code to the pages, the
 // mouse wheel, the language switch and the nail module's refreshes after every code.
 #include "app/tests/scene_readers.h"
+#include "app/widgets/number_edit.h"
 #include "app/widgets/rotary_menu.h"
 #include "app/widgets/site_button.h"
 #include "cad/view/cad_camera.h"
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace modules::onrafter::testing {
 namespace {
@@ -317,9 +320,9 @@ TEST_F(ADModule, ADistrictWithoutPostcodeGivesItsZonesAMetDesignAndStaysInThePro
         EXPECT_TRUE(ribbon->btnDruckvorschau()->isEnabled());
     };
     expectTheDistrict();
-    EXPECT_TRUE(page->lblMessage->isVisibleTo(page));
-    EXPECT_TRUE(page->lblMessage->text().contains("Region Hannover"))
-        << page->lblMessage->text().toStdString();
+    EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page));
+    EXPECT_TRUE(page->lblSiteNote->text().contains("Region Hannover"))
+        << page->lblSiteNote->text().toStdString();
 
     // Saved and opened again: the same place, the same zones, no error.
     QTemporaryDir dir;
@@ -367,6 +370,96 @@ TEST_F(ADDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
 TEST_F(ADNailDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
 {
     expectSwitchDesignsAsOpening();
+}
+
+// A place of the German table (data/loadzones/eurocode_deu.csv: Fehmarn, listed without postcode)
+// under the Italian code, whose table does not hold it: the design says so in its messages, and the
+// loads page shows no site; back under the German code the place is the site again.
+TEST_F(ADModule, ASiteTheCodesTableDoesNotHoldIsSaidInTheMessagesAndShownAsNoSite)
+{
+    model::TISBelastung& loads = position->Belastung();
+    loads.FLasteingabe = engineering::lePLZ;
+    loads.FPlz.clear();
+    loads.FOrt = QStringLiteral("Fehmarn");
+    open();
+    ribbon->actBelastung->trigger();
+    const QString hint = model::GetLanguageText(model::MessageTextID(calculation::msgOrtNichtInTabelle));
+    ASSERT_FALSE(hint.isEmpty());
+    EXPECT_FALSE(grid().contains(hint));
+    EXPECT_EQ(form->FormBelastung()->btnLookup->Site(), "Fehmarn");
+
+    const auto switchTo = [this](engineering::TTCD aDesign) {
+        project().ProgramOptions().SetDesign(aDesign);
+        queue(model::ccDesignChanged);
+        queue(model::ccRecalculate);
+    };
+    switchTo(engineering::tcdEC_IT);
+    TfrmADCommonBelastung* page = form->FormBelastung();
+    ASSERT_EQ(page->Design(), engineering::tcdEC_IT);
+    EXPECT_EQ(loads.FLasteingabe, engineering::lePLZ);
+    EXPECT_TRUE(position->Result().FMessageList.HasMessage(calculation::msgOrtNichtInTabelle));
+    EXPECT_TRUE(grid().contains(hint));
+    EXPECT_EQ(page->btnLookup->Site(), QString());
+    EXPECT_TRUE(page->lblSiteNote->isVisibleTo(page));
+    EXPECT_TRUE(page->lblSiteNote->text().contains("Fehmarn")) << page->lblSiteNote->text().toStdString();
+
+    switchTo(engineering::tcdEC_DE);
+    EXPECT_FALSE(position->Result().FMessageList.HasMessage(calculation::msgOrtNichtInTabelle));
+    EXPECT_FALSE(grid().contains(hint));
+    EXPECT_EQ(form->FormBelastung()->btnLookup->Site(), "Fehmarn");
+}
+
+// A file saved under the German code and opened under the UK one: the loads page shows the wind load
+// and ground snow load of the design in effect (the ones the UK calculation used and wrote back), not
+// the German ones the file holds.
+template <class TModule> class OpenedUnderAnotherCode : public TModule
+{
+protected:
+    void expectTheLoadsPageShowsTheDesignsLoads()
+    {
+        using Position = std::remove_pointer_t<decltype(this->position)>;
+        this->open();
+        const double germanWind = this->position->Belastung().FWindlast;
+        const double germanSnow = this->position->Belastung().FSchneelastBoden;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("german.vyx"));
+        ASSERT_TRUE(this->project().SaveToFile(file));
+        this->form.reset();
+        this->ribbon.reset();
+
+        this->project().ProgramOptions().SetDesign(engineering::tcdEC_UK);
+        ASSERT_EQ(this->project().LoadFromFile(file), model::lpSuccess);
+        this->position = dynamic_cast<Position*>(this->project().CurrentPosition());
+        ASSERT_NE(this->position, nullptr);
+        this->open();
+        this->ribbon->actBelastung->trigger();
+        TfrmADCommonBelastung* page = this->form->FormBelastung();
+        ASSERT_EQ(page->Design(), engineering::tcdEC_UK);
+        const auto value = [page](int aTag) {
+            return qobject_cast<app::TNumberEdit*>(page->Input(aTag))->Value();
+        };
+
+        const model::ad::TADCommonResult& design = this->position->Result();
+        const double ukWind = design.FWindLoads.FBoeengeschwindigkeitsdruck_q_p;
+        const double ukSnow = design.FSnowLoads.Fs_k;
+        // The two codes give other loads for the same site, else the test proves nothing.
+        EXPECT_NE(ukWind, germanWind);
+        EXPECT_NE(ukSnow, germanSnow);
+        EXPECT_EQ(value(model::ad::tagWindlast), ukWind);
+        EXPECT_EQ(value(model::ad::tagSchneelastBoden), ukSnow);
+    }
+};
+using ADOpenedUnderAnotherCode = OpenedUnderAnotherCode<ADModule>;
+using ADNailOpenedUnderAnotherCode = OpenedUnderAnotherCode<ADNailModule>;
+
+TEST_F(ADOpenedUnderAnotherCode, TheLoadsPageShowsTheLoadsOfTheDesign)
+{
+    expectTheLoadsPageShowsTheDesignsLoads();
+}
+
+TEST_F(ADNailOpenedUnderAnotherCode, TheLoadsPageShowsTheLoadsOfTheDesign)
+{
+    expectTheLoadsPageShowsTheDesignsLoads();
 }
 
 } // namespace

@@ -46,7 +46,9 @@ protected:
             LoadState(QStringLiteral("postcode lookup"), engineering::tcdEC_DE,
                       [](model::TISBelastung& b) {
                           b.FLasteingabe = engineering::lePLZ;
-                          b.FPlz = QStringLiteral("10115");
+                          // A site of the shipped German table (data/loadzones/eurocode_deu.csv).
+                          b.FPlz = QStringLiteral("10178");
+                          b.FOrt = QStringLiteral("Berlin");
                       }),
             LoadState(QStringLiteral("place lookup"), engineering::tcdEC_AT,
                       [](model::TISBelastung& b) {

@@ -2,6 +2,11 @@
 // and results, read back and written out as text, against golden texts written from the report's
 // rules, and the rows that depend on the design code, the input mode and the roof form.
 #include "calculation/calc_messages.h"
+#include "engineering/loads/db_object_list_aut.h"
+#include "engineering/loads/db_object_list_deu.h"
+#include "engineering/loads/db_object_list_fra.h"
+#include "engineering/loads/db_object_list_ita.h"
+#include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/result_list.h"
@@ -47,6 +52,7 @@ protected:
         writer = std::make_unique<typename ADWriterOf<TPosition>::Writer>(nullptr, nullptr, binding.get());
         setDesign(engineering::tcdEC_DE);
         setHandValues();
+        addHandSites();
     }
     void TearDown() override
     {
@@ -154,6 +160,23 @@ protected:
             schub.AnzahlNailsGesamt = 412;
             sog.AnzahlNailsGesamt = 96;
         }
+    }
+
+    // The hand-set site "26121 Oldenburg" (Austria: "Oldenburg" in Tirol) and the district "Region
+    // Hannover" as rows of every code's table, so that each code prints them as its site.
+    static void addHandSites()
+    {
+        const QVariant none;
+        model::TdmSkarvel& data = *model::dmSkarvel;
+        // Place, district, state, postcode, lowland, wind, snow, latitude, longitude, altitude.
+        data.PlzDEList()->AddItem({"Oldenburg", "Oldenburg", "NI", "26121", true, "3", "2", none, none, 5.0});
+        // Place, postcode, altitude, snow, wind.
+        data.PlzFRList()->AddItem({"Oldenburg", "26121", none, "A1", "1"});
+        data.PlzFRList()->AddItem({"Region Hannover", "", none, "A1", "1"});
+        // Place, code, postcode, region, province, snow, wind.
+        data.PlzITList()->AddItem({"Region Hannover", "RH", "", "Niedersachsen", "Hannover", "Ia", "1"});
+        // Place, state, lowest, highest altitude, velocity, pressure, snow, s_k.
+        data.PlzATList()->AddItem({"Oldenburg", "Tirol", 300, 400, 25.1, none, "2", none});
     }
 
     QStringList content()
@@ -388,6 +411,32 @@ TEST_F(ScrewReportContent, APlaceWithoutPostcodeIsPrintedByItsName)
         ASSERT_GE(rows.size(), 5) << int(design);
         EXPECT_EQ(rows[3], QStringLiteral(" ¦ City: Region Hannover ")) << int(design);
         EXPECT_EQ(rows[4], QString()) << int(design);
+    }
+}
+
+// A site that the design code's table does not hold (a file saved under another code) is no site of
+// the design: the row says that the zones were not taken from a place instead of naming it.
+TEST_F(ScrewReportContent, ASiteTheCodesTableDoesNotHoldIsNotPrintedAsTheSite)
+{
+    model::TISBelastung& b = position->Belastung();
+    b.FPlz = QStringLiteral("39100");
+    b.FOrt = QStringLiteral("Bolzano");
+    const struct
+    {
+        TTCD design;
+        engineering::TLasteingabe mode;
+    } cases[] = {{engineering::tcdEC_DE, engineering::lePLZ},
+                 {engineering::tcdEC_FR, engineering::lePLZ},
+                 {engineering::tcdEC_IT, engineering::lePLZ},
+                 {engineering::tcdEC_AT, engineering::leOrt}};
+    model::dmSkarvel->PlzITList()->Clear();
+    for (const auto& c : cases) {
+        setDesign(c.design);
+        b.FLasteingabe = c.mode;
+        const QStringList rows = rowsAfter(content(), 20000024);
+        ASSERT_GE(rows.size(), 5) << int(c.design);
+        EXPECT_EQ(rows[3], QStringLiteral(" ¦ ") + model::GetLanguageText(20001522)) << int(c.design);
+        EXPECT_FALSE(rows.join('\n').contains(QStringLiteral("Bolzano"))) << int(c.design);
     }
 }
 
