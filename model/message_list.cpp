@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..155; 0 where a number is not used.
-constexpr std::array<std::int32_t, 156> kMessageTextIds = [] {
-    std::array<std::int32_t, 156> ids{};
+// Text id per message number 1..156; 0 where a number is not used.
+constexpr std::array<std::int32_t, 157> kMessageTextIds = [] {
+    std::array<std::int32_t, 157> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -190,6 +190,8 @@ constexpr std::array<std::int32_t, 156> kMessageTextIds = [] {
         {154, 20001273},
         // The beam joint: a secondary beam higher than the main beam.
         {155, 20001275},
+        // The choice of a result: no result is plausible.
+        {156, 20001501},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

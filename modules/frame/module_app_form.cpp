@@ -4,6 +4,7 @@
 
 #include "app/frame/view_menu_pictures.h"
 #include "app/widgets/rotary_menu.h"
+#include "calculation/calc_messages.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
@@ -181,9 +182,15 @@ void TfrmModuleApp::FillMessages()
                 messages.push_back(&message);
     };
     if (FCalculation != nullptr) {
-        if (const std::optional<TResultView> current = FCalculation->CurrentResult())
+        const model::TMessageList* choice = FCalculation->ChoiceMessages();
+        // Without a plausible result the current one is merely the first of the list: the choice
+        // says why every result was refused, in place of that result's own messages.
+        const bool nonePlausible =
+            choice != nullptr && choice->HasMessage(calculation::msgKeinPlausiblesErgebnis);
+        if (const std::optional<TResultView> current = FCalculation->CurrentResult();
+            current && !nonePlausible)
             add(current->Messages);
-        add(FCalculation->ChoiceMessages());
+        add(choice);
     }
     ShowMessages(SortedMessageTexts(std::move(messages)));
 }
