@@ -4,7 +4,6 @@
 
 #include "app/frame/view_menu_pictures.h"
 #include "app/widgets/rotary_menu.h"
-#include "calculation/calc_messages.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
@@ -182,15 +181,12 @@ void TfrmModuleApp::FillMessages()
                 messages.push_back(&message);
     };
     if (FCalculation != nullptr) {
-        const model::TMessageList* choice = FCalculation->ChoiceMessages();
-        // Without a plausible result the current one is merely the first of the list: the choice
-        // says why every result was refused, in place of that result's own messages.
-        const bool nonePlausible =
-            choice != nullptr && choice->HasMessage(calculation::msgKeinPlausiblesErgebnis);
+        // Without a plausible result the choice took the first of the list: the choice says why
+        // every result was refused, in place of that result's own messages.
         if (const std::optional<TResultView> current = FCalculation->CurrentResult();
-            current && !nonePlausible)
+            current && !FCalculation->CurrentIsFallback())
             add(current->Messages);
-        add(choice);
+        add(FCalculation->ChoiceMessages());
     }
     ShowMessages(SortedMessageTexts(std::move(messages)));
 }

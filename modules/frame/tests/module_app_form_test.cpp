@@ -271,6 +271,12 @@ TEST_F(ModuleForm, WithoutAPlausibleResultTheGridSaysWhyTheResultsWereRefused)
     FakeModule().ChoiceMessages.NewMessage(33, model::TMessageType::Error);
     open();
     EXPECT_EQ(grid(), (QStringList{MessageText(33), MessageText(calculation::msgKeinPlausiblesErgebnis)}));
+    // Another result made current (the multiple design): its own messages, beside the choice's.
+    FakeModule().Current = 1;
+    FakeModule().Results[1]->Messages.NewMessage(10, model::TMessageType::Error);
+    form->NotifyChange(model::ccShowResult);
+    EXPECT_EQ(grid(), (QStringList{MessageText(10), MessageText(33),
+                                   MessageText(calculation::msgKeinPlausiblesErgebnis)}));
 }
 
 TEST_F(ModuleForm, ViewCodesAndTheFirstMenuItemFollowTheModule)
