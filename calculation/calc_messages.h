@@ -84,6 +84,10 @@ enum TCalcMessage : std::int32_t
     // (144 to 153 are the design library's.)
     // The facade building cannot stand: its eaves lie below the ground or its hip faces overlap.
     msgGebaeudeNichtPlausibel = 154,
+    // (155 is the beam joint's.)
+    // No result of the list is plausible: the result chosen is the first, and the choice names the
+    // reasons the results were refused (AddRefusalMessages).
+    msgKeinPlausiblesErgebnis = 156,
 };
 
 } // namespace calculation

@@ -4,6 +4,8 @@
 #include "calculation/calc_messages.h"
 #include "model/message_list.h"
 
+#include <algorithm>
+
 namespace calculation {
 
 void AddChoiceMessage(TChoiceNote aNote, model::TMessageList& aList)
@@ -17,6 +19,23 @@ void AddChoiceMessage(TChoiceNote aNote, model::TMessageList& aList)
     case TChoiceNote::NoResult:
         aList.NewMessage(msgKeinKandidat, model::TMessageType::Error);
         return;
+    }
+}
+
+void AddRefusalMessages(const std::vector<const model::TMessageList*>& aRefused, model::TMessageList& aList)
+{
+    if (aRefused.empty())
+        return;
+    aList.NewMessage(msgKeinPlausiblesErgebnis, model::TMessageType::Error);
+    for (const model::TScrewMessage& message : *aRefused.front())
+        if (std::all_of(aRefused.begin(), aRefused.end(), [&message](const model::TMessageList* aMessages) {
+                return aMessages->HasMessage(message.MessageID());
+            }))
+            aList.NewMessage(message.MessageID(), message.MessageType());
+    for (const model::TMessageList* messages : aRefused) {
+        const model::TScrewMessage* first = messages->GetHardestPlausibility();
+        if (first != nullptr && first->MessageType() == model::TMessageType::Error)
+            aList.NewMessage(first->MessageID(), first->MessageType());
     }
 }
 

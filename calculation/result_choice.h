@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace model {
 class TMessageList;
@@ -43,11 +44,24 @@ template <class R> struct TChoice
 {
     R* result = nullptr;
     TChoiceNote note = TChoiceNote::None;
+    // The results the choice took its result from when none of them was plausible (the fastener's
+    // results when a fixed type was kept, else every allowed one), in list order: the result is the
+    // first of them, chosen for want of a better one. Empty when a plausible result was found, and
+    // for a fixed type and length, whose result stands for itself.
+    std::vector<R*> refused;
 };
 
 // Adds the message of the note to the list: a hint when the fixes were dropped, an error when there
 // is no result.
 void AddChoiceMessage(TChoiceNote aNote, model::TMessageList& aList);
+
+// Adds to aList why no result could be chosen that is plausible, from the message lists of the
+// refused results: the error that no result is plausible (msgKeinPlausiblesErgebnis), the messages
+// every refused result has (the position's own, and reasons that rule out every fastener), and the
+// first error of each, which the multiple design shows in its row. The first result's own messages,
+// which may come of that article alone (a length or resistance of zero where a nail ends inside the
+// side plate), say nothing about the others. Nothing for an empty aRefused.
+void AddRefusalMessages(const std::vector<const model::TMessageList*>& aRefused, model::TMessageList& aList);
 
 // Traits says what the choice reads of a result R:
 //   static const F* fastener(const R&); static const A* article(const R&);  (catalogue records with GUID())
@@ -104,12 +118,21 @@ template <class Traits, class List> auto ChooseResult(const List& aList, const T
                 return r;
         return nullptr;
     };
+    const auto refused = [&aList](auto eligible) {
+        std::vector<R*> results;
+        for (R* r : aList)
+            if (eligible(*r))
+                results.push_back(r);
+        return results;
+    };
     if (aFixes.isUserTyp) {
         const auto eligible = [&ofType](const R& r) { return Traits::allowed(r) && ofType(r); };
         if (R* first = firstOf(eligible)) {
             R* r = choose(eligible);
             choice.result = r ? r : first;
             choice.note = dropped ? TChoiceNote::FixesDropped : TChoiceNote::None;
+            if (!r)
+                choice.refused = refused(eligible);
             return choice;
         }
         dropped = true;
@@ -121,13 +144,16 @@ template <class Traits, class List> auto ChooseResult(const List& aList, const T
         choice.note = TChoiceNote::NoResult;
     else if (dropped)
         choice.note = TChoiceNote::FixesDropped;
+    if (choice.result && !r)
+        choice.refused = refused(eligible);
     return choice;
 }
 
 // Chooses among the position's results (model::TResultChoice) by ChooseResult, makes the choice the
-// current result, replaces the position's choice messages by the note's, and writes the chosen fastener
-// and article GUIDs into the fastener record (FTyp, FLaenge), also when the user fixed neither; without
-// a result the record keeps its GUIDs.
+// current result, replaces the position's choice messages by the note's and, when no result was
+// plausible, by the reasons the results were refused (AddRefusalMessages; each result has its messages
+// in FMessageList), and writes the chosen fastener and article GUIDs into the fastener record (FTyp,
+// FLaenge), also when the user fixed neither; without a result the record keeps its GUIDs.
 template <class Traits, class Position, class Record>
 void SelectResultOf(Position& aPosition, Record& aFastener)
 {
@@ -135,6 +161,10 @@ void SelectResultOf(Position& aPosition, Record& aFastener)
     aPosition.SetCurrentResult(choice.result);
     aPosition.ChoiceMessages().Clear();
     AddChoiceMessage(choice.note, aPosition.ChoiceMessages());
+    std::vector<const model::TMessageList*> refused;
+    for (const auto* r : choice.refused)
+        refused.push_back(&r->FMessageList);
+    AddRefusalMessages(refused, aPosition.ChoiceMessages());
     if (choice.result) {
         aFastener.FTyp = Traits::fastener(*choice.result)->GUID();
         aFastener.FLaenge = Traits::article(*choice.result)->GUID();

@@ -190,6 +190,8 @@ constexpr std::array<std::int32_t, 180> kMessageTextIds = [] {
         {154, 20001273},
         // The beam joint: a secondary beam higher than the main beam.
         {155, 20001275},
+        // The choice of a result: no result is plausible.
+        {156, 20001501},
         // The loads: a site that the design code's load-zone table does not hold.
         {170, 20001520},
     };

@@ -384,6 +384,15 @@ void TMultipleResultGrid::paintEvent(QPaintEvent* aEvent)
     }
 }
 
+void TMultipleResultGrid::scrollContentsBy(int aDx, int aDy)
+{
+    QTreeView::scrollContentsBy(aDx, aDy);
+    // The view scrolls by moving the viewport's pixels and painting only the strip that comes into
+    // view: the kept groups drawn over the top would move with the rows and stay as copies over them
+    // (and hide the rows below them). Every scroll paints the whole viewport anew.
+    viewport()->update();
+}
+
 void TMultipleResultGrid::SetCaption(int aColumn, const QString& aText)
 {
     FCaptions[aColumn] = aText;

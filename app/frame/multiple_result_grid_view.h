@@ -76,6 +76,8 @@ protected:
     void showEvent(QShowEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
     void paintEvent(QPaintEvent* aEvent) override;
+    // Scrolls as QTreeView does and repaints the whole viewport: the kept groups stand over the rows.
+    void scrollContentsBy(int aDx, int aDy) override;
     void drawRow(QPainter* aPainter, const QStyleOptionViewItem& aOption,
                  const QModelIndex& aIndex) const override;
 

@@ -38,6 +38,25 @@ void appendChunk(QByteArray& aOut, const char (&aType)[5], const QByteArray& aDa
     appendUInt32(aOut, quint32(crc32(crc32(0L, Z_NULL, 0), typed, uInt(aOut.size() - start))));
 }
 
+// The keyword of a text chunk for the image text key aKey. PNG allows 1 to 79 printable Latin-1
+// characters without leading, trailing or consecutive spaces (PNG specification, 11.3.4.2), and a
+// reader drops a chunk with any other keyword: characters outside Latin-1 become '?', control
+// characters spaces. Empty for a key that leaves no character.
+QByteArray textKeyword(const QString& aKey)
+{
+    constexpr qsizetype cMaxKeyword = 79;
+    QByteArray keyword;
+    for (const QChar c : aKey) {
+        const char16_t u = c.unicode();
+        const bool printable = (u > 0x20 && u < 0x7f) || (u > 0xa0 && u <= 0xff);
+        if (printable || u > 0xff)
+            keyword.append(printable ? char(u) : '?');
+        else if (!keyword.isEmpty() && !keyword.endsWith(' '))
+            keyword.append(' ');
+    }
+    return keyword.left(cMaxKeyword).trimmed();
+}
+
 } // namespace
 
 QByteArray EncodeReportPng(const QImage& aImage)
@@ -81,7 +100,12 @@ QByteArray EncodeReportPng(const QImage& aImage)
     // The image's texts (a formula picture carries its markup) as international text chunks:
     // keyword, no compression, no language, the text in UTF-8.
     for (const QString& key : aImage.textKeys()) {
-        QByteArray text = key.toLatin1().left(79);
+        // A text without a key is left out, as Qt's own writer leaves it: QImage gives no such text
+        // alone (text() of the empty key is every text of the image joined), and PNG has no chunk
+        // without a keyword.
+        QByteArray text = textKeyword(key);
+        if (text.isEmpty())
+            continue;
         text.append(5, char(0)); // ends the keyword; compression flag and method; empty language and
                                  // translated keyword, each ended
         text.append(aImage.text(key).toUtf8());

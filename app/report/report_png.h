@@ -11,7 +11,9 @@ namespace app {
 
 // The image as a PNG file of 8-bit RGB (an image without an alpha channel) or RGBA (colours not
 // premultiplied, as Qt's reader gives them back), with its resolution in a pHYs chunk and its texts
-// in iTXt chunks. The same image always gives the same bytes. Empty for a null image.
+// in iTXt chunks, each under its key as far as PNG allows it as keyword (a text without a key, or
+// with none of the characters a keyword may hold, is left out). The same image always gives the
+// same bytes. Empty for a null image.
 QByteArray EncodeReportPng(const QImage& aImage);
 
 } // namespace app

@@ -15,9 +15,11 @@ namespace app {
 
 namespace {
 
-// The note texts: typed text that is no number ("%s"), and a field left empty.
+// The note texts: typed text that is no number ("%s"), a field left empty, and a number that may be
+// read two ways (the typed text, then its reading with a thousands separator and its decimal one).
 constexpr std::int32_t kNoNumberText = 20001300;
 constexpr std::int32_t kEmptyText = 20001301;
+constexpr std::int32_t kAmbiguousText = 20001500;
 // The longest piece of typed text a note repeats.
 constexpr int kNoteTypedChars = 24;
 
@@ -51,25 +53,76 @@ void RemoveAffix(QString& aText, const QString& aAffix, bool aAtStart)
                                     QRegularExpression::CaseInsensitiveOption));
 }
 
+// The number of a typed text without the field's unit and prefix and the blanks around them.
+QString BareNumber(const QString& aText, const QString& aUnit, const QString& aPrefix)
+{
+    QString text = aText.trimmed();
+    RemoveAffix(text, aUnit, false);
+    RemoveAffix(text, aPrefix, true);
+    return text.trimmed();
+}
+
+// A number as the user writes it: the user's decimal separator, no group separator, no more digits
+// than it needs ("1,2" and "1200" in German).
+QString UserNumber(double aValue)
+{
+    return NumberLocale().toString(aValue, 'f', QLocale::FloatingPointShortest);
+}
+
 } // namespace
 
-QString NoNumberNote(const QString& aTyped)
+std::optional<TAmbiguousNumber> AmbiguousNumber(const QString& aText, const QString& aUnit,
+                                                const QString& aPrefix)
+{
+    // The separator a user may mean as a thousands separator: it is no decimal separator of his,
+    // though the fall-back below reads a point as one.
+    const QString decimal = QLocale().decimalPoint();
+    const QChar other = decimal == QStringLiteral(",")   ? QLatin1Char('.')
+                        : decimal == QStringLiteral(".") ? QLatin1Char(',')
+                                                         : QChar();
+    if (other.isNull())
+        return std::nullopt;
+    // One to three digits before it, as the first group of a grouped number has; a leading 0 ("0.125")
+    // makes no such group.
+    static const QRegularExpression point(QStringLiteral("^([+-]?[1-9][0-9]{0,2})\\.([0-9]{3})$"));
+    static const QRegularExpression comma(QStringLiteral("^([+-]?[1-9][0-9]{0,2}),([0-9]{3})$"));
+    const QRegularExpressionMatch match =
+        (other == QLatin1Char('.') ? point : comma).match(BareNumber(aText, aUnit, aPrefix));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(1);
+    const QString part = match.captured(2);
+    bool grouped = false;
+    bool decimalRead = false;
+    const TAmbiguousNumber readings{QLocale::c().toDouble(whole + part, &grouped),
+                                    QLocale::c().toDouble(whole + QLatin1Char('.') + part, &decimalRead)};
+    if (!grouped || !decimalRead)
+        return std::nullopt;
+    return readings;
+}
+
+QString NoNumberNote(const QString& aTyped, const QString& aUnit, const QString& aPrefix)
 {
     const QString typed = aTyped.trimmed();
     if (typed.isEmpty())
         return model::GetLanguageText(kEmptyText);
     const QString shown =
         typed.size() > kNoteTypedChars ? typed.left(kNoteTypedChars - 1) + QChar(0x2026) : typed;
+    if (const std::optional<TAmbiguousNumber> ambiguous = AmbiguousNumber(aTyped, aUnit, aPrefix))
+        return model::GetLanguageText(
+            kAmbiguousText, {shown, UserNumber(ambiguous->Grouped), UserNumber(ambiguous->Decimal)});
     return model::GetLanguageText(kNoNumberText, {shown});
 }
 
 std::optional<double> ReadNumber(const QString& aText, const QString& aUnit, const QString& aPrefix)
 {
-    QString text = aText.trimmed();
-    RemoveAffix(text, aUnit, false);
-    RemoveAffix(text, aPrefix, true);
-    text = text.trimmed();
+    const QString text = BareNumber(aText, aUnit, aPrefix);
     if (text.isEmpty())
+        return std::nullopt;
+    // Read with the user's decimal separator first, then with a point, which every user writes as
+    // one; a point or comma before exactly three digits may be a thousands separator too, and a
+    // value read wrong by a factor of 1000 is worse than one refused.
+    if (AmbiguousNumber(text))
         return std::nullopt;
     if (const std::optional<double> value = ReadIn(QLocale(), text))
         return value;
@@ -134,7 +187,7 @@ void TNumberEdit::Commit()
         if (const std::optional<double> value = Validate(text()))
             FValue = *value;
         else if (FShowsNotes)
-            TFieldNote::Show(this, NoNumberNote(text()));
+            TFieldNote::Show(this, NoNumberNote(text(), FUnit, FPrefix));
     }
     FEditing = hasFocus();
     ShowValue();

@@ -1,6 +1,7 @@
 // A number field: a line edit that shows its value with unit or prefix while it is not being edited,
 // and the bare number while it is; typed text is parsed and clamped to the limits on commit, and text
-// that is no number leaves the value as it was, with a note at the field that says so.
+// that is no number, or a number that may be read two ways, leaves the value as it was, with a note
+// at the field that says so.
 #pragma once
 
 #include <QLineEdit>
@@ -9,14 +10,31 @@
 
 namespace app {
 
+// The two readings of a number that people write both ways: "1.200" where the decimal separator is
+// a comma, "1,200" where it is a point, is 1200 with a thousands separator or 1.2.
+struct TAmbiguousNumber
+{
+    double Grouped;
+    double Decimal;
+};
+
+// Whether aText (with the field's unit after it or its prefix before it, blanks around it) is such a
+// number: one to three digits, not beginning with 0, the separator that is not the user's decimal
+// separator, exactly three digits. None for every other text, "2.2", "1.5", "0.125" and "1200"
+// among them.
+std::optional<TAmbiguousNumber> AmbiguousNumber(const QString& aText, const QString& aUnit = {},
+                                                const QString& aPrefix = {});
+
 // The number a user wrote into a field: with the user's decimal separator or a point (group
-// separators are not read, so "2.200" is 2.2 in every language), the field's unit after it or its
-// prefix before it, blanks around it. None for text that is still no number, an empty text and a
-// number that is not finite.
+// separators are not read), the field's unit after it or its prefix before it, blanks around it.
+// None for text that is still no number, an empty text, a number that is not finite and an
+// ambiguous number (AmbiguousNumber: "1.200" in German, "1,200" in English).
 std::optional<double> ReadNumber(const QString& aText, const QString& aUnit = {},
                                  const QString& aPrefix = {});
-// The note at a field whose text aTyped is no number (or nothing), in the user's language.
-QString NoNumberNote(const QString& aTyped);
+// The note at a field that did not take the text aTyped, in the user's language: an ambiguous
+// number with both its readings in the user's separators, else text that is no number (or nothing).
+// aUnit and aPrefix are the field's, as ReadNumber takes them.
+QString NoNumberNote(const QString& aTyped, const QString& aUnit = {}, const QString& aPrefix = {});
 
 class TNumberEdit : public QLineEdit
 {
@@ -48,9 +66,9 @@ public:
     // the maximum. None for text that is no number.
     std::optional<double> Validate(const QString& aText) const;
     // Takes over the typed text (Validate) when something was typed since the field showed its value,
-    // and shows the display format again. Text that is no number (or nothing) changes nothing: the
-    // value stays and a note at the field says why. Emits committed() every time, also when nothing
-    // was typed, so the binding sees the field left.
+    // and shows the display format again. Text that is no number (or nothing, or an ambiguous number)
+    // changes nothing: the value stays and a note at the field says why. Emits committed() every time, also
+    // when nothing was typed, so the binding sees the field left.
     void Commit();
     // Puts the value back into the field and ends the editing: leaving the field then commits
     // nothing (Escape in the drawing's editor).

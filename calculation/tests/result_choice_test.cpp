@@ -1,12 +1,15 @@
-// The choice of the final result: fixes, the fewest fasteners, the fall-back, and fixes or lists that
-// give no result.
+// The choice of the final result: fixes, the fewest fasteners, the fall-back, fixes or lists that
+// give no result, and the reasons it names when no result is plausible.
 #include "calculation/result_choice.h"
 
 #include "calculation/calc_messages.h"
+#include "calculation/testsupport/message_texts_test.h"
 #include "model/message_list.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace calculation {
@@ -120,6 +123,66 @@ TEST_F(ResultChoice, ResultsThatAreNotAllowedAreNeverChosen)
         r->allowed = false;
     EXPECT_EQ(choose({}).result, nullptr);
     EXPECT_EQ(choose({}).note, TChoiceNote::NoResult);
+}
+
+TEST_F(ResultChoice, WithoutAPlausibleResultTheChoiceNamesTheResultsItRefused)
+{
+    using Refused = std::vector<Result*>;
+    // A plausible result, met or not, is a choice of its own.
+    EXPECT_TRUE(choose({}).refused.empty());
+    ra1.plausible = ra2.plausible = rb1.plausible = false;
+    EXPECT_EQ(choose({}).result, &rb2);
+    EXPECT_TRUE(choose({}).refused.empty());
+
+    rb2.plausible = false;
+    rb1.allowed = false;
+    const auto c = choose({});
+    EXPECT_EQ(c.result, &ra1);
+    EXPECT_EQ(c.note, TChoiceNote::None);
+    EXPECT_EQ(c.refused, (Refused{&ra1, &ra2, &rb2})); // not the one that may not be chosen
+    // A fixed type: the results of that fastener; a type that names none: all of them, with the note.
+    EXPECT_EQ(choose({true, QStringLiteral("{A}"), false, {}}).refused, (Refused{&ra1, &ra2}));
+    const auto dropped = choose({true, QStringLiteral("{GONE}"), false, {}});
+    EXPECT_EQ(dropped.note, TChoiceNote::FixesDropped);
+    EXPECT_EQ(dropped.refused, (Refused{&ra1, &ra2, &rb2}));
+    // A fixed type and length stands for itself: its own messages say why it fails.
+    EXPECT_TRUE(choose({true, QStringLiteral("{A}"), true, QStringLiteral("{A2}")}).refused.empty());
+}
+
+TEST(RefusalMessages, TheMessagesEveryRefusedResultHasAndTheFirstErrorOfEach)
+{
+    const auto list = [](std::initializer_list<std::pair<std::int32_t, model::TMessageType>> aMessages) {
+        auto messages = std::make_unique<model::TMessageList>();
+        for (const auto& [id, type] : aMessages)
+            messages->NewMessage(id, type);
+        return messages;
+    };
+    constexpr auto E = model::TMessageType::Error;
+    constexpr auto H = model::TMessageType::Hint;
+    // A hint of the position in all three; the side plates too thin for every nail, the first nail
+    // also too short and given no resistance (its length in the beam is 0), the third too long.
+    const auto first = list({{138, H}, {33, E}, {35, E}, {130, E}});
+    const auto second = list({{138, H}, {33, E}});
+    const auto third = list({{138, H}, {10, E}, {33, E}});
+    model::TMessageList messages;
+    AddRefusalMessages({first.get(), second.get(), third.get()}, messages);
+    std::vector<std::pair<std::int32_t, model::TMessageType>> added;
+    for (const model::TScrewMessage& m : messages)
+        added.emplace_back(m.MessageID(), m.MessageType());
+    EXPECT_EQ(added, (std::vector<std::pair<std::int32_t, model::TMessageType>>{
+                         {msgKeinPlausiblesErgebnis, E}, {138, H}, {33, E}, {10, E}}));
+
+    // A hint is no reason a result was refused.
+    const auto hintOnly = list({{62, H}});
+    model::TMessageList reasons;
+    AddRefusalMessages({hintOnly.get(), second.get()}, reasons);
+    EXPECT_EQ(reasons.Count(), 2);
+    EXPECT_TRUE(reasons.HasMessage(33));
+    // No refused result, no message.
+    model::TMessageList none;
+    AddRefusalMessages({}, none);
+    EXPECT_EQ(none.Count(), 0);
+    calculation::testing::ExpectMessageTexts({msgKeinPlausiblesErgebnis});
 }
 
 TEST(ResultChoiceEmpty, AnEmptyListGivesNoResultAndAnError)

@@ -110,7 +110,7 @@ protected:
 TEST_F(MessageTexts, NumbersWithoutTextGiveNothing)
 {
     EXPECT_EQ(TMessageList::GetMessageText(nullptr), "");
-    for (std::int32_t id : {0, 61, 77, -1, 156, 20000001})
+    for (std::int32_t id : {0, 61, 77, -1, 157, 20000001})
         EXPECT_EQ(TextOf(id), "") << id;
 }
 
@@ -149,7 +149,7 @@ TEST_F(MessageTexts, EveryDesignLibraryMessageHasATextInEveryLanguage)
         }
     }
     // The number after the last message of the table stays free of text.
-    EXPECT_EQ(TextOf(156), "");
+    EXPECT_EQ(TextOf(157), "");
 }
 
 TEST_F(MessageTexts, NumbersShowTheirEnglishTexts)

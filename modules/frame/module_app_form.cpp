@@ -181,7 +181,10 @@ void TfrmModuleApp::FillMessages()
                 messages.push_back(&message);
     };
     if (FCalculation != nullptr) {
-        if (const std::optional<TResultView> current = FCalculation->CurrentResult())
+        // Without a plausible result the choice took the first of the list: the choice says why
+        // every result was refused, in place of that result's own messages.
+        if (const std::optional<TResultView> current = FCalculation->CurrentResult();
+            current && !FCalculation->CurrentIsFallback())
             add(current->Messages);
         add(FCalculation->ChoiceMessages());
     }

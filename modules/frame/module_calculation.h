@@ -2,6 +2,7 @@
 // calculation classes of the modules, which share these operations without a common base.
 #pragma once
 
+#include "calculation/calc_messages.h"
 #include "modules/frame/result_view.h"
 
 #include <memory>
@@ -30,8 +31,14 @@ public:
     // The position's current result; empty when the position has none.
     virtual std::optional<TResultView> CurrentResult() const = 0;
     // What the last choice of a result said beyond the result's own messages (a fixed fastener
-    // that no result holds any more, no result at all); null when the calculation keeps none.
+    // that no result holds any more, no result at all, why every result was refused); null when the
+    // calculation keeps none.
     virtual const model::TMessageList* ChoiceMessages() const = 0;
+    // Whether the current result is the one the last choice fell back to for want of a plausible
+    // result (calculation::msgKeinPlausiblesErgebnis): its own messages may come of its article
+    // alone, and the choice's say why every result was refused. False once another result is made
+    // current (the multiple design).
+    virtual bool CurrentIsFallback() const { return false; }
 };
 
 // The adapter of a module calculation C: C has InitResults, Calc and SelectResult, and Position()
@@ -45,7 +52,15 @@ public:
 
     void InitResults() override { FCalculation->InitResults(); }
     void Calc() override { FCalculation->Calc(); }
-    void SelectResult() override { FCalculation->SelectResult(); }
+    void SelectResult() override
+    {
+        FCalculation->SelectResult();
+        const auto& position = FCalculation->Position();
+        FFallback = position.ChoiceMessages().HasMessage(calculation::msgKeinPlausiblesErgebnis) &&
+                            position.CurrentResult() != nullptr
+                        ? position.ResultList().IndexOf(position.CurrentResult())
+                        : -1;
+    }
 
     std::optional<TResultView> CurrentResult() const override
     {
@@ -57,9 +72,17 @@ public:
     {
         return &FCalculation->Position().ChoiceMessages();
     }
+    bool CurrentIsFallback() const override
+    {
+        const auto& position = FCalculation->Position();
+        return FFallback >= 0 && position.CurrentResult() != nullptr &&
+               position.ResultList().IndexOf(position.CurrentResult()) == FFallback;
+    }
 
 private:
     std::unique_ptr<C> FCalculation;
+    // The place in the result list of the result the last choice fell back to; -1 for none.
+    int FFallback = -1;
 };
 
 template <class C> std::unique_ptr<TModuleCalculation> MakeCalculation(std::unique_ptr<C> aCalculation)

@@ -31,6 +31,8 @@ namespace {
 constexpr int kSpacingValueRole = Qt::UserRole + 1;
 constexpr int kSpacingLowerRole = Qt::UserRole + 2;
 constexpr int kSpacingUpperRole = Qt::UserRole + 3;
+// The unit a spacing may be typed with.
+const QString kSpacingUnit = QStringLiteral("m");
 // The most rows a grid's height makes room for.
 constexpr int kSpacingMaxGridRows = 50;
 // The dimensions of the edge distance and of the two spacings in the module's 3D view.
@@ -100,7 +102,8 @@ public:
                             aIndex.data(kSpacingUpperRole).toDouble());
         // Text that is no number changes nothing; the note stays at the cell once its editor is gone.
         if (!value) {
-            app::TFieldNote::Show(edit->parentWidget(), edit->geometry(), app::NoNumberNote(edit->text()));
+            app::TFieldNote::Show(edit->parentWidget(), edit->geometry(),
+                                  app::NoNumberNote(edit->text(), kSpacingUnit));
             return;
         }
         // An unchanged value is no change.
@@ -155,7 +158,7 @@ protected:
 
 std::optional<double> ValidateSpacing(const QString& aText, double aLower, double aUpper)
 {
-    const std::optional<double> read = app::ReadNumber(aText, QStringLiteral("m"));
+    const std::optional<double> read = app::ReadNumber(aText, kSpacingUnit);
     if (!read)
         return std::nullopt;
     // A spacing is never negative.

@@ -30,7 +30,8 @@ namespace modules::frame {
 // The value a spacing cell takes from the typed text, m (read as a number field reads it, "m" after
 // it allowed): a negative number gives 0; then a value below a lower bound other than 0 becomes that
 // bound, and a value above an upper bound other than 0 that bound (a bound of 0 is no bound). None
-// for empty text, a lone "-" and text that is no finite number: the cell keeps its value.
+// for empty text, a lone "-", text that is no finite number and a number that may be read two ways
+// (app::AmbiguousNumber): the cell keeps its value.
 std::optional<double> ValidateSpacing(const QString& aText, double aLower, double aUpper);
 
 // What the page reads of the current position, row 0 the current shear result and row 1 the

@@ -1,6 +1,7 @@
 // The multiple design's grid shows its headers and numbers whole: columns as wide as their texts,
 // a message cut only at its end with the whole message as tool tip, columns the user widens keep
-// their width, and the fastener and diameter of the rows at the top stay in view when scrolled.
+// their width, and the fastener and diameter of the rows at the top stay in view when scrolled, with
+// the grid on the screen after every scroll as a full repaint draws it.
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/multiple_result_grid_view.h"
 #include "app/tests/gui_fixture.h"
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace app {
 namespace {
@@ -169,6 +172,102 @@ TEST_F(MultipleResultGrid, TheFocusedRowStaysInViewWhenRowsAboveItAreHiddenShown
         EXPECT_EQ(grid->FocusedResult(), QVariant(14)) << "column " << column;
         EXPECT_TRUE(inView()) << "column " << column;
     }
+}
+
+// The grid's viewport as the screen shows it: the pixels its paints since it was shown have left in
+// the window, scrolled ones included.
+QImage Shown(const TMultipleResultGrid& aGrid)
+{
+    const QWidget* viewport = aGrid.viewport();
+    const QPoint at = viewport->mapTo(aGrid.window(), QPoint(0, 0));
+    return aGrid.screen()
+        ->grabWindow(aGrid.window()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The viewport painted whole, as it stands now.
+QImage Repainted(const TMultipleResultGrid& aGrid)
+{
+    return aGrid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(MultipleResultGrid, EveryScrollShowsWhatAFullRepaintShows)
+{
+    // Three fasteners of two diameters with eight lengths each: the kept groups change as the rows
+    // pass under them.
+    for (const char* screw : {"VYX DT", "VYX FT", "VYX ST"})
+        for (const char* diameter : {"Ø 6.0 mm", "Ø 8.0 mm"})
+            for (int i = 0; i < 8; ++i)
+                grid->AddResult({QString::fromUtf8(screw), QString::fromUtf8(diameter),
+                                 QStringLiteral("%1 mm").arg(100 + 20 * i), QString(), QVariant(40.0 + i),
+                                 QVariant(50.0 + i), QVariant(4 + i), QVariant(i)});
+    grid->expandAll();
+    Show(640, 240);
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 12);
+    const auto matches = [this](const char* aStep) {
+        SCOPED_TRACE(aStep);
+        if (testing::WaitFor([this] { return Shown(*grid) == Repainted(*grid); }))
+            return true;
+        const QImage shown = Shown(*grid);
+        const QImage full = Repainted(*grid);
+        int differing = 0;
+        for (int y = 0; y < std::min(shown.height(), full.height()); ++y)
+            for (int x = 0; x < std::min(shown.width(), full.width()); ++x)
+                differing += shown.pixel(x, y) != full.pixel(x, y) ? 1 : 0;
+        ADD_FAILURE() << differing << " pixels differ from a full repaint, scroll position "
+                      << grid->verticalScrollBar()->value() << ", " << grid->horizontalScrollBar()->value();
+        return false;
+    };
+    const auto toTop = [&] {
+        grid->setCurrentIndex(grid->model()->index(0, gcLength));
+        bar->setValue(0);
+        grid->horizontalScrollBar()->setValue(0);
+        // Each way of scrolling starts from a screen painted whole.
+        grid->viewport()->update();
+        return matches("top");
+    };
+    ASSERT_TRUE(toTop());
+
+    // The wheel over the grid: six notches down, four up (three rows a notch).
+    const QPoint over = grid->viewport()->rect().center();
+    for (const int notches : {-1, -1, -1, -1, -1, -1, 1, 1, 1, 1}) {
+        QWheelEvent wheel(over, grid->viewport()->mapToGlobal(over), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+        ASSERT_TRUE(matches(notches < 0 ? "wheel down" : "wheel up"));
+    }
+    ASSERT_GT(bar->value(), 0);
+
+    // The bar: its arrows and its track, down and up.
+    ASSERT_TRUE(toTop());
+    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
+                              QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderSingleStepAdd,
+                              QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepSub}) {
+        bar->triggerAction(action);
+        ASSERT_TRUE(matches("bar"));
+    }
+
+    // The keys: two pages down, a row down and up, a page and rows up.
+    ASSERT_TRUE(toTop());
+    grid->setFocus();
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,
+                              Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(grid.get(), key);
+        ASSERT_TRUE(matches("key"));
+    }
+    ASSERT_GT(bar->value(), 0);
+
+    // Scrolled to rows one after the other, as a focus that moves does: down through the first
+    // fastener's second diameter, then up through its first one.
+    ASSERT_TRUE(toTop());
+    const QModelIndex first = grid->model()->index(0, 0);
+    for (const auto& [diameter, from, step] : {std::tuple{1, 0, 1}, std::tuple{0, 7, -1}})
+        for (int result = from; result >= 0 && result < 8; result += step) {
+            grid->scrollTo(grid->model()->index(result, gcLength, grid->model()->index(diameter, 0, first)));
+            ASSERT_TRUE(matches("scroll to"));
+        }
 }
 
 } // namespace

@@ -113,6 +113,9 @@ TEST_F(NumberField, ReadsTheNumberAUserWritesAndKeepsTheValueForTextThatIsNone)
         const char* typed;
         std::optional<double> german; // the value read; none: refused
         std::optional<double> english;
+        // Refused as a number read two ways: its readings in the user's separators.
+        std::optional<std::pair<const char*, const char*>> germanReadings = std::nullopt;
+        std::optional<std::pair<const char*, const char*>> englishReadings = std::nullopt;
     };
     const Case cases[] = {
         {"2,2", 2.2, std::nullopt}, // a comma is the decimal separator in German only
@@ -121,7 +124,7 @@ TEST_F(NumberField, ReadsTheNumberAUserWritesAndKeepsTheValueForTextThatIsNone)
         {"2.2 kN", 2.2, 2.2},
         {"2.2kn", 2.2, 2.2},
         {" 2,2 ", 2.2, std::nullopt},
-        {"2.200", 2.2, 2.2},                      // no group separators: a point is a decimal point
+        {"1.5", 1.5, 1.5},
         {"2,2 kN/m", std::nullopt, std::nullopt}, // another unit
         {"abc", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt},
@@ -129,15 +132,34 @@ TEST_F(NumberField, ReadsTheNumberAUserWritesAndKeepsTheValueForTextThatIsNone)
         {"-", std::nullopt, std::nullopt},
         {"inf", std::nullopt, std::nullopt},
         {"1e12", 100, 100}, // a number: lowered to the maximum
+        {"1200", 100, 100}, // no separator: 1200, lowered to the maximum
         {"-4", 0, 0},       // raised to the minimum
+        // A point (German) or a comma (English) before exactly three digits is a thousands separator to
+        // some and a decimal separator to others: refused with both readings. The user's decimal
+        // separator before three digits is a decimal separator.
+        {"1.200", std::nullopt, 1.2, std::pair{"1200", "1,2"}},
+        {"1.250 kN", std::nullopt, 1.25, std::pair{"1250", "1,25"}},
+        {"2.200", std::nullopt, 2.2, std::pair{"2200", "2,2"}},
+        {"-1.000", std::nullopt, 0, std::pair{"-1000", "-1"}},
+        {"1,200", 1.2, std::nullopt, std::nullopt, std::pair{"1200", "1.2"}},
+        {"12,345 kN", 12.345, std::nullopt, std::nullopt, std::pair{"12345", "12.345"}},
+        // No group of a grouped number before the separator, or not three digits after it: decimal.
+        {"0.125", 0.125, 0.125},
+        {"1234.567", 100, 100},
+        {"1.2345", 1.2345, 1.2345},
+        {"1.20", 1.2, 1.2},
+        // Two separators: no number.
+        {"1.200.000", std::nullopt, std::nullopt},
     };
     const struct
     {
         const char* name;
         QLocale locale;
         std::optional<double> Case::*read;
-    } locales[] = {{"German", GermanLocale(), &Case::german},
-                   {"English", QLocale(QLocale::English, QLocale::UnitedKingdom), &Case::english}};
+        std::optional<std::pair<const char*, const char*>> Case::*readings;
+    } locales[] = {{"German", GermanLocale(), &Case::german, &Case::germanReadings},
+                   {"English", QLocale(QLocale::English, QLocale::UnitedKingdom), &Case::english,
+                    &Case::englishReadings}};
     for (const auto& l : locales) {
         const ScopedUserLocale locale(l.locale);
         for (const Case& c : cases) {
@@ -158,7 +180,13 @@ TEST_F(NumberField, ReadsTheNumberAUserWritesAndKeepsTheValueForTextThatIsNone)
             const TFieldNote* note = TFieldNote::Of(field);
             ASSERT_EQ(note != nullptr, !read);
             if (note != nullptr) {
-                EXPECT_EQ(note->text(), NoNumberNote(QString::fromUtf8(c.typed)));
+                const QString typed = QString::fromUtf8(c.typed).trimmed();
+                const auto readings = c.*l.readings;
+                const QString expectedNote =
+                    readings ? model::GetLanguageText(20001500, {typed, readings->first, readings->second})
+                    : typed.isEmpty() ? model::GetLanguageText(20001301)
+                                      : model::GetLanguageText(20001300, {typed});
+                EXPECT_EQ(note->text(), expectedNote);
                 EXPECT_TRUE(note->isVisible());
                 // Within the page, over its layout but no part of it.
                 EXPECT_TRUE(page->rect().contains(note->geometry()));
@@ -185,6 +213,14 @@ TEST_F(NumberField, TheNoteSaysWhatWasTypedInTheUsersLanguageAndGoesWhenTheField
     QTest::keyClicks(field, "4");
     EXPECT_EQ(TFieldNote::Of(field), nullptr);
     QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(editors.stored, 4);
+
+    // A number read two ways, with both readings as a German writes them.
+    ASSERT_NO_FATAL_FAILURE(typeAndTab(QStringLiteral("1.200 kN")));
+    ASSERT_NE(TFieldNote::Of(field), nullptr);
+    EXPECT_EQ(TFieldNote::Of(field)->text(),
+              QString::fromUtf8("Ist „1.200 kN“ als 1200 oder als 1,2 gemeint? Schreiben Sie die Zahl ohne "
+                                "Tausendertrennzeichen. Der Wert bleibt, wie er war."));
     EXPECT_EQ(editors.stored, 4);
 
     // An emptied field; a long text is cut short.

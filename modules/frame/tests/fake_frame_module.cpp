@@ -5,6 +5,7 @@
 #include "cad/geometry/points.h"
 #include "cad/view/cad_camera.h"
 #include "cad/view/cad_view.h"
+#include "calculation/calc_messages.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -200,6 +201,7 @@ void TFakeCalculation::SelectResult()
 {
     Log(QStringLiteral("calc SelectResult"));
     FakeModule().Current = FakeModule().Selected;
+    FChosen = FakeModule().Selected;
 }
 
 std::optional<TResultView> TFakeCalculation::CurrentResult() const
@@ -215,6 +217,12 @@ std::optional<TResultView> TFakeCalculation::CurrentResult() const
 const model::TMessageList* TFakeCalculation::ChoiceMessages() const
 {
     return &FakeModule().ChoiceMessages;
+}
+
+bool TFakeCalculation::CurrentIsFallback() const
+{
+    return FakeModule().ChoiceMessages.HasMessage(calculation::msgKeinPlausiblesErgebnis) &&
+           FakeModule().Current == FChosen;
 }
 
 TFakeReport::TFakeReport(QWidget* aDrawParent1, QWidget* aDrawParent2)

@@ -112,6 +112,11 @@ public:
     void SelectResult() override;
     std::optional<TResultView> CurrentResult() const override;
     const model::TMessageList* ChoiceMessages() const override;
+    // As the frame's adapter: the choice found none plausible and its result is still current.
+    bool CurrentIsFallback() const override;
+
+private:
+    int FChosen = -1;
 };
 
 class TFakeReport : public TModuleReport

@@ -1,11 +1,13 @@
 // The main form of the module frame over a fake module: the order of creation and destruction, the
-// change dispatch, the message grid, the views, the wheel and a module without results.
+// change dispatch, the message grid (also without a plausible result), the views, the wheel and a module
+// without results.
 #include "modules/frame/module_app_form.h"
 
 #include "app/frame/view_menu_pictures.h"
 #include "app/widgets/rotary_menu.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/universal_cad_list.h"
+#include "calculation/calc_messages.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
@@ -254,6 +256,27 @@ TEST_F(ModuleForm, MessagesShowByNumberWhileTheResultKeepsItsOrder)
     open();
     EXPECT_EQ(grid(), (QStringList{MessageText(3), MessageText(5), MessageText(7), MessageText(12)}));
     EXPECT_EQ(Ids(result.Messages), (QStringList{"12", "3", "7"}));
+}
+
+TEST_F(ModuleForm, WithoutAPlausibleResultTheGridSaysWhyTheResultsWereRefused)
+{
+    // The first result, current for want of a plausible one: besides the reason that refused every
+    // result, it has reasons of its own article (too short, no resistance).
+    testing::TFakeResult& first = FakeModule().AddResult(TResultView{});
+    for (int id : {33, 35, 130})
+        first.Messages.NewMessage(id, model::TMessageType::Error);
+    FakeModule().AddResult(TResultView{}).Messages.NewMessage(33, model::TMessageType::Error);
+    FakeModule().ChoiceMessages.NewMessage(calculation::msgKeinPlausiblesErgebnis,
+                                           model::TMessageType::Error);
+    FakeModule().ChoiceMessages.NewMessage(33, model::TMessageType::Error);
+    open();
+    EXPECT_EQ(grid(), (QStringList{MessageText(33), MessageText(calculation::msgKeinPlausiblesErgebnis)}));
+    // Another result made current (the multiple design): its own messages, beside the choice's.
+    FakeModule().Current = 1;
+    FakeModule().Results[1]->Messages.NewMessage(10, model::TMessageType::Error);
+    form->NotifyChange(model::ccShowResult);
+    EXPECT_EQ(grid(), (QStringList{MessageText(10), MessageText(33),
+                                   MessageText(calculation::msgKeinPlausiblesErgebnis)}));
 }
 
 TEST_F(ModuleForm, ViewCodesAndTheFirstMenuItemFollowTheModule)

@@ -31,7 +31,8 @@ TEST(ALMessages, EveryMessageHasATextInEveryLanguage)
                                      msgVorbohrenErforderlich,
                                      calculation::msgFestigkeitsklasseFehlt,
                                      calculation::msgFestlegungEntfallen,
-                                     calculation::msgKeinKandidat};
+                                     calculation::msgKeinKandidat,
+                                     calculation::msgKeinPlausiblesErgebnis};
     // The spacings and end and edge distances of the layout.
     for (std::int32_t id = 37; id <= 58; ++id)
         ids.push_back(id);

@@ -1,16 +1,20 @@
 // The main form and the ribbon of the general connection with nails on the module frame: the
 // registration, the fasteners' captions, the multiple design without the results that may not be
 // chosen, the documents menu with its "DoP" entry, the nail pictures of a module opened again, the
-// price inquiry with the project attached.
+// price inquiry with the project attached, and the messages when no nail is plausible.
 #include "app/frame/dm_branding.h"
 #include "app/frame/module_registry.h"
 #include "app/frame/price_inquiry_form.h"
 #include "app/frame/price_inquiry_mail.h"
 #include "app/tests/desktop_recorder.h"
 #include "app/widgets/image_combo_box.h"
+#include "calculation/calc_messages.h"
 #include "model/catalogue/nail.h"
 #include "model/get_resources.h"
+#include "model/message_list.h"
 #include "model/positions/control_tags.h"
+#include "modules/connection/calc/al_messages.h"
+#include "modules/connection/forms/alnail_bauteile_form.h"
 #include "modules/connection/forms/alnail_fastener_form.h"
 #include "modules/connection/forms/alnail_ribbon_form.h"
 #include "modules/connection/forms/tests/al_form_fixture.h"
@@ -194,6 +198,37 @@ TEST_F(ALNailApp, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
     frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
         file, engineering::tcdEC_DE, engineering::tcdEC_IT, [this] { open(); }, [this] { form.reset(); },
         [this] { return frame::testing::DesignShown(*form); }));
+}
+
+TEST_F(ALNailApp, WithoutAPlausibleNailThePanelSaysWhyTheNailsWereRefused)
+{
+    // Side plates 40 thick of C24 (ρ_k 350) prone to splitting, not pre-drilled, EN 1995-1-1 (8.19):
+    // t = max(14 d, (13 d − 30) ρ_k / 200) is 56 for the thinnest nail of the catalogue (d 4), 77 for
+    // d 5.5 and 84 for d 6. No nail is plausible; the first of the list, 4 x 40, is current, and its
+    // own further faults (it ends at the plate's inner face: no embedment in the beam, no resistance)
+    // are no reason for the others.
+    ASSERT_TRUE(position->Seitenlaschen().FSpaltgefaehrdet);
+    ASSERT_EQ(position->Seitenlaschen().FFestigkeitsklasse, QStringLiteral("C24"));
+    showPage(model::ccShowMembers);
+    TfrmALNailBauteile& members = *form->FormBauteile();
+    type(members, model::al::tagSeitenlaschenHoehe, QStringLiteral("40"));
+    ASSERT_EQ(position->Seitenlaschen().FHoehe, 40);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_FALSE(current()->IsPlausible);
+    EXPECT_EQ(current(), position->ResultList().GetErgebnis(0));
+    for (const model::alnail::TALNailResult* r : position->ResultList())
+        EXPECT_TRUE(!r->Allowed || r->FMessageList.HasMessage(msgSeitenlaschenHoehe))
+            << r->Article->ArticleNumber().toStdString();
+    const auto text = [](std::int32_t aId) { return model::GetLanguageText(model::MessageTextID(aId)); };
+    EXPECT_EQ(frame::testing::MessageRows(*form),
+              (QStringList{text(msgSeitenlaschenHoehe), text(calculation::msgKeinPlausiblesErgebnis)}));
+
+    // Plates thick enough again: the chosen nail's own messages.
+    type(members, model::al::tagSeitenlaschenHoehe, QStringLiteral("80"));
+    ASSERT_NE(current(), nullptr);
+    EXPECT_TRUE(current()->IsPlausible);
+    EXPECT_FALSE(position->ChoiceMessages().HasMessage(calculation::msgKeinPlausiblesErgebnis));
+    EXPECT_FALSE(frame::testing::MessageRows(*form).contains(text(calculation::msgKeinPlausiblesErgebnis)));
 }
 
 } // namespace
