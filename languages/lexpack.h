@@ -5,7 +5,7 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001490; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001559; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs) and of the frame (20001232: a design module the program does not contain,
 // 20001233: a project that could not be saved), then of the general connection
@@ -25,9 +25,10 @@ namespace languages {
 // lines D and E in the reports' product block and the catalogues; then of the proof blocks of the
 // reports (20001460: the resistance on a screw's head side, 20001461: a beam compared with its
 // resistance without reinforcement), then of the price inquiry (20001490: no mail program took
-// the mail). The slots between are free.
+// the mail), then of opening project files (20001540: a key that an object of the file holds twice).
+// The slots between are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001490;
+inline constexpr std::int32_t kLastTextId = 20001559;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

@@ -271,6 +271,12 @@ TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
     future.close();
     const QString subfolder = folder.filePath(QStringLiteral("folder.vyx"));
     ASSERT_TRUE(QDir().mkpath(subfolder));
+    const QString twice = folder.filePath(QStringLiteral("twice.vyx"));
+    QFile keyTwice(twice);
+    ASSERT_TRUE(keyTwice.open(QIODevice::WriteOnly));
+    keyTwice.write(
+        R"({"@SkarvelProject":{"FPositions":[{"@Type":"ADClasses.TADPosition","FGebaeude":{"FHoehe":9,"FHoehe":0}}]}})");
+    keyTwice.close();
 
     // The user's language is German here.
     struct Case
@@ -281,6 +287,10 @@ TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
         {subfolder, QStringLiteral("es ist ein Ordner, keine Datei")},
         {truncated, QStringLiteral("die Datei ist beschädigt oder keine Projektdatei")},
         {newer, QStringLiteral("die Datei wurde mit einer neueren Version des Programms gespeichert")},
+        {twice,
+         QStringLiteral("der Schlüssel „FHoehe“ steht zweimal in einem Objekt der Datei "
+                        "(@SkarvelProject.FPositions[0].FGebaeude.FHoehe), und das Programm wählt nicht "
+                        "zwischen seinen beiden Werten")},
         // Root may read any file, but not a write-only kernel setting.
         {QStringLiteral("/proc/sys/vm/compact_memory"),
          QStringLiteral("keine Berechtigung, die Datei zu lesen")},
