@@ -25,8 +25,9 @@ namespace languages {
 // lines D and E in the reports' product block and the catalogues; then of the proof blocks of the
 // reports (20001460: the resistance on a screw's head side, 20001461: a beam compared with its
 // resistance without reinforcement), then of the price inquiry (20001490: no mail program took
-// the mail), then of opening project files (20001540: a key that an object of the file holds twice).
-// The slots between are free.
+// the mail), then of opening project files (20001540: a key that an object of the file holds twice,
+// 20001541 to 20001547: the notes of values corrected when the file was read). The slots between are
+// free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
 inline constexpr std::int32_t kLastTextId = 20001559;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;

@@ -342,7 +342,9 @@ TEST_F(ProjectCommands, AProjectWithCorrectedValuesSaysSoOnceAndCountsAsChanged)
     auto message = testing::AnswerNextModal(QStringLiteral("OK"));
     EXPECT_TRUE(window->OpenProjectFile(file));
     EXPECT_EQ(message->answered, 1);
-    EXPECT_TRUE(message->seenText.contains(QStringLiteral("Position 2\n  TALCommonTraeger.FBreite: 1e308")))
+    // In the user's language, the field named as the members page names it.
+    EXPECT_TRUE(message->seenText.contains(QStringLiteral(
+        "Position 2\n  Träger – Breite [FBreite]: 1E308 liegt außerhalb von 1 bis 2500; es gilt 2500")))
         << message->seenText.toStdString();
     EXPECT_FALSE(message->seenText.contains(QStringLiteral("Position 1")));
     EXPECT_TRUE(project()->Changed());
@@ -350,7 +352,7 @@ TEST_F(ProjectCommands, AProjectWithCorrectedValuesSaysSoOnceAndCountsAsChanged)
     window->FormApp()->ShowMessages({QStringLiteral("a message of the design")});
     QListWidget* messages = window->FormApp()->grdMessages();
     ASSERT_EQ(messages->count(), 2);
-    EXPECT_TRUE(messages->item(0)->text().contains(QStringLiteral("TALCommonTraeger.FBreite")))
+    EXPECT_TRUE(messages->item(0)->text().contains(QStringLiteral("(Träger – Breite [FBreite])")))
         << messages->item(0)->text().toStdString();
     EXPECT_EQ(messages->item(1)->text(), QStringLiteral("a message of the design"));
 

@@ -23,6 +23,8 @@ public:
     // The limits of the loads pages of every design code (a page may narrow a range for its code);
     // those of the fields that the place search or the calculation sets are what they can set.
     static const TFieldLimits<TISBelastung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 
     engineering::TLasteingabe FLasteingabe = engineering::lePLZ; // how snow and wind are entered
     QString FPlz;                                                // postcode of the site
