@@ -82,7 +82,8 @@ enum TCalcMessage : std::int32_t
     // Shear screws at 90° to the wall carry no dead load: the screw-in angle must be below 90°.
     msgEinschraubwinkelSchub = 143,
     // (144 to 153 are the design library's.)
-    // The facade building cannot stand: its eaves lie below the ground or its hip faces overlap.
+    // The building cannot stand (facade and on-rafter): its eaves lie below the ground or its hip
+    // faces overlap.
     msgGebaeudeNichtPlausibel = 154,
     // (155 is the beam joint's.)
     // No result of the list is plausible: the result chosen is the first, and the choice names the

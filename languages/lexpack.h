@@ -28,8 +28,10 @@ namespace languages {
 // the mail), then of the number fields (20001500: a number that may be read two ways) and of the
 // choice of a result (20001501: no fastener is plausible), then of the loads pages and their sites
 // (20001520 to 20001522: a site the design code's load-zone table does not hold, in the message list,
-// on the page and in the report), then of the general connection's reports (20001560, 20001561: the
-// axial term of the combined stress). The slots between are free.
+// on the page and in the report), then of opening project files (20001540: a key that an object of
+// the file holds twice, 20001541 to 20001547: the notes of values corrected when the file was read),
+// then of the general connection's reports (20001560, 20001561: the axial term of the combined
+// stress). The slots between are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
 inline constexpr std::int32_t kLastTextId = 20001561;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;

@@ -186,7 +186,8 @@ constexpr std::array<std::int32_t, 180> kMessageTextIds = [] {
         // Hints of the design library's verifications (engineering::DesignMessageId 6 and 7).
         {152, 20001249},
         {153, 20001250},
-        // The facade calculation: a building whose eaves lie below the ground or whose hips overlap.
+        // The facade and on-rafter calculations: a building whose eaves lie below the ground or whose
+        // hips overlap.
         {154, 20001273},
         // The beam joint: a secondary beam higher than the main beam.
         {155, 20001275},

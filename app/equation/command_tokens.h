@@ -224,12 +224,12 @@ public:
     static TTokenClassDescriptions GetTokenClassDescriptions();
     QString ParseFormula(const QString& aFormula) override;
     TCustomToken* GetOuterLeftToken(TCustomToken* aRightToken) override;
-    void InitFontSettings() override;
     int GetDelimiterWidth(EquationCanvas& c, const QString& aDelimiter);
     QString StartText() const { return FStartText; }
     QString EndText() const { return FEndText; }
 
 protected:
+    void AdjustFontForChildren() override;
     QSize DoGetBaseExtents(EquationCanvas& c) override;
     QPoint GetSuperScriptOffset(EquationCanvas& c) override;
     void DoPaintBaseTo(EquationCanvas& c, QRect& Rect, QPoint& aAnchor) override;
@@ -252,8 +252,10 @@ public:
     using TCustomCommandToken::TCustomCommandToken;
     int GetArgumentCount() const override { return 1; }
     int GetScriptLevel() const override;
-    void InitFontSettings() override;
     TGapSpace GetGapToken(TCustomToken*) override { return TGapSpace::None; }
+
+protected:
+    void AdjustFontForChildren() override;
 };
 
 class TSqrtExponentToken : public TExponentToken

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace app::equation {
 
 enum TSettingProperty
@@ -88,6 +90,11 @@ public:
     const EquationFont& TextFont() const { return FTextFont; }
     void SetTextFont(const EquationFont& Value);
 
+    // How many times a token of the tree over these settings has had its font set: a measure of
+    // the work of setting a tree's fonts. Neither copied nor reset.
+    std::int64_t FontsSet() const { return FFontsSet; }
+    void CountFontSet() { ++FFontsSet; }
+
     ISettingsObserver* Observer() const { return FObserver; }
     void SetObserver(ISettingsObserver* Value) { FObserver = Value; }
 
@@ -108,6 +115,7 @@ private:
     EquationFont FSymbolFont;
     EquationFont FTextFont;
     TVerticalAlignment FAlignmentVertical = taAlignTop;
+    std::int64_t FFontsSet = 0;
 };
 
 } // namespace app::equation

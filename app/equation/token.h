@@ -104,7 +104,10 @@ public:
     // empty when nothing is missing. An open group is told by its closing delimiter.
     virtual QString UnfinishedReason() const { return QString(); }
 
-    // Fonts and layout.
+    // Fonts and layout. InitFontSettings sets the font of the token (its parent's, or the symbol font
+    // of the settings at the root), lets AdjustFontForChildren change it and then sets the fonts of the
+    // children and scripts from it, each token once; a token that changes its own font afterwards (the
+    // literals) leaves its children with the font it had before.
     virtual void InitFontSettings();
     void InitChildFontSettings();
     QSize GetSize(EquationCanvas& c);
@@ -127,6 +130,8 @@ protected:
     friend class TOverOperationToken;
     friend class TSqrtOperationToken;
 
+    // The font of the token as its children and scripts take it; by default the inherited one.
+    virtual void AdjustFontForChildren() {}
     virtual void DoPaintBaseTo(EquationCanvas& c, QRect& Rect, QPoint& aAnchor);
     virtual void DoPaintScriptsTo(EquationCanvas& c, QRect& Rect, QPoint& aAnchor);
     virtual void DoPaintSubScriptTo(EquationCanvas& c, QRect& Rect, QPoint& aAnchor);

@@ -22,10 +22,13 @@ void TCustomToken::clearCaches()
 void TCustomToken::InitFontSettings()
 {
     clearCaches();
+    if (FSettings)
+        FSettings->CountFontSet();
     if (FParent)
         FFont = FParent->FFont;
     else if (FSettings)
         FFont = FSettings->SymbolFont();
+    AdjustFontForChildren();
     InitChildFontSettings();
 }
 
@@ -39,24 +42,19 @@ void TCustomToken::InitChildFontSettings()
         FSuperScriptToken->InitFontSettings();
 }
 
-void TExponentToken::InitFontSettings()
+// The content takes the script size of its level.
+void TExponentToken::AdjustFontForChildren()
 {
-    TCustomCommandToken::InitFontSettings();
-    if (!FSettings)
-        return;
-    const int size = GetScriptLevel() < 2 ? FSettings->ScriptSize() : FSettings->ScriptScriptSize();
-    if (FFont.size != size) {
-        FFont.size = size;
-        InitChildFontSettings();
-    }
+    TCustomCommandToken::AdjustFontForChildren();
+    if (FSettings)
+        FFont.size = GetScriptLevel() < 2 ? FSettings->ScriptSize() : FSettings->ScriptScriptSize();
 }
 
-void TLeftOperationToken::InitFontSettings()
+// The delimiters and the content stand upright unless they set a style of their own.
+void TLeftOperationToken::AdjustFontForChildren()
 {
-    TOpeningDelimiterToken::InitFontSettings();
-    if (FFont.hasStyle())
-        FFont.clearStyle();
-    InitChildFontSettings();
+    TOpeningDelimiterToken::AdjustFontForChildren();
+    FFont.clearStyle();
 }
 
 void TFontStyleCommandToken::InitFontSettings()

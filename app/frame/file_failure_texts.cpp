@@ -4,6 +4,7 @@
 #include "app/platform/message_box.h"
 #include "core/fileio/atomic_file.h"
 #include "core/objectstore/registry_helper.h"
+#include "core/persistence/json_value.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
 
@@ -40,6 +41,7 @@ constexpr std::int32_t kNewerFormatText = 20001267;
 constexpr std::int32_t kOlderFormatText = 20001268;
 constexpr std::int32_t kDamagedText = 20001269;
 constexpr std::int32_t kSettingsNotReadText = 20001270;
+constexpr std::int32_t kKeyTwiceText = 20001540;
 
 } // namespace
 
@@ -62,7 +64,8 @@ void InstallFileFailureTexts()
     });
 }
 
-QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aStatus)
+QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aStatus,
+                             const persistence::TKeyTwice* aKeyTwice)
 {
     QString reason;
     switch (aStatus) {
@@ -74,6 +77,11 @@ QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aSt
         break;
     default:
         reason = fileio::ReadFailureText(aFile);
+        if (reason.isEmpty() && aKeyTwice != nullptr && !aKeyTwice->key.isEmpty())
+            reason = model::GetLanguageText(
+                kKeyTwiceText, {aKeyTwice->key, aKeyTwice->path.isEmpty()
+                                                    ? aKeyTwice->key
+                                                    : aKeyTwice->path + QLatin1Char('.') + aKeyTwice->key});
         if (reason.isEmpty())
             reason = model::GetLanguageText(kDamagedText);
         break;

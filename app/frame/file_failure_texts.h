@@ -12,6 +12,9 @@ class QWidget;
 namespace model {
 enum TLoadProjectStatus : std::uint8_t;
 }
+namespace persistence {
+struct TKeyTwice;
+}
 
 namespace app {
 
@@ -20,9 +23,10 @@ namespace app {
 void InstallFileFailureTexts();
 
 // "The project "<file>" could not be loaded: <reason>", the reason by the status: a newer or an older
-// format, or what keeps the file from being read (missing, a folder, no permission), or a damaged
-// file.
-QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aStatus);
+// format, or what keeps the file from being read (missing, a folder, no permission), a key that an
+// object of the file holds twice (aKeyTwice, when it names one), or a damaged file.
+QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aStatus,
+                             const persistence::TKeyTwice* aKeyTwice = nullptr);
 
 // Warns once when the user's settings file is not read (it cannot be read, or it is far larger than
 // any the program writes): the program then works with its defaults and leaves the file alone.

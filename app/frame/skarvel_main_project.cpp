@@ -10,6 +10,7 @@
 #include "app/platform/message_box.h"
 #include "app/widgets/ribbon_application_menu.h"
 #include "app/widgets/ribbon_bar.h"
+#include "core/persistence/json_value.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/project/skarvel_project.h"
@@ -133,10 +134,11 @@ bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
     FRibbon->SetCurrentTab(FStartTab);
     // The module's forms go once the file has been read, before the project takes its positions,
     // so that no form shows positions that are gone; a file that cannot be read leaves them open.
-    const model::TLoadProjectStatus status =
-        project->LoadFromFile(aFile, nullptr, nullptr, [this] { CloseModuleForms(); });
+    persistence::TKeyTwice keyTwice;
+    const model::TLoadProjectStatus status = project->LoadFromFile(
+        aFile, nullptr, nullptr, [this] { CloseModuleForms(); }, &keyTwice);
     if (status != model::lpSuccess) {
-        ShowMessage(this, ProjectNotLoadedText(aFile, status), TMsgDlgType::mtError);
+        ShowMessage(this, ProjectNotLoadedText(aFile, status, &keyTwice), TMsgDlgType::mtError);
         return false;
     }
     project->SetFileName(aFile);

@@ -4,11 +4,14 @@
 #include "core/persistence/json_text.h"
 
 #include <QHashFunctions>
+#include <QSet>
+#include <QStringList>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace persistence {
 
@@ -265,6 +268,78 @@ TJSONValue* TJSONArray::Add(std::unique_ptr<TJSONValue> value)
         return nullptr;
     fItems.push_back(std::move(value));
     return fItems.back().get();
+}
+
+namespace {
+
+// The first key of the object whose pair repeats an earlier one; none when all keys differ.
+std::optional<QString> repeatedKey(const TJSONObject& aObject)
+{
+    const int count = aObject.Count();
+    if (count < int(cIndexFrom)) {
+        for (int i = 1; i < count; ++i)
+            for (int j = 0; j < i; ++j)
+                if (aObject.Pair(i).key == aObject.Pair(j).key)
+                    return aObject.Pair(i).key;
+        return std::nullopt;
+    }
+    QSet<QString> seen;
+    seen.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString& key = aObject.Pair(i).key;
+        if (seen.contains(key))
+            return key;
+        seen.insert(key);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TKeyTwice> FindKeyTwice(const TJSONValue& aRoot)
+{
+    // The containers still to look at, each with the place it stands at in its parent; walked without
+    // recursion, whatever the depth of the tree.
+    struct Container
+    {
+        const TJSONValue* value;
+        int parent; // index into seen, -1 for the root
+        QString step;
+    };
+    std::vector<Container> open{{&aRoot, -1, QString()}};
+    std::vector<Container> seen;
+    const auto path = [&seen](int aIndex) {
+        QStringList steps;
+        for (int i = aIndex; i >= 0; i = seen[std::size_t(i)].parent)
+            steps.prepend(seen[std::size_t(i)].step);
+        QString text;
+        for (const QString& step : std::as_const(steps))
+            text += !text.isEmpty() && !step.startsWith(QLatin1Char('[')) ? QLatin1Char('.') + step : step;
+        return text;
+    };
+    while (!open.empty()) {
+        seen.push_back(std::move(open.back()));
+        open.pop_back();
+        const int index = int(seen.size()) - 1;
+        const TJSONValue* value = seen.back().value;
+        // Children go on the stack last first, so that they are looked at in the order of the text.
+        if (const TJSONObject* object = value->AsObject()) {
+            if (const std::optional<QString> key = repeatedKey(*object))
+                return TKeyTwice{*key, path(index)};
+            for (int i = object->Count() - 1; i >= 0; --i) {
+                const TJSONValue* child = object->Pair(i).value.get();
+                if (child->IsObject() || child->IsArray())
+                    open.push_back({child, index, object->Pair(i).key});
+            }
+        } else if (const TJSONArray* array = value->AsArray()) {
+            for (int i = array->Count() - 1; i >= 0; --i) {
+                const TJSONValue* child = array->Get(i);
+                if (child->IsObject() || child->IsArray())
+                    open.push_back({child, index, QStringLiteral("[%1]").arg(i)});
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace persistence

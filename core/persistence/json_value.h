@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace persistence {
@@ -191,5 +192,20 @@ private:
     std::vector<std::unique_ptr<TJSONValue>, objectstore::detail::TNodeAllocator<std::unique_ptr<TJSONValue>>>
         fItems;
 };
+
+// A key that one object of a tree holds more than once, and where that object stands: its path from
+// the root, keys joined by "." and array indices in brackets ("@SkarvelProject.FPositions[8].FBelastung";
+// empty for the root itself).
+struct TKeyTwice
+{
+    QString key;
+    QString path;
+};
+
+// A key that an object of the tree below aRoot holds twice (of the first such object in the order of
+// the text, the key whose second pair comes first); none when the keys of every object differ. A reader that
+// looks a key up takes its first pair; a file that holds a second one for the same key means something else
+// by it, which no lookup should decide.
+std::optional<TKeyTwice> FindKeyTwice(const TJSONValue& aRoot);
 
 } // namespace persistence

@@ -16,4 +16,18 @@ void TScrewChoice::InitDefaultValues()
     FLaenge.clear();
 }
 
+// ---- captions of the fields on their input pages
+
+// The screws pages of the beam joint and the strengthening.
+const TFieldCaptions& TScrewChoice::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FIsUserTyp", 20000057, 20000058},
+        {"FTyp", 20000057, 20000058},
+        {"FIsUserLaenge", 20000057, 20000059},
+        {"FLaenge", 20000057, 20000059},
+    };
+    return captions;
+}
+
 } // namespace model

@@ -15,6 +15,7 @@ class TScrewChoice : public TInputRecord<TScrewChoice>
     VYX_PERSIST_CLASS(TScrewChoice, TSkarvelInputRecord, "SkarvelClasses")
 public:
     void InitDefaultValues() override;
+    static const TFieldCaptions& FieldCaptions();
 
     bool FIsUserTyp = false;
     QString FTyp;

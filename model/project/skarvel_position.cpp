@@ -22,7 +22,31 @@ const TPersistInstanceOptions cFieldOptions{
     persistence::gen1::pidFields, persistence::gen1::pinExcludeNestedInstances,
     persistence::gen1::picNeverCreate, persistence::gen1::pitNeverSaveType};
 
+// The reader's notes about the members of aRecord ("<record>.<key>: ..."), each as a value that the
+// reader could not take.
+void noteUnreadable(const QString& aRecord, const QStringList& aMessages, TReadNotes& aNotes)
+{
+    const QString prefix = aRecord + QLatin1Char('.');
+    for (const QString& message : aMessages) {
+        TReadNote note;
+        note.record = aRecord;
+        note.kind = TReadNote::TKind::Unreadable;
+        const qsizetype colon = message.indexOf(QStringLiteral(": "), prefix.size());
+        if (message.startsWith(prefix) && colon > prefix.size())
+            note.key = message.mid(prefix.size(), colon - prefix.size());
+        aNotes.push_back(std::move(note));
+    }
+}
+
 } // namespace
+
+TFieldCaption FindCaption(const TFieldCaptions& aCaptions, const QString& aKey)
+{
+    for (const TFieldCaption& caption : aCaptions)
+        if (aKey == QLatin1String(caption.key))
+            return caption;
+    return {};
+}
 
 VYX_PERSIST_DESCRIBE(TSkarvelPosition)
 {
@@ -53,19 +77,32 @@ bool TSkarvelPosition::LoadFromJson(TJsonObjectProxy* aJson)
 {
     InitDefaultValues();
     FReadNotes.clear();
+    FReadCorrections.clear();
     if (!aJson)
         return false;
     // Every note of the read from here on is about this position.
     const persistence::TPersistDiagnostics& diagnostics = aJson->JsonPersist()->Diagnostics();
     const qsizetype notesBefore = diagnostics.Messages().size();
     const TSkarvelApplication application = FApplication;
-    aJson->SetInstanceValues(persistence::ObjectRef(this), cFieldOptions);
+    const persistence::TObjectRef self = persistence::ObjectRef(this);
+    aJson->SetInstanceValues(self, cFieldOptions);
+    noteUnreadable(self.Class->QualifiedName(), diagnostics.Messages().mid(notesBefore), FReadCorrections);
     FApplication = application;
     bool ok = true;
     for (const auto& [key, record] : InputRecords())
-        ok = record->LoadFromJson(aJson->GetObject(key)) && ok;
+        ok = record->LoadFromJson(aJson->GetObject(key), &FReadCorrections) && ok;
     FReadNotes = diagnostics.Messages().mid(notesBefore);
     return ok;
+}
+
+TFieldCaption TSkarvelPosition::CaptionOf(const QString& aRecord, const QString& aKey,
+                                          engineering::TTCD aDesign) const
+{
+    // Asking changes nothing; the list of records is simply not kept apart for reading.
+    for (const auto& [key, record] : const_cast<TSkarvelPosition*>(this)->InputRecords())
+        if (persistence::ObjectRef(record).Class->QualifiedName() == aRecord)
+            return record->CaptionOf(aKey, {FApplication, aDesign});
+    return {};
 }
 
 VYX_PERSIST_DESCRIBE(TSkarvelInputRecord) {}
@@ -78,15 +115,19 @@ void TSkarvelInputRecord::SaveToJson(TJsonObjectProxy* aJson) const
         aJson->AddInstanceValues(persistence::ObjectRef(this), cFieldOptions);
 }
 
-bool TSkarvelInputRecord::LoadFromJson(TJsonObjectProxy* aJson)
+bool TSkarvelInputRecord::LoadFromJson(TJsonObjectProxy* aJson, TReadNotes* aNotes)
 {
     InitDefaultValues();
     if (!aJson)
         return true;
     const std::unique_ptr<TSkarvelInputRecord> defaults = CloneRecord();
     const persistence::TObjectRef self = persistence::ObjectRef(this);
+    persistence::TPersistDiagnostics& diagnostics = aJson->JsonPersist()->Diagnostics();
+    const qsizetype notesBefore = diagnostics.Messages().size();
     aJson->SetInstanceValues(self, cFieldOptions);
-    TRangeCorrection correction(self.Class->QualifiedName(), &aJson->JsonPersist()->Diagnostics());
+    if (aNotes)
+        noteUnreadable(self.Class->QualifiedName(), diagnostics.Messages().mid(notesBefore), *aNotes);
+    TRangeCorrection correction(self.Class->QualifiedName(), &diagnostics, aNotes);
     correctFields(*aJson, *defaults, correction);
     CorrectRanges(correction, *defaults);
     return true;
@@ -144,21 +185,40 @@ bool kindFits(const persistence::TTypeInfo& type, const persistence::TJSONValue&
 }
 
 // The value of a field as a note shows it.
-QString fieldText(const persistence::TTypeInfo& type, const void* field)
+TReadNote::TValue fieldValue(const persistence::TTypeInfo& type, const void* field)
 {
     switch (type.Kind()) {
     case TTypeKind::tkFloat:
-        return numberText(type.GetFloat(field));
+        return {numberText(type.GetFloat(field)), type.GetFloat(field)};
     case TTypeKind::tkInteger:
     case TTypeKind::tkInt64:
-        return QString::number(type.GetOrdinal(field));
+        return {QString::number(type.GetOrdinal(field)), double(type.GetOrdinal(field))};
     case TTypeKind::tkEnumeration:
         if (type.IsBoolean())
-            return type.GetOrdinal(field) != 0 ? QStringLiteral("true") : QStringLiteral("false");
-        return type.EnumName(type.GetOrdinal(field));
+            return {type.GetOrdinal(field) != 0 ? QStringLiteral("true") : QStringLiteral("false"), {}};
+        return {type.EnumName(type.GetOrdinal(field)), {}};
     default:
-        return QLatin1Char('"') + type.GetString(field) + QLatin1Char('"');
+        return {QLatin1Char('"') + type.GetString(field) + QLatin1Char('"'), {}};
     }
+}
+
+// A JSON value as a note for the user shows it, in no language: a list or an object by its brackets;
+// a number also as its value when it is one that a double holds.
+TReadNote::TValue jsonValue(const persistence::TJSONValue& value)
+{
+    TReadNote::TValue shown{value.IsArray()    ? QStringLiteral("[…]")
+                            : value.IsObject() ? QStringLiteral("{…}")
+                                               : jsonText(value),
+                            {}};
+    double number = 0;
+    if (value.IsNumber() && value.AsNumber()->ToDouble(number) && std::isfinite(number))
+        shown.number = number;
+    return shown;
+}
+
+TReadNote::TValue numberValue(double value)
+{
+    return {numberText(value), value};
 }
 
 // The number the file holds; an overflow is an infinity of its sign.
@@ -198,8 +258,13 @@ void TSkarvelInputRecord::correctFields(TJsonObjectProxy& aJson, TSkarvelInputRe
             continue;
         if (!kindFits(type, *json)) {
             type.AssignStorage(field, fallback);
-            aCorrection.Note(key, QStringLiteral("%1 is of the wrong kind; taken as the default %2")
-                                      .arg(jsonText(*json), fieldText(type, field)));
+            TReadNote note;
+            note.kind = TReadNote::TKind::WrongKind;
+            note.read = jsonValue(*json);
+            note.taken = fieldValue(type, field);
+            aCorrection.Note(note, key,
+                             QStringLiteral("%1 is of the wrong kind; taken as the default %2")
+                                 .arg(jsonText(*json), note.taken.text));
             continue;
         }
         const bool real = type.Kind() == TTypeKind::tkFloat;
@@ -212,42 +277,58 @@ void TSkarvelInputRecord::correctFields(TJsonObjectProxy& aJson, TSkarvelInputRe
         const double defaultValue = real ? type.GetFloat(fallback) : double(type.GetOrdinal(fallback));
         double taken = read;
         QString why;
+        TReadNote note;
         const std::optional<TFieldRule> rule = RuleOf(field);
         if (!std::isfinite(read)) {
             taken = defaultValue;
             why = QStringLiteral("is not finite");
+            note.kind = TReadNote::TKind::NotFinite;
         } else if (rule && !rule->range.Contains(read) && !(rule->unset && read == *rule->unset)) {
             taken = read < rule->range.min ? rule->range.min : rule->range.max;
             why = QStringLiteral("is outside %1 .. %2")
                       .arg(numberText(rule->range.min), numberText(rule->range.max));
+            note.kind = TReadNote::TKind::OutsideLimits;
+            note.min = rule->range.min;
+            note.max = rule->range.max;
         } else if (whole && read != std::trunc(read)) {
             taken = defaultValue;
             why = QStringLiteral("is no whole number");
+            note.kind = TReadNote::TKind::NotWhole;
         } else if (whole && (read < double(type.MinValue()) || read > double(type.MaxValue()))) {
             taken = defaultValue;
             why = QStringLiteral("is out of the range of its type");
+            note.kind = TReadNote::TKind::OutOfTypeRange;
         }
         if (real)
             type.SetFloat(field, taken);
         else
             type.SetOrdinal(field, std::int64_t(taken));
-        if (!why.isEmpty())
-            aCorrection.Note(key,
+        if (!why.isEmpty()) {
+            note.read = jsonValue(*json);
+            note.taken = numberValue(taken);
+            aCorrection.Note(note, key,
                              QStringLiteral("%1 %2; taken as %3").arg(json->Value(), why, numberText(taken)));
+        }
     }
 }
 
 // ---- range corrections ----------------------------------------------------------------
 
-TRangeCorrection::TRangeCorrection(QString aRecord, persistence::TPersistDiagnostics* aDiagnostics)
-    : FRecord(std::move(aRecord)), FDiagnostics(aDiagnostics)
+TRangeCorrection::TRangeCorrection(QString aRecord, persistence::TPersistDiagnostics* aDiagnostics,
+                                   TReadNotes* aNotes)
+    : FRecord(std::move(aRecord)), FDiagnostics(aDiagnostics), FNotes(aNotes)
 {}
 
-void TRangeCorrection::Note(const QString& aName, const QString& aText)
+void TRangeCorrection::Note(TReadNote aNote, const QString& aKey, const QString& aText)
 {
     ++FCount;
     if (FDiagnostics)
-        FDiagnostics->Add(QStringLiteral("%1.%2: %3").arg(FRecord, aName, aText));
+        FDiagnostics->Add(QStringLiteral("%1.%2: %3").arg(FRecord, aKey, aText));
+    if (FNotes) {
+        aNote.record = FRecord;
+        aNote.key = aKey;
+        FNotes->push_back(std::move(aNote));
+    }
 }
 
 void TRangeCorrection::Within(double& aValue, double aMin, double aMax, double aDefault, const char* aName)
@@ -255,17 +336,26 @@ void TRangeCorrection::Within(double& aValue, double aMin, double aMax, double a
     if (aValue >= aMin && aValue <= aMax)
         return;
     const double corrected = std::isnan(aValue) ? aDefault : aValue < aMin ? aMin : aMax;
-    Note(QLatin1String(aName),
+    TReadNote note;
+    note.kind = std::isnan(aValue) ? TReadNote::TKind::NotFinite : TReadNote::TKind::OutsideLimits;
+    note.read = numberValue(aValue);
+    note.taken = numberValue(corrected);
+    note.min = aMin;
+    note.max = aMax;
+    Note(note, QLatin1String(aName),
          QStringLiteral("%1 is outside %2 .. %3; taken as %4")
              .arg(numberText(aValue), numberText(aMin), numberText(aMax), numberText(corrected)));
     aValue = corrected;
 }
 
-void TRangeCorrection::Reset(bool& aFlag, const char* aName, const QString& aWhy)
+void TRangeCorrection::Reset(bool& aFlag, const char* aName, const QString& aWhy, std::int32_t aReason)
 {
     if (!aFlag)
         return;
-    Note(QLatin1String(aName), aWhy + QStringLiteral("; reset"));
+    TReadNote note;
+    note.kind = TReadNote::TKind::Reset;
+    note.reason = aReason;
+    Note(note, QLatin1String(aName), aWhy + QStringLiteral("; reset"));
     aFlag = false;
 }
 

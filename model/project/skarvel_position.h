@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/persistence/reflection.h"
+#include "engineering/timber/design_types.h"
 #include "model/project/field_limits.h"
 
 #include <QString>
@@ -47,6 +48,61 @@ enum TAbstaendeTyp : std::uint8_t
 
 class TSkarvelInputRecord;
 
+// One value of a project file that the read did not take as it stood, kept so that it can be told in
+// the language of the moment: which field, what the file held, what was taken and why.
+struct TReadNote
+{
+    enum class TKind : std::uint8_t
+    {
+        WrongKind,      // a JSON value of another kind: the default is taken
+        NotFinite,      // a number too large for a double: the default is taken
+        OutsideLimits,  // outside the limits of the field's input: the nearer limit is taken
+        NotWhole,       // a fraction for a whole number: the default is taken
+        OutOfTypeRange, // a whole number beyond its type: the default is taken
+        Reset,          // a switch that a correction turned off (reason: the text id why)
+        Unreadable      // the reader could not take the value (an unknown name, ...): the default stays
+    };
+    // A value as the note shows it: a number in the user's decimals, any other value as its text.
+    struct TValue
+    {
+        QString text;
+        std::optional<double> number;
+    };
+
+    QString record; // the qualified class of the record (or position) that holds the field
+    QString key;    // the field's key in the file
+    TKind kind = TKind::Unreadable;
+    TValue read;    // what the file held (WrongKind, NotFinite, OutsideLimits, NotWhole, OutOfTypeRange)
+    TValue taken;   // what the field took (the same kinds)
+    double min = 0; // the limits of OutsideLimits
+    double max = 0;
+    std::int32_t reason = 0; // the text id of the reason of Reset
+};
+using TReadNotes = std::vector<TReadNote>;
+
+// How the input page names a field: the heading of its group where the caption alone does not tell
+// the field from another one (0: none), its caption (a text id, 0: none) or the symbol the page shows
+// in place of a caption (null: none). All empty for a field that no page names.
+struct TFieldCaption
+{
+    const char* key = nullptr;
+    std::int32_t heading = 0;
+    std::int32_t caption = 0;
+    const char* symbol = nullptr;
+};
+using TFieldCaptions = std::vector<TFieldCaption>;
+
+// The caption of the key in the table; an empty one when the table lacks the key.
+TFieldCaption FindCaption(const TFieldCaptions& aCaptions, const QString& aKey);
+
+// What a caption may depend on besides the field: the module of the position (records that two
+// modules share) and the design code, whose loads page the user sees.
+struct TCaptionContext
+{
+    TSkarvelApplication application = TSkarvelApplication::AD;
+    engineering::TTCD design = engineering::tcdEC_DE;
+};
+
 // One position. Its "@Type" in the project file is its qualified class name; the position list
 // creates a position only from one of the nine position classes.
 class TSkarvelPosition
@@ -75,6 +131,11 @@ public:
     // could not be read. Empty for a position made in the program or read cleanly. A design of the
     // position is never shown without saying so: its values are not what the file held.
     const QStringList& ReadNotes() const { return FReadNotes; }
+    // The same values as the notes for the user (read_corrections.h), in the same order.
+    const TReadNotes& ReadCorrections() const { return FReadCorrections; }
+    // How the input page of the design code aDesign names the field aKey of the input record of the
+    // class aRecord (qualified name); empty when no record of the position is of that class.
+    TFieldCaption CaptionOf(const QString& aRecord, const QString& aKey, engineering::TTCD aDesign) const;
 
     // The input records of the position with their keys, in the order of the file.
     using TRecordList = std::vector<std::pair<QString, TSkarvelInputRecord*>>;
@@ -88,6 +149,7 @@ protected:
 private:
     TSkarvelApplication FApplication;
     QStringList FReadNotes;
+    TReadNotes FReadCorrections;
 };
 
 class TRangeCorrection;
@@ -115,8 +177,12 @@ public:
     // of the wrong JSON kind (text, null, true, [] or {} for a number, ...) and a number that is
     // not finite keep the field's default, and a number outside the field's limits (FieldLimits,
     // the limits of its input page) becomes the nearer limit. Each correction is noted in the
-    // diagnostics of the read as "<class>.<key>: ...", as the reader notes members it cannot read.
-    bool LoadFromJson(persistence::gen1::TJsonObjectProxy* aJson);
+    // diagnostics of the read as "<class>.<key>: ...", as the reader notes members it cannot read;
+    // aNotes, when given, receives each note of this record as a TReadNote too.
+    bool LoadFromJson(persistence::gen1::TJsonObjectProxy* aJson, TReadNotes* aNotes = nullptr);
+
+    // How the input page names the field stored under aKey; empty for a field that no page names.
+    virtual TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const = 0;
 
     // The rule of the number field stored at aField (a field of this record); none for a field
     // that is no number field of the record's table.
@@ -141,9 +207,12 @@ private:
 
 // The base of every input record R. R defines
 //     static const TFieldLimits<R>& FieldLimits();
-// with every number field it has (the input pages take their limits from it), and may define
+// with every number field it has (the input pages take their limits from it), may define
 //     void CorrectValues(TRangeCorrection& aCorrection, const R& aDefaults);
-// for its rules between fields.
+// for its rules between fields, and
+//     static const TFieldCaptions& FieldCaptions();
+// with the captions of its fields on the input page (a record whose caption depends on the module or
+// the design code overrides CaptionOf instead).
 template <class R> class TInputRecord : public TSkarvelInputRecord
 {
 public:
@@ -154,6 +223,17 @@ public:
         return none;
     }
     void CorrectValues(TRangeCorrection&, const R&) {}
+    // A record that no page shows.
+    static const TFieldCaptions& FieldCaptions()
+    {
+        static const TFieldCaptions none;
+        return none;
+    }
+
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext&) const override
+    {
+        return FindCaption(R::FieldCaptions(), aKey);
+    }
 
     std::optional<TFieldRule> RuleOf(const void* aField) const override
     {
@@ -175,26 +255,28 @@ protected:
     }
 };
 
-// Notes each value read from a file that is not taken as it stood ("<record>.<key>: <read> ...;
-// taken as <new>") and counts them.
+// Notes each value read from a file that is not taken as it stood, in the diagnostics of the read
+// ("<record>.<key>: <read> ...; taken as <new>") and, when given, as a TReadNote; and counts them.
 class TRangeCorrection
 {
 public:
-    TRangeCorrection(QString aRecord, persistence::TPersistDiagnostics* aDiagnostics);
+    TRangeCorrection(QString aRecord, persistence::TPersistDiagnostics* aDiagnostics,
+                     TReadNotes* aNotes = nullptr);
 
     // Within aMin .. aMax: a value below becomes aMin, one above aMax, one that is not a number the
     // default.
     void Within(double& aValue, double aMin, double aMax, double aDefault, const char* aName);
-    // A flag that a correction resets.
-    void Reset(bool& aFlag, const char* aName, const QString& aWhy);
-    // A note about the field aName.
-    void Note(const QString& aName, const QString& aText);
+    // A flag that a correction resets: aWhy says why (aReason: the same as a text id).
+    void Reset(bool& aFlag, const char* aName, const QString& aWhy, std::int32_t aReason);
+    // A note about the field aKey (its record and key are filled in), with its text for the diagnostics.
+    void Note(TReadNote aNote, const QString& aKey, const QString& aText);
 
     int Count() const { return FCount; }
 
 private:
     QString FRecord;
     persistence::TPersistDiagnostics* FDiagnostics;
+    TReadNotes* FNotes;
     int FCount = 0;
 };
 

@@ -106,15 +106,27 @@ bool TSkarvelProject::SaveToFile(const QString& aFile, QString* aError) const
 }
 
 TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* aReason, QStringList* aNotes,
-                                                 const TProc& aBeforeChange)
+                                                 const TProc& aBeforeChange,
+                                                 persistence::TKeyTwice* aKeyTwice)
 {
     if (aNotes)
         aNotes->clear();
     TJsonPersist persist;
     TJsonObjectProxy* root = nullptr;
     QString why;
+    if (aKeyTwice)
+        *aKeyTwice = {};
     if (!TPersistUtils::Json_LoadFromFile(aFile, &persist, root, &why))
         return fail(lpError_InvalidFile, aReason, why);
+    const std::optional<persistence::TKeyTwice> twice =
+        root && root->JsonObject() ? persistence::FindKeyTwice(*root->JsonObject()) : std::nullopt;
+    if (twice) {
+        if (aKeyTwice)
+            *aKeyTwice = *twice;
+        return fail(
+            lpError_InvalidFile, aReason,
+            QStringLiteral("the key \"%1\" stands twice in one object (%2)").arg(twice->key, twice->path));
+    }
     const TLoadProjectStatus status = LoadFromJson(root, aReason, aBeforeChange);
     if (status == lpSuccess && aNotes)
         *aNotes = persist.Diagnostics().Messages();

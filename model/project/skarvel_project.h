@@ -14,7 +14,8 @@
 
 namespace persistence {
 class TJSONObject;
-}
+struct TKeyTwice;
+} // namespace persistence
 namespace persistence::gen1 {
 class TJsonObjectProxy;
 }
@@ -118,8 +119,12 @@ public:
     // aBeforeChange, when given, runs once the whole file was read and just before the project takes
     // the new positions, so that views of the old positions can let go of them first; it does not
     // run when the open fails.
+    // A file in which one object holds a key twice is refused (lpError_InvalidFile): which of the two
+    // values the file means is not for the reader to choose. aKeyTwice, when given, then names the key
+    // and its object's place; otherwise it is left empty.
     TLoadProjectStatus LoadFromFile(const QString& aFile, QString* aReason = nullptr,
-                                    QStringList* aNotes = nullptr, const TProc& aBeforeChange = {});
+                                    QStringList* aNotes = nullptr, const TProc& aBeforeChange = {},
+                                    persistence::TKeyTwice* aKeyTwice = nullptr);
 
 private:
     void DoNotifyChangeDone();

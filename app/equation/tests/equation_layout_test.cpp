@@ -1,6 +1,7 @@
 // Tests of the layout rules with fixed metrics: literals, gap spaces, scripts, fractions and script sizes.
 #include "app/equation/equation_metrics.h"
 #include "app/equation/equation_renderer.h"
+#include "testsupport/test_data.h"
 
 #include <QPainterPath>
 
@@ -235,6 +236,45 @@ TEST(EquationLayout, WorkGrowsLinearlyWithNestedScripts)
     const int twelve = layoutCalls(12);
     EXPECT_GT(six, 0);
     EXPECT_LE(twelve, 3 * six);
+}
+
+// Each token's font is set once per pass over the tree: the fonts of nested scripts and of nested
+// "\left" groups, which a script size or an upright style of their own changes for their content, take
+// work that grows with the number of tokens, not twice the work for each further level.
+TEST(EquationLayout, FontWorkGrowsLinearlyWithNesting)
+{
+    // The font settings of one pass over the tree of the markup.
+    const auto fontsSet = [](const QString& aMarkup) {
+        EquationRenderer renderer(std::make_unique<FixedMetrics>());
+        renderer.Settings().SetFormula(aMarkup);
+        const std::int64_t before = renderer.RootSettings().FontsSet();
+        renderer.UpdateRootSettings();
+        return renderer.RootSettings().FontsSet() - before;
+    };
+    const auto nested = [](const QString& aOpen, const QString& aClose, int aLevels) {
+        return aOpen.repeated(aLevels) + QStringLiteral("x") + aClose.repeated(aLevels);
+    };
+    const struct
+    {
+        const char* what;
+        QString open;
+        QString close;
+    } cases[] = {
+        {"groups", QStringLiteral("\\left("), QStringLiteral("\\right)")},
+        {"scripts", QStringLiteral("x^{"), QStringLiteral("}")},
+        {"groups in scripts", QStringLiteral("x^{\\left("), QStringLiteral("\\right)}")},
+    };
+    for (const auto& c : cases) {
+        const std::int64_t six = fontsSet(nested(c.open, c.close, 6));
+        const std::int64_t twelve = fontsSet(nested(c.open, c.close, 12));
+        EXPECT_GT(six, 6) << c.what;
+        EXPECT_LE(twelve, 3 * six) << c.what;
+    }
+    // Markup that a fuzz target found to take 97 s where its first half took 0.8 s.
+    const QString found = QString::fromLatin1(
+        testsupport::TestData("app/equation/fuzz/seeds/app_equation_markup_fuzz/nested-left-groups"));
+    ASSERT_EQ(found.size(), 65);
+    EXPECT_LE(fontsSet(found), 3 * fontsSet(found.left(32)));
 }
 
 } // namespace

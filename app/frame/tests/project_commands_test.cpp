@@ -271,6 +271,12 @@ TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
     future.close();
     const QString subfolder = folder.filePath(QStringLiteral("folder.vyx"));
     ASSERT_TRUE(QDir().mkpath(subfolder));
+    const QString twice = folder.filePath(QStringLiteral("twice.vyx"));
+    QFile keyTwice(twice);
+    ASSERT_TRUE(keyTwice.open(QIODevice::WriteOnly));
+    keyTwice.write(
+        R"({"@SkarvelProject":{"FPositions":[{"@Type":"ADClasses.TADPosition","FGebaeude":{"FHoehe":9,"FHoehe":0}}]}})");
+    keyTwice.close();
 
     // The user's language is German here.
     struct Case
@@ -281,6 +287,10 @@ TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
         {subfolder, QStringLiteral("es ist ein Ordner, keine Datei")},
         {truncated, QStringLiteral("die Datei ist beschädigt oder keine Projektdatei")},
         {newer, QStringLiteral("die Datei wurde mit einer neueren Version des Programms gespeichert")},
+        {twice,
+         QStringLiteral("der Schlüssel „FHoehe“ steht zweimal in einem Objekt der Datei "
+                        "(@SkarvelProject.FPositions[0].FGebaeude.FHoehe), und das Programm wählt nicht "
+                        "zwischen seinen beiden Werten")},
         // Root may read any file, but not a write-only kernel setting.
         {QStringLiteral("/proc/sys/vm/compact_memory"),
          QStringLiteral("keine Berechtigung, die Datei zu lesen")},
@@ -332,7 +342,9 @@ TEST_F(ProjectCommands, AProjectWithCorrectedValuesSaysSoOnceAndCountsAsChanged)
     auto message = testing::AnswerNextModal(QStringLiteral("OK"));
     EXPECT_TRUE(window->OpenProjectFile(file));
     EXPECT_EQ(message->answered, 1);
-    EXPECT_TRUE(message->seenText.contains(QStringLiteral("Position 2\n  TALCommonTraeger.FBreite: 1e308")))
+    // In the user's language, the field named as the members page names it.
+    EXPECT_TRUE(message->seenText.contains(QStringLiteral(
+        "Position 2\n  Träger – Breite [FBreite]: 1E308 liegt außerhalb von 1 bis 2500; es gilt 2500")))
         << message->seenText.toStdString();
     EXPECT_FALSE(message->seenText.contains(QStringLiteral("Position 1")));
     EXPECT_TRUE(project()->Changed());
@@ -340,7 +352,7 @@ TEST_F(ProjectCommands, AProjectWithCorrectedValuesSaysSoOnceAndCountsAsChanged)
     window->FormApp()->ShowMessages({QStringLiteral("a message of the design")});
     QListWidget* messages = window->FormApp()->grdMessages();
     ASSERT_EQ(messages->count(), 2);
-    EXPECT_TRUE(messages->item(0)->text().contains(QStringLiteral("TALCommonTraeger.FBreite")))
+    EXPECT_TRUE(messages->item(0)->text().contains(QStringLiteral("(Träger – Breite [FBreite])")))
         << messages->item(0)->text().toStdString();
     EXPECT_EQ(messages->item(1)->text(), QStringLiteral("a message of the design"));
 

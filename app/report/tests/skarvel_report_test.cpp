@@ -373,7 +373,9 @@ TEST_F(ReportWriter, TheSummaryOfAPositionWithCorrectedValuesSaysSo)
     ASSERT_EQ(container->Name(), "SubReport_Container");
     const QStringList texts = textsBelow(container);
     EXPECT_TRUE(texts.contains(QStringLiteral("All proofs fulfilled!")));
-    EXPECT_EQ(texts.filter(QStringLiteral("TAKTraeger.FBreite")).size(), 1) << texts.join(u'|').toStdString();
+    // The field named as its page names it.
+    EXPECT_EQ(texts.filter(QStringLiteral("Beam – Width [FBreite]")).size(), 1)
+        << texts.join(u'|').toStdString();
     EXPECT_EQ(Names(Child(container, 1)->ChildList()), QStringList{"SubReport_Hinweise"});
 
     // A position read cleanly: the summary alone.

@@ -219,6 +219,52 @@ TEST(JsonParser, AcceptsJsonAndKeepsOrderDuplicatesAndNumberText)
     EXPECT_EQ(array->Get(3)->Value(), QStringLiteral("xä/"));
 }
 
+// The parser keeps repeated keys; FindKeyTwice names the first object that holds one and where it
+// stands, at any depth, also in objects large enough for the lookup's index.
+TEST(JsonKeyTwice, NamesTheKeyAndThePlaceOfItsObject)
+{
+    QString many = QStringLiteral("{");
+    for (int i = 0; i < 40; ++i)
+        many += QStringLiteral("\"k%1\":%1,").arg(i);
+    const struct
+    {
+        QString text;
+        const char* key; // none: no key twice
+        const char* path;
+    } cases[] = {
+        {QStringLiteral(R"({"a":1,"b":{"c":[1,{"d":2}]},"e":[]})"), nullptr, ""},
+        {QStringLiteral(R"({"a":1,"a":1})"), "a", ""},
+        // The values need not differ, nor be of one kind.
+        {QStringLiteral(R"({"p":{"x":{"a":1}},"q":[0,{"b":true,"c":null,"b":"1"}]})"), "b", "q[1]"},
+        {QStringLiteral(R"({"@SkarvelProject":{"FPositions":[{},{"FBelastung":{"F":3.75,"F":0}}]}})"), "F",
+         "@SkarvelProject.FPositions[1].FBelastung"},
+        // Of two objects the one first in the text; in it the key whose second pair comes first.
+        {QStringLiteral(R"({"a":{"y":1,"x":1,"x":2,"y":2},"b":{"z":1,"z":2}})"), "x", "a"},
+        {QStringLiteral(R"([[],[{"k":{"m":1,"m":2}}]])"), "m", "[1][0].k"},
+        {many + QStringLiteral("\"k39\":0}"), "k39", ""},
+        {many + QStringLiteral("\"k40\":0}"), nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<TJSONValue> json = ParseJsonValue(c.text);
+        ASSERT_TRUE(json) << c.text.toStdString();
+        const std::optional<TKeyTwice> twice = FindKeyTwice(*json);
+        ASSERT_EQ(twice.has_value(), c.key != nullptr) << c.text.toStdString();
+        if (!twice)
+            continue;
+        EXPECT_EQ(twice->key, QLatin1String(c.key)) << c.text.toStdString();
+        EXPECT_EQ(twice->path, QLatin1String(c.path)) << c.text.toStdString();
+    }
+    // A tree as deep as the parser admits is walked without recursion.
+    const QString deep = QStringLiteral("{\"a\":").repeated(cMaxJsonDepth - 1) +
+                         QStringLiteral("{\"b\":1,\"b\":2}") + QString(cMaxJsonDepth - 1, QLatin1Char('}'));
+    const std::unique_ptr<TJSONValue> json = ParseJsonValue(deep);
+    ASSERT_TRUE(json);
+    const std::optional<TKeyTwice> twice = FindKeyTwice(*json);
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->key, QStringLiteral("b"));
+    EXPECT_EQ(twice->path.count(QLatin1Char('.')), cMaxJsonDepth - 2);
+}
+
 TEST(JsonParser, RefusesWhatIsNoJson)
 {
     const char16_t* bad[] = {u"",      u"{",      u"{\"a\":}",   u"{\"a\" 1}", u"{a:1}",

@@ -137,4 +137,98 @@ const TFieldLimits<TALCommonFastener>& TALCommonFastener::FieldLimits()
     return limits;
 }
 
+// ---- captions of the fields on their input pages
+
+// The beam on the members page.
+const TFieldCaptions& TALCommonTraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000015, 20000016},
+        {"FBreite", 20000015, 20000018},
+        {"FAbstandOben", 20000015, 20000731},
+        {"FAbstandUnten", 20000015, 20000732},
+        {"FFestigkeitsklasse", 20000015, 20000019},
+        {"FSpaltgefaehrdet", 20000015, 20001044},
+    };
+    return captions;
+}
+
+// The side plates on the members page.
+const TFieldCaptions& TALCommonSeitenlaschen::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FAnordnung", 20000733, 20000061},
+        {"FHoehe", 20000733, 20000016},
+        {"FBreite", 20000733, 20000018},
+        {"FAbstandOben", 20000733, 20000731},
+        {"FAbstandUnten", 20000733, 20000732},
+        {"FAbstandLinks", 20000733, 20000734},
+        {"FAbstandRechts", 20000733, 20000735},
+        {"FMaterial", 20000733, 20000736},
+        {"FFestigkeitsklasse", 20000733, 20000019},
+        {"FSpaltgefaehrdet", 20000733, 20001044},
+    };
+    return captions;
+}
+
+// The loads page.
+const TFieldCaptions& TALCommonBelastung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FNutzungsklasse", 0, 20000025},
+        {"FStaendigeLastX", 20000027, 20001040},
+        {"FStaendigeLastY", 20000027, 20001041},
+        {"FStaendigeLastZ", 20000027, 20001042},
+        {"FUserTSBWStaendigeLast", 20000027, 20000028},
+        {"FTSBWStaendigeLast", 20000027, 20000028},
+        {"FVeraenderlicheLastX", 20000029, 20001040},
+        {"FVeraenderlicheLastY", 20000029, 20001041},
+        {"FVeraenderlicheLastZ", 20000029, 20001042},
+        {"FUserTSBWVeraenderlicheLast", 20000029, 20000028},
+        {"FTSBWVeraenderlicheLast", 20000029, 20000028},
+        {"FKLED", 0, 20000030},
+    };
+    return captions;
+}
+
+// The fastener page of the screw module; CaptionOf names what the nail module's page names
+// otherwise.
+const TFieldCaptions& TALCommonFastener::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FIsUserTyp", 20000057, 20001203},
+        {"FTyp", 20000057, 20001203},
+        {"FIsUserLaenge", 20000057, 20001204},
+        {"FLaenge", 20000057, 20001204},
+        {"FAnordnung", 0, 20000061},
+        {"FEinschraubwinkel", 0, 20000055},
+        {"FMindestschraubenanzahl", 0, 20000898},
+    };
+    return captions;
+}
+
+TFieldCaption TALCommonFastener::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    TFieldCaption caption = TInputRecord::CaptionOf(aKey, aContext);
+    if (aContext.application != TSkarvelApplication::ALNail)
+        return caption;
+    // The nail module's page.
+    switch (caption.caption) {
+    case 20001203:
+        caption.caption = 20001201;
+        break;
+    case 20001204:
+        caption.caption = 20001202;
+        break;
+    case 20000055:
+        caption.caption = 20001007;
+        break;
+    case 20000898:
+        caption.caption = 20001043;
+        break;
+    default:
+        break;
+    }
+    return caption;
+}
 } // namespace model

@@ -30,6 +30,7 @@ class TALCommonTraeger : public TInputRecord<TALCommonTraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TALCommonTraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -46,6 +47,7 @@ class TALCommonSeitenlaschen : public TInputRecord<TALCommonSeitenlaschen>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TALCommonSeitenlaschen>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     TAnordnungSeitenlaschen FAnordnung = ans1Horizontal;
     double FHoehe = 0;
@@ -67,6 +69,7 @@ class TALCommonBelastung : public TInputRecord<TALCommonBelastung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TALCommonBelastung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     engineering::TNKL FNutzungsklasse = engineering::nkl1;
     double FStaendigeLastX = 0;
@@ -91,6 +94,8 @@ class TALCommonFastener : public TInputRecord<TALCommonFastener>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TALCommonFastener>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 
     bool FIsUserTyp = false;
     QString FTyp;

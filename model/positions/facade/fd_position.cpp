@@ -117,4 +117,73 @@ TSkarvelPosition::TRecordList TFDPosition::InputRecords()
         {QStringLiteral("FBelastung"), &FBelastung},         {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// ---- captions of the fields on their input pages
+
+// The facade's building page; a hip roof's page names the width by the hip (CaptionOf).
+const TFieldCaptions& TFDGebaeude::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FGebaeude", 0, 20000190},     {"FLaenge", 0, 20000191},        {"FBreite", 0, 20000192},
+        {"FHoehe", 0, 20000194},        {"FNeigungTraufe", 0, 20000203}, {"FNeigungWalm", 0, 20000204},
+        {"FLangeSeite1", 0, 20001011},  {"FLangeSeite2", 0, 20001012},   {"FBreiteSeite1", 0, 20001013},
+        {"FBreiteSeite2", 0, 20001014},
+    };
+    return captions;
+}
+
+// The boarding on the facade's members page.
+const TFieldCaptions& TFDSchalung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FDicke", 20000206, 20000159},
+    };
+    return captions;
+}
+
+// The insulation on the facade's members page.
+const TFieldCaptions& TFDDaemmstoff::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHersteller", 20001206, 20000209}, {"FBezeichnung", 20001206, 20000210},
+        {"FDicke", 20001206, 20000159},      {"FDruckfestigkeit", 20001206, 20000211},
+        {"FEModul", 20001206, 20000213},     {"FRohdichte", 20001206, 20000212},
+    };
+    return captions;
+}
+
+TFieldCaption TFDGebaeude::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    TFieldCaption caption = TInputRecord::CaptionOf(aKey, aContext);
+    if (FGebaeude == engineering::gdWalm && aKey == QLatin1String("FBreite"))
+        caption.caption = 20000193;
+    return caption;
+}
+
+// The posts, the support battens and the screws of a wall, in the records of the on-rafter rafters,
+// roof battens and screws.
+TFieldCaption TFDPfosten::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    TFieldCaption caption = TADCommonSparren::CaptionOf(aKey, aContext);
+    if (caption.heading != 0)
+        caption.heading = 20001015;
+    return caption;
+}
+
+TFieldCaption TFDTraglattung::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    TFieldCaption caption = TADCommonDachlattung::CaptionOf(aKey, aContext);
+    if (caption.heading != 0)
+        caption.heading = 20001016;
+    return caption;
+}
+
+TFieldCaption TFDSchrauben::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    TFieldCaption caption = TADSchrauben::CaptionOf(aKey, aContext);
+    if (caption.caption == 20001203)
+        caption.caption = 20000058;
+    else if (caption.caption == 20001204)
+        caption.caption = 20000059;
+    return caption;
+}
 } // namespace model

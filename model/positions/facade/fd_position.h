@@ -32,6 +32,8 @@ public:
     // roof form (a flat roof included) are set, and all four walls are selected.
     void InitDefaultValues(bool aDachform);
     static const TFieldLimits<TFDGebaeude>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 
     engineering::TGebaeude FGebaeude = engineering::gdFlach;
     double FLaenge = 0;
@@ -49,6 +51,8 @@ public:
 class TFDPfosten : public TADCommonSparren
 {
     VYX_PERSIST_CLASS(TFDPfosten, TADCommonSparren, "FDClasses")
+public:
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 };
 
 // The boarding ("FSchalung"). Thickness in mm.
@@ -58,6 +62,7 @@ class TFDSchalung : public TInputRecord<TFDSchalung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TFDSchalung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FDicke = 0;
 };
@@ -69,6 +74,7 @@ class TFDDaemmstoff : public TInputRecord<TFDDaemmstoff>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TFDDaemmstoff>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     QString FHersteller;
     QString FBezeichnung;
@@ -88,12 +94,16 @@ class TFDKonterlattung : public TADCommonKonterlattung
 class TFDTraglattung : public TADCommonDachlattung
 {
     VYX_PERSIST_CLASS(TFDTraglattung, TADCommonDachlattung, "FDClasses")
+public:
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 };
 
 // The screws ("FSchrauben"): the fields, keys and defaults of the on-rafter screws.
 class TFDSchrauben : public TADSchrauben
 {
     VYX_PERSIST_CLASS(TFDSchrauben, TADSchrauben, "FDClasses")
+public:
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 };
 
 namespace fd {

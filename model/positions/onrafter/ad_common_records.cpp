@@ -176,4 +176,84 @@ const TFieldLimits<TADCommonDachlattung>& TADCommonDachlattung::FieldLimits()
     return limits;
 }
 
+// ---- captions of the fields on their input pages
+
+// The building page; a hip roof's page names the width and the overhang by the hip (CaptionOf).
+const TFieldCaptions& TADCommonGebaeude::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FGebaeude", 0, 20000190},         {"FLaenge", 0, 20000191},
+        {"FBreite", 0, 20000192},           {"FHoehe", 0, 20000194},
+        {"FUeberstandTraufe", 0, 20000199}, {"FUeberstandGiebelWalm", 0, 20000201},
+        {"FUeberstandFirst", 0, 20000202},  {"FNeigungTraufe", 0, 20000203},
+        {"FNeigungWalm", 0, 20000204},
+    };
+    return captions;
+}
+
+// The rafters on the members page.
+const TFieldCaptions& TADCommonSparren::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000205, 20000016},
+        {"FBreite", 20000205, 20000018},
+        {"FAbstand", 20000205, 20000021},
+        {"FFestigkeitsklasse", 20000205, 20000019},
+    };
+    return captions;
+}
+
+// The boarding on the members page: its box, then its thickness.
+const TFieldCaptions& TADCommonSchalung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FVorhanden", 0, 20000206},
+        {"FDicke", 20000206, 20000159},
+    };
+    return captions;
+}
+
+// The insulation on the members page.
+const TFieldCaptions& TADCommonDaemmstoff::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHersteller", 20001206, 20000209}, {"FBezeichnung", 20001206, 20000210},
+        {"FDicke", 20001206, 20000159},      {"FDruckfestigkeit", 20001206, 20000211},
+        {"FEModul", 20001206, 20000213},     {"FRohdichte", 20001206, 20000212},
+    };
+    return captions;
+}
+
+// The counter battens on the battens page.
+const TFieldCaptions& TADCommonKonterlattung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000207, 20000016},
+        {"FBreite", 20000207, 20000018},
+        {"FFestigkeitsklasse", 20000207, 20000019},
+    };
+    return captions;
+}
+
+// The roof battens on the battens page.
+const TFieldCaptions& TADCommonDachlattung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000215, 20000016},
+        {"FBreite", 20000215, 20000018},
+        {"FAbstand", 20000215, 20000021},
+        {"FFestigkeitsklasse", 20000215, 20000019},
+    };
+    return captions;
+}
+
+TFieldCaption TADCommonGebaeude::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    TFieldCaption caption = TInputRecord::CaptionOf(aKey, aContext);
+    if (FGebaeude == engineering::gdWalm && aKey == QLatin1String("FBreite"))
+        caption.caption = 20000193;
+    else if (FGebaeude == engineering::gdWalm && aKey == QLatin1String("FUeberstandGiebelWalm"))
+        caption.caption = 20000200;
+    return caption;
+}
 } // namespace model

@@ -24,6 +24,8 @@ public:
     // without aDachform after the user chose another roof form.
     void InitDefaultValues(bool aDachform);
     static const TFieldLimits<TADCommonGebaeude>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 
     engineering::TGebaeude FGebaeude = engineering::gdFlach; // roof form
     double FLaenge = 0;                                      // building length
@@ -43,6 +45,7 @@ class TADCommonSparren : public TInputRecord<TADCommonSparren>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADCommonSparren>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;          // rafter depth
     double FBreite = 0;         // rafter width
@@ -57,6 +60,7 @@ class TADCommonSchalung : public TInputRecord<TADCommonSchalung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADCommonSchalung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
     // The thickness the drawings and the calculation use: 0 without boarding.
     double GetDicke() const { return FVorhanden ? FDicke : 0.0; }
 
@@ -73,6 +77,7 @@ class TADCommonDaemmstoff : public TInputRecord<TADCommonDaemmstoff>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADCommonDaemmstoff>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     QString FHersteller;  // manufacturer
     QString FBezeichnung; // product name
@@ -90,6 +95,7 @@ class TADCommonKonterlattung : public TInputRecord<TADCommonKonterlattung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADCommonKonterlattung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -103,6 +109,7 @@ class TADCommonDachlattung : public TInputRecord<TADCommonDachlattung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADCommonDachlattung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;

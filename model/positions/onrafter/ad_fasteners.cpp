@@ -59,4 +59,37 @@ const TFieldLimits<TADNails>& TADNails::FieldLimits()
     return limits;
 }
 
+// ---- captions of the fields on their input pages
+
+// The fastener page of the on-rafter screw module: the shear and the suction screws under their headings.
+const TFieldCaptions& TADSchrauben::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FUseSameScrew", 0, 20000805},           {"FIsUserTypSchub", 20000053, 20001203},
+        {"FTypSchub", 20000053, 20001203},        {"FIsUserLaengeSchub", 20000053, 20001204},
+        {"FLaengeSchub", 20000053, 20001204},     {"FEinschraubwinkelSchub", 20000053, 20000055},
+        {"FIsUserTypSog", 20000054, 20001203},    {"FTypSog", 20000054, 20001203},
+        {"FIsUserLaengeSog", 20000054, 20001204}, {"FLaengeSog", 20000054, 20001204},
+    };
+    return captions;
+}
+
+// The fastener page of the on-rafter nail module.
+const TFieldCaptions& TADNails::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FUseSameNail", 0, 20000906},
+        {"FIsUserTypSchub", 20000907, 20001201},
+        {"FTypSchub", 20000907, 20001201},
+        {"FIsUserLaengeSchub", 20000907, 20001202},
+        {"FLaengeSchub", 20000907, 20001202},
+        {"FEinschraubwinkelSchub", 20000907, 20001007},
+        {"FIsUserTypSog", 20000908, 20001201},
+        {"FTypSog", 20000908, 20001201},
+        {"FIsUserLaengeSog", 20000908, 20001202},
+        {"FLaengeSog", 20000908, 20001202},
+    };
+    return captions;
+}
+
 } // namespace model

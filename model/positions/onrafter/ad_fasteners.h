@@ -18,6 +18,7 @@ class TADSchrauben : public TInputRecord<TADSchrauben>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADSchrauben>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     bool FUseSameScrew = false; // the suction screws are of the shear screws' type
     bool FIsUserTypSchub = false;
@@ -39,6 +40,7 @@ class TADNails : public TInputRecord<TADNails>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TADNails>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     bool FUseSameNail = true;
     bool FIsUserTypSchub = false;

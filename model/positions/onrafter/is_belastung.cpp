@@ -101,4 +101,53 @@ void TISBelastung::CorrectValues(TRangeCorrection& aCorrection, const TISBelastu
                            aDefaults.FReferenzwertStaudruck, "FReferenzwertStaudruck");
 }
 
+// ---- captions of the fields on their input pages
+
+// The loads pages of the on-rafter modules under the German design code; CaptionOf names what the
+// facade's page and the pages of other design codes name otherwise.
+const TFieldCaptions& TISBelastung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FLasteingabe", 20000216, 0},
+        {"FPLZ", 0, 20000245},
+        {"FOrt", 0, 20000245},
+        {"FDacheindeckung", 20000223, 0},
+        {"FWindlast", 20000224, 0},
+        {"FWindlastzone", 20000224, 20000225},
+        {"FSchneelastBoden", 20000227, 0},
+        {"FSchneelastzone", 20000227, 20000225},
+        {"FNDT", 0, 20000237},
+        {"FSchneefanggitter", 0, 20000241},
+        {"FHoeheUeberNN", 0, 20000243},
+        {"FGelaendekategorie", 0, 20000943},
+        {"FUmgebung", 0, 20000944},
+        {"FAussergewoehnlicheSchneelastBoden", 0, 20000962},
+        {"FAbstandKueste", 0, 20001157},
+        {"FWindgeschwindigkeit", 0, 20000979},
+        {"FReferenzwertStaudruck", 0, 20000985},
+        {"FExponierteLage", 0, 20000986},
+        {"FKorrektur", 0, 20000988},
+        {"FWindexposition", 0, 20000989},
+        {"FAbstandStadtrand", 0, 20001158},
+        {"FAussergewoehnlicheSchneelastBeiwert", 0, 20000962},
+    };
+    return captions;
+}
+
+TFieldCaption TISBelastung::CaptionOf(const QString& aKey, const TCaptionContext& aContext) const
+{
+    using namespace engineering;
+    TFieldCaption caption = TInputRecord::CaptionOf(aKey, aContext);
+    // The facade's dead load is that of its cladding.
+    if (aKey == QLatin1String("FDacheindeckung") && aContext.application == TSkarvelApplication::FD)
+        caption.heading = 20001022;
+    else if (aKey == QLatin1String("FHoeheUeberNN") && aContext.design == tcdEC_CH)
+        caption.caption = 20000987;
+    // The lowland flag of the German code is the exceptional snow load of the French and UK ones.
+    else if (aKey == QLatin1String("FNDT") && aContext.design != tcdEC_DE)
+        caption.caption = 20000962;
+    else if (aKey == QLatin1String("FAbstandKueste") && aContext.design == tcdEC_IT)
+        caption.caption = 20000969;
+    return caption;
+}
 } // namespace model

@@ -30,6 +30,8 @@ public:
     // A reference value of the velocity pressure below the Alpine transition zone's least value is
     // raised to it (the unset 0 stays, which no design passes).
     void CorrectValues(TRangeCorrection& aCorrection, const TISBelastung& aDefaults);
+    static const TFieldCaptions& FieldCaptions();
+    TFieldCaption CaptionOf(const QString& aKey, const TCaptionContext& aContext) const override;
 
     engineering::TLasteingabe FLasteingabe = engineering::lePLZ; // how snow and wind are entered
     QString FPlz;                                                // postcode of the site

@@ -113,4 +113,56 @@ TSkarvelPosition::TRecordList TAKPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// ---- captions of the fields on their input pages
+
+// The beam on the members page.
+const TFieldCaptions& TAKTraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000015, 20000016},
+        {"FHoeheResttraeger", 20000015, 20000017},
+        {"FBreite", 20000015, 20000018},
+        {"FFestigkeitsklasse", 20000015, 20000019},
+    };
+    return captions;
+}
+
+// The support on the members page.
+const TFieldCaptions& TAKAuflager::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FAbstand", 20000020, 20000021},
+        {"FBreite", 20000020, 20000018},
+        {"FLaenge", 20000020, 20000022},
+        {"FUeberstand", 20000020, 20000023},
+    };
+    return captions;
+}
+
+// The loads page.
+const TFieldCaptions& TAKBelastung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FAbstandEinwirkung", 0, 20000026},
+        {"FNutzungsklasse", 0, 20000025},
+        {"FStaendigeLast", 0, 20000027},
+        {"FTSBWStaendigeLast", 20000027, 20000028},
+        {"FVeraenderlicheLast", 0, 20000029},
+        {"FTSBWVeraenderlicheLast", 20000029, 20000028},
+        {"FKLED", 0, 20000030},
+    };
+    return captions;
+}
+
+// The screws page.
+const TFieldCaptions& TAKSchrauben::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FIsUserTyp", 20000057, 20000058},    {"FTyp", 20000057, 20000058},
+        {"FIsUserLaenge", 20000057, 20000059}, {"FLaenge", 20000057, 20000059},
+        {"FAnordnung", 0, 20000061},
+    };
+    return captions;
+}
+
 } // namespace model

@@ -27,6 +27,7 @@ class TAKTraeger : public TInputRecord<TAKTraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAKTraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FHoeheResttraeger = 0; // height of the remaining beam at the notch
@@ -41,6 +42,7 @@ class TAKAuflager : public TInputRecord<TAKAuflager>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAKAuflager>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FAbstand = 0; // distance of the support as the members page shows it
     double FBreite = 0;
@@ -55,6 +57,7 @@ class TAKBelastung : public TInputRecord<TAKBelastung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAKBelastung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FAbstandEinwirkung = 0;
     engineering::TNKL FNutzungsklasse = engineering::nkl1;
@@ -71,6 +74,7 @@ class TAKSchrauben : public TInputRecord<TAKSchrauben>
     VYX_PERSIST_CLASS(TAKSchrauben, TSkarvelInputRecord, "AKClasses")
 public:
     void InitDefaultValues() override;
+    static const TFieldCaptions& FieldCaptions();
 
     bool FIsUserTyp = false;
     QString FTyp;

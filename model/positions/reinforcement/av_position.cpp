@@ -149,4 +149,66 @@ TSkarvelPosition::TRecordList TAVPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// ---- captions of the fields on their input pages
+
+// The beam on the members page.
+const TFieldCaptions& TAVTraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000015, 20000016},
+        {"FBreite", 20000015, 20000018},
+        {"FFestigkeitsklasse", 20000015, 20000019},
+    };
+    return captions;
+}
+
+// The pressure distribution plate on the members page.
+const TFieldCaptions& TAVDruckverteilungsplatte::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FDicke", 20000158, 20000159},
+    };
+    return captions;
+}
+
+// The support on the members page, whose kind stands beside its heading.
+const TFieldCaptions& TAVAuflager::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FAuflager", 0, 20000020},
+        {"FBreite", 20000020, 20000018},
+        {"FLaenge", 20000020, 20000022},
+        {"FUeberstand", 20000020, 20000023},
+    };
+    return captions;
+}
+
+// The loads page.
+const TFieldCaptions& TAVBelastung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FAbstandEinwirkung", 0, 20000026},
+        {"FNutzungsklasse", 0, 20000025},
+        {"FStaendigeLast", 0, 20000027},
+        {"FTSBWStaendigeLast", 20000027, 20000028},
+        {"FVeraenderlicheLast", 0, 20000029},
+        {"FTSBWVeraenderlicheLast", 20000029, 20000028},
+        {"FKLED", 0, 20000030},
+        {"FUserBeiwertKc90", 20000892, 0, "kc,90"},
+        {"FBeiwertKc90", 20000892, 0, "kc,90"},
+    };
+    return captions;
+}
+
+// The screws page.
+const TFieldCaptions& TAVSchrauben::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FIsUserTyp", 20000057, 20000058},    {"FTyp", 20000057, 20000058},
+        {"FIsUserLaenge", 20000057, 20000059}, {"FLaenge", 20000057, 20000059},
+        {"FMinAbstand0", 20000183, 20000184},  {"FMinAbstand90", 20000183, 20000185},
+    };
+    return captions;
+}
+
 } // namespace model

@@ -25,6 +25,7 @@ class TAVTraeger : public TInputRecord<TAVTraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAVTraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -39,6 +40,7 @@ class TAVDruckverteilungsplatte : public TInputRecord<TAVDruckverteilungsplatte>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAVDruckverteilungsplatte>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FDicke = 0;
 };
@@ -50,6 +52,7 @@ class TAVAuflager : public TInputRecord<TAVAuflager>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAVAuflager>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     engineering::TAuflager FAuflager = engineering::aufZwischen; // intermediate or end support
     double FBreite = 0;                                          // across the beam
@@ -64,6 +67,7 @@ class TAVBelastung : public TInputRecord<TAVBelastung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAVBelastung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
     void CorrectValues(TRangeCorrection& aCorrection, const TAVBelastung& aDefaults);
 
     double FAbstandEinwirkung = 0; // distance of the load application
@@ -85,6 +89,7 @@ class TAVSchrauben : public TInputRecord<TAVSchrauben>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TAVSchrauben>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     bool FIsUserTyp = false;
     QString FTyp;

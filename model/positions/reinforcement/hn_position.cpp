@@ -98,4 +98,43 @@ TSkarvelPosition::TRecordList THNPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// ---- captions of the fields on their input pages
+
+// The main beam on the members page.
+const TFieldCaptions& THNHaupttraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000249, 20000016},
+        {"FBreite", 20000249, 20000018},
+        {"FFestigkeitsklasse", 20000249, 20000019},
+    };
+    return captions;
+}
+
+// The secondary beam on the members page.
+const TFieldCaptions& THNNebentraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000250, 20000016},
+        {"FBreite", 20000250, 20000018},
+        {"FAnschlusswinkel", 20000250, 20000251},
+        {"FFestigkeitsklasse", 20000250, 20000019},
+    };
+    return captions;
+}
+
+// The loads page.
+const TFieldCaptions& THNBelastung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FNutzungsklasse", 0, 20000025},
+        {"FStaendigeLast", 0, 20000027},
+        {"FTSBWStaendigeLast", 20000027, 20000028},
+        {"FVeraenderlicheLast", 0, 20000029},
+        {"FTSBWVeraenderlicheLast", 20000029, 20000028},
+        {"FKLED", 0, 20000030},
+    };
+    return captions;
+}
+
 } // namespace model

@@ -28,6 +28,7 @@ class THNHaupttraeger : public TInputRecord<THNHaupttraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<THNHaupttraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -41,6 +42,7 @@ class THNNebentraeger : public TInputRecord<THNNebentraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<THNNebentraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -55,6 +57,7 @@ class THNBelastung : public TInputRecord<THNBelastung>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<THNBelastung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     engineering::TNKL FNutzungsklasse = engineering::nkl1;
     double FStaendigeLast = 0;

@@ -116,12 +116,13 @@ const TFieldLimits<TBABelastung>& TBABelastung::FieldLimits()
 void TBABelastung::CorrectValues(TRangeCorrection& c, const TBABelastung&)
 {
     const QString notSet = QStringLiteral("the user limit is not set");
+    constexpr std::int32_t cNotSetText = 20001547;
     if (FDurchbiegung_winst == 0)
-        c.Reset(FIsUserDurchbiegung_winst, "FIsUserDurchbiegung_winst", notSet);
+        c.Reset(FIsUserDurchbiegung_winst, "FIsUserDurchbiegung_winst", notSet, cNotSetText);
     if (FDurchbiegung_wnetfin == 0)
-        c.Reset(FIsUserDurchbiegung_wnetfin, "FIsUserDurchbiegung_wnetfin", notSet);
+        c.Reset(FIsUserDurchbiegung_wnetfin, "FIsUserDurchbiegung_wnetfin", notSet, cNotSetText);
     if (FDurchbiegung_wfin == 0)
-        c.Reset(FIsUserDurchbiegung_wfin, "FIsUserDurchbiegung_wfin", notSet);
+        c.Reset(FIsUserDurchbiegung_wfin, "FIsUserDurchbiegung_wfin", notSet, cNotSetText);
 }
 
 VYX_PERSIST_DESCRIBE(TBASchrauben) {}
@@ -142,6 +143,64 @@ TSkarvelPosition::TRecordList TBAPosition::InputRecords()
             {QStringLiteral("FAuflager"), &FAuflager},
             {QStringLiteral("FBelastung"), &FBelastung},
             {QStringLiteral("FSchrauben"), &FSchrauben}};
+}
+
+// ---- captions of the fields on their input pages
+
+// The existing beam on the members page.
+const TFieldCaptions& TBABestandstraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FHoehe", 20000314, 20000016},
+        {"FBreite", 20000314, 20000018},
+        {"FFestigkeitsklasse", 20000314, 20000019},
+    };
+    return captions;
+}
+
+// The strengthening beam on the members page.
+const TFieldCaptions& TBAVerstaerkungstraeger::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FAnordnung", 20000315, 20000061},
+        {"FHoehe", 20000315, 20000016},
+        {"FBreite", 20000315, 20000018},
+        {"FFestigkeitsklasse", 20000315, 20000019},
+    };
+    return captions;
+}
+
+// The support on the members page.
+const TFieldCaptions& TBAAuflager::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FLaenge", 20000020, 20000022},
+        {"FStuetzweite", 0, 20000316},
+    };
+    return captions;
+}
+
+// The loads page: loads, the combination factor and the deflection limits, each of these its symbol
+// beside its box.
+const TFieldCaptions& TBABelastung::FieldCaptions()
+{
+    static const TFieldCaptions captions{
+        {"FNutzungsklasse", 0, 20000025},
+        {"FStaendigeLast", 0, 20000027},
+        {"FTSBWStaendigeLast", 20000027, 20000028},
+        {"FVeraenderlicheLast", 0, 20000029},
+        {"FTSBWVeraenderlicheLast", 20000029, 20000028},
+        {"FKLED", 0, 20000030},
+        {"FKombinationsbeiwert", 0, 20000318},
+        {"FUeberhoehung", 0, 20000319},
+        {"FIsUserDurchbiegung_winst", 20000317, 0, "winst"},
+        {"FIsUserDurchbiegung_wnetfin", 20000317, 0, "wnet,fin"},
+        {"FIsUserDurchbiegung_wfin", 20000317, 0, "wfin"},
+        {"FDurchbiegung_winst", 20000317, 0, "winst"},
+        {"FDurchbiegung_wnetfin", 20000317, 0, "wnet,fin"},
+        {"FDurchbiegung_wfin", 20000317, 0, "wfin"},
+    };
+    return captions;
 }
 
 } // namespace model

@@ -26,6 +26,7 @@ class TBABestandstraeger : public TInputRecord<TBABestandstraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TBABestandstraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FHoehe = 0;
     double FBreite = 0;
@@ -39,6 +40,7 @@ class TBAVerstaerkungstraeger : public TInputRecord<TBAVerstaerkungstraeger>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TBAVerstaerkungstraeger>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     engineering::TAnordnung FAnordnung = engineering::antOben;
     double FHoehe = 0;
@@ -53,6 +55,7 @@ class TBAAuflager : public TInputRecord<TBAAuflager>
 public:
     void InitDefaultValues() override;
     static const TFieldLimits<TBAAuflager>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
 
     double FLaenge = 0;
     double FStuetzweite = 0;
@@ -69,6 +72,7 @@ public:
     // Leaves the three limits.
     void InitDefaultValues() override;
     static const TFieldLimits<TBABelastung>& FieldLimits();
+    static const TFieldCaptions& FieldCaptions();
     void CorrectValues(TRangeCorrection& aCorrection, const TBABelastung& aDefaults);
 
     engineering::TNKL FNutzungsklasse = engineering::nkl1;

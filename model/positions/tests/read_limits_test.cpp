@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -239,6 +240,66 @@ TEST_F(ReadLimits, SwitchesAndChoicesOfTheWrongKindKeepTheirDefaults)
             EXPECT_FALSE(notesOf(f).isEmpty()) << what;
         }
     }
+}
+
+// The unknown keys of a table of captions of the records of the class aRecord.
+QStringList unknownKeys(const TFieldCaptions& aCaptions, const QString& aRecord,
+                        const std::vector<TFieldOfRecord>& aFields)
+{
+    QStringList unknown;
+    for (const TFieldCaption& caption : aCaptions)
+        if (std::none_of(aFields.begin(), aFields.end(), [&](const TFieldOfRecord& f) {
+                return f.recordClass == aRecord && f.key == QLatin1String(caption.key);
+            }))
+            unknown << aRecord + QLatin1Char('.') + QLatin1String(caption.key);
+    return unknown;
+}
+
+template <class R, class Held = R> QStringList unknownKeys(const std::vector<TFieldOfRecord>& aFields)
+{
+    const Held record;
+    return unknownKeys(R::FieldCaptions(), persistence::ObjectRef(&record).Class->QualifiedName(), aFields);
+}
+
+// The notes of a corrected value name its field as the input page does (read_corrections.h): every
+// number field that a page shows has its caption, and the tables name no key their records lack.
+TEST_F(ReadLimits, EveryNumberFieldOfAPageHasItsCaption)
+{
+    // Values that the place search or the calculation sets, and none of the user's.
+    const std::set<QString> unshown{QStringLiteral("ISClasses.TISBelastung.FMinSeehoehe"),
+                                    QStringLiteral("ISClasses.TISBelastung.FMaxSeehoehe"),
+                                    QStringLiteral("ISClasses.TISBelastung.FBezugshoehe_h_0"),
+                                    QStringLiteral("ISClasses.TISBelastung.FSchneelastBeiwert"),
+                                    QStringLiteral("ISClasses.TISBelastung.FSonderSchneelast"),
+                                    QStringLiteral("AVClasses.TAVBelastung.FBeiwertKc90Norm")};
+    for (const TFieldOfRecord& f : fields) {
+        const QString what = f.recordClass + u'.' + f.key;
+        const TFieldCaption caption =
+            positions[std::size_t(f.position)]->CaptionOf(f.recordClass, f.key, engineering::tcdEC_DE);
+        const bool named = caption.caption != 0 || caption.heading != 0 || caption.symbol != nullptr;
+        if (isNumber(*f.type)) {
+            EXPECT_EQ(named, !unshown.contains(what)) << what.toStdString();
+        }
+    }
+    QStringList unknown;
+    unknown << unknownKeys<TADCommonGebaeude>(fields) << unknownKeys<TADCommonSparren>(fields)
+            << unknownKeys<TADCommonSchalung>(fields) << unknownKeys<TADCommonDaemmstoff>(fields)
+            << unknownKeys<TADCommonKonterlattung>(fields) << unknownKeys<TADCommonDachlattung>(fields)
+            << unknownKeys<TADSchrauben>(fields) << unknownKeys<TADNails>(fields)
+            << unknownKeys<TISBelastung>(fields) << unknownKeys<TFDGebaeude>(fields)
+            << unknownKeys<TFDSchalung>(fields) << unknownKeys<TFDDaemmstoff>(fields)
+            << unknownKeys<TAKTraeger>(fields) << unknownKeys<TAKAuflager>(fields)
+            << unknownKeys<TAKBelastung>(fields) << unknownKeys<TAKSchrauben>(fields)
+            << unknownKeys<TAVTraeger>(fields) << unknownKeys<TAVDruckverteilungsplatte>(fields)
+            << unknownKeys<TAVAuflager>(fields) << unknownKeys<TAVBelastung>(fields)
+            << unknownKeys<TAVSchrauben>(fields) << unknownKeys<THNHaupttraeger>(fields)
+            << unknownKeys<THNNebentraeger>(fields) << unknownKeys<THNBelastung>(fields)
+            << unknownKeys<TScrewChoice, THNSchrauben>(fields) << unknownKeys<TBABestandstraeger>(fields)
+            << unknownKeys<TBAVerstaerkungstraeger>(fields) << unknownKeys<TBAAuflager>(fields)
+            << unknownKeys<TBABelastung>(fields) << unknownKeys<TALCommonTraeger>(fields)
+            << unknownKeys<TALCommonSeitenlaschen>(fields) << unknownKeys<TALCommonBelastung>(fields)
+            << unknownKeys<TALCommonFastener>(fields);
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u' ').toStdString();
 }
 
 // A file the program wrote reads without a note, whatever position it holds.

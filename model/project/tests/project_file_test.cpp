@@ -4,6 +4,7 @@
 #include "model/project/skarvel_project.h"
 
 #include "core/persistence/gen1/persist_utils.h"
+#include "core/persistence/json_value.h"
 #include "model/positions/connection/al_position.h"
 #include "model/positions/facade/fd_position.h"
 #include "model/positions/onrafter/ad_position.h"
@@ -495,6 +496,59 @@ TEST_F(ProjectFile, NonsenseInAFieldIsCorrectedAndNotedOnItsPosition)
                 << c.file;
         EXPECT_EQ(c.value(*project.Positions().Get(c.position)), c.expected) << c.file;
     }
+}
+
+// A key written twice in one object: the reader would take the first value, the file may mean the
+// other. Such a file is refused whole, with the key and its place, and the project stays as it was.
+TEST_F(ProjectFile, AKeyWrittenTwiceRefusesTheFile)
+{
+    const struct
+    {
+        QByteArray text;
+        const char* key;
+        const char* path;
+    } cases[] = {
+        // The span of the beam strengthening, 3.75 m and then 0 (nine positions).
+        {testsupport::TestData("model/project/tests/data/key_twice_span.json"), "FStuetzweite",
+         "@SkarvelProject.FPositions[8].FAuflager"},
+        {projectText(cAD, QStringLiteral(R"("@Version":0,"@Version":1,)")), "@Version", ""},
+        {projectText(QStringLiteral(R"({"@Type":"ADClasses.TADPosition","@Type":"AKClasses.TAKPosition"})")),
+         "@Type", "@SkarvelProject.FPositions[0]"},
+        {projectText(QStringLiteral(R"({"@Type":"ADClasses.TADPosition","FGebaeude":{},"FGebaeude":{}})")),
+         "FGebaeude", "@SkarvelProject.FPositions[0]"},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("twice.vyx"));
+        writeFile(file, c.text);
+        TSkarvelProject project;
+        TADPosition* kept = project.Positions().NewADPosition();
+        project.SetCurrentPosition(kept);
+        QString reason;
+        persistence::TKeyTwice twice;
+        bool changed = false;
+        EXPECT_EQ(project.LoadFromFile(
+                      file, &reason, nullptr, [&] { changed = true; }, &twice),
+                  lpError_InvalidFile)
+            << c.key;
+        EXPECT_EQ(twice.key, QLatin1String(c.key));
+        EXPECT_EQ(twice.path, QLatin1String(c.path));
+        EXPECT_TRUE(reason.contains(QLatin1String(c.key))) << reason.toStdString();
+        EXPECT_FALSE(changed) << c.key;
+        ASSERT_EQ(project.Positions().Count(), 1);
+        EXPECT_EQ(project.CurrentPosition(), kept);
+    }
+    // Without the second span the same file opens, with its span of 3.75 m.
+    QByteArray once = testsupport::TestData("model/project/tests/data/key_twice_span.json");
+    once.replace(",\"FStuetzweite\":0}", "}");
+    const QString file = path(QStringLiteral("once.vyx"));
+    writeFile(file, once);
+    TSkarvelProject project;
+    persistence::TKeyTwice twice{QStringLiteral("stale"), QStringLiteral("stale")};
+    ASSERT_EQ(project.LoadFromFile(file, nullptr, nullptr, {}, &twice), lpSuccess);
+    EXPECT_TRUE(twice.key.isEmpty());
+    const auto* strengthening = dynamic_cast<const TBAPosition*>(project.Positions().Get(8));
+    ASSERT_NE(strengthening, nullptr);
+    EXPECT_EQ(strengthening->Auflager().FStuetzweite, 3.75);
 }
 
 TEST_F(ProjectFile, AnInterruptedSaveLeavesTheOldFileIntact)

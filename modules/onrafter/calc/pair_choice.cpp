@@ -3,6 +3,7 @@
 
 #include "calculation/site_checks.h"
 #include "model/positions/onrafter/ad_position.h"
+#include "modules/onrafter/calc/check_gebaeude.h"
 #include "modules/onrafter/calc/onrafter_messages.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ using model::TMessageType;
 void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign,
                          const calculation::Catalogue& aCatalogue, model::TMessageList& aList)
 {
+    // The building page refuses a building that cannot stand; a project file may still hold one,
+    // each of its values within its limits.
+    if (!CheckGebaeude(p.Gebaeude()).Plausible())
+        aList.NewMessage(msgGebaeudeNichtPlausibel, TMessageType::Error);
     const model::TISBelastung& b = p.Belastung();
     calculation::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aCatalogue.loadZones, aList);
     if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())

@@ -20,9 +20,9 @@ using calculation::PairChoice;
 using calculation::TCalcResultListOf;
 using calculation::TCalcResultOf;
 
-// The checks of the position that do not depend on the pair (load input, site, rafter spacing, the
-// loads the library could not determine, strength classes missing from the catalogue), added to the
-// list.
+// The checks of the position that do not depend on the pair (a building that cannot stand, load
+// input, site, rafter spacing, the loads the library could not determine, strength classes missing
+// from the catalogue), added to the list.
 void AddPositionMessages(const model::TADCommonPosition& aPosition, engineering::TTCD aDesign,
                          const calculation::Catalogue& aCatalogue, model::TMessageList& aList);
 

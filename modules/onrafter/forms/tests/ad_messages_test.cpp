@@ -11,7 +11,7 @@ using Messages = app::testing::FrameTest;
 
 TEST_F(Messages, EveryOnRafterMessageNumberHasATextInEveryLanguage)
 {
-    // The numbers of the screw and the nail chain, the pair choice and the load input.
+    // The numbers of the screw and the nail chain, the pair choice, the building and the load input.
     const std::int32_t numbers[] = {
         msgPilotHoleSchub,
         msgKonterlatteHoeheSchub,
@@ -55,6 +55,7 @@ TEST_F(Messages, EveryOnRafterMessageNumberHasATextInEveryLanguage)
         msgFestigkeitsklasseFehlt,
         msgFestlegungEntfallen,
         msgKeinKandidat,
+        msgGebaeudeNichtPlausibel,
     };
     app::testing::ExpectMessageTextsInEveryLanguage(numbers);
 }

@@ -6,6 +6,8 @@
 #include "app/report/print_preview.h"
 #include "app/report/print_preview_command.h"
 #include "app/report/tests/report_pdf.h"
+#include "app/tests/scene_readers.h"
+#include "app/tests/scoped_locale.h"
 #include "model/positions/position_classes.h"
 #include "model/project/skarvel_project_info.h"
 #include "modules/strengthening/forms/tests/ba_module_fixture.h"
@@ -101,6 +103,45 @@ TEST_F(BAReportPrint, ProjectFileToDesignToReportPdfToByteIdenticalSaves)
 
     // 5. Saved, reopened and saved again: the same bytes.
     app::testing::ExpectSaveReopenSaveAlike(project(), first, second);
+}
+
+// A file whose values were corrected when it was read: the German report says so with the fields named
+// as the German pages name them, the key in brackets, and nothing of the program's own names.
+TEST_F(BAReportPrint, TheReportOfACorrectedFileNamesItsFieldsAsThePagesDo)
+{
+    model::RegisterPositionClasses();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("corrected.vyx"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    // A span beyond the members page's 10 m and a dead load of text.
+    out.write(R"({"@SkarvelProject":{"FPositions":[{"@Type":"BAClasses.TBAPosition",
+        "FAuflager":{"FStuetzweite":12.5},"FBelastung":{"FStaendigeLast":"abc"}}]}})");
+    out.close();
+    ASSERT_EQ(project().LoadFromFile(file), model::lpSuccess);
+    position = dynamic_cast<model::TBAPosition*>(project().CurrentPosition());
+    ASSERT_NE(position, nullptr);
+    ASSERT_EQ(position->ReadCorrections().size(), 2u);
+
+    const app::testing::ScopedLanguage german(model::kLanguageGerman);
+    const app::testing::ScopedUserLocale locale(app::testing::GermanLocale());
+    open();
+    ASSERT_NE(position->CurrentResult(), nullptr);
+    QBuffer pdf;
+    QPdfDocument document;
+    app::testing::PrintReportPdf(*form, pdf, document);
+    // The pages' text, the note's lines joined (the page breaks it where it must).
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+        text += document.getAllText(page).text() + QLatin1Char(' ');
+    text = text.simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von"))) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Werte dieser Position wurden beim Lesen der Projektdatei korrigiert "
+                                     "(Stützweite [FStuetzweite], Ständige Last [FStaendigeLast])")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("TBAAuflager"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Values of this position"))) << text.toStdString();
 }
 
 TEST_F(BAReportPrint, WithoutAResultThePreviewShowsTheWritersFailedStep)
