@@ -1,15 +1,20 @@
 // The scene-level check of a drawing's texts on the screen of its view.
 #include "app/tests/text_legibility.h"
 
+#include "app/graphics/text_layout.h"
 #include "cad/document/cad_document.h"
+#include "cad/document/krv_cad_colors.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/face.h"
+#include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
 #include "cad/geometry/matrix.h"
+#include "cad/gl/offscreen_target.h"
+#include "cad/gl/picture_target_scope.h"
 #include "cad/gl/scene_buffer.h"
 #include "cad/gl/scene_viewer.h"
 #include "cad/view/cad_view.h"
@@ -78,16 +83,77 @@ private:
     cad::Matrix FOcs;
 };
 
-void ForEachVisibleEntity(TCustomGraphic& aGraphic, const std::function<void(cad::TCAD_Entity&)>& aVisit)
+// Every visible entity of the floors with the construction that holds it.
+void ForEachVisibleEntity(
+    TCustomGraphic& aGraphic,
+    const std::function<void(cad::TCAD_Entity&, const cad::TUniversalCADObject&)>& aVisit)
 {
     aGraphic.Document()->Floors()->ForEachObject([&](cad::TUniversalCADObject& aObject) {
         if (!aObject.Visible() || aObject.Entities() == nullptr)
             return true;
         for (const auto& e : *aObject.Entities())
             if (e->Visibility() && e->IsLayerVisible())
-                aVisit(*e);
+                aVisit(*e, aObject);
         return true;
     });
+}
+
+// The colour an entity is drawn in: its entry of the document's colour table, else the fixed colour of
+// its index.
+QColor EntityColor(const cad::TCAD_Entity& aEntity)
+{
+    const cad::TColor c = aEntity.EntityGLColor() != nullptr
+                              ? aEntity.EntityGLColor()->AsWinColor()
+                              : cad::TKRVCADColors::StandardColor(aEntity.ColIndex());
+    // A platform colour value: red in the low byte.
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The world points a straight entity is drawn between, in order.
+std::vector<TPoint3D> DrawnPoints(cad::TCAD_Entity& aEntity)
+{
+    std::vector<TPoint3D> points;
+    if (auto* arc = dynamic_cast<cad::TArc_*>(&aEntity)) {
+        for (int i = 0; i < arc->VirtualPoints().Count(); ++i)
+            points.push_back(arc->VirtualPoints()[i]);
+    } else if (auto* xline = dynamic_cast<cad::TXLine_*>(&aEntity)) {
+        points = {xline->P1() - xline->P2() * (xline->Length() / 2),
+                  xline->P1() + xline->P2() * (xline->Length() / 2)};
+    } else if (auto* ray = dynamic_cast<cad::TRay_*>(&aEntity)) {
+        points = {ray->P1(), ray->P1() + ray->P2() * ray->Length()};
+    } else if (auto* line = dynamic_cast<cad::TLine_*>(&aEntity)) {
+        points = {line->P1(), line->P2()};
+    }
+    const cad::Matrix& m = aEntity.GetOCS_WCS();
+    for (TPoint3D& p : points)
+        p = cad::Point3DTransformProjective(p, m);
+    return points;
+}
+
+// The relative luminance of a colour (WCAG 2.1): the sRGB channels made linear, weighted.
+double RelativeLuminance(const QColor& aColor)
+{
+    const auto linear = [](int aChannel) {
+        const double c = aChannel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(aColor.red()) + 0.7152 * linear(aColor.green()) + 0.0722 * linear(aColor.blue());
+}
+
+// The mean colour of the image over the box (clipped to the image); invalid for a box outside it.
+QColor MeanColor(const QImage& aImage, const QRectF& aBox)
+{
+    const QRect box = aBox.toAlignedRect().intersected(aImage.rect());
+    if (box.isEmpty())
+        return QColor();
+    double r = 0, g = 0, b = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = aImage.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+    const double n = double(box.width()) * box.height();
+    return QColor(qRound(r / n), qRound(g / n), qRound(b / n));
 }
 
 bool HidesWhatLiesBehind(cad::TCAD_Entity& aEntity)
@@ -107,18 +173,21 @@ std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic, cad::TCAD_View* aVi
 {
     std::vector<TShownText> shown;
     const ViewProjection projection(aView != nullptr ? aView : aGraphic.View());
-    ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity) {
-        auto* text = dynamic_cast<cad::TMText_*>(&aEntity);
-        if (text == nullptr)
-            return;
-        text->RefreshGeometryCaches();
-        const cad::TPointList& corners = text->ExtentPoints();
-        TShownText t;
-        t.text = text->TextStr().section(QLatin1Char(';'), 1);
-        t.inFront = text->InFront();
-        if (corners.size() >= 4 && projection.Box({corners.begin(), corners.end()}, t.box, t.depth))
-            shown.push_back(t);
-    });
+    ForEachVisibleEntity(
+        aGraphic, [&](cad::TCAD_Entity& aEntity, const cad::TUniversalCADObject& aConstruction) {
+            auto* text = dynamic_cast<cad::TMText_*>(&aEntity);
+            if (text == nullptr)
+                return;
+            text->RefreshGeometryCaches();
+            const cad::TPointList& corners = text->ExtentPoints();
+            TShownText t;
+            t.text = text->TextStr().section(QLatin1Char(';'), 1);
+            t.inFront = text->InFront();
+            t.construction = &aConstruction;
+            t.ink = EntityColor(*text);
+            if (corners.size() >= 4 && projection.Box({corners.begin(), corners.end()}, t.box, t.depth))
+                shown.push_back(t);
+        });
     return shown;
 }
 
@@ -126,7 +195,7 @@ std::vector<TShownSolid> ShownSolids(TCustomGraphic& aGraphic, cad::TCAD_View* a
 {
     std::vector<TShownSolid> shown;
     const ViewProjection projection(aView != nullptr ? aView : aGraphic.View());
-    ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity) {
+    ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity, const cad::TUniversalCADObject&) {
         if (!HidesWhatLiesBehind(aEntity))
             return;
         TPoint3D eMax = cad::cEmptyMaxExtent, eMin = cad::cEmptyMinExtent;
@@ -141,6 +210,80 @@ std::vector<TShownSolid> ShownSolids(TCustomGraphic& aGraphic, cad::TCAD_View* a
             shown.push_back(s);
     });
     return shown;
+}
+
+std::vector<TShownLine> ShownLines(TCustomGraphic& aGraphic, cad::TCAD_View* aView)
+{
+    // Pieces of a sixteenth: a long axis may reach behind the eye, where its points do not project.
+    constexpr int cPieces = 16;
+    std::vector<TShownLine> shown;
+    const ViewProjection projection(aView != nullptr ? aView : aGraphic.View());
+    const auto add = [&](const TPoint3D& aFrom, const TPoint3D& aTo, double aHalfWidth, bool aArrow,
+                         const cad::TUniversalCADObject& aConstruction) {
+        QPointF previous;
+        bool hasPrevious = false;
+        for (int i = 0; i <= cPieces; ++i) {
+            QPointF s;
+            double depth = 0;
+            const bool projects = projection.Project(aFrom + (aTo - aFrom) * (double(i) / cPieces), s, depth);
+            if (projects && hasPrevious)
+                shown.push_back({previous, s, aHalfWidth, aArrow, &aConstruction});
+            previous = s;
+            hasPrevious = projects;
+        }
+    };
+    ForEachVisibleEntity(
+        aGraphic, [&](cad::TCAD_Entity& aEntity, const cad::TUniversalCADObject& aConstruction) {
+            if (auto* arrow = dynamic_cast<cad::TArrow_*>(&aEntity)) {
+                // Along +z of its own frame from its tail at the origin.
+                const cad::Matrix& m = arrow->GetOCS_WCS();
+                const double length = arrow->LengthSchaft() + arrow->LengthSpitze();
+                const TPoint3D tail = cad::Point3DTransformProjective({0, 0, 0}, m);
+                const TPoint3D tip = cad::Point3DTransformProjective({0, 0, length}, m);
+                const TPoint3D side = cad::Point3DTransformProjective(
+                    {std::max(arrow->RadiusSchaft(), arrow->RadiusSpitze()), 0, 0}, m);
+                QPointF a, r;
+                double depth = 0;
+                if (!projection.Project(tail, a, depth) || !projection.Project(side, r, depth))
+                    return;
+                add(tail, tip, std::hypot(r.x() - a.x(), r.y() - a.y()), true, aConstruction);
+                return;
+            }
+            const std::vector<TPoint3D> points = DrawnPoints(aEntity);
+            for (std::size_t i = 1; i < points.size(); ++i)
+                add(points[i - 1], points[i], 0, false, aConstruction);
+        });
+    return shown;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage Backdrop(TCustomGraphic& aGraphic, cad::TCAD_View* aView)
+{
+    cad::TCAD_View* view = aView != nullptr ? aView : aGraphic.View();
+    if (view == nullptr || view->ClientAreaGL() == nullptr)
+        return QImage();
+    std::vector<cad::TCAD_Entity*> hidden;
+    ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity, const cad::TUniversalCADObject&) {
+        if (dynamic_cast<cad::TMText_*>(&aEntity) != nullptr)
+            hidden.push_back(&aEntity);
+    });
+    for (cad::TCAD_Entity* e : hidden)
+        e->SetVisibility(false);
+    cad::TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
+    const cad::TGLPictureTargetScope scope;
+    cad::TGLOffscreenTarget* target = cad::TGLPictureTargetScope::Current();
+    QString error;
+    QImage image;
+    if (target != nullptr && target->Fit(buffer.Width(), buffer.Height(), buffer.SampleCount(), &error))
+        image = target->Render(buffer);
+    for (cad::TCAD_Entity* e : hidden)
+        e->SetVisibility(true);
+    return image;
 }
 
 QRectF ShownLimits(TCustomGraphic& aGraphic)
@@ -187,12 +330,29 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
 {
     const std::vector<TShownText> texts = ShownTexts(aGraphic, aView);
     QStringList faults;
+    const double g = cTextClearGap;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const QRectF common = texts[i].box.intersected(texts[j].box);
-            if (!common.isEmpty())
+            if (!texts[i].box.intersected(texts[j].box).isEmpty())
                 faults << QStringLiteral("\"%1\" overlaps \"%2\"").arg(texts[i].text, texts[j].text);
+            else if (!texts[i].box.adjusted(-g, -g, g, g).intersected(texts[j].box).isEmpty())
+                faults << QStringLiteral("\"%1\" touches \"%2\"").arg(texts[i].text, texts[j].text);
         }
+    const std::vector<TShownLine> lines = ShownLines(aGraphic, aView);
+    for (const TShownText& t : texts) {
+        bool touches = false, crossed = false;
+        for (const TShownLine& l : lines) {
+            const TScreenSegment segment{l.a, l.b, l.halfWidth, 0};
+            if (l.arrow && !touches && TTextLayout::SegmentMeetsBox(segment, t.box.adjusted(-g, -g, g, g))) {
+                faults << QStringLiteral("\"%1\" touches an arrow").arg(t.text);
+                touches = true;
+            } else if (!l.arrow && !crossed && l.construction != t.construction &&
+                       TTextLayout::SegmentMeetsBox(segment, t.box)) {
+                faults << QStringLiteral("\"%1\" is crossed by a line").arg(t.text);
+                crossed = true;
+            }
+        }
+    }
     const std::vector<TShownSolid> solids = ShownSolids(aGraphic, aView);
     for (const TShownText& t : texts) {
         if (t.inFront)
@@ -202,6 +362,19 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
                 faults << QStringLiteral("\"%1\" lies behind a solid").arg(t.text);
                 break;
             }
+    }
+    if (!texts.empty()) {
+        const QImage backdrop = Backdrop(aGraphic, aView);
+        if (backdrop.isNull())
+            faults << QStringLiteral("no backdrop rendered");
+        for (const TShownText& t : texts) {
+            const QColor behind = backdrop.isNull() ? QColor() : MeanColor(backdrop, t.box);
+            if (!behind.isValid())
+                continue;
+            if (const double ratio = ContrastRatio(t.ink, behind); ratio < cTextMinContrast)
+                faults << QStringLiteral("\"%1\" is pale: %2 against %3, %4:1")
+                              .arg(t.text, t.ink.name(), behind.name(), QString::number(ratio, 'f', 2));
+        }
     }
     if (faults.isEmpty())
         return ::testing::AssertionSuccess() << texts.size() << " texts";
