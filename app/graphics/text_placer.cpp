@@ -22,8 +22,6 @@ constexpr double cTextGap = 3;
 constexpr int cMaxLineSteps = 40;
 constexpr int cMaxSideSteps = 12;
 constexpr int cMaxUpDownSteps = 6;
-// How far (a share of the text's height) the arrow of a label's own construction may reach into it.
-constexpr double cOwnArrowDepth = 0.3;
 // A world point that moved less than this (drawing units) stayed where the layout put it.
 constexpr double cSamePlace = 1e-9;
 
@@ -122,7 +120,14 @@ void TTextPlacer::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, cons
 void TTextPlacer::AddObstacle(const TPoint3D& aFrom, const TPoint3D& aTo, double aRadius,
                               const cad::TUniversalCADObject* aConstruction)
 {
-    FObstacles.push_back({aFrom, aTo, aRadius, aConstruction});
+    FObstacles.push_back({aFrom, aTo, aRadius, aConstruction, false});
+}
+
+void TTextPlacer::AddLine(const TPoint3D& aFrom, const TPoint3D& aTo,
+                          const cad::TUniversalCADObject* aConstruction)
+{
+    if (!aFrom.Equals(aTo))
+        FObstacles.push_back({aFrom, aTo, 0, aConstruction, true});
 }
 
 std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
@@ -238,16 +243,45 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
         return;
     const std::vector<TPlacedText*> texts = HomeLiveTexts(aLive);
-    // The obstacles on the screen, each with its construction: a label stands against its own load's
-    // arrow, which counts for it only where it crosses the label.
-    std::vector<std::pair<TScreenSegment, const cad::TUniversalCADObject*>> obstacles;
+    // The obstacles on the screen, each with its construction and whether it is a line; a line's
+    // projected pieces, so that one reaching behind the eye still counts where it shows.
+    struct TScreenObstacle
+    {
+        TScreenSegment segment;
+        const cad::TUniversalCADObject* construction = nullptr;
+        bool line = false;
+    };
+    std::vector<TScreenObstacle> obstacles;
     for (const TObstacle& o : FObstacles) {
-        QPointF a, b, side;
+        if (o.line) {
+            constexpr int cPieces = 8;
+            QPointF previous;
+            bool hasPrevious = false;
+            for (int k = 0; k <= cPieces; ++k) {
+                QPointF s;
+                const bool projects = aProject(o.from + (o.to - o.from).Scale(double(k) / cPieces), s);
+                if (projects && hasPrevious)
+                    obstacles.push_back({{previous, s, 0, 0}, o.construction, true});
+                previous = s;
+                hasPrevious = projects;
+            }
+            continue;
+        }
+        // Its half width on the screen: the longer of two radii across its axis, one of which may
+        // point along the line of sight.
+        QPointF a, b, side1, side2;
         const TPoint3D axis = (o.to - o.from).NormalizeOrOrigin();
         const TPoint3D across = std::fabs(axis.z) < 0.9 ? axis.Cross({0, 0, 1}).NormalizeOrOrigin()
                                                         : axis.Cross({1, 0, 0}).NormalizeOrOrigin();
-        if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side))
-            obstacles.push_back({{a, b, std::hypot(side.x() - a.x(), side.y() - a.y())}, o.construction});
+        const TPoint3D across2 = axis.Cross(across).NormalizeOrOrigin();
+        if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side1) &&
+            aProject(o.from + across2.Scale(o.radius), side2))
+            obstacles.push_back({{a, b,
+                                  std::max(std::hypot(side1.x() - a.x(), side1.y() - a.y()),
+                                           std::hypot(side2.x() - a.x(), side2.y() - a.y())),
+                                  0},
+                                 o.construction,
+                                 false});
     }
     // Each text's candidate places on the screen, nearest first, with their world offsets; none
     // measured for a text without its four corners.
@@ -256,6 +290,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         bool measured = false;
         std::vector<QRectF> boxes;
         std::vector<TPoint3D> offsets;
+        // The obstacles that one of the boxes may meet: those of the box round them all.
+        std::vector<TScreenSegment> near;
     };
     std::vector<TScreenCandidates> candidates(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -272,13 +308,23 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                           std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
         }
         candidates[i].measured = true;
+        QRectF reach;
         for (const TPoint3D& offset : Candidates(*t, corners, useLine)) {
             QRectF box;
             if (ScreenBox(aProject, corners, offset, box)) {
                 candidates[i].boxes.push_back(box);
                 candidates[i].offsets.push_back(offset);
+                reach |= box;
             }
         }
+        // The widest clearance a layout keeps, and some.
+        const double margin = cTextGap * std::max(1.0, aPixelScale) + 1;
+        reach.adjust(-margin, -margin, margin, margin);
+        for (const TScreenObstacle& o : obstacles)
+            // A text may touch the lines of its own construction (its dimension line, its arc).
+            if (!(o.line && o.construction != nullptr && o.construction == t->construction) &&
+                TTextLayout::SegmentMeetsBox(o.segment, reach))
+                candidates[i].near.push_back(o.segment);
     }
     // Each text's chosen offset for a clearance; true when every text found a free place.
     const auto place = [&](double aGap, std::vector<std::optional<TPoint3D>>& aChosen) {
@@ -292,13 +338,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             layout.SetFrame(aFrame);
             for (const QRectF& box : placed)
                 layout.AddBlockedBox(box);
-            for (const auto& [segment, construction] : obstacles) {
-                // A label stands against its own load's arrow: only an arrow across it counts.
-                TScreenSegment obstacle = segment;
-                if (construction != nullptr && construction == texts[i]->construction)
-                    obstacle.depth = cOwnArrowDepth;
+            for (const TScreenSegment& obstacle : candidates[i].near)
                 layout.AddObstacle(obstacle);
-            }
             bool free = false;
             const int chosen = layout.Place(candidates[i].boxes, &free);
             allFree = allFree && free;

@@ -35,10 +35,14 @@ public:
     // The text sits on a dimension line from A to B (world): besides its home it may move along the
     // line between the extension lines, or outside them beyond A or B.
     void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
-    // A fastener or an arrow from aFrom to aTo (world) of that radius, which the texts keep clear of;
-    // a text of the same construction (a load's label) may stand against it, not across it.
+    // A fastener or an arrow from aFrom to aTo (world) of that radius, which every text keeps clear of,
+    // a load's own label too.
     void AddObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius,
                      const cad::TUniversalCADObject* aConstruction);
+    // A line from aFrom to aTo (world) that the texts of other constructions keep clear of (an axis, a
+    // ridge, an edge, another dimension's line); the texts of its own construction may touch it.
+    void AddLine(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo,
+                 const cad::TUniversalCADObject* aConstruction);
 
     // Puts every text back home, then places them in the order they were drawn: a text whose box meets
     // an earlier text or an obstacle takes the nearest free place along its line, else outside its
@@ -82,6 +86,8 @@ private:
         cad::TPoint3D from, to;
         double radius = 0;
         const cad::TUniversalCADObject* construction = nullptr;
+        // A line, which a text of its own construction may touch.
+        bool line = false;
     };
 
     // The texts that still belong to the drawing with their strings unchanged, each put back home.

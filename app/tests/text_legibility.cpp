@@ -240,13 +240,17 @@ std::vector<TShownLine> ShownLines(TCustomGraphic& aGraphic, cad::TCAD_View* aVi
                 const double length = arrow->LengthSchaft() + arrow->LengthSpitze();
                 const TPoint3D tail = cad::Point3DTransformProjective({0, 0, 0}, m);
                 const TPoint3D tip = cad::Point3DTransformProjective({0, 0, length}, m);
-                const TPoint3D side = cad::Point3DTransformProjective(
-                    {std::max(arrow->RadiusSchaft(), arrow->RadiusSpitze()), 0, 0}, m);
-                QPointF a, r;
+                // The tip's radius across the axis, the longer of two directions on the screen.
+                const double radius = std::max(arrow->RadiusSchaft(), arrow->RadiusSpitze());
+                QPointF a, r1, r2;
                 double depth = 0;
-                if (!projection.Project(tail, a, depth) || !projection.Project(side, r, depth))
+                if (!projection.Project(tail, a, depth) ||
+                    !projection.Project(cad::Point3DTransformProjective({radius, 0, 0}, m), r1, depth) ||
+                    !projection.Project(cad::Point3DTransformProjective({0, radius, 0}, m), r2, depth))
                     return;
-                add(tail, tip, std::hypot(r.x() - a.x(), r.y() - a.y()), true, aConstruction);
+                const double halfWidth = std::max(std::hypot(r1.x() - a.x(), r1.y() - a.y()),
+                                                  std::hypot(r2.x() - a.x(), r2.y() - a.y()));
+                add(tail, tip, halfWidth, true, aConstruction);
                 return;
             }
             const std::vector<TPoint3D> points = DrawnPoints(aEntity);
@@ -344,11 +348,13 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
         for (const TShownLine& l : lines) {
             const TScreenSegment segment{l.a, l.b, l.halfWidth, 0};
             if (l.arrow && !touches && TTextLayout::SegmentMeetsBox(segment, t.box.adjusted(-g, -g, g, g))) {
-                faults << QStringLiteral("\"%1\" touches an arrow").arg(t.text);
+                faults << QStringLiteral("\"%1\" touches an arrow of \"%2\"")
+                              .arg(t.text, l.construction != nullptr ? l.construction->Name() : QString());
                 touches = true;
             } else if (!l.arrow && !crossed && l.construction != t.construction &&
                        TTextLayout::SegmentMeetsBox(segment, t.box)) {
-                faults << QStringLiteral("\"%1\" is crossed by a line").arg(t.text);
+                faults << QStringLiteral("\"%1\" is crossed by a line of \"%2\"")
+                              .arg(t.text, l.construction != nullptr ? l.construction->Name() : QString());
                 crossed = true;
             }
         }

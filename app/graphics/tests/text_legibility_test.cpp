@@ -99,9 +99,10 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
         {"touching", pair(0), "\"1.00\" touches \"3.00\""},
         {"overlapping", pair(-4), "\"1.00\" overlaps \"3.00\""},
         {"crossed by its own line", crossed(true), ""},
-        {"crossed by another construction's line", crossed(false), "\"5.00\" is crossed by a line"},
+        {"crossed by another construction's line", crossed(false),
+         "\"5.00\" is crossed by a line of \"Axis\""},
         {"clear of an arrow", arrow(45), ""},
-        {"against an arrow", arrow(20), "\"5.00\" touches an arrow"},
+        {"against an arrow", arrow(20), "\"5.00\" touches an arrow of \"Load\""},
         // Colour 8, #808080 on white: (1 + 0.05) / (0.216 + 0.05) = 3.95, below 4.5.
         {"grey on white",
          [](TCaseGraphic& g) {
