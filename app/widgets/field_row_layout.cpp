@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOption>
@@ -92,11 +93,12 @@ void TFieldRowLayout::InsertInput(int aIndex, QWidget* aInput, int aLeastWidth, 
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (auto* edit = qobject_cast<QLineEdit*>(aInput))
         connect(edit, &QLineEdit::textChanged, this, [edit] { edit->updateGeometry(); });
-    const TInputItem item{new QWidgetItem(aInput), aLeastWidth, aFill};
+    const TInputItem item{new QWidgetItem(aInput), aLeastWidth, aFill, {}};
     if (aIndex < 0 || aIndex > FInputs.size())
         FInputs.append(item);
     else
         FInputs.insert(aIndex, item);
+    Watch(item);
     invalidate();
 }
 
@@ -123,7 +125,8 @@ int TFieldRowLayout::NeededWidth(const QWidget& aInput)
 
 void TFieldRowLayout::addItem(QLayoutItem* aItem)
 {
-    FInputs.append({aItem, 0, false});
+    FInputs.append({aItem, 0, false, {}});
+    Watch(FInputs.last());
     invalidate();
 }
 
@@ -156,17 +159,34 @@ QLayoutItem* TFieldRowLayout::takeAt(int aIndex)
     if (aIndex < 0 || aIndex >= FInputs.size())
         return nullptr;
     QLayoutItem* item = FInputs.takeAt(aIndex).item;
+    if (QWidget* widget = item->widget())
+        widget->removeEventFilter(this);
     invalidate();
     return item;
 }
 
-QList<QWidget*> TFieldRowLayout::ShownInputs() const
+void TFieldRowLayout::Watch(const TInputItem& aInput)
 {
-    QList<QWidget*> shown;
-    for (const TInputItem& input : FInputs)
-        if (!input.item->isEmpty())
-            shown << input.item->widget();
-    return shown;
+    if (QWidget* widget = aInput.item->widget())
+        widget->installEventFilter(this);
+}
+
+bool TFieldRowLayout::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    // A combo box fitting itself to its entries (QComboBox::AdjustToContents) resizes itself to its
+    // one-line width and only then asks its layout again; until that request is served the row would
+    // hold a list wider than itself. Put the input back at its place; a new layout follows all the same.
+    if (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Move) {
+        for (const TInputItem& input : FInputs) {
+            QWidget* widget = input.item->widget();
+            if (widget != aWatched)
+                continue;
+            if (input.placed.isValid() && !widget->isHidden() && widget->geometry() != input.placed)
+                widget->setGeometry(input.placed);
+            break;
+        }
+    }
+    return QLayout::eventFilter(aWatched, aEvent);
 }
 
 int TFieldRowLayout::CaptionLineWidth() const
@@ -327,13 +347,16 @@ void TFieldRowLayout::setGeometry(const QRect& aRect)
     const int lineHeight = plan.stacked ? plan.inputsHeight : rowHeight;
     int x = aRect.left() + aRect.width() - plan.inputsWidth;
     for (int i = 0; i < FInputs.size(); ++i) {
+        FInputs[i].placed = QRect();
         if (plan.widths[i] == 0)
             continue;
         QWidget* widget = FInputs[i].item->widget();
         if (Wraps(widget))
             SetTextWrapped(*widget, plan.wraps[i]);
         const int height = std::min(plan.heights[i], lineHeight);
-        widget->setGeometry(x, linesTop + (lineHeight - height) / 2, plan.widths[i], height);
+        // Noted first: the filter compares the input's new geometry with it.
+        FInputs[i].placed = QRect(x, linesTop + (lineHeight - height) / 2, plan.widths[i], height);
+        widget->setGeometry(FInputs[i].placed);
         x += plan.widths[i] + kGap;
     }
 }

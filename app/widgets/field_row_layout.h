@@ -4,11 +4,14 @@
 // narrower than its text) and the inputs stand below it. The inputs keep the right edge and are as
 // wide as their texts need (a number field as its shown number, a list as its widest entry), at
 // least as wide as the page asks, or fill the line; a list or a check box wider than the row wraps
-// its text (app/widgets/wrapped_text.h).
+// its text (app/widgets/wrapped_text.h). An input that resizes itself (a list that fits itself to its
+// entries does, a moment after they change) is put back where the row placed it at once, so the row
+// never shows it at another size until its next layout.
 #pragma once
 
 #include <QLayout>
 #include <QList>
+#include <QRect>
 
 namespace app {
 
@@ -48,12 +51,16 @@ public:
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     void setGeometry(const QRect& aRect) override;
 
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
     struct TInputItem
     {
         QLayoutItem* item = nullptr;
         int leastWidth = 0;
         bool fill = false;
+        QRect placed; // where the last layout put it; invalid while it has no place
     };
     struct TPlan
     {
@@ -78,7 +85,7 @@ private:
     // hidden one.
     QList<int> NaturalWidths() const;
     int InputsWidth(const QList<int>& aWidths) const;
-    QList<QWidget*> ShownInputs() const;
+    void Watch(const TInputItem& aInput);
 
     QLayoutItem* FCaption = nullptr;
     QList<TInputItem> FInputs;

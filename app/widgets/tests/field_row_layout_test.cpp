@@ -1,6 +1,7 @@
 // The captioned row of the input pages: caption and field side by side while both fit, the caption
 // above the field when not; a number field as wide as its number; a list or a check box wider than
-// the row wraps its text and takes the height for it; an open list as wide as its widest entry.
+// the row wraps its text and takes the height for it, and keeps its place when it fits itself to its
+// entries; an open list as wide as its widest entry.
 #include "app/tests/text_fit.h"
 #include "app/widgets/combo_list_width.h"
 #include "app/widgets/field_row_layout.h"
@@ -124,6 +125,23 @@ TEST_F(FieldRows, AListWiderThanItsRowWrapsEveryEntryWithinItsField)
     QApplication::processEvents();
     EXPECT_FALSE(zones->property(kWrapsTextProperty).toBool());
     EXPECT_EQ(zones->height(), wide->height());
+}
+
+TEST_F(FieldRows, AListThatFitsItselfToItsEntriesNeverLeavesItsPlace)
+{
+    // A list of a row fits itself to its entries: a moment after they change it resizes itself to its
+    // one-line width and only then asks for a new layout. The row holds it at its place meanwhile.
+    auto* zones = new QComboBox;
+    zones->addItems({QStringLiteral("1 Binnenland"),
+                     QStringLiteral("2 Küste und Inseln der Ostsee, Anrainer des Bodensees")});
+    zones->setCurrentIndex(1);
+    AddRow(QStringLiteral("Zone"), zones, 90);
+    Show(260);
+    const QRect placed = zones->geometry();
+    ASSERT_LE(placed.right(), 250);
+    zones->adjustSize(); // what the list does by itself
+    EXPECT_EQ(zones->geometry(), placed);
+    EXPECT_TRUE(Faults().isEmpty()) << Faults().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FieldRows, ACheckBoxCaptionWiderThanItsRowWrapsAndStillToggles)
