@@ -12,7 +12,7 @@ namespace app {
 
 // A thick segment on the screen: the axis of a fastener or an arrow, and half its width (pixels). With
 // a depth above 0 it may reach into a box by that share of the box's smaller side before it counts (a
-// load's own arrow, which its label stands against), and no gap is kept from it.
+// line of the text's own construction, which the text may touch), and no gap is kept from it.
 struct TScreenSegment
 {
     QPointF a, b;

@@ -22,6 +22,9 @@ constexpr double cTextGap = 3;
 constexpr int cMaxLineSteps = 40;
 constexpr int cMaxSideSteps = 12;
 constexpr int cMaxUpDownSteps = 6;
+// How far a line of a text's own construction may reach into its box (a share of the box's smaller
+// side): the letters' ink fills the box, so no further than a line's anti-aliased edge.
+constexpr double cOwnLineDepth = 0.05;
 // A world point that moved less than this (drawing units) stayed where the layout put it.
 constexpr double cSamePlace = 1e-9;
 
@@ -320,11 +323,16 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         // The widest clearance a layout keeps, and some.
         const double margin = cTextGap * std::max(1.0, aPixelScale) + 1;
         reach.adjust(-margin, -margin, margin, margin);
-        for (const TScreenObstacle& o : obstacles)
-            // A text may touch the lines of its own construction (its dimension line, its arc).
-            if (!(o.line && o.construction != nullptr && o.construction == t->construction) &&
-                TTextLayout::SegmentMeetsBox(o.segment, reach))
-                candidates[i].near.push_back(o.segment);
+        for (const TScreenObstacle& o : obstacles) {
+            if (!TTextLayout::SegmentMeetsBox(o.segment, reach))
+                continue;
+            TScreenSegment near = o.segment;
+            // A text may touch the lines of its own construction (the dimension line it stands on, a
+            // leader), not cross them (its extension lines, its arc).
+            if (o.line && o.construction != nullptr && o.construction == t->construction)
+                near.depth = cOwnLineDepth;
+            candidates[i].near.push_back(near);
+        }
     }
     // Each text's chosen offset for a clearance; true when every text found a free place.
     const auto place = [&](double aGap, std::vector<std::optional<TPoint3D>>& aChosen) {

@@ -345,6 +345,7 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
     const std::vector<TShownLine> lines = ShownLines(aGraphic, aView);
     for (const TShownText& t : texts) {
         bool touches = false, crossed = false;
+        const double in = cOwnLineReach * t.box.height();
         for (const TShownLine& l : lines) {
             const TScreenSegment segment{l.a, l.b, l.halfWidth, 0};
             if (l.arrow && !touches && TTextLayout::SegmentMeetsBox(segment, t.box.adjusted(-g, -g, g, g))) {
@@ -355,6 +356,10 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
                        TTextLayout::SegmentMeetsBox(segment, t.box)) {
                 faults << QStringLiteral("\"%1\" is crossed by a line of \"%2\"")
                               .arg(t.text, l.construction != nullptr ? l.construction->Name() : QString());
+                crossed = true;
+            } else if (!l.arrow && !crossed && l.construction == t.construction &&
+                       TTextLayout::SegmentMeetsBox(segment, t.box.adjusted(in, in, -in, -in))) {
+                faults << QStringLiteral("\"%1\" is crossed by its own line").arg(t.text);
                 crossed = true;
             }
         }

@@ -1,7 +1,8 @@
 // Test support of the module drawings: whether every text of a drawing reads on the screen of its view,
 // checked on the texts' projected boxes: a clear gap between any two texts and between a text and any
-// arrow, no text crossed by a line of another construction, no text behind a solid unless it is drawn
-// in front of the solids, and every text dark enough against what the view shows behind it.
+// arrow, no text crossed by a line (its own dimension line and arc included), no text behind a solid
+// unless it is drawn in front of the solids, and every text dark enough against what the view shows
+// behind it.
 #pragma once
 
 #include "app/graphics/custom_graphic.h"
@@ -74,6 +75,11 @@ std::vector<TShownLine> ShownLines(TCustomGraphic& aGraphic, cad::TCAD_View* aVi
 // The least clear gap between two texts and between a text and an arrow, in pixels of the view: two
 // boxes nearer than that touch (to the eye, the letters run into each other or into the arrow).
 inline constexpr double cTextClearGap = 2;
+// How far (a share of the box's height) a line of the text's own construction may reach into its box:
+// a leader that ends at the text, the dimension line it stands on. The box is that of the letters' ink
+// (the glyphs' own ascent and descent), so a tenth of it grazes their edge at most, no more than the
+// line's own anti-aliased width on a text 10 to 15 pixels high.
+inline constexpr double cOwnLineReach = 0.1;
 // The least contrast of a text's letters against what lies behind them: WCAG 2.1, success criterion
 // 1.4.3 (contrast minimum) for text of normal size, 4.5:1 of the relative luminances plus 0.05 each.
 inline constexpr double cTextMinContrast = 4.5;
@@ -92,10 +98,11 @@ QRectF ShownLimits(TCustomGraphic& aGraphic);
 
 // Success when, through aView (the graphic's own view when null), every two texts' boxes keep
 // cTextClearGap apart, every text keeps that gap from every arrow (its own load's arrow too), no line of
-// another construction crosses a text's box (an axis, a ridge, another dimension's line), no text that
-// is not drawn in front has a solid nearer to the eye over its box, and the letters of every text reach
-// cTextMinContrast against the mean colour of the backdrop over its box; else the texts that fail, by
-// their words.
+// another construction meets a text's box (an axis, a ridge, another dimension's line), no line of the
+// text's own construction reaches further into it than cOwnLineReach (its extension lines, its arc),
+// no text that is not drawn in front has a solid nearer to the eye over its box, and the letters of
+// every text reach cTextMinContrast against the mean colour of the backdrop over its box; else the
+// texts that fail, by their words.
 ::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 
 // While it lives, every picture of the graphic (DrawToBitmap, a report's picture) has its texts

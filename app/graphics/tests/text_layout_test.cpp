@@ -80,8 +80,8 @@ TEST(TextLayout, AThickSegmentIsAnObstacleWhereItsWidthReachesTheBox)
     layout.AddObstacle({{-10, 5}, {40, 5}, 2});
     EXPECT_EQ(layout.Place({Box(0, 0), Box(0, 20)}), 1);
 
-    // A label's own arrow (reaching in by 0.3 of the box's height counts) may touch the label's edge
-    // or reach 2 pixels into it, not cross it.
+    // A segment with a depth (a text's own line; here reaching in by 0.3 of the box's height counts)
+    // may touch the text's edge or reach 2 pixels into it, not cross it.
     struct Own
     {
         const char* what;

@@ -1,6 +1,6 @@
 // The legibility check of the drawings' texts on small scenes of its own: a clear gap between texts and
-// from arrows, no text crossed by a line of another construction, letters dark enough against what
-// lies behind them; each fault named, and a readable scene passing.
+// from arrows, no text crossed by a line (its own only touching its edge), letters dark enough against
+// what lies behind them; each fault named, and a readable scene passing.
 #include "app/graphics/custom_graphic.h"
 #include "app/graphics/tests/graphic_fixture.h"
 #include "app/tests/text_legibility.h"
@@ -33,9 +33,9 @@ public:
     {
         Document()->CurrentGroup()->ChildList()->NewConstruction(QString::fromLatin1(aName));
     }
-    void Text(const TPoint3D& aAt, const char* aText, int aAttachment, int aColor = 7)
+    cad::TMText_* Text(const TPoint3D& aAt, const char* aText, int aAttachment, int aColor = 7)
     {
-        AddTextEntity({0, 0, 1}, aColor, aAt, QString::fromLatin1(aText), 10, aAttachment, 0);
+        return AddTextEntity({0, 0, 1}, aColor, aAt, QString::fromLatin1(aText), 10, aAttachment, 0);
     }
 
 protected:
@@ -74,16 +74,31 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
             g.Text({0, -aApart, 0}, "3.00", 2);
         };
     };
-    // A line across the text's middle, of the text's own construction or of another one (an axis).
-    const auto crossed = [](bool aOwn) {
-        return [aOwn](TCaseGraphic& g) {
+    // The text "5.00" centred on the origin and a line, of the text's own construction or of another
+    // one (an axis), from A to B: points of the text's box (its corners top left, bottom left, bottom
+    // right, top right) moved by an offset.
+    struct TOnBox
+    {
+        int corner1, corner2;
+        TPoint3D offset1, offset2;
+    };
+    const auto line = [](bool aOwn, const TOnBox& aLine) {
+        return [aOwn, aLine](TCaseGraphic& g) {
             g.Construction("Value");
-            g.Text({0, 0, 0}, "5.00", 5);
+            cad::TMText_* text = g.Text({0, 0, 0}, "5.00", 5);
+            text->RefreshGeometryCaches();
+            const cad::TPointList& box = text->ExtentPoints();
+            const auto at = [&](int aCorner) { return aCorner < 0 ? TPoint3D{} : box[std::size_t(aCorner)]; };
             if (!aOwn)
                 g.Construction("Axis");
-            g.AddLineEntity(8, {0, -40, 0}, {0, 40, 0}, 1);
+            g.AddLineEntity(8, at(aLine.corner1) + aLine.offset1, at(aLine.corner2) + aLine.offset2, 1);
         };
     };
+    // Up and down through the middle (-1: the origin).
+    const auto crossed = [line](bool aOwn) { return line(aOwn, {-1, -1, {0, -40, 0}, {0, 40, 0}}); };
+    // Along its foot (the dimension line a text stands on), and a leader ending at its bottom left.
+    const TOnBox foot{1, 2, {-30, 0, 0}, {30, 0, 0}};
+    const TOnBox leader{1, 1, {-40, -20, 0}, {0, 0, 0}};
     // A load arrow along -y, its shaft of radius 2 at x (the text's left middle at x = 0, "5.00" some
     // 19 wide): at 20 the shaft reaches into the text, at 45 it stands clear.
     const auto arrow = [](double aX) {
@@ -98,7 +113,11 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
         {"apart", pair(10), ""},
         {"touching", pair(0), "\"1.00\" touches \"3.00\""},
         {"overlapping", pair(-4), "\"1.00\" overlaps \"3.00\""},
-        {"crossed by its own line", crossed(true), ""},
+        {"crossed by its own line", crossed(true), "\"5.00\" is crossed by its own line"},
+        {"its own line along its foot", line(true, foot), ""},
+        {"its own leader ending at it", line(true, leader), ""},
+        {"another construction's line along its foot", line(false, foot),
+         "\"5.00\" is crossed by a line of \"Axis\""},
         {"crossed by another construction's line", crossed(false),
          "\"5.00\" is crossed by a line of \"Axis\""},
         {"clear of an arrow", arrow(45), ""},
