@@ -2,6 +2,7 @@
 #include "app/tests/text_legibility.h"
 
 #include "app/graphics/text_layout.h"
+#include "app/report/report_picture_step.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
 #include "cad/document/universal_cad_list.h"
@@ -415,6 +416,31 @@ TPictureTextsCheck::~TPictureTextsCheck()
 {
     if (FPictures == 0)
         return ::testing::AssertionFailure() << "no picture laid out its texts";
+    if (FFaults.isEmpty())
+        return ::testing::AssertionSuccess() << FPictures << " pictures";
+    return ::testing::AssertionFailure() << FFaults.join(QStringLiteral(" | ")).toStdString();
+}
+
+TReportPicturesTextsCheck::TReportPicturesTextsCheck()
+{
+    SetReportPictureWatch([this](TCustomGraphic& aGraphic, const QString& aPictureName,
+                                 const std::function<void()>& aDraw) {
+        // Checked while the graphic lays its texts out for this picture.
+        const TPictureTextsCheck check(aGraphic);
+        aDraw();
+        ++FPictures;
+        if (const ::testing::AssertionResult readable = check.Readable(); !readable)
+            FFaults << QStringLiteral("%1: %2").arg(aPictureName, QString::fromStdString(readable.message()));
+    });
+}
+
+TReportPicturesTextsCheck::~TReportPicturesTextsCheck()
+{
+    SetReportPictureWatch({});
+}
+
+::testing::AssertionResult TReportPicturesTextsCheck::Readable() const
+{
     if (FFaults.isEmpty())
         return ::testing::AssertionSuccess() << FPictures << " pictures";
     return ::testing::AssertionFailure() << FFaults.join(QStringLiteral(" | ")).toStdString();

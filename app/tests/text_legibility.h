@@ -125,6 +125,27 @@ private:
     QStringList FFaults;
 };
 
+// While it lives, every picture of a report (AddReportPicture) has its texts checked as
+// TPictureTextsCheck checks them, at the report's size and its least text height.
+class TReportPicturesTextsCheck
+{
+public:
+    TReportPicturesTextsCheck();
+    ~TReportPicturesTextsCheck();
+    TReportPicturesTextsCheck(const TReportPicturesTextsCheck&) = delete;
+    TReportPicturesTextsCheck& operator=(const TReportPicturesTextsCheck&) = delete;
+
+    // The pictures drawn so far.
+    int Pictures() const { return FPictures; }
+    // Success when the texts of every picture drawn so far read; else the pictures that fail, by their
+    // names, with their faults.
+    ::testing::AssertionResult Readable() const;
+
+private:
+    int FPictures = 0;
+    QStringList FFaults;
+};
+
 // Success when no text's box meets the screen disc of a fastener's head; else the texts that do.
 ::testing::AssertionResult TextsClearOfFasteners(TCustomGraphic& aGraphic,
                                                  const std::vector<TDrawnFastener>& aFasteners);
