@@ -1,6 +1,7 @@
 // The graphic base: the CAD form and its document, the rebuild, zooms, hover and click, pictures.
 #include "app/graphics/custom_graphic.h"
 
+#include "app/graphics/scene_occluders.h"
 #include "app/graphics/text_placer.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
@@ -477,7 +478,10 @@ void TCustomGraphic::LayOutTexts(cad::TCAD_View& aView)
         aScreen = QPointF(s.x, height - s.y);
         return true;
     };
-    FTextPlacer->LayOut(project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale());
+    // The members hide the lines behind them; the texts need not keep clear of those.
+    const TSceneOccluders occluders(*FCadDocument, ocs, buffer);
+    FTextPlacer->LayOut(project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale(),
+                        [&occluders](const cad::TPoint3D& aWorld) { return occluders.Hidden(aWorld); });
 }
 
 void TCustomGraphic::PictureTexts(cad::TPictureTextStep aStep, cad::TCAD_View& aView)

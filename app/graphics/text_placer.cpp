@@ -177,6 +177,14 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
         for (int k = 1; k <= cMaxUpDownSteps; ++k)
             for (const double t : {k * step, -k * step})
                 inside.push_back({std::fabs(t) + 1e-9, ey.Scale(t)});
+        // Where every place beside, above and below is taken (a label among the axes and edges that
+        // cross behind it), the places aslant, nearest first.
+        for (int i = 1; i <= cMaxSideSteps; ++i)
+            for (int j = 1; j <= cMaxUpDownSteps; ++j)
+                for (const double sx : {1.0, -1.0})
+                    for (const double sy : {1.0, -1.0})
+                        outside.push_back({std::hypot(i * step, j * step),
+                                           ex.Scale(sx * i * step) + ey.Scale(sy * j * step)});
     }
     const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(inside.begin(), inside.end(), nearer);
@@ -240,7 +248,7 @@ void TTextPlacer::GiveBack(const TLive& aLive)
 }
 
 void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame,
-                         double aPixelScale)
+                         double aPixelScale, const THidden& aHidden)
 {
     QPointF probe;
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
@@ -253,18 +261,25 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         TScreenSegment segment;
         const cad::TUniversalCADObject* construction = nullptr;
         bool line = false;
+        // A line piece's middle (world), and whether a face hides it: 0 no, 1 yes, -1 not asked yet.
+        TPoint3D middle;
+        int hidden = -1;
     };
     std::vector<TScreenObstacle> obstacles;
     for (const TObstacle& o : FObstacles) {
         if (o.line) {
-            constexpr int cPieces = 8;
+            // Pieces of a sixteenth, so that a line the members hide in part counts where it shows.
+            constexpr int cPieces = 16;
             QPointF previous;
             bool hasPrevious = false;
             for (int k = 0; k <= cPieces; ++k) {
                 QPointF s;
                 const bool projects = aProject(o.from + (o.to - o.from).Scale(double(k) / cPieces), s);
                 if (projects && hasPrevious)
-                    obstacles.push_back({{previous, s, 0, 0}, o.construction, true});
+                    obstacles.push_back({{previous, s, 0, 0},
+                                         o.construction,
+                                         true,
+                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces)});
                 previous = s;
                 hasPrevious = projects;
             }
@@ -284,7 +299,9 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                                            std::hypot(side2.x() - a.x(), side2.y() - a.y())),
                                   0},
                                  o.construction,
-                                 false});
+                                 false,
+                                 TPoint3D{},
+                                 0});
     }
     // Each text's candidate places on the screen, nearest first, with their world offsets; none
     // measured for a text without its four corners.
@@ -323,9 +340,15 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         // The widest clearance a layout keeps, and some.
         const double margin = cTextGap * std::max(1.0, aPixelScale) + 1;
         reach.adjust(-margin, -margin, margin, margin);
-        for (const TScreenObstacle& o : obstacles) {
+        for (TScreenObstacle& o : obstacles) {
             if (!TTextLayout::SegmentMeetsBox(o.segment, reach))
                 continue;
+            if (o.line && aHidden) {
+                if (o.hidden < 0)
+                    o.hidden = aHidden(o.middle) ? 1 : 0;
+                if (o.hidden == 1)
+                    continue;
+            }
             TScreenSegment near = o.segment;
             // A text may touch the lines of its own construction (the dimension line it stands on, a
             // leader), not cross them (its extension lines, its arc).

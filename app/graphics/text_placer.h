@@ -27,6 +27,8 @@ public:
     using TProjection = std::function<bool(const cad::TPoint3D& aWorld, QPointF& aScreen)>;
     // Whether a text still belongs to the drawing (a text that went is never touched).
     using TLive = std::function<bool(const cad::TMText_*)>;
+    // Whether a world point lies hidden behind a face of the drawing from the view.
+    using THidden = std::function<bool(const cad::TPoint3D& aWorld)>;
 
     // Forgets every text and obstacle (their entities went with a rebuild).
     void Clear();
@@ -49,10 +51,11 @@ public:
     // extension lines (a text without a line: beside or above and below its home). aLive tells whether
     // a text still belongs to the drawing; a text keeps inside aFrame (screen pixels) where it can,
     // none is kept without one. aPixelScale: the frame's pixels per screen pixel (a picture at print
-    // resolution), by which the clearance between texts grows where there is room. Nothing happens
-    // when the view cannot project.
+    // resolution), by which the clearance between texts grows where there is room. aHidden, when
+    // given, tells the pieces of lines that a face hides: the texts need not keep clear of them.
+    // Nothing happens when the view cannot project.
     void LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame = {},
-                double aPixelScale = 1);
+                double aPixelScale = 1, const THidden& aHidden = {});
     // Every text back where the drawing put it, as a layout starts (a text that someone else moved
     // since the last layout has its home there now).
     void PutHome(const TLive& aLive);

@@ -157,6 +157,81 @@ QColor MeanColor(const QImage& aImage, const QRectF& aBox)
     return QColor(qRound(r / n), qRound(g / n), qRound(b / n));
 }
 
+// The view as it stands rendered without the visible entities that aLeaveOut names, at the size of
+// its frame; a null image when it cannot render.
+QImage RenderedWithout(TCustomGraphic& aGraphic, cad::TCAD_View* aView,
+                       const std::function<bool(cad::TCAD_Entity&)>& aLeaveOut)
+{
+    cad::TCAD_View* view = aView != nullptr ? aView : aGraphic.View();
+    if (view == nullptr || view->ClientAreaGL() == nullptr)
+        return QImage();
+    std::vector<cad::TCAD_Entity*> hidden;
+    ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity, const cad::TUniversalCADObject&) {
+        if (aLeaveOut(aEntity))
+            hidden.push_back(&aEntity);
+    });
+    for (cad::TCAD_Entity* e : hidden)
+        e->SetVisibility(false);
+    cad::TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
+    const cad::TGLPictureTargetScope scope;
+    cad::TGLOffscreenTarget* target = cad::TGLPictureTargetScope::Current();
+    QString error;
+    QImage image;
+    if (target != nullptr && target->Fit(buffer.Width(), buffer.Height(), buffer.SampleCount(), &error))
+        image = target->Render(buffer);
+    for (cad::TCAD_Entity* e : hidden)
+        e->SetVisibility(true);
+    return image;
+}
+
+// Whether the piece of a line inside the box shows in the view: a pixel along it (or beside it, where
+// anti-aliasing spreads a line over two) differs between the view with its lines and without them. A
+// line behind a solid (the hidden edges of a member, an axis behind the beam) shows nowhere. Without
+// both pictures every line shows.
+bool LineShowsIn(const TShownLine& aLine, const QRectF& aBox, const QImage& aWith, const QImage& aWithout)
+{
+    // The difference of a channel (of 255) that the eye tells from noise of the anti-aliasing.
+    constexpr int cShows = 24;
+    if (aWith.isNull() || aWithout.isNull() || aWith.size() != aWithout.size())
+        return true;
+    // The part of the piece inside the box (Liang-Barsky).
+    const double dx = aLine.b.x() - aLine.a.x(), dy = aLine.b.y() - aLine.a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {aLine.a.x() - aBox.left(), aBox.right() - aLine.a.x(), aLine.a.y() - aBox.top(),
+                         aBox.bottom() - aLine.a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double length = std::hypot(dx, dy) * (t1 - t0);
+    const int steps = std::max(1, int(std::ceil(length)));
+    for (int k = 0; k <= steps; ++k) {
+        const double t = t0 + (t1 - t0) * k / steps;
+        const int x0 = int(std::floor(aLine.a.x() + dx * t)), y0 = int(std::floor(aLine.a.y() + dy * t));
+        for (int y = y0 - 1; y <= y0 + 1; ++y)
+            for (int x = x0 - 1; x <= x0 + 1; ++x) {
+                if (!aWith.rect().contains(x, y))
+                    continue;
+                const QRgb a = aWith.pixel(x, y), b = aWithout.pixel(x, y);
+                if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))}) > cShows)
+                    return true;
+            }
+    }
+    return false;
+}
+
 bool HidesWhatLiesBehind(cad::TCAD_Entity& aEntity)
 {
     if (dynamic_cast<cad::TSolid_*>(&aEntity) != nullptr || dynamic_cast<cad::TArrow_*>(&aEntity) != nullptr)
@@ -269,26 +344,9 @@ double ContrastRatio(const QColor& a, const QColor& b)
 
 QImage Backdrop(TCustomGraphic& aGraphic, cad::TCAD_View* aView)
 {
-    cad::TCAD_View* view = aView != nullptr ? aView : aGraphic.View();
-    if (view == nullptr || view->ClientAreaGL() == nullptr)
-        return QImage();
-    std::vector<cad::TCAD_Entity*> hidden;
-    ForEachVisibleEntity(aGraphic, [&](cad::TCAD_Entity& aEntity, const cad::TUniversalCADObject&) {
-        if (dynamic_cast<cad::TMText_*>(&aEntity) != nullptr)
-            hidden.push_back(&aEntity);
+    return RenderedWithout(aGraphic, aView, [](cad::TCAD_Entity& aEntity) {
+        return dynamic_cast<cad::TMText_*>(&aEntity) != nullptr;
     });
-    for (cad::TCAD_Entity* e : hidden)
-        e->SetVisibility(false);
-    cad::TGLSceneBuffer& buffer = view->ClientAreaGL()->Buffer();
-    const cad::TGLPictureTargetScope scope;
-    cad::TGLOffscreenTarget* target = cad::TGLPictureTargetScope::Current();
-    QString error;
-    QImage image;
-    if (target != nullptr && target->Fit(buffer.Width(), buffer.Height(), buffer.SampleCount(), &error))
-        image = target->Render(buffer);
-    for (cad::TCAD_Entity* e : hidden)
-        e->SetVisibility(true);
-    return image;
 }
 
 QRectF ShownLimits(TCustomGraphic& aGraphic)
@@ -343,23 +401,31 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
             else if (!texts[i].box.adjusted(-g, -g, g, g).intersected(texts[j].box).isEmpty())
                 faults << QStringLiteral("\"%1\" touches \"%2\"").arg(texts[i].text, texts[j].text);
         }
+    // What lies behind the texts, with the lines and without them: a line counts where it shows.
+    const QImage backdrop = texts.empty() ? QImage() : Backdrop(aGraphic, aView);
+    const QImage lineless =
+        texts.empty() ? QImage() : RenderedWithout(aGraphic, aView, [](cad::TCAD_Entity& e) {
+            return dynamic_cast<cad::TMText_*>(&e) != nullptr || !DrawnPoints(e).empty();
+        });
     const std::vector<TShownLine> lines = ShownLines(aGraphic, aView);
     for (const TShownText& t : texts) {
         bool touches = false, crossed = false;
         const double in = cOwnLineReach * t.box.height();
+        const QRectF inner = t.box.adjusted(in, in, -in, -in);
         for (const TShownLine& l : lines) {
             const TScreenSegment segment{l.a, l.b, l.halfWidth, 0};
+            const bool own = l.construction == t.construction;
             if (l.arrow && !touches && TTextLayout::SegmentMeetsBox(segment, t.box.adjusted(-g, -g, g, g))) {
                 faults << QStringLiteral("\"%1\" touches an arrow of \"%2\"")
                               .arg(t.text, l.construction != nullptr ? l.construction->Name() : QString());
                 touches = true;
-            } else if (!l.arrow && !crossed && l.construction != t.construction &&
-                       TTextLayout::SegmentMeetsBox(segment, t.box)) {
+            } else if (!l.arrow && !crossed && !own && TTextLayout::SegmentMeetsBox(segment, t.box) &&
+                       LineShowsIn(l, t.box, backdrop, lineless)) {
                 faults << QStringLiteral("\"%1\" is crossed by a line of \"%2\"")
                               .arg(t.text, l.construction != nullptr ? l.construction->Name() : QString());
                 crossed = true;
-            } else if (!l.arrow && !crossed && l.construction == t.construction &&
-                       TTextLayout::SegmentMeetsBox(segment, t.box.adjusted(in, in, -in, -in))) {
+            } else if (!l.arrow && !crossed && own && TTextLayout::SegmentMeetsBox(segment, inner) &&
+                       LineShowsIn(l, inner, backdrop, lineless)) {
                 faults << QStringLiteral("\"%1\" is crossed by its own line").arg(t.text);
                 crossed = true;
             }
@@ -376,7 +442,6 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
             }
     }
     if (!texts.empty()) {
-        const QImage backdrop = Backdrop(aGraphic, aView);
         if (backdrop.isNull())
             faults << QStringLiteral("no backdrop rendered");
         for (const TShownText& t : texts) {

@@ -1,12 +1,13 @@
 // The legibility check of the drawings' texts on small scenes of its own: a clear gap between texts and
-// from arrows, no text crossed by a line (its own only touching its edge), letters dark enough against
-// what lies behind them; each fault named, and a readable scene passing.
+// from arrows, no text crossed by a line that shows (its own only touching its edge), letters dark
+// enough against what lies behind them; each fault named, and a readable scene passing.
 #include "app/graphics/custom_graphic.h"
 #include "app/graphics/tests/graphic_fixture.h"
 #include "app/tests/text_legibility.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/face.h"
 #include "cad/entities/text.h"
 #include "cad/view/cad_camera.h"
 
@@ -99,6 +100,22 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
     // Along its foot (the dimension line a text stands on), and a leader ending at its bottom left.
     const TOnBox foot{1, 2, {-30, 0, 0}, {30, 0, 0}};
     const TOnBox leader{1, 1, {-40, -20, 0}, {0, 0, 0}};
+    // A line of another construction across the text 20 below it, with a light grey solid between
+    // them (10 below the text) or not: the solid hides the line.
+    const auto behind = [](bool aSolid) {
+        return [aSolid](TCaseGraphic& g) {
+            g.Construction("Value");
+            g.Text({0, 0, 0}, "5.00", 5);
+            g.Construction("Axis");
+            g.AddLineEntity(8, {0, -40, -20}, {0, 40, -20}, 1);
+            if (!aSolid)
+                return;
+            g.Construction("Member");
+            cad::TSolid_* solid = g.Document()->CurrentConstruction()->PrepareEntityList()->AddSolid(
+                1, 1, 0, {-60, -30, -10}, {60, -30, -10}, {60, 30, -10}, {-60, 30, -10}, {0, 0, 1}, 0);
+            solid->SetColIndex(253);
+        };
+    };
     // A load arrow along -y, its shaft of radius 2 at x (the text's left middle at x = 0, "5.00" some
     // 19 wide): at 20 the shaft reaches into the text, at 45 it stands clear.
     const auto arrow = [](double aX) {
@@ -120,6 +137,8 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
          "\"5.00\" is crossed by a line of \"Axis\""},
         {"crossed by another construction's line", crossed(false),
          "\"5.00\" is crossed by a line of \"Axis\""},
+        {"a line behind a solid", behind(true), ""},
+        {"the same line without the solid", behind(false), "\"5.00\" is crossed by a line of \"Axis\""},
         {"clear of an arrow", arrow(45), ""},
         {"against an arrow", arrow(20), "\"5.00\" touches an arrow of \"Load\""},
         // Colour 8, #808080 on white: (1 + 0.05) / (0.216 + 0.05) = 3.95, below 4.5.
