@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace app {
 
@@ -336,14 +337,30 @@ void TCustomGraphic::ZoomAll()
         }
         FZoomAllOnResize = !view->ClientAreaGL()->isVisible();
     }
-    FCadDocument->Zoom()->Zoom_Alles();
-    // A perspective camera measures the drawing on the screen: the second fit sees the first.
-    if (IsPerspective(View())) {
-        HandlePendingEventsUnpainted();
+    const auto fit = [this] {
         FCadDocument->Zoom()->Zoom_Alles();
-    }
-    ApplyZoomLimits();
+        // A perspective camera measures the drawing on the screen: the second fit sees the first.
+        if (IsPerspective(View())) {
+            HandlePendingEventsUnpainted();
+            FCadDocument->Zoom()->Zoom_Alles();
+        }
+        ApplyZoomLimits();
+    };
+    const auto limits = [this] {
+        cad::TPoint3D eMax{-1e300, -1e300, -1e300}, eMin{1e300, 1e300, 1e300};
+        FCadDocument->Floors()->UpdateLimits(eMax, eMin, true);
+        return std::pair{eMin, eMax};
+    };
+    fit();
+    const auto fitted = limits();
     LayOutTexts();
+    // The texts the layout moved for the new scale may reach past what was fitted: the drawing is
+    // fitted once more with them where they now stand.
+    if (const auto laidOut = limits();
+        !laidOut.first.Equals(fitted.first) || !laidOut.second.Equals(fitted.second)) {
+        fit();
+        LayOutTexts();
+    }
 }
 
 void TCustomGraphic::ZoomConstructionsById(const objectstore::TIntegerList* aIdList)

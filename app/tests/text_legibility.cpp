@@ -99,17 +99,6 @@ void ForEachVisibleEntity(
     });
 }
 
-// The colour an entity is drawn in: its entry of the document's colour table, else the fixed colour of
-// its index.
-QColor EntityColor(const cad::TCAD_Entity& aEntity)
-{
-    const cad::TColor c = aEntity.EntityGLColor() != nullptr
-                              ? aEntity.EntityGLColor()->AsWinColor()
-                              : cad::TKRVCADColors::StandardColor(aEntity.ColIndex());
-    // A platform colour value: red in the low byte.
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 // The world points a straight entity is drawn between, in order.
 std::vector<TPoint3D> DrawnPoints(cad::TCAD_Entity& aEntity)
 {
@@ -260,7 +249,7 @@ std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic, cad::TCAD_View* aVi
             t.text = text->TextStr().section(QLatin1Char(';'), 1);
             t.inFront = text->InFront();
             t.construction = &aConstruction;
-            t.ink = EntityColor(*text);
+            t.ink = DrawnColor(*text);
             if (corners.size() >= 4 && projection.Box({corners.begin(), corners.end()}, t.box, t.depth))
                 shown.push_back(t);
         });
