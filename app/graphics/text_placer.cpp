@@ -134,7 +134,7 @@ void TTextPlacer::AddLine(const TPoint3D& aFrom, const TPoint3D& aTo,
 }
 
 std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
-                                              bool aUseLine)
+                                              bool aUseLine, std::size_t* aNear)
 {
     // The corners: top left, bottom left, bottom right, top right.
     const TPoint3D& tl = aCorners[0];
@@ -142,9 +142,12 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
     const TPoint3D& tr = aCorners[3];
     const double height = tl.Distance(bl);
     const double width = tl.Distance(tr);
-    std::vector<std::pair<double, TPoint3D>> inside, outside;
-    if (height <= 0)
+    std::vector<std::pair<double, TPoint3D>> inside, outside, stacked;
+    if (height <= 0) {
+        if (aNear != nullptr)
+            *aNear = 1;
         return {TPoint3D{}};
+    }
     const double step = height / 2;
     if (aUseLine) {
         const double length = aText.A.Distance(aText.B);
@@ -168,6 +171,17 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
             outside.push_back({std::fabs(beyondA - further), u.Scale(beyondA - further)});
             outside.push_back({std::fabs(beyondB + further), u.Scale(beyondB + further)});
         }
+        // Where a chain of short dimensions leaves no room along the line nor beyond it: above or below
+        // its place between the extension lines, stacked over its neighbours' texts.
+        const TPoint3D ey = (tl - bl).Scale(1 / height);
+        for (int j = 1; j <= cMaxUpDownSteps; ++j)
+            for (int k = 0; k <= cMaxSideSteps; ++k)
+                for (const double t : {k * step, -k * step}) {
+                    if ((k == 0 && t < 0) || along + t < 0 || along + t > length)
+                        continue;
+                    for (const double up : {j * step, -j * step})
+                        stacked.push_back({std::hypot(t, up), u.Scale(t) + ey.Scale(up)});
+                }
     } else {
         const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
         const TPoint3D ey = (tl - bl).Scale(1 / height);
@@ -183,16 +197,19 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
             for (int j = 1; j <= cMaxUpDownSteps; ++j)
                 for (const double sx : {1.0, -1.0})
                     for (const double sy : {1.0, -1.0})
-                        outside.push_back({std::hypot(i * step, j * step),
+                        stacked.push_back({std::hypot(i * step, j * step),
                                            ex.Scale(sx * i * step) + ey.Scale(sy * j * step)});
     }
     const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(inside.begin(), inside.end(), nearer);
     std::stable_sort(outside.begin(), outside.end(), nearer);
+    std::stable_sort(stacked.begin(), stacked.end(), nearer);
     std::vector<TPoint3D> offsets{TPoint3D{}};
-    for (const auto* list : {&inside, &outside})
+    for (const auto* list : {&inside, &outside, &stacked})
         for (const auto& [distance, offset] : *list)
             offsets.push_back(offset);
+    if (aNear != nullptr)
+        *aNear = 1 + inside.size() + outside.size();
     return offsets;
 }
 
@@ -310,6 +327,9 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         bool measured = false;
         std::vector<QRectF> boxes;
         std::vector<TPoint3D> offsets;
+        // How many of them are near ones: its own place, along its line and beyond its ends, or beside,
+        // above and below it (not stacked over other texts nor aslant).
+        std::size_t nearCount = 0;
         // The obstacles that one of the boxes may meet: those of the box round them all.
         std::vector<TScreenSegment> near;
     };
@@ -329,11 +349,15 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         }
         candidates[i].measured = true;
         QRectF reach;
-        for (const TPoint3D& offset : Candidates(*t, corners, useLine)) {
+        std::size_t nearOffsets = 0;
+        const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine, &nearOffsets);
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
             QRectF box;
-            if (ScreenBox(aProject, corners, offset, box)) {
+            if (ScreenBox(aProject, corners, offsets[k], box)) {
                 candidates[i].boxes.push_back(box);
-                candidates[i].offsets.push_back(offset);
+                candidates[i].offsets.push_back(offsets[k]);
+                if (k < nearOffsets)
+                    candidates[i].nearCount = candidates[i].boxes.size();
                 reach |= box;
             }
         }
@@ -358,7 +382,7 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         }
     }
     // Each text's chosen offset for a clearance; true when every text found a free place.
-    const auto place = [&](double aGap, std::vector<std::optional<TPoint3D>>& aChosen) {
+    const auto place = [&](double aGap, bool aNearOnly, std::vector<std::optional<TPoint3D>>& aChosen) {
         aChosen.assign(texts.size(), std::nullopt);
         bool allFree = true;
         std::vector<QRectF> placed;
@@ -372,7 +396,11 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             for (const TScreenSegment& obstacle : candidates[i].near)
                 layout.AddObstacle(obstacle);
             bool free = false;
-            const int chosen = layout.Place(candidates[i].boxes, &free);
+            const std::vector<QRectF>& all = candidates[i].boxes;
+            const int chosen = layout.Place(
+                aNearOnly ? std::vector<QRectF>(all.begin(), all.begin() + long(candidates[i].nearCount))
+                          : all,
+                &free);
             allFree = allFree && free;
             if (chosen < 0)
                 continue;
@@ -382,10 +410,10 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         return allFree;
     };
     // A picture at print resolution keeps the screen's clearance on paper where every text finds room
-    // with it, else that many of its own pixels.
+    // with it near its place, else that many of its own pixels.
     std::vector<std::optional<TPoint3D>> chosen;
-    if (aPixelScale <= 1 || !place(cTextGap * aPixelScale, chosen))
-        place(cTextGap, chosen);
+    if (aPixelScale <= 1 || !place(cTextGap * aPixelScale, true, chosen))
+        place(cTextGap, false, chosen);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!chosen[i])
             continue;

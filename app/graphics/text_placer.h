@@ -95,9 +95,11 @@ private:
 
     // The texts that still belong to the drawing with their strings unchanged, each put back home.
     std::vector<TPlacedText*> HomeLiveTexts(const TLive& aLive);
-    // The world offsets a text may take, nearest first, its home (zero) first of all.
+    // The world offsets a text may take, its home (zero) first of all: the near ones nearest first (along
+    // its line and beyond its ends, or beside, above and below it), then the far ones nearest first
+    // (stacked over the line's other texts, or aslant); aNear, when given, takes the number of near ones.
     static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
-                                                 bool aUseLine);
+                                                 bool aUseLine, std::size_t* aNear = nullptr);
 
     struct TKeptText
     {

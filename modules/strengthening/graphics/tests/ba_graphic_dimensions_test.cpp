@@ -164,17 +164,19 @@ TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
 {
     // bB 240 and bV 160 differ: the dimensions across take the reinforcing beam's corners, so their
     // lengths agree with their texts. e 30, s90 100 (half: 15, 50); the reinforcing beam's side at
-    // x = +-40.
+    // x = +-40. Their lines stand 20 SD off the face (SD = 400 / 850 in the front view); in 3D
+    // (SD = 4000 / 1250 = 3.2) 30 SD further, clear of the chain along the row (601), whose line is
+    // 20 SD off the same corner and whose texts hang 9 + 15 SD below it.
     struct Case
     {
         engineering::TAnordnung arrangement;
         TBAGraphicView view;
-        double y, z;
+        double y, z, lineZ;
     };
     const Case cases[] = {
-        {antOben, gv2DVorn, 950, 80},
-        {antUnten, gv2DVorn, -950, -200},
-        {antUnten, gv3D, -950, -200},
+        {antOben, gv2DVorn, 950, 80, 80 + 20 * 400.0 / 850},
+        {antUnten, gv2DVorn, -950, -200, -200 - 20 * 400.0 / 850},
+        {antUnten, gv3D, -950, -200, -200 - 50 * 3.2},
     };
     for (const Case& c : cases) {
         SetMembers(240, 240, 160, 160, 200, 4, c.arrangement);
@@ -192,7 +194,13 @@ TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
         EXPECT_EQ(left->text, "30");
         EXPECT_EQ(rows->text, "100");
         // On the screwed face's side: above the upper face, below the lower one.
-        EXPECT_EQ(rows->lineA.z > c.z, c.arrangement == antOben);
+        EXPECT_NEAR(rows->lineA.z, c.lineZ, 1e-9) << c.arrangement << c.view;
+        EXPECT_NEAR(left->lineA.z, c.lineZ, 1e-9) << c.arrangement << c.view;
+        if (c.view == gv3D) {
+            const Dimension* chain = Find(dims, 601, 1);
+            ASSERT_NE(chain, nullptr);
+            EXPECT_NEAR(chain->lineA.z, -200 - 20 * 3.2, 1e-9);
+        }
     }
 }
 
