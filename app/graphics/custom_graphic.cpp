@@ -497,8 +497,10 @@ void TCustomGraphic::LayOutTexts(cad::TCAD_View& aView)
     };
     // The members hide the lines behind them; the texts need not keep clear of those.
     const TSceneOccluders occluders(*FCadDocument, ocs, buffer);
-    FTextPlacer->LayOut(project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale(),
-                        [&occluders](const cad::TPoint3D& aWorld) { return occluders.Hidden(aWorld); });
+    FTextPlacer->LayOut(
+        project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale(),
+        [&occluders](const cad::TPoint3D& aWorld) { return occluders.Hidden(aWorld); },
+        [&occluders](const QPointF& aScreen) { return occluders.ShownColour(aScreen); });
 }
 
 void TCustomGraphic::PictureTexts(cad::TPictureTextStep aStep, cad::TCAD_View& aView)

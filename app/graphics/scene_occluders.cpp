@@ -9,8 +9,11 @@
 #include "cad/gl/material.h"
 #include "cad/gl/scene_buffer.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace app {
 
@@ -37,6 +40,29 @@ bool InsidePolygon(const std::vector<TPoint3D>& aPolygon, const TPoint3D& aPoint
     return inside;
 }
 
+// The mean colour of a texture image, from a grid of some 64 x 64 of its pixels; invalid for an image
+// that is mostly see-through (its colour is not what the face shows).
+QColor MeanColour(const QImage& aImage)
+{
+    if (aImage.isNull())
+        return QColor();
+    const int stepX = std::max(1, aImage.width() / 64), stepY = std::max(1, aImage.height() / 64);
+    double r = 0, g = 0, b = 0;
+    int n = 0, all = 0;
+    for (int y = 0; y < aImage.height(); y += stepY)
+        for (int x = 0; x < aImage.width(); x += stepX) {
+            const QRgb p = aImage.pixel(x, y);
+            ++all;
+            if (qAlpha(p) < 128)
+                continue;
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+            ++n;
+        }
+    if (2 * n < all)
+        return QColor();
+    return QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+}
+
 // Whether the entity's faces hide what lies behind them: no blended material, or one that lets
 // less than a fifth through (the timber of the drawings, 85 % opaque, leaves a faint trace of a line
 // behind it that no text needs to keep clear of).
@@ -55,7 +81,9 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
                                  const cad::TGLSceneBuffer& aBuffer)
     : FOcs(aOcs), FBuffer(aBuffer)
 {
-    aDocument.Floors()->ForEachObject([this](cad::TUniversalCADObject& aObject) {
+    // The mean colours of the textures, each worked out once.
+    std::unordered_map<const cad::TGLLibMaterial*, QColor> colours;
+    aDocument.Floors()->ForEachObject([this, &colours](cad::TUniversalCADObject& aObject) {
         if (!aObject.Visible() || aObject.Entities() == nullptr)
             return true;
         for (const auto& entity : *aObject.Entities()) {
@@ -63,6 +91,14 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
                 continue;
             const cad::Matrix& m = entity->GetOCS_WCS();
             const double thickness = entity->Thickness();
+            QColor colour;
+            if (const cad::TGLLibMaterial* material = entity->GetLibMaterial();
+                material != nullptr && material->Material().Texture().IsUsable()) {
+                const auto known = colours.find(material);
+                colour = known != colours.end()
+                             ? known->second
+                             : (colours[material] = MeanColour(material->Material().Texture().Image()));
+            }
             // A base polygon in the entity's own plane, its raised copy and the walls between them.
             const auto prism = [&](const std::vector<TPoint3D>& aBase, bool aCaps, bool aWalls) {
                 std::vector<TPoint3D> base, raised;
@@ -71,15 +107,15 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
                     raised.push_back(cad::Point3DTransform(p.IncZ(thickness), m));
                 }
                 if (aCaps)
-                    AddFace(base);
+                    AddFace(base, colour);
                 if (thickness == 0)
                     return;
                 if (aCaps)
-                    AddFace(raised);
+                    AddFace(raised, colour);
                 if (aWalls)
                     for (std::size_t i = 0; i < base.size(); ++i) {
                         const std::size_t k = (i + 1) % base.size();
-                        AddFace({base[i], base[k], raised[k], raised[i]});
+                        AddFace({base[i], base[k], raised[k], raised[i]}, colour);
                     }
             };
             if (const auto* face = dynamic_cast<const cad::T3DFace_*>(entity.get())) {
@@ -99,11 +135,12 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
     });
 }
 
-void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld)
+void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor& aColour)
 {
     if (aWorld.size() < 3)
         return;
     TFace face;
+    face.colour = aColour;
     for (const TPoint3D& p : aWorld)
         face.corners.push_back(cad::Point3DTransform(p, FOcs));
     // Newell's normal: sound for any simple polygon, also with corners in a line.
@@ -160,18 +197,43 @@ bool TSceneOccluders::Hidden(const TPoint3D& aWorld) const
     const TPoint3D e{near.x, near.y, near.z};
     const TPoint3D d = w - e;
     for (const TFace& face : FFaces) {
-        if (!face.screen.isEmpty() && !face.screen.adjusted(-1, -1, 1, 1).contains(s.x, s.y))
-            continue;
-        const double across = d.Dot(face.normal);
-        if (std::fabs(across) < 1e-12)
-            continue;
-        const double t = (face.corners[0] - e).Dot(face.normal) / across;
-        if (t <= 0 || t >= 1 - cNearerShare)
-            continue;
-        if (InsidePolygon(face.corners, e + d.Scale(t), face.axis))
+        double t = 0;
+        if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(s.x, s.y)) &&
+            Meets(face, e, d, 0, 1 - cNearerShare, t))
             return true;
     }
     return false;
+}
+
+bool TSceneOccluders::Meets(const TFace& aFace, const TPoint3D& e, const TPoint3D& d, double aFrom,
+                            double aTo, double& t) const
+{
+    const double across = d.Dot(aFace.normal);
+    if (std::fabs(across) < 1e-12)
+        return false;
+    t = (aFace.corners[0] - e).Dot(aFace.normal) / across;
+    return t > aFrom && t < aTo && InsidePolygon(aFace.corners, e + d.Scale(t), aFace.axis);
+}
+
+QColor TSceneOccluders::ShownColour(const QPointF& aScreen) const
+{
+    // The buffer counts its rows from the bottom.
+    const double x = aScreen.x(), y = FBuffer.Height() - aScreen.y();
+    const cad::TAffineVector near = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 0});
+    const cad::TAffineVector far = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 1});
+    const TPoint3D e{near.x, near.y, near.z};
+    const TPoint3D d = TPoint3D{far.x, far.y, far.z} - e;
+    const TFace* nearest = nullptr;
+    double nearestT = 2;
+    for (const TFace& face : FFaces) {
+        double t = 0;
+        if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(x, y)) &&
+            Meets(face, e, d, 0, nearestT, t)) {
+            nearest = &face;
+            nearestT = t;
+        }
+    }
+    return nearest != nullptr ? nearest->colour : QColor();
 }
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include "cad/geometry/matrix.h"
 #include "cad/geometry/points.h"
 
+#include <QColor>
+#include <QPointF>
 #include <QRectF>
 
 #include <vector>
@@ -29,6 +31,10 @@ public:
     // Whether a face lies between the eye and the world point, nearer by more than a thousandth of the
     // point's distance from the near plane (a line drawn on a face, an edge of it, shows).
     bool Hidden(const cad::TPoint3D& aWorld) const;
+    // The colour of the nearest face the view shows at the screen point (pixels, y downwards): the mean
+    // colour of its material's texture; invalid where no face shows or the face has no texture (the
+    // drawing's white ground, a plain face).
+    QColor ShownColour(const QPointF& aScreen) const;
 
     int FaceCount() const { return int(FFaces.size()); }
 
@@ -42,9 +48,15 @@ private:
         cad::TPoint3D normal;
         int axis = 2;
         QRectF screen;
+        // The mean colour of its texture; invalid without one.
+        QColor colour;
     };
 
-    void AddFace(const std::vector<cad::TPoint3D>& aWorld);
+    void AddFace(const std::vector<cad::TPoint3D>& aWorld, const QColor& aColour);
+    // Whether the line of sight from e along d (d reaching the point's depth at 1) meets the face
+    // between aFrom and aTo of that length; the share along it where it does.
+    bool Meets(const TFace& aFace, const cad::TPoint3D& e, const cad::TPoint3D& d, double aFrom, double aTo,
+               double& t) const;
     // The point in the scene's coordinates and on the screen (bottom-up, as the buffer has it).
     bool ToScreen(const cad::TPoint3D& aScene, cad::TPoint3D& aScreen) const;
 

@@ -2,12 +2,15 @@
 #include "app/graphics/text_placer.h"
 
 #include "app/graphics/text_layout.h"
+#include "cad/document/krv_cad_colors.h"
 #include "cad/entities/text.h"
+#include "cad/gl/glkrv_color.h"
 
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -17,11 +20,16 @@ namespace {
 
 // Clearance kept around every text box (screen pixels).
 constexpr double cTextGap = 3;
+// The least clearance the eye needs between a text and another text or a line (screen pixels), taken
+// where the full clearance leaves no room (a number in a narrow strip with a line along its middle).
+constexpr double cTightGap = 2;
 // How far a text may move: along its line in steps of half its height at most this many times each
 // way, beside its home at most this many half heights.
 constexpr int cMaxLineSteps = 40;
 constexpr int cMaxSideSteps = 12;
 constexpr int cMaxUpDownSteps = 6;
+// The steps a label may move and still stand at its place, as a picture's print clearance asks.
+constexpr int cNearSteps = 2;
 // How far a line of a text's own construction may reach into its box (a share of the box's smaller
 // side): the letters' ink fills the box, so no further than a line's anti-aliased edge.
 constexpr double cOwnLineDepth = 0.05;
@@ -75,6 +83,34 @@ bool ScreenBox(const TTextPlacer::TProjection& aProject, const cad::TPointList& 
     }
     aBox = QRectF(QPointF(x0, y0), QPointF(x1, y1));
     return true;
+}
+
+// The colour a text's letters are drawn in: its entry of the document's colour table, else the fixed
+// colour of its index.
+QColor TextInk(const cad::TMText_& aText)
+{
+    const cad::TColor c = aText.EntityGLColor() != nullptr
+                              ? aText.EntityGLColor()->AsWinColor()
+                              : cad::TKRVCADColors::StandardColor(aText.ColIndex());
+    // A platform colour value: red in the low byte.
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// Whether letters of the ink reach the contrast small text needs (WCAG 2.1, 1.4.3: 4.5:1) against the
+// mean of what the view shows behind five points of the box: its middle and the middles of its four
+// quarters. The white ground counts where no face shows.
+bool ReadableOn(const QColor& aInk, const QRectF& aBox, const TTextPlacer::TShownColour& aShownColour)
+{
+    constexpr double cMinContrast = 4.5;
+    double r = 0, g = 0, b = 0;
+    for (const auto& [u, v] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+        const QColor behind =
+            aShownColour(QPointF(aBox.left() + u * aBox.width(), aBox.top() + v * aBox.height()));
+        const QColor c = behind.isValid() ? behind : QColor(Qt::white);
+        r += c.red(), g += c.green(), b += c.blue();
+    }
+    return TTextLayout::ContrastRatio(aInk, QColor(qRound(r / 5), qRound(g / 5), qRound(b / 5))) >=
+           cMinContrast;
 }
 
 } // namespace
@@ -171,25 +207,32 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
             outside.push_back({std::fabs(beyondA - further), u.Scale(beyondA - further)});
             outside.push_back({std::fabs(beyondB + further), u.Scale(beyondB + further)});
         }
-        // Where a chain of short dimensions leaves no room along the line nor beyond it: above or below
-        // its place between the extension lines, stacked over its neighbours' texts.
+        // Where a chain of short dimensions leaves no room along the line nor beyond it: beside, above
+        // or below its place between the extension lines, stacked over its neighbours' texts (beside
+        // them where the chain runs up the screen).
+        const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
         const TPoint3D ey = (tl - bl).Scale(1 / height);
-        for (int j = 1; j <= cMaxUpDownSteps; ++j)
+        for (int j = 1; j <= cMaxSideSteps; ++j)
             for (int k = 0; k <= cMaxSideSteps; ++k)
                 for (const double t : {k * step, -k * step}) {
                     if ((k == 0 && t < 0) || along + t < 0 || along + t > length)
                         continue;
-                    for (const double up : {j * step, -j * step})
-                        stacked.push_back({std::hypot(t, up), u.Scale(t) + ey.Scale(up)});
+                    for (const double off : {j * step, -j * step}) {
+                        if (j <= cMaxUpDownSteps)
+                            stacked.push_back({std::hypot(t, off), u.Scale(t) + ey.Scale(off)});
+                        stacked.push_back({std::hypot(t, off) + 1e-9, u.Scale(t) + ex.Scale(off)});
+                    }
                 }
     } else {
         const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
         const TPoint3D ey = (tl - bl).Scale(1 / height);
-        for (int k = 1; k <= cMaxSideSteps; ++k)
-            for (const double t : {k * step, -k * step})
+        // Beside, above and below in eighths of its height: a label between two lines (a number in a
+        // narrow strip with a line along its middle) may find room only in a few pixels.
+        for (int k = 1; k <= 4 * cMaxSideSteps; ++k)
+            for (const double t : {k * step / 4, -k * step / 4})
                 inside.push_back({std::fabs(t), ex.Scale(t)});
-        for (int k = 1; k <= cMaxUpDownSteps; ++k)
-            for (const double t : {k * step, -k * step})
+        for (int k = 1; k <= 4 * cMaxUpDownSteps; ++k)
+            for (const double t : {k * step / 4, -k * step / 4})
                 inside.push_back({std::fabs(t) + 1e-9, ey.Scale(t)});
         // Where every place beside, above and below is taken (a label among the axes and edges that
         // cross behind it), the places aslant, nearest first.
@@ -208,8 +251,14 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
     for (const auto* list : {&inside, &outside, &stacked})
         for (const auto& [distance, offset] : *list)
             offsets.push_back(offset);
+    // Near: along its line between the extension lines, or a step or two beside, above or below it.
     if (aNear != nullptr)
-        *aNear = 1 + inside.size() + outside.size();
+        *aNear =
+            1 + (aUseLine
+                     ? inside.size()
+                     : std::size_t(std::count_if(inside.begin(), inside.end(), [step](const auto& aPlace) {
+                           return aPlace.first <= cNearSteps * step + 1e-6;
+                       })));
     return offsets;
 }
 
@@ -265,7 +314,7 @@ void TTextPlacer::GiveBack(const TLive& aLive)
 }
 
 void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame,
-                         double aPixelScale, const THidden& aHidden)
+                         double aPixelScale, const THidden& aHidden, const TShownColour& aShownColour)
 {
     QPointF probe;
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
@@ -327,8 +376,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         bool measured = false;
         std::vector<QRectF> boxes;
         std::vector<TPoint3D> offsets;
-        // How many of them are near ones: its own place, along its line and beyond its ends, or beside,
-        // above and below it (not stacked over other texts nor aslant).
+        // How many of them are near ones: its own place, along its line between the extension lines, or
+        // a step or two beside, above or below it.
         std::size_t nearCount = 0;
         // The obstacles that one of the boxes may meet: those of the box round them all.
         std::vector<TScreenSegment> near;
@@ -389,18 +438,41 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!candidates[i].measured)
                 continue;
-            TTextLayout layout(aGap);
-            layout.SetFrame(aFrame);
-            for (const QRectF& box : placed)
-                layout.AddBlockedBox(box);
-            for (const TScreenSegment& obstacle : candidates[i].near)
-                layout.AddObstacle(obstacle);
-            bool free = false;
             const std::vector<QRectF>& all = candidates[i].boxes;
-            const int chosen = layout.Place(
-                aNearOnly ? std::vector<QRectF>(all.begin(), all.begin() + long(candidates[i].nearCount))
-                          : all,
-                &free);
+            const std::vector<QRectF> nearBoxes(all.begin(), all.begin() + long(candidates[i].nearCount));
+            const QColor ink = TextInk(*texts[i]->text);
+            const auto tryPlace = [&](double aClearance, const std::vector<QRectF>& aBoxes, bool& aFree) {
+                TTextLayout layout(aClearance);
+                layout.SetFrame(aFrame);
+                if (aShownColour)
+                    layout.SetUnreadable(
+                        [&](const QRectF& aBox) { return !ReadableOn(ink, aBox, aShownColour); });
+                for (const QRectF& box : placed)
+                    layout.AddBlockedBox(box);
+                for (const TScreenSegment& obstacle : candidates[i].near)
+                    layout.AddObstacle(obstacle);
+                // The near boxes come first among all: an index is the same in both.
+                return layout.Place(aBoxes, &aFree);
+            };
+            // Near its place with the clearance, else with the least the eye needs; then anywhere with
+            // the clearance, else with the least; else where it meets least.
+            bool free = false;
+            int chosen = tryPlace(aGap, nearBoxes, free);
+            if (!aNearOnly) {
+                const auto attempt = [&](double aClearance, const std::vector<QRectF>& aBoxes) {
+                    bool found = false;
+                    const int index = free ? -1 : tryPlace(aClearance, aBoxes, found);
+                    if (found) {
+                        chosen = index;
+                        free = true;
+                    }
+                };
+                attempt(std::min(aGap, cTightGap), nearBoxes);
+                attempt(aGap, all);
+                attempt(std::min(aGap, cTightGap), all);
+                if (!free)
+                    chosen = tryPlace(aGap, all, free);
+            }
             allFree = allFree && free;
             if (chosen < 0)
                 continue;
@@ -410,7 +482,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         return allFree;
     };
     // A picture at print resolution keeps the screen's clearance on paper where every text finds room
-    // with it near its place, else that many of its own pixels.
+    // with it near its place (along its line, or a step or two from a label's), else that many of its
+    // own pixels.
     std::vector<std::optional<TPoint3D>> chosen;
     if (aPixelScale <= 1 || !place(cTextGap * aPixelScale, true, chosen))
         place(cTextGap, false, chosen);

@@ -5,6 +5,7 @@
 
 #include "cad/geometry/points.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -29,6 +30,9 @@ public:
     using TLive = std::function<bool(const cad::TMText_*)>;
     // Whether a world point lies hidden behind a face of the drawing from the view.
     using THidden = std::function<bool(const cad::TPoint3D& aWorld)>;
+    // The colour the view shows behind a screen point (pixels, y downwards) once the texts are left
+    // out; invalid for the white ground.
+    using TShownColour = std::function<QColor(const QPointF& aScreen)>;
 
     // Forgets every text and obstacle (their entities went with a rebuild).
     void Clear();
@@ -53,9 +57,11 @@ public:
     // none is kept without one. aPixelScale: the frame's pixels per screen pixel (a picture at print
     // resolution), by which the clearance between texts grows where there is room. aHidden, when
     // given, tells the pieces of lines that a face hides: the texts need not keep clear of them.
-    // Nothing happens when the view cannot project.
+    // aShownColour, when given, tells what lies behind a place: a text keeps off places where its
+    // letters do not reach the contrast small text needs (a dark roof under black figures). Nothing
+    // happens when the view cannot project.
     void LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame = {},
-                double aPixelScale = 1, const THidden& aHidden = {});
+                double aPixelScale = 1, const THidden& aHidden = {}, const TShownColour& aShownColour = {});
     // Every text back where the drawing put it, as a layout starts (a text that someone else moved
     // since the last layout has its home there now).
     void PutHome(const TLive& aLive);
@@ -95,9 +101,10 @@ private:
 
     // The texts that still belong to the drawing with their strings unchanged, each put back home.
     std::vector<TPlacedText*> HomeLiveTexts(const TLive& aLive);
-    // The world offsets a text may take, its home (zero) first of all: the near ones nearest first (along
-    // its line and beyond its ends, or beside, above and below it), then the far ones nearest first
-    // (stacked over the line's other texts, or aslant); aNear, when given, takes the number of near ones.
+    // The world offsets a text may take, its home (zero) first of all: along its line, then beyond its
+    // ends, then stacked over the line's other texts; or beside, above and below it, then aslant; each
+    // kind nearest first. aNear, when given, takes how many of them are near its home: along its line
+    // between the extension lines, or for a label within two steps of its place.
     static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
                                                  bool aUseLine, std::size_t* aNear = nullptr);
 
