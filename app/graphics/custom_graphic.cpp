@@ -1,6 +1,7 @@
 // The graphic base: the CAD form and its document, the rebuild, zooms, hover and click, pictures.
 #include "app/graphics/custom_graphic.h"
 
+#include "app/graphics/scene_occluders.h"
 #include "app/graphics/text_placer.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace app {
 
@@ -335,14 +337,30 @@ void TCustomGraphic::ZoomAll()
         }
         FZoomAllOnResize = !view->ClientAreaGL()->isVisible();
     }
-    FCadDocument->Zoom()->Zoom_Alles();
-    // A perspective camera measures the drawing on the screen: the second fit sees the first.
-    if (IsPerspective(View())) {
-        HandlePendingEventsUnpainted();
+    const auto fit = [this] {
         FCadDocument->Zoom()->Zoom_Alles();
-    }
-    ApplyZoomLimits();
+        // A perspective camera measures the drawing on the screen: the second fit sees the first.
+        if (IsPerspective(View())) {
+            HandlePendingEventsUnpainted();
+            FCadDocument->Zoom()->Zoom_Alles();
+        }
+        ApplyZoomLimits();
+    };
+    const auto limits = [this] {
+        cad::TPoint3D eMax{-1e300, -1e300, -1e300}, eMin{1e300, 1e300, 1e300};
+        FCadDocument->Floors()->UpdateLimits(eMax, eMin, true);
+        return std::pair{eMin, eMax};
+    };
+    fit();
+    const auto fitted = limits();
     LayOutTexts();
+    // The texts the layout moved for the new scale may reach past what was fitted: the drawing is
+    // fitted once more with them where they now stand.
+    if (const auto laidOut = limits();
+        !laidOut.first.Equals(fitted.first) || !laidOut.second.Equals(fitted.second)) {
+        fit();
+        LayOutTexts();
+    }
 }
 
 void TCustomGraphic::ZoomConstructionsById(const objectstore::TIntegerList* aIdList)
@@ -477,7 +495,12 @@ void TCustomGraphic::LayOutTexts(cad::TCAD_View& aView)
         aScreen = QPointF(s.x, height - s.y);
         return true;
     };
-    FTextPlacer->LayOut(project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale());
+    // The members hide the lines behind them; the texts need not keep clear of those.
+    const TSceneOccluders occluders(*FCadDocument, ocs, buffer);
+    FTextPlacer->LayOut(
+        project, LiveTexts(), QRectF(0, 0, buffer.Width(), height), buffer.PixelScale(),
+        [&occluders](const cad::TPoint3D& aWorld) { return occluders.Hidden(aWorld); },
+        [&occluders](const QPointF& aScreen) { return occluders.ShownColour(aScreen); });
 }
 
 void TCustomGraphic::PictureTexts(cad::TPictureTextStep aStep, cad::TCAD_View& aView)

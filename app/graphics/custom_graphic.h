@@ -163,6 +163,9 @@ public:
     // A fastener or load arrow from aFrom to aTo of radius aRadius in the current construction, which
     // the texts keep clear of; the construction's own label may stand against it, not across it.
     void AddTextObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius);
+    // A line from aFrom to aTo in the current construction that the texts of other constructions keep
+    // clear of (AddLineEntity adds its lines so; an axis, an arc's pieces are added by their makers).
+    void AddTextLineObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo);
 
     // The font prefix of every text of the drawings.
     static const QString& TextFontPrefix();

@@ -188,6 +188,7 @@ cad::TLine_* TCustomGraphic::AddLineEntity(int aColorIndex, const TPoint3D& aSta
     cad::TLine_* line =
         entities->AddLine(std::uint8_t(aLineWeight), f, 0, cZAxis, 0, aStart.Scale(f), aEnd.Scale(f));
     line->EnableLightning(false);
+    FTextPlacer->AddLine(aStart.Scale(f), aEnd.Scale(f), FCadDocument->CurrentConstruction());
     return line;
 }
 
@@ -244,6 +245,12 @@ void TCustomGraphic::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, c
 {
     const double f = GetScaleFactor();
     FTextPlacer->SetTextLine(aText, A.Scale(f), B.Scale(f));
+}
+
+void TCustomGraphic::AddTextLineObstacle(const TPoint3D& aFrom, const TPoint3D& aTo)
+{
+    const double f = GetScaleFactor();
+    FTextPlacer->AddLine(aFrom.Scale(f), aTo.Scale(f), FCadDocument->CurrentConstruction());
 }
 
 void TCustomGraphic::AddTextObstacle(const TPoint3D& aFrom, const TPoint3D& aTo, double aRadius)

@@ -6,6 +6,7 @@
 #include "app/widgets/number_edit.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
+#include "cad/document/krv_cad_colors.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
@@ -38,6 +39,8 @@ constexpr TPoint3D cSkarvelGraphicZAxis{0, 0, 1};
 const QString cCompanionSuffix = QStringLiteral("_");
 // Fill the top, the bottom and the walls of a polyline.
 constexpr std::int32_t cFillAll = 7;
+// The letters of a variable load's label (a platform colour value, red in the low byte).
+constexpr cad::TColor cLabelDarkGrey = 0x404040;
 // The twelve edges of a box as pairs of corners.
 constexpr int cBoxEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                   {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
@@ -250,6 +253,9 @@ cad::TXLine_* TSkarvelGraphic::AddAxisLine(const TPoint3D& aPoint, const TPoint3
     line->EnableLightning(false);
     line->SetLineTypeID(1);
     line->SetLength(FScale * 5000);
+    // Drawn over its length centred on the point.
+    const TPoint3D half = aDirection.NormalizeOrOrigin().Scale(FScale * 2500);
+    AddTextLineObstacle(aPoint - half, aPoint + half);
     return line;
 }
 
@@ -385,8 +391,14 @@ void TSkarvelGraphic::AddHatchedEdge(int aColorIndex, const TPoint3D& aStart, co
 cad::TMText_* TSkarvelGraphic::AddLabel(int aColorIndex, const TPoint3D& aPosition, const QString& aText,
                                         int aAttachment)
 {
+    // The grey of a variable load is too pale for letters: #808080 reaches 3.95:1 against white and
+    // some 2.2:1 against timber, below the 4.5:1 that small text needs (WCAG 2.1, 1.4.3). Its label
+    // is written in a dark grey, #404040 (10.4:1 on white, 5.7:1 on timber), still apart from black.
+    int ink = aColorIndex;
+    if (aColorIndex == cColorGrey && Document()->ColorLibrary() != nullptr)
+        ink = Document()->ColorLibrary()->AddOrGetColor(cLabelDarkGrey, false);
     cad::TMText_* text =
-        AddTextEntity(cSkarvelGraphicZAxis, aColorIndex, aPosition, aText, 20 * FScaleDim, aAttachment, 0);
+        AddTextEntity(cSkarvelGraphicZAxis, ink, aPosition, aText, 20 * FScaleDim, aAttachment, 0);
     if (text != nullptr)
         text->SetThickness(5);
     return text;

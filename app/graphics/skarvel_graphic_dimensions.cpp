@@ -7,7 +7,9 @@
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/circle.h"
+#include "cad/geometry/matrix.h"
 #include "cad/geometry/plane_geometry.h"
+#include "cad/geometry/point3d_list.h"
 
 #include <algorithm>
 
@@ -43,7 +45,9 @@ void TSkarvelGraphic::AddDimensionArrowhead(const TPoint3D& aTip, const TPoint3D
 {
     const double sd = FScaleDim;
     const TPoint3D base = aTip - aAxis.Scale(10 * sd);
-    AddArrowEntity(aAxis, cColorBlack, base.FromWcsToOcs(aAxis), 0, 2.5 * sd, 0, 10 * sd, 32, QString());
+    if (AddArrowEntity(aAxis, cColorBlack, base.FromWcsToOcs(aAxis), 0, 2.5 * sd, 0, 10 * sd, 32, QString()))
+        // The texts of the other dimensions keep clear of it, a chain's neighbours too.
+        AddTextObstacle(base, aTip, 2.5 * sd);
 }
 
 void TSkarvelGraphic::AddDimension(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& aDirection,
@@ -118,6 +122,12 @@ cad::TArc_* TSkarvelGraphic::AddDimensionArc(const TPoint3D& aVertex, const TPoi
         construction->PrepareEntityList()->AddArc(1, 1, 0, aExtrusion, 0, start, end, v, 50 * FScaleDim);
     arc->SetSegments(128);
     arc->EnableLightning(false);
+    // The texts of other constructions keep clear of the arc, piece by piece.
+    const cad::Matrix& m = arc->GetOCS_WCS();
+    const cad::TPoint3DList& points = arc->VirtualPoints();
+    for (int i = 1; i < points.Count(); ++i)
+        AddTextLineObstacle(cad::Point3DTransformProjective(points[i - 1], m),
+                            cad::Point3DTransformProjective(points[i], m));
     return arc;
 }
 

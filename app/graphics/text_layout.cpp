@@ -51,7 +51,23 @@ double TTextLayout::Conflict(const QRectF& aBox) const
         if (SegmentMeetsBox(obstacle, obstacle.depth > 0 ? aBox.adjusted(in, in, -in, -in) : wide))
             area += std::max(1.0, aBox.width() * aBox.height());
     }
+    if (FUnreadable && FUnreadable(aBox))
+        area += std::max(1.0, aBox.width() * aBox.height());
     return area;
+}
+
+double TTextLayout::ContrastRatio(const QColor& a, const QColor& b)
+{
+    // The relative luminance: the sRGB channels made linear, weighted.
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](int aChannel) {
+            const double v = aChannel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 int TTextLayout::Place(const std::vector<QRectF>& aCandidates, bool* aFree)

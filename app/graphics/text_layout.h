@@ -1,18 +1,22 @@
 // Keeps the texts of a drawing apart on the screen: each text, in the order it was drawn, takes the
 // first of its candidate places (its own placement first) whose box meets no text placed before it and
-// no obstacle (a fastener, a load arrow), so a later text gives way to an earlier one.
+// no obstacle (a fastener, a load arrow) and where it can be read, so a later text gives way to an
+// earlier one.
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace app {
 
 // A thick segment on the screen: the axis of a fastener or an arrow, and half its width (pixels). With
 // a depth above 0 it may reach into a box by that share of the box's smaller side before it counts (a
-// load's own arrow, which its label stands against), and no gap is kept from it.
+// line of the text's own construction, which the text may touch), and no gap is kept from it.
 struct TScreenSegment
 {
     QPointF a, b;
@@ -32,6 +36,9 @@ public:
     void SetFrame(const QRectF& aFrame) { FFrame = aFrame; }
     // A box that no text may meet, as if a text stood there.
     void AddBlockedBox(const QRectF& aBox) { FPlaced.push_back(aBox); }
+    // Whether a text in the box cannot be read (its letters too pale against what lies behind it): such
+    // a box counts as met. None by default.
+    void SetUnreadable(std::function<bool(const QRectF&)> aTest) { FUnreadable = std::move(aTest); }
 
     // Places the next text at the first free candidate box and returns its index; with none free the
     // candidate that meets the least (the smallest overlapping area, the earliest of equal ones). The
@@ -47,12 +54,16 @@ public:
 
     // Whether the segment, widened by its half width, meets the box.
     static bool SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& aBox);
+    // The contrast ratio of two colours (WCAG 2.1): (L1 + 0.05) / (L2 + 0.05) of their relative
+    // luminances, the lighter one's first; 1 for the same colour, 21 for black on white.
+    static double ContrastRatio(const QColor& a, const QColor& b);
 
 private:
     double FGap;
     QRectF FFrame;
     std::vector<QRectF> FPlaced;
     std::vector<TScreenSegment> FObstacles;
+    std::function<bool(const QRectF&)> FUnreadable;
 };
 
 } // namespace app

@@ -2,12 +2,15 @@
 #include "app/graphics/text_placer.h"
 
 #include "app/graphics/text_layout.h"
+#include "cad/document/krv_cad_colors.h"
 #include "cad/entities/text.h"
+#include "cad/gl/glkrv_color.h"
 
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -17,13 +20,19 @@ namespace {
 
 // Clearance kept around every text box (screen pixels).
 constexpr double cTextGap = 3;
+// The least clearance the eye needs between a text and another text or a line (screen pixels), taken
+// where the full clearance leaves no room (a number in a narrow strip with a line along its middle).
+constexpr double cTightGap = 2;
 // How far a text may move: along its line in steps of half its height at most this many times each
 // way, beside its home at most this many half heights.
 constexpr int cMaxLineSteps = 40;
 constexpr int cMaxSideSteps = 12;
 constexpr int cMaxUpDownSteps = 6;
-// How far (a share of the text's height) the arrow of a label's own construction may reach into it.
-constexpr double cOwnArrowDepth = 0.3;
+// The steps a label may move and still stand at its place, as a picture's print clearance asks.
+constexpr int cNearSteps = 2;
+// How far a line of a text's own construction may reach into its box (a share of the box's smaller
+// side): the letters' ink fills the box, so no further than a line's anti-aliased edge.
+constexpr double cOwnLineDepth = 0.05;
 // A world point that moved less than this (drawing units) stayed where the layout put it.
 constexpr double cSamePlace = 1e-9;
 
@@ -76,6 +85,34 @@ bool ScreenBox(const TTextPlacer::TProjection& aProject, const cad::TPointList& 
     return true;
 }
 
+// The colour a text's letters are drawn in: its entry of the document's colour table, else the fixed
+// colour of its index.
+QColor TextInk(const cad::TMText_& aText)
+{
+    const cad::TColor c = aText.EntityGLColor() != nullptr
+                              ? aText.EntityGLColor()->AsWinColor()
+                              : cad::TKRVCADColors::StandardColor(aText.ColIndex());
+    // A platform colour value: red in the low byte.
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// Whether letters of the ink reach the contrast small text needs (WCAG 2.1, 1.4.3: 4.5:1) against the
+// mean of what the view shows behind five points of the box: its middle and the middles of its four
+// quarters. The white ground counts where no face shows.
+bool ReadableOn(const QColor& aInk, const QRectF& aBox, const TTextPlacer::TShownColour& aShownColour)
+{
+    constexpr double cMinContrast = 4.5;
+    double r = 0, g = 0, b = 0;
+    for (const auto& [u, v] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+        const QColor behind =
+            aShownColour(QPointF(aBox.left() + u * aBox.width(), aBox.top() + v * aBox.height()));
+        const QColor c = behind.isValid() ? behind : QColor(Qt::white);
+        r += c.red(), g += c.green(), b += c.blue();
+    }
+    return TTextLayout::ContrastRatio(aInk, QColor(qRound(r / 5), qRound(g / 5), qRound(b / 5))) >=
+           cMinContrast;
+}
+
 } // namespace
 
 void TTextPlacer::Clear()
@@ -122,11 +159,18 @@ void TTextPlacer::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, cons
 void TTextPlacer::AddObstacle(const TPoint3D& aFrom, const TPoint3D& aTo, double aRadius,
                               const cad::TUniversalCADObject* aConstruction)
 {
-    FObstacles.push_back({aFrom, aTo, aRadius, aConstruction});
+    FObstacles.push_back({aFrom, aTo, aRadius, aConstruction, false});
+}
+
+void TTextPlacer::AddLine(const TPoint3D& aFrom, const TPoint3D& aTo,
+                          const cad::TUniversalCADObject* aConstruction)
+{
+    if (!aFrom.Equals(aTo))
+        FObstacles.push_back({aFrom, aTo, 0, aConstruction, true});
 }
 
 std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
-                                              bool aUseLine)
+                                              bool aUseLine, std::size_t* aNear)
 {
     // The corners: top left, bottom left, bottom right, top right.
     const TPoint3D& tl = aCorners[0];
@@ -134,9 +178,12 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
     const TPoint3D& tr = aCorners[3];
     const double height = tl.Distance(bl);
     const double width = tl.Distance(tr);
-    std::vector<std::pair<double, TPoint3D>> inside, outside;
-    if (height <= 0)
+    std::vector<std::pair<double, TPoint3D>> inside, outside, stacked;
+    if (height <= 0) {
+        if (aNear != nullptr)
+            *aNear = 1;
         return {TPoint3D{}};
+    }
     const double step = height / 2;
     if (aUseLine) {
         const double length = aText.A.Distance(aText.B);
@@ -160,23 +207,58 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
             outside.push_back({std::fabs(beyondA - further), u.Scale(beyondA - further)});
             outside.push_back({std::fabs(beyondB + further), u.Scale(beyondB + further)});
         }
+        // Where a chain of short dimensions leaves no room along the line nor beyond it: beside, above
+        // or below its place between the extension lines, stacked over its neighbours' texts (beside
+        // them where the chain runs up the screen).
+        const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
+        const TPoint3D ey = (tl - bl).Scale(1 / height);
+        for (int j = 1; j <= cMaxSideSteps; ++j)
+            for (int k = 0; k <= cMaxSideSteps; ++k)
+                for (const double t : {k * step, -k * step}) {
+                    if ((k == 0 && t < 0) || along + t < 0 || along + t > length)
+                        continue;
+                    for (const double off : {j * step, -j * step}) {
+                        if (j <= cMaxUpDownSteps)
+                            stacked.push_back({std::hypot(t, off), u.Scale(t) + ey.Scale(off)});
+                        stacked.push_back({std::hypot(t, off) + 1e-9, u.Scale(t) + ex.Scale(off)});
+                    }
+                }
     } else {
         const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
         const TPoint3D ey = (tl - bl).Scale(1 / height);
-        for (int k = 1; k <= cMaxSideSteps; ++k)
-            for (const double t : {k * step, -k * step})
+        // Beside, above and below in eighths of its height: a label between two lines (a number in a
+        // narrow strip with a line along its middle) may find room only in a few pixels.
+        for (int k = 1; k <= 4 * cMaxSideSteps; ++k)
+            for (const double t : {k * step / 4, -k * step / 4})
                 inside.push_back({std::fabs(t), ex.Scale(t)});
-        for (int k = 1; k <= cMaxUpDownSteps; ++k)
-            for (const double t : {k * step, -k * step})
+        for (int k = 1; k <= 4 * cMaxUpDownSteps; ++k)
+            for (const double t : {k * step / 4, -k * step / 4})
                 inside.push_back({std::fabs(t) + 1e-9, ey.Scale(t)});
+        // Where every place beside, above and below is taken (a label among the axes and edges that
+        // cross behind it), the places aslant, nearest first.
+        for (int i = 1; i <= cMaxSideSteps; ++i)
+            for (int j = 1; j <= cMaxUpDownSteps; ++j)
+                for (const double sx : {1.0, -1.0})
+                    for (const double sy : {1.0, -1.0})
+                        stacked.push_back({std::hypot(i * step, j * step),
+                                           ex.Scale(sx * i * step) + ey.Scale(sy * j * step)});
     }
     const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(inside.begin(), inside.end(), nearer);
     std::stable_sort(outside.begin(), outside.end(), nearer);
+    std::stable_sort(stacked.begin(), stacked.end(), nearer);
     std::vector<TPoint3D> offsets{TPoint3D{}};
-    for (const auto* list : {&inside, &outside})
+    for (const auto* list : {&inside, &outside, &stacked})
         for (const auto& [distance, offset] : *list)
             offsets.push_back(offset);
+    // Near: along its line between the extension lines, or a step or two beside, above or below it.
+    if (aNear != nullptr)
+        *aNear =
+            1 + (aUseLine
+                     ? inside.size()
+                     : std::size_t(std::count_if(inside.begin(), inside.end(), [step](const auto& aPlace) {
+                           return aPlace.first <= cNearSteps * step + 1e-6;
+                       })));
     return offsets;
 }
 
@@ -232,22 +314,60 @@ void TTextPlacer::GiveBack(const TLive& aLive)
 }
 
 void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame,
-                         double aPixelScale)
+                         double aPixelScale, const THidden& aHidden, const TShownColour& aShownColour)
 {
     QPointF probe;
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
         return;
     const std::vector<TPlacedText*> texts = HomeLiveTexts(aLive);
-    // The obstacles on the screen, each with its construction: a label stands against its own load's
-    // arrow, which counts for it only where it crosses the label.
-    std::vector<std::pair<TScreenSegment, const cad::TUniversalCADObject*>> obstacles;
+    // The obstacles on the screen, each with its construction and whether it is a line; a line's
+    // projected pieces, so that one reaching behind the eye still counts where it shows.
+    struct TScreenObstacle
+    {
+        TScreenSegment segment;
+        const cad::TUniversalCADObject* construction = nullptr;
+        bool line = false;
+        // A line piece's middle (world), and whether a face hides it: 0 no, 1 yes, -1 not asked yet.
+        TPoint3D middle;
+        int hidden = -1;
+    };
+    std::vector<TScreenObstacle> obstacles;
     for (const TObstacle& o : FObstacles) {
-        QPointF a, b, side;
+        if (o.line) {
+            // Pieces of a sixteenth, so that a line the members hide in part counts where it shows.
+            constexpr int cPieces = 16;
+            QPointF previous;
+            bool hasPrevious = false;
+            for (int k = 0; k <= cPieces; ++k) {
+                QPointF s;
+                const bool projects = aProject(o.from + (o.to - o.from).Scale(double(k) / cPieces), s);
+                if (projects && hasPrevious)
+                    obstacles.push_back({{previous, s, 0, 0},
+                                         o.construction,
+                                         true,
+                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces)});
+                previous = s;
+                hasPrevious = projects;
+            }
+            continue;
+        }
+        // Its half width on the screen: the longer of two radii across its axis, one of which may
+        // point along the line of sight.
+        QPointF a, b, side1, side2;
         const TPoint3D axis = (o.to - o.from).NormalizeOrOrigin();
         const TPoint3D across = std::fabs(axis.z) < 0.9 ? axis.Cross({0, 0, 1}).NormalizeOrOrigin()
                                                         : axis.Cross({1, 0, 0}).NormalizeOrOrigin();
-        if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side))
-            obstacles.push_back({{a, b, std::hypot(side.x() - a.x(), side.y() - a.y())}, o.construction});
+        const TPoint3D across2 = axis.Cross(across).NormalizeOrOrigin();
+        if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side1) &&
+            aProject(o.from + across2.Scale(o.radius), side2))
+            obstacles.push_back({{a, b,
+                                  std::max(std::hypot(side1.x() - a.x(), side1.y() - a.y()),
+                                           std::hypot(side2.x() - a.x(), side2.y() - a.y())),
+                                  0},
+                                 o.construction,
+                                 false,
+                                 TPoint3D{},
+                                 0});
     }
     // Each text's candidate places on the screen, nearest first, with their world offsets; none
     // measured for a text without its four corners.
@@ -256,6 +376,11 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         bool measured = false;
         std::vector<QRectF> boxes;
         std::vector<TPoint3D> offsets;
+        // How many of them are near ones: its own place, along its line between the extension lines, or
+        // a step or two beside, above or below it.
+        std::size_t nearCount = 0;
+        // The obstacles that one of the boxes may meet: those of the box round them all.
+        std::vector<TScreenSegment> near;
     };
     std::vector<TScreenCandidates> candidates(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -272,35 +397,82 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                           std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
         }
         candidates[i].measured = true;
-        for (const TPoint3D& offset : Candidates(*t, corners, useLine)) {
+        QRectF reach;
+        std::size_t nearOffsets = 0;
+        const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine, &nearOffsets);
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
             QRectF box;
-            if (ScreenBox(aProject, corners, offset, box)) {
+            if (ScreenBox(aProject, corners, offsets[k], box)) {
                 candidates[i].boxes.push_back(box);
-                candidates[i].offsets.push_back(offset);
+                candidates[i].offsets.push_back(offsets[k]);
+                if (k < nearOffsets)
+                    candidates[i].nearCount = candidates[i].boxes.size();
+                reach |= box;
             }
+        }
+        // The widest clearance a layout keeps, and some.
+        const double margin = cTextGap * std::max(1.0, aPixelScale) + 1;
+        reach.adjust(-margin, -margin, margin, margin);
+        for (TScreenObstacle& o : obstacles) {
+            if (!TTextLayout::SegmentMeetsBox(o.segment, reach))
+                continue;
+            if (o.line && aHidden) {
+                if (o.hidden < 0)
+                    o.hidden = aHidden(o.middle) ? 1 : 0;
+                if (o.hidden == 1)
+                    continue;
+            }
+            TScreenSegment near = o.segment;
+            // A text may touch the lines of its own construction (the dimension line it stands on, a
+            // leader), not cross them (its extension lines, its arc).
+            if (o.line && o.construction != nullptr && o.construction == t->construction)
+                near.depth = cOwnLineDepth;
+            candidates[i].near.push_back(near);
         }
     }
     // Each text's chosen offset for a clearance; true when every text found a free place.
-    const auto place = [&](double aGap, std::vector<std::optional<TPoint3D>>& aChosen) {
+    const auto place = [&](double aGap, bool aNearOnly, std::vector<std::optional<TPoint3D>>& aChosen) {
         aChosen.assign(texts.size(), std::nullopt);
         bool allFree = true;
         std::vector<QRectF> placed;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!candidates[i].measured)
                 continue;
-            TTextLayout layout(aGap);
-            layout.SetFrame(aFrame);
-            for (const QRectF& box : placed)
-                layout.AddBlockedBox(box);
-            for (const auto& [segment, construction] : obstacles) {
-                // A label stands against its own load's arrow: only an arrow across it counts.
-                TScreenSegment obstacle = segment;
-                if (construction != nullptr && construction == texts[i]->construction)
-                    obstacle.depth = cOwnArrowDepth;
-                layout.AddObstacle(obstacle);
-            }
+            const std::vector<QRectF>& all = candidates[i].boxes;
+            const std::vector<QRectF> nearBoxes(all.begin(), all.begin() + long(candidates[i].nearCount));
+            const QColor ink = TextInk(*texts[i]->text);
+            const auto tryPlace = [&](double aClearance, const std::vector<QRectF>& aBoxes, bool& aFree) {
+                TTextLayout layout(aClearance);
+                layout.SetFrame(aFrame);
+                if (aShownColour)
+                    layout.SetUnreadable(
+                        [&](const QRectF& aBox) { return !ReadableOn(ink, aBox, aShownColour); });
+                for (const QRectF& box : placed)
+                    layout.AddBlockedBox(box);
+                for (const TScreenSegment& obstacle : candidates[i].near)
+                    layout.AddObstacle(obstacle);
+                // The near boxes come first among all: an index is the same in both.
+                return layout.Place(aBoxes, &aFree);
+            };
+            // Near its place with the clearance, else with the least the eye needs; then anywhere with
+            // the clearance, else with the least; else where it meets least.
             bool free = false;
-            const int chosen = layout.Place(candidates[i].boxes, &free);
+            int chosen = tryPlace(aGap, nearBoxes, free);
+            if (!aNearOnly) {
+                const auto attempt = [&](double aClearance, const std::vector<QRectF>& aBoxes) {
+                    bool found = false;
+                    const int index = free ? -1 : tryPlace(aClearance, aBoxes, found);
+                    if (found) {
+                        chosen = index;
+                        free = true;
+                    }
+                };
+                attempt(std::min(aGap, cTightGap), nearBoxes);
+                attempt(aGap, all);
+                attempt(std::min(aGap, cTightGap), all);
+                if (!free)
+                    chosen = tryPlace(aGap, all, free);
+            }
             allFree = allFree && free;
             if (chosen < 0)
                 continue;
@@ -310,10 +482,11 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         return allFree;
     };
     // A picture at print resolution keeps the screen's clearance on paper where every text finds room
-    // with it, else that many of its own pixels.
+    // with it near its place (along its line, or a step or two from a label's), else that many of its
+    // own pixels.
     std::vector<std::optional<TPoint3D>> chosen;
-    if (aPixelScale <= 1 || !place(cTextGap * aPixelScale, chosen))
-        place(cTextGap, chosen);
+    if (aPixelScale <= 1 || !place(cTextGap * aPixelScale, true, chosen))
+        place(cTextGap, false, chosen);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!chosen[i])
             continue;

@@ -5,6 +5,7 @@
 
 #include "cad/geometry/points.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -27,6 +28,11 @@ public:
     using TProjection = std::function<bool(const cad::TPoint3D& aWorld, QPointF& aScreen)>;
     // Whether a text still belongs to the drawing (a text that went is never touched).
     using TLive = std::function<bool(const cad::TMText_*)>;
+    // Whether a world point lies hidden behind a face of the drawing from the view.
+    using THidden = std::function<bool(const cad::TPoint3D& aWorld)>;
+    // The colour the view shows behind a screen point (pixels, y downwards) once the texts are left
+    // out; invalid for the white ground.
+    using TShownColour = std::function<QColor(const QPointF& aScreen)>;
 
     // Forgets every text and obstacle (their entities went with a rebuild).
     void Clear();
@@ -35,20 +41,27 @@ public:
     // The text sits on a dimension line from A to B (world): besides its home it may move along the
     // line between the extension lines, or outside them beyond A or B.
     void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
-    // A fastener or an arrow from aFrom to aTo (world) of that radius, which the texts keep clear of;
-    // a text of the same construction (a load's label) may stand against it, not across it.
+    // A fastener or an arrow from aFrom to aTo (world) of that radius, which every text keeps clear of,
+    // a load's own label too.
     void AddObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius,
                      const cad::TUniversalCADObject* aConstruction);
+    // A line from aFrom to aTo (world) that the texts of other constructions keep clear of (an axis, a
+    // ridge, an edge, another dimension's line); the texts of its own construction may touch it.
+    void AddLine(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo,
+                 const cad::TUniversalCADObject* aConstruction);
 
     // Puts every text back home, then places them in the order they were drawn: a text whose box meets
     // an earlier text or an obstacle takes the nearest free place along its line, else outside its
     // extension lines (a text without a line: beside or above and below its home). aLive tells whether
     // a text still belongs to the drawing; a text keeps inside aFrame (screen pixels) where it can,
     // none is kept without one. aPixelScale: the frame's pixels per screen pixel (a picture at print
-    // resolution), by which the clearance between texts grows where there is room. Nothing happens
-    // when the view cannot project.
+    // resolution), by which the clearance between texts grows where there is room. aHidden, when
+    // given, tells the pieces of lines that a face hides: the texts need not keep clear of them.
+    // aShownColour, when given, tells what lies behind a place: a text keeps off places where its
+    // letters do not reach the contrast small text needs (a dark roof under black figures). Nothing
+    // happens when the view cannot project.
     void LayOut(const TProjection& aProject, const TLive& aLive, const QRectF& aFrame = {},
-                double aPixelScale = 1);
+                double aPixelScale = 1, const THidden& aHidden = {}, const TShownColour& aShownColour = {});
     // Every text back where the drawing put it, as a layout starts (a text that someone else moved
     // since the last layout has its home there now).
     void PutHome(const TLive& aLive);
@@ -82,13 +95,18 @@ private:
         cad::TPoint3D from, to;
         double radius = 0;
         const cad::TUniversalCADObject* construction = nullptr;
+        // A line, which a text of its own construction may touch.
+        bool line = false;
     };
 
     // The texts that still belong to the drawing with their strings unchanged, each put back home.
     std::vector<TPlacedText*> HomeLiveTexts(const TLive& aLive);
-    // The world offsets a text may take, nearest first, its home (zero) first of all.
+    // The world offsets a text may take, its home (zero) first of all: along its line, then beyond its
+    // ends, then stacked over the line's other texts; or beside, above and below it, then aslant; each
+    // kind nearest first. aNear, when given, takes how many of them are near its home: along its line
+    // between the extension lines, or for a label within two steps of its place.
     static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
-                                                 bool aUseLine);
+                                                 bool aUseLine, std::size_t* aNear = nullptr);
 
     struct TKeptText
     {

@@ -18,6 +18,7 @@
 #include <QtMath>
 
 #include <cstring>
+#include <utility>
 
 namespace app {
 
@@ -33,6 +34,7 @@ constexpr double cPictureScale = 300.0 / 96.0;
 constexpr double cSmallTextPoints = 7;
 
 TReportPictureStats gPictureStats;
+TReportPictureWatch gPictureWatch;
 
 // The least height of a text in a picture, in points: that of the capitals and figures of the
 // report's small text, so that no dimension or label prints smaller than the notes.
@@ -117,7 +119,12 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     const double keptTextHeight = document.PictureMinTextHeight();
     document.SetPictureMinTextHeight(SmallTextCapHeight());
     const auto restore = qScopeGuard([&] { document.SetPictureMinTextHeight(keptTextHeight); });
-    const bool drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor);
+    bool drawn = false;
+    const std::function<void()> draw = [&] { drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor); };
+    if (gPictureWatch)
+        gPictureWatch(aGraphic, aPictureName, draw);
+    else
+        draw();
     if (!drawn || bitmap.isNull())
         return TReportPictureResult::rpRenderFailed;
     if (aCropWhiteBorder)
@@ -127,6 +134,11 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     pipe->SetStaticPicture(aPictureName, bitmap);
     ++gPictureStats.Pictures;
     return TReportPictureResult::rpAdded;
+}
+
+void SetReportPictureWatch(TReportPictureWatch aWatch)
+{
+    gPictureWatch = std::move(aWatch);
 }
 
 const TReportPictureStats& ReportPictureStats()

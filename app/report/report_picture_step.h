@@ -43,6 +43,13 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
                                       const QString& aPictureName, const std::function<void()>& aPrepare = {},
                                       double aZoomFactor = 1.0, bool aCropWhiteBorder = false);
 
+// A look at every picture the step draws (a test checks their texts): called with the graphic, the
+// picture's name and the drawing of the picture, which it calls once, as the drawing's texts are laid
+// out for the picture only while it runs. None by default; an empty function ends the look.
+using TReportPictureWatch = std::function<void(TCustomGraphic& aGraphic, const QString& aPictureName,
+                                               const std::function<void()>& aDraw)>;
+void SetReportPictureWatch(TReportPictureWatch aWatch);
+
 // What the picture step has cost in this process so far (the benchmarks read it around a report):
 // the pictures rendered and the wall time of every AddReportPicture call, in nanoseconds.
 struct TReportPictureStats

@@ -7,6 +7,7 @@
 #include "app/graphics/skarvel_graphic.h"
 #include "app/tests/drawing_fixture.h"
 #include "cad/document/cad_document.h"
+#include "cad/document/krv_cad_colors.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/arrow.h"
 #include "cad/entities/cad_entity_list.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,17 @@
 #include <vector>
 
 namespace app::testing {
+
+// The colour an entity is drawn in: its entry of the document's colour table, else the fixed colour of
+// its index.
+inline QColor DrawnColor(const cad::TCAD_Entity& aEntity)
+{
+    const cad::TColor c = aEntity.EntityGLColor() != nullptr
+                              ? aEntity.EntityGLColor()->AsWinColor()
+                              : cad::TKRVCADColors::StandardColor(aEntity.ColIndex());
+    // A platform colour value: red in the low byte.
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // The constructions of the group, without its standard construction.
 inline std::vector<cad::TUniversalCADObject*> Constructions(const cad::TUniversalCADObject* aGroup)

@@ -1,6 +1,8 @@
 // Test support of the module drawings: whether every text of a drawing reads on the screen of its view,
-// checked on the texts' projected boxes; no two boxes overlap, and no box lies behind a solid unless
-// the text is drawn in front of the solids.
+// checked on the texts' projected boxes: a clear gap between any two texts and between a text and any
+// arrow, no text crossed by a line (its own dimension line and arc included), no text behind a solid
+// unless it is drawn in front of the solids, and every text dark enough against what the view shows
+// behind it.
 #pragma once
 
 #include "app/graphics/custom_graphic.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -18,6 +22,7 @@
 namespace cad {
 class TCAD_View;
 class TMText_;
+class TUniversalCADObject;
 } // namespace cad
 
 namespace app::testing {
@@ -31,6 +36,9 @@ struct TShownText
     QRectF box;
     double depth = 0;
     bool inFront = false;
+    // The construction that holds the text, and the colour its letters are drawn in.
+    const cad::TUniversalCADObject* construction = nullptr;
+    QColor ink;
 };
 
 // Every visible multi-line text of the graphic's floors, projected through aView as it stands (the
@@ -49,13 +57,52 @@ struct TShownSolid
 // with a thickness (fastener cylinders), arrows.
 std::vector<TShownSolid> ShownSolids(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 
+// A line of the drawing as the view shows it: a piece of a line, construction line or arc, or the axis
+// of an arrow (load arrows, dimension arrowheads, fastener tips) with half its width, and the
+// construction that holds it.
+struct TShownLine
+{
+    QPointF a, b;
+    double halfWidth = 0;
+    bool arrow = false;
+    const cad::TUniversalCADObject* construction = nullptr;
+};
+
+// Every visible line, arc and arrow of the floors, projected through aView (the graphic's own view when
+// null) in pieces short enough to follow an arc.
+std::vector<TShownLine> ShownLines(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
+
+// The least clear gap between two texts and between a text and an arrow, in pixels of the view: two
+// boxes nearer than that touch (to the eye, the letters run into each other or into the arrow).
+inline constexpr double cTextClearGap = 2;
+// How far (a share of the box's height) a line of the text's own construction may reach into its box:
+// a leader that ends at the text, the dimension line it stands on. The box is that of the letters' ink
+// (the glyphs' own ascent and descent), so a tenth of it grazes their edge at most, no more than the
+// line's own anti-aliased width on a text 10 to 15 pixels high.
+inline constexpr double cOwnLineReach = 0.1;
+// The least contrast of a text's letters against what lies behind them: WCAG 2.1, success criterion
+// 1.4.3 (contrast minimum) for text of normal size, 4.5:1 of the relative luminances plus 0.05 each.
+inline constexpr double cTextMinContrast = 4.5;
+
+// The contrast ratio (WCAG 2.1) of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances,
+// the lighter one's first; from 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The view as it stands rendered without its texts (what lies behind them), at the size of its
+// frame; a null image when it cannot render.
+QImage Backdrop(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
+
 // The box in view pixels of the eight corners of the drawing's limits (the extents of the visible
 // constructions, which a zoom to all fits); an empty box when they do not project.
 QRectF ShownLimits(TCustomGraphic& aGraphic);
 
-// Success when no two texts' boxes overlap (touching is no overlap) and no text that is not drawn in
-// front has a solid nearer to the eye over its box, through aView (the graphic's own view when null);
-// else the texts that fail, by their words.
+// Success when, through aView (the graphic's own view when null), every two texts' boxes keep
+// cTextClearGap apart, every text keeps that gap from every arrow (its own load's arrow too), no line of
+// another construction meets a text's box (an axis, a ridge, another dimension's line), no line of the
+// text's own construction reaches further into it than cOwnLineReach (its extension lines, its arc),
+// no text that is not drawn in front has a solid nearer to the eye over its box, and the letters of
+// every text reach cTextMinContrast against the mean colour of the backdrop over its box; else the
+// texts that fail, by their words.
 ::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 
 // While it lives, every picture of the graphic (DrawToBitmap, a report's picture) has its texts
@@ -74,6 +121,27 @@ public:
 private:
     cad::TCAD_Document& FDocument;
     cad::TPictureTextEvent FLayOut;
+    int FPictures = 0;
+    QStringList FFaults;
+};
+
+// While it lives, every picture of a report (AddReportPicture) has its texts checked as
+// TPictureTextsCheck checks them, at the report's size and its least text height.
+class TReportPicturesTextsCheck
+{
+public:
+    TReportPicturesTextsCheck();
+    ~TReportPicturesTextsCheck();
+    TReportPicturesTextsCheck(const TReportPicturesTextsCheck&) = delete;
+    TReportPicturesTextsCheck& operator=(const TReportPicturesTextsCheck&) = delete;
+
+    // The pictures drawn so far.
+    int Pictures() const { return FPictures; }
+    // Success when the texts of every picture drawn so far read; else the pictures that fail, by their
+    // names, with their faults.
+    ::testing::AssertionResult Readable() const;
+
+private:
     int FPictures = 0;
     QStringList FFaults;
 };

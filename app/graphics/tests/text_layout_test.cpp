@@ -1,5 +1,5 @@
 // The placement of texts apart: the first free candidate, the least conflict when none is free, thick
-// segments as obstacles, and the frame the texts are seen in.
+// segments as obstacles, places where a text cannot be read, and the frame the texts are seen in.
 #include "app/graphics/text_layout.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +80,8 @@ TEST(TextLayout, AThickSegmentIsAnObstacleWhereItsWidthReachesTheBox)
     layout.AddObstacle({{-10, 5}, {40, 5}, 2});
     EXPECT_EQ(layout.Place({Box(0, 0), Box(0, 20)}), 1);
 
-    // A label's own arrow (reaching in by 0.3 of the box's height counts) may touch the label's edge
-    // or reach 2 pixels into it, not cross it.
+    // A segment with a depth (a text's own line; here reaching in by 0.3 of the box's height counts)
+    // may touch the text's edge or reach 2 pixels into it, not cross it.
     struct Own
     {
         const char* what;
@@ -98,6 +98,26 @@ TEST(TextLayout, AThickSegmentIsAnObstacleWhereItsWidthReachesTheBox)
         mine.AddObstacle(o.arrow);
         EXPECT_EQ(mine.Place({Box(0, 0), Box(100, 0)}), o.chosen) << o.what;
     }
+}
+
+TEST(TextLayout, ATextKeepsOffPlacesWhereItCannotBeRead)
+{
+    // Everything left of x = 50 lies behind a dark face: the first place there counts as met.
+    TTextLayout layout(3);
+    layout.SetUnreadable([](const QRectF& aBox) { return aBox.left() < 50; });
+    bool free = false;
+    EXPECT_EQ(layout.Place({Box(0, 0), Box(60, 0)}, &free), 1);
+    EXPECT_TRUE(free);
+    // Nowhere readable: the first, as with any conflict of the same size.
+    TTextLayout nowhere(3);
+    nowhere.SetUnreadable([](const QRectF&) { return true; });
+    EXPECT_EQ(nowhere.Place({Box(0, 0), Box(60, 0)}, &free), 0);
+    EXPECT_FALSE(free);
+    // WCAG 2.1: black on white 21:1; black on #808080 5.32:1; black on the blue of a roof, #38579b
+    // (relative luminance 0.2126 * 0.0395 + 0.7152 * 0.0953 + 0.0722 * 0.3278 = 0.100), 3.00:1.
+    EXPECT_NEAR(TTextLayout::ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
+    EXPECT_NEAR(TTextLayout::ContrastRatio(QColor(0x80, 0x80, 0x80), Qt::black), 5.32, 0.005);
+    EXPECT_NEAR(TTextLayout::ContrastRatio(Qt::black, QColor(0x38, 0x57, 0x9b)), 3.00, 0.01);
 }
 
 TEST(TextLayout, ATextStaysInsideItsFrameWhereItCan)

@@ -10,6 +10,7 @@
 #include "app/report/report_prepare.h"
 #include "app/report/tests/report_checks.h"
 #include "app/tests/gui_fixture.h"
+#include "app/tests/text_legibility.h"
 #include "model/project/skarvel_project.h"
 #include "reportlib/archive/archive_painter.h"
 #include "reportlib/archive/report_archive.h"
@@ -50,11 +51,15 @@ inline void PrintReportArchive(TfrmApp& aForm, reportlib::TReportArchive& aArchi
 }
 
 // The report of aForm as a PDF in aDocument; its laid-out pages pass the checks of a report an
-// engineer signs (report_checks.h).
+// engineer signs (report_checks.h), and the texts of its pictures read (text_legibility.h).
 inline void PrintReportPdf(TfrmApp& aForm, QBuffer& aPdf, QPdfDocument& aDocument)
 {
     reportlib::TReportArchive archive;
-    ASSERT_NO_FATAL_FAILURE(PrintReportArchive(aForm, archive));
+    {
+        const TReportPicturesTextsCheck pictureTexts;
+        ASSERT_NO_FATAL_FAILURE(PrintReportArchive(aForm, archive));
+        EXPECT_TRUE(pictureTexts.Readable()) << aForm.GetAppName().toStdString() << "'s report pictures";
+    }
     ExpectSignableReport(archive);
     QBuffer painted;
     painted.open(QIODevice::WriteOnly);

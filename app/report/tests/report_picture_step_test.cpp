@@ -1,6 +1,7 @@
 // The picture step of the module reports with the real report library: the picture at print
 // resolution and template size, one offscreen context for the pictures of a report, a stop from the
-// progress window, and what is left out when the template or the binding is missing.
+// progress window, what is left out when the template or the binding is missing, and a test's look at
+// the texts of every picture.
 #include "app/report/report_picture_step.h"
 
 #include "app/graphics/custom_graphic.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace app {
 namespace {
@@ -39,6 +41,8 @@ public:
     using TCustomGraphic::TCustomGraphic;
 
     bool perspective = false;
+    // A grey text in the middle (#808080 on white, 3.95:1), too pale for the legibility check.
+    bool paleText = false;
 
 protected:
     void SetupView() override
@@ -51,6 +55,8 @@ protected:
         const cad::TPoint3D c[] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
         for (int i = 0; i < 4; ++i)
             AddLineEntity(7, c[i], c[(i + 1) % 4], 1);
+        if (paleText)
+            AddTextEntity({0, 0, 1}, 8, {50, 50, 0}, QStringLiteral("3.00"), 10, 5, 0);
     }
 };
 
@@ -176,6 +182,31 @@ TEST_F(ReportPictureStep, RendersTheDrawingAt300DpiOfTheTemplateSizeToPrintAtTha
         for (int x = 0; x < image.width(); x += 2)
             dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dark, 100);
+}
+
+TEST_F(ReportPictureStep, ATestSeesTheTextsOfEveryPictureWhileItsCheckLives)
+{
+    {
+        const testing::TReportPicturesTextsCheck check;
+        ASSERT_EQ(add(QStringLiteral("SubReport_Graphics"), QStringLiteral("sr_Graphics_GraphicLeft")),
+                  TReportPictureResult::rpAdded);
+        EXPECT_TRUE(check.Readable());
+        graphic->paleText = true;
+        ASSERT_EQ(add(QStringLiteral("SubReport_GraphicH100"), QStringLiteral("sr_GraphicH100_Graphic")),
+                  TReportPictureResult::rpAdded);
+        EXPECT_EQ(check.Pictures(), 2);
+        const ::testing::AssertionResult readable = check.Readable();
+        EXPECT_FALSE(readable);
+        EXPECT_NE(std::string(readable.message()).find("sr_GraphicH100_Graphic: \"3.00\" is pale"),
+                  std::string::npos)
+            << readable.message();
+        EXPECT_EQ(std::string(readable.message()).find("sr_Graphics_GraphicLeft"), std::string::npos)
+            << readable.message();
+    }
+    // Once the check has gone the pictures are drawn as before.
+    EXPECT_EQ(add(QStringLiteral("SubReport_GraphicH60"), QStringLiteral("sr_GraphicH60_Graphic")),
+              TReportPictureResult::rpAdded);
+    EXPECT_EQ(prepared, 3);
 }
 
 TEST_F(ReportPictureStep, APerspectiveDrawingOnAHiddenParentIsDrawnAfterManyViews)

@@ -3,6 +3,7 @@
 #include "modules/facade/graphics/fd_abstaende_graphic.h"
 
 #include "cad/document/mouse_interaction.h"
+#include "cad/entities/text.h"
 #include "cad/gl/camera.h"
 #include "cad/view/cad_view.h"
 #include "model/positions/facade/fd_position.h"
@@ -251,8 +252,13 @@ void TFDAbstaendeGraphic::DrawBeschriftung(const model::TFDPosition& aPosition)
     const double h = PointAt(FplGebaeude, 5).Distance(PointAt(FplGebaeude, 1)) / 2;
     GetOrCreateGroup(QStringLiteral("Beschriftung"), 0, false);
     const auto label = [&](const TPointList& aZone, const char* aText) {
-        const TPoint3D at = PointAt(aZone, 0).Middle(PointAt(aZone, 1)) + cPlusZ.Scale(h);
-        AddTextEntity(cPlusZ, cColor, at, QString::fromLatin1(aText), cLabelHeight * ScaleDim(), 5, 0);
+        const TPoint3D foot = PointAt(aZone, 0).Middle(PointAt(aZone, 1));
+        const TPoint3D at = foot + cPlusZ.Scale(h);
+        if (cad::TMText_* text = AddTextEntity(cPlusZ, cColor, at, QString::fromLatin1(aText),
+                                               cLabelHeight * ScaleDim(), 5, 0))
+            // Where it meets another text or line it moves up or down the zone's middle, then above the
+            // wall or below its foot, over its own zone, before it moves beside it over the next one.
+            SetTextLine(text, foot, PointAt(aZone, 2).Middle(PointAt(aZone, 3)));
     };
     ForEachZone(aPosition, [&label](const TPointList& aZone, bool aWide, std::size_t aDetail) {
         label(aZone, aWide ? cLabelsW[aDetail] : cLabelsL[aDetail]);

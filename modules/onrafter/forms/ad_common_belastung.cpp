@@ -63,8 +63,13 @@ TfrmADCommonBelastung::TfrmADCommonBelastung(engineering::TTCD aDesign, QWidget*
     header.setColor(QPalette::Window, app::kAccentColor);
     header.setColor(QPalette::WindowText, Qt::white);
     lblHeader->setPalette(header);
+    // A fifth larger than the form's font, in the unit that font has: the forms set theirs in pixels
+    // (TfrmCustom), where the point size reads -1 and a point size of -1.2 is refused with a warning.
     QFont headerFont = lblHeader->font();
-    headerFont.setPointSizeF(headerFont.pointSizeF() * 1.2);
+    if (headerFont.pointSizeF() > 0)
+        headerFont.setPointSizeF(headerFont.pointSizeF() * 1.2);
+    else if (headerFont.pixelSize() > 0)
+        headerFont.setPixelSize(qRound(headerFont.pixelSize() * 1.2));
     headerFont.setBold(true);
     lblHeader->setFont(headerFont);
     lblHeader->setMinimumHeight(28);

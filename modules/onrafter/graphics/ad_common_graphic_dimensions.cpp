@@ -6,6 +6,7 @@
 #include "model/positions/onrafter/ad_position.h"
 #include "modules/onrafter/graphics/ad_common_graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace modules::onrafter {
@@ -51,6 +52,17 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
                             const QString& aText, int aAttachment, double aLevel = 0, bool aArrows = true) {
         AddDimensionConstruction(aTag, P1, P2, aDirection, aText, aAttachment, aLevel, 0, 1, aArrows);
     };
+    // An overhang at the eaves: above the roof's edge where the sky lies behind it there; below it
+    // where the roof does (in 3D, and the mono-pitch roof's gable overhang seen from the front), so
+    // that its text stands on the wall: the dark roof leaves black letters at some 3:1. (The overhangs
+    // at the ridge stand above it, on the sky.)
+    const auto overhang = [&dim](int aTag, const TPoint3D& P1, const TPoint3D& P2, const QString& aText,
+                                 bool aBelow) {
+        if (aBelow)
+            dim(aTag, P1, P2, cMinusZ, aText, 2, std::min(P1.z, P2.z));
+        else
+            dim(aTag, P1, P2, cPlusZ, aText, 8);
+    };
     const auto angle = [this](const QString& aName, int aTag, const TPoint3D& A, const TPoint3D& B,
                               const TPoint3D& aNormal, const TPoint3D& aDirection, const QString& aText) {
         if (AddConstruction(aName, aTag, true) != nullptr)
@@ -81,11 +93,11 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             else
                 dim(tag::tagHoehe, DA(4), G(0), cMinusX, hoehe, 6, G(0).x);
             if (in3D || side)
-                dim(tag::tagUeberstandTraufe, DA(5).Middle(DA(6)), DI(1).Middle(DI(2)), cPlusZ, traufe, 8);
+                overhang(tag::tagUeberstandTraufe, DA(5).Middle(DA(6)), DI(1).Middle(DI(2)), traufe, in3D);
             if (in3D || front) {
                 const TPoint3D inner = DI(0).Middle(DI(1));
                 const TPoint3D outer = DA(4).Middle(DA(5));
-                dim(tag::tagUeberstandGiebelWalm, {inner.x, outer.y, outer.z}, inner, cPlusZ, giebelWalm, 8);
+                overhang(tag::tagUeberstandGiebelWalm, {inner.x, outer.y, outer.z}, inner, giebelWalm, true);
             }
             if (in3D || side) {
                 dim(tag::tagUeberstandFirst, DA(4).Middle(DA(7)), DI(0).Middle(DI(3)), cPlusZ,
@@ -113,12 +125,12 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
                 dim(tag::tagHoehe, ridgeEnd, G(3).Middle(G(2)), cPlusY, hoehe, 4, walm ? DA(2).y : 0);
             }
             if (in3D || side)
-                dim(tag::tagUeberstandTraufe, DA(7).Middle(DA(8)),
-                    walm ? DI(1).Middle(DI(2)) : DI(4).Middle(DI(5)), cPlusZ, traufe, 8);
+                overhang(tag::tagUeberstandTraufe, DA(7).Middle(DA(8)),
+                         walm ? DI(1).Middle(DI(2)) : DI(4).Middle(DI(5)), traufe, in3D);
             if (in3D || front) {
                 if (walm)
-                    dim(tag::tagUeberstandGiebelWalm, DI(0).Middle(DI(1)), DA(7).Middle(DA(6)), cPlusZ,
-                        giebelWalm, 8);
+                    overhang(tag::tagUeberstandGiebelWalm, DI(0).Middle(DI(1)), DA(7).Middle(DA(6)),
+                             giebelWalm, in3D);
                 else
                     dim(tag::tagUeberstandGiebelWalm, DA(10), {G(8).x, G(8).y, DA(10).z}, cPlusZ, giebelWalm,
                         8);

@@ -139,13 +139,17 @@ void TBAGraphic::DrawScrewDimensions(const model::TBAPosition& aPosition, const 
     if (FGraphicView == gv2DVorn || (!oben && FGraphicView == gv3D)) {
         const TPoint3D first = oben ? V[3] : V[4];
         const TPoint3D last = oben ? V[2] : V[5];
+        // In 3D the chain along the row starts at the same corner, one dimension line's offset below
+        // it: these stand a text's height and some further off, so that neither their lines and
+        // arrowheads nor their texts run into the chain's.
+        const double beyond = FGraphicView == gv3D ? 30 * ScaleDim() : 0;
         AddDimensionConstruction(idRandabstand, first, first.IncX(e * u), direction, Mm(e), oben ? 9 : 3, 0,
-                                 0, 1, true);
-        AddDimensionConstruction(idRandabstand, last, last.IncX(-e * u), direction, Mm(e), oben ? 7 : 1, 0, 0,
-                                 1, true);
+                                 beyond, 1, true);
+        AddDimensionConstruction(idRandabstand, last, last.IncX(-e * u), direction, Mm(e), oben ? 7 : 1, 0,
+                                 beyond, 1, true);
         if (r > 1)
             AddDimensionConstruction(idAbstandReihen, first.IncX(e * u), last.IncX(-e * u), direction,
-                                     Mm(s90), attachment, 0, 0, r - 1, true);
+                                     Mm(s90), attachment, 0, beyond, r - 1, true);
     }
 }
 

@@ -317,7 +317,8 @@ TEST_F(ALGraphicTest, LoadsByArrangement)
     Show(giBelastung, gv3D);
     EXPECT_EQ(Names(group("Loads")), (QStringList{"Axes Left", "Staendige Last X", "Veraenderliche Last X",
                                                   "Staendige Last Y", "Veraenderliche Last Y"}));
-    // The negative variable X load keeps its arrow along +x and prints its minus; variable loads grey.
+    // The negative variable X load keeps its arrow along +x and prints its minus; variable loads grey,
+    // their values dark grey (#404040) to be read on the timber.
     const TUniversalCADObject* variableX = Named(group("Loads"), QStringLiteral("Veraenderliche Last X"));
     ASSERT_NE(variableX, nullptr);
     EXPECT_EQ(app::testing::TextsIn(variableX), QStringList{"-1.50"});
@@ -325,7 +326,7 @@ TEST_F(ALGraphicTest, LoadsByArrangement)
     ASSERT_EQ(arrows.size(), 1u);
     EXPECT_TRUE(Near(arrows[0]->Extrusion(), {1, 0, 0}));
     EXPECT_EQ(arrows[0]->ColIndex(), 8);
-    EXPECT_EQ(EntitiesIn<cad::TMText_>(variableX)[0]->ColIndex(), 8);
+    EXPECT_EQ(app::testing::DrawnColor(*EntitiesIn<cad::TMText_>(variableX)[0]), QColor(0x40, 0x40, 0x40));
     EXPECT_EQ(
         EntitiesIn<cad::TArrow_>(Named(group("Loads"), QStringLiteral("Staendige Last Y")))[0]->ColIndex(),
         7);

@@ -284,7 +284,9 @@ TEST_F(ALNailGraphicTest, YLoadsAtTheCentreOfEachPlatesNailsOrAtTheOriginForCros
             const auto labels = app::testing::EntitiesIn<cad::TMText_>(load);
             ASSERT_EQ(arrows.size(), c.permanent.size()) << c.what << " " << name;
             ASSERT_EQ(labels.size(), c.permanent.size()) << c.what << " " << name;
+            // Variable loads grey, their values dark grey (#404040) to be read on the timber.
             const int color = dz == 0 ? 7 : 8;
+            const QColor ink = dz == 0 ? QColor(Qt::black) : QColor(0x40, 0x40, 0x40);
             for (std::size_t k = 0; k < arrows.size(); ++k) {
                 const cad::TPoint3D direction{0, k == 0 ? -1.0 : 1.0, 0};
                 EXPECT_TRUE(Near(arrows[k]->Extrusion(), direction)) << c.what << " " << name << " " << k;
@@ -292,7 +294,7 @@ TEST_F(ALNailGraphicTest, YLoadsAtTheCentreOfEachPlatesNailsOrAtTheOriginForCros
                                  c.permanent[k] + cad::TPoint3D{0, 0, dz}))
                     << c.what << " " << name << " " << k;
                 EXPECT_EQ(arrows[k]->ColIndex(), color) << c.what << " " << name;
-                EXPECT_EQ(labels[k]->ColIndex(), color) << c.what << " " << name;
+                EXPECT_EQ(app::testing::DrawnColor(*labels[k]), ink) << c.what << " " << name;
             }
             EXPECT_EQ(app::testing::TextsIn(load),
                       QStringList(int(c.permanent.size()),

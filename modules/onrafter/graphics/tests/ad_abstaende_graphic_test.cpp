@@ -213,6 +213,8 @@ TEST_F(ADAbstaendeGraphicTest, LabelsStandOnTheirAreas)
 {
     // The default gable, 15 x 10, overhangs 0.1: ScaleDim = 15.2 / 10; the eaves at ±127.5, the
     // captions 7.5 · 1.52 = 11.4 outside them; the numbers 15 · 1.52 high, the captions 10 · 1.52.
+    // These are the places the plan gives them; the "1" on the ridge line is shown beside it, where
+    // the dashed ridge does not cross it.
     plan->ChangeView();
     const auto t = texts(QStringLiteral("Beschriftung"));
     ASSERT_EQ(t.size(), 11u);
@@ -223,7 +225,7 @@ TEST_F(ADAbstaendeGraphicTest, LabelsStandOnTheirAreas)
         int attachment;
     } rows[] = {{0, -138.9, 0, 15.2, 8}, {1, 138.9, 0, 15.2, 2}, {2, 0, 0, 22.8, 5}};
     for (const auto& row : rows) {
-        const TPoint3D at = t[row.index]->P1().FromOcsToWcs(t[row.index]->Extrusion());
+        const TPoint3D at = plan->TextHome(*t[row.index]);
         EXPECT_NEAR(at.x, row.x, 1e-9) << row.index;
         EXPECT_NEAR(at.y, row.y, 1e-9) << row.index;
         EXPECT_NEAR(t[row.index]->TextHeight(), row.height, 1e-9) << row.index;
@@ -232,6 +234,9 @@ TEST_F(ADAbstaendeGraphicTest, LabelsStandOnTheirAreas)
     }
     for (const cad::TMText_* text : t)
         EXPECT_EQ(text->Extrusion(), TPoint3D(0, 0, 1));
+    app::testing::SettleView(*plan);
+    EXPECT_TRUE(app::testing::TextsReadable(*plan));
+    EXPECT_GT(std::fabs(t[2]->P1().FromOcsToWcs(t[2]->Extrusion()).x), 0);
 }
 
 // The value of a dimension text ("1.98 m ").

@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 namespace modules::onrafter::testing {
@@ -256,6 +257,29 @@ TEST_F(ADGraphicTest, AClickOnADimensionHandsItsConstructionOn)
     ASSERT_NE(clicked, nullptr);
     EXPECT_EQ(clicked->Name(), "104");
     EXPECT_EQ(clicked->SortOrder(), 104);
+}
+
+TEST_F(ADGraphicTest, TheBuildingsDimensionsReadOnTheRoofInEveryViewAndPicture)
+{
+    // The overhangs at the eaves and the slopes stand by the dark roof, whose blue (#38579b) leaves
+    // black figures at 3.00:1: on the screen and in a picture whose texts are at least as high as the
+    // capitals of the report's small text (7 pt Arial, 0.716 of it: 5 pt), in every view of every
+    // roof form.
+    constexpr double cReportSmallCapitals = 7 * 0.716;
+    for (const TGebaeude roof : {gdPult, gdSattel, gdWalm})
+        for (const TADGraphicView view : {gv3D, gv2DVorn, gv2DSeite}) {
+            const std::string what = std::to_string(int(roof)) + " " + std::to_string(int(view));
+            setRoof(roof);
+            show(giGebaeude, view);
+            app::testing::SettleView(*graphic);
+            EXPECT_TRUE(app::testing::TextsReadable(*graphic)) << what;
+            const app::testing::TPictureTextsCheck pictureTexts(*graphic);
+            QImage picture(1875, 1250, QImage::Format_RGB32);
+            graphic->Document()->SetPictureMinTextHeight(cReportSmallCapitals);
+            EXPECT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << what;
+            graphic->Document()->SetPictureMinTextHeight(0);
+            EXPECT_TRUE(pictureTexts.Readable()) << what << " in the picture";
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The on-rafter reports printed through the real report library and the archive painter: every
-// page against its golden picture, the page texts, and the five pictures drawn.
+// page against its golden picture, the page texts, and the five pictures drawn; the pictures of every
+// roof form readable.
 #include "app/frame/dm_branding.h"
 #include "app/report/tests/report_pdf.h"
 #include "model/get_resources.h"
@@ -63,6 +64,22 @@ TEST_F(ScrewReportPdf, PagesMatchTheGoldens)
                                       QStringLiteral("Tension of counter batten"),
                                       QStringLiteral("All proofs fulfilled!"),
                                       QStringLiteral("responsible bearing structure planner")});
+}
+
+TEST_F(ScrewReportPdf, ThePicturesOfEveryRoofFormRead)
+{
+    // The report draws its pictures larger than the screen, with texts at least as high as its small
+    // text: the overhangs at the eaves and the slopes of the hip roof must read there too.
+    for (const engineering::TGebaeude roof : {engineering::gdPult, engineering::gdWalm}) {
+        position->Gebaeude().FGebaeude = roof;
+        position->Gebaeude().InitDefaultValues(false);
+        design();
+        const app::testing::TReportPicturesTextsCheck pictures;
+        reportlib::TReportArchive archive;
+        ASSERT_NO_FATAL_FAILURE(app::testing::PrintReportArchive(*form, archive));
+        EXPECT_GT(pictures.Pictures(), 0) << roof;
+        EXPECT_TRUE(pictures.Readable()) << roof;
+    }
 }
 
 TEST_F(NailReportPdf, PagesMatchTheGoldens)

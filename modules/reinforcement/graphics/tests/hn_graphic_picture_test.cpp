@@ -1,11 +1,6 @@
 // Pictures of the beam joint drawing against their goldens: the default position with a four-screw
 // result in every view for every input, and a secondary beam at 60 degrees, the jitter seeded.
-#include "app/graphics/tests/graphic_fixture.h"
 #include "modules/reinforcement/graphics/tests/hn_graphic_fixture.h"
-#include "testsupport/golden_image.h"
-#include "testsupport/test_data.h"
-
-#include <QImage>
 
 namespace modules::reinforcement {
 namespace {
@@ -13,21 +8,13 @@ namespace {
 using namespace testing;
 using G = THNGraphic;
 
+// The pictures as the report draws them against golden/hn_<name>.png, every text readable.
 class HNGraphicPicture : public HNGraphicTest
 {
 protected:
-    // The picture of the input in the view, as the report draws it, against golden/hn_<name>.png.
     void ExpectPicture(G::THNGraphicInput aInput, G::THNGraphicView aView, const QString& aName)
     {
-        graphic->SetJitterSeed(17);
-        Show(aInput, aView);
-        app::testing::SettleView(*graphic);
-        QImage picture(600, 400, QImage::Format_RGB32);
-        ASSERT_TRUE(graphic->DrawToBitmap(picture, 1.0)) << aName.toStdString();
-        const std::string mismatch = testsupport::compareWithGolden(
-            picture, testsupport::TestDataPath("modules/reinforcement/graphics/tests/golden/hn_") + aName +
-                         QStringLiteral(".png"));
-        EXPECT_TRUE(mismatch.empty()) << aName.toStdString() << ": " << mismatch;
+        HNGraphicTest::ExpectPicture(aInput, aView, QStringLiteral("hn_") + aName);
     }
 };
 

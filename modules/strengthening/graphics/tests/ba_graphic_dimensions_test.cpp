@@ -5,6 +5,7 @@
 #include "modules/strengthening/graphics/tests/ba_graphic_fixture.h"
 
 #include <algorithm>
+#include <string>
 
 namespace modules::strengthening {
 namespace {
@@ -163,17 +164,19 @@ TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
 {
     // bB 240 and bV 160 differ: the dimensions across take the reinforcing beam's corners, so their
     // lengths agree with their texts. e 30, s90 100 (half: 15, 50); the reinforcing beam's side at
-    // x = +-40.
+    // x = +-40. Their lines stand 20 SD off the face (SD = 400 / 850 in the front view); in 3D
+    // (SD = 4000 / 1250 = 3.2) 30 SD further, clear of the chain along the row (601), whose line is
+    // 20 SD off the same corner and whose texts hang 9 + 15 SD below it.
     struct Case
     {
         engineering::TAnordnung arrangement;
         TBAGraphicView view;
-        double y, z;
+        double y, z, lineZ;
     };
     const Case cases[] = {
-        {antOben, gv2DVorn, 950, 80},
-        {antUnten, gv2DVorn, -950, -200},
-        {antUnten, gv3D, -950, -200},
+        {antOben, gv2DVorn, 950, 80, 80 + 20 * 400.0 / 850},
+        {antUnten, gv2DVorn, -950, -200, -200 - 20 * 400.0 / 850},
+        {antUnten, gv3D, -950, -200, -200 - 50 * 3.2},
     };
     for (const Case& c : cases) {
         SetMembers(240, 240, 160, 160, 200, 4, c.arrangement);
@@ -191,7 +194,13 @@ TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
         EXPECT_EQ(left->text, "30");
         EXPECT_EQ(rows->text, "100");
         // On the screwed face's side: above the upper face, below the lower one.
-        EXPECT_EQ(rows->lineA.z > c.z, c.arrangement == antOben);
+        EXPECT_NEAR(rows->lineA.z, c.lineZ, 1e-9) << c.arrangement << c.view;
+        EXPECT_NEAR(left->lineA.z, c.lineZ, 1e-9) << c.arrangement << c.view;
+        if (c.view == gv3D) {
+            const Dimension* chain = Find(dims, 601, 1);
+            ASSERT_NE(chain, nullptr);
+            EXPECT_NEAR(chain->lineA.z, -200 - 20 * 3.2, 1e-9);
+        }
     }
 }
 
@@ -222,7 +231,9 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
 {
     // u = 0.5; hV 160: the reinforcing beam's upper face at z = 80 on top; under the beam the
     // existing beam's upper face, z = 0, is loaded. The bands lie 95 u above the face, their arrow
-    // tips 70 u lower. Seen from the side, where the two labels stand apart, at their own places.
+    // tips 70 u lower. Seen from the side, where the two labels stand apart: each is drawn 10 u above
+    // its band (the layout may lift it clear of the other band's line, which the side view shows on
+    // its own), the variable load's in dark grey (#404040) to be read on the timber.
     struct Case
     {
         engineering::TAnordnung arrangement;
@@ -236,7 +247,7 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
     position->Belastung().FVeraenderlicheLast = 2.5;
     for (const Case& c : cases) {
         SetMembers(240, 200, 160, 180, 200, 4, c.arrangement);
-        Show(giBelastung, gv2DSeite);
+        ExpectTextsReadable(giBelastung, gv2DSeite, std::to_string(int(c.arrangement)));
         std::vector<TUniversalCADObject*> bands = Constructions(group("Loads"));
         bands.erase(std::remove_if(bands.begin(), bands.end(), [](auto* b) { return b->SortOrder() == 0; }),
                     bands.end());
@@ -248,9 +259,10 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
             int color;
             double x, labelY;
             const char* text;
+            QColor ink;
         };
-        const Band expected[] = {{402, "Staendige Last", 7, -10, 75, "5.00"},
-                                 {404, "Veraenderliche Last", 8, 10, -75, "2.50"}};
+        const Band expected[] = {{402, "Staendige Last", 7, -10, 75, "5.00", QColor(Qt::black)},
+                                 {404, "Veraenderliche Last", 8, 10, -75, "2.50", QColor(0x40, 0x40, 0x40)}};
         for (int i = 0; i < 2; ++i) {
             const Band& b = expected[i];
             EXPECT_EQ(bands[i]->SortOrder(), b.tag);
@@ -275,9 +287,8 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
             const auto labels = EntitiesIn<cad::TMText_>(bands[i]);
             ASSERT_EQ(labels.size(), 1u);
             EXPECT_EQ(TextsIn(bands[i]).first(), b.text);
-            EXPECT_TRUE(Near(labels[0]->P1().FromOcsToWcs(labels[0]->Extrusion()),
-                             {b.x, b.labelY, c.lineZ + 5}, 1e-9));
-            EXPECT_EQ(labels[0]->ColIndex(), b.color);
+            EXPECT_TRUE(Near(graphic->TextHome(*labels[0]), {b.x, b.labelY, c.lineZ + 5}, 1e-9));
+            EXPECT_EQ(app::testing::DrawnColor(*labels[0]), b.ink);
         }
     }
     // Other inputs draw no bands.

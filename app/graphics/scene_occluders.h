@@ -1,0 +1,68 @@
+// The opaque faces of a drawing as a view shows them, and whether a point of the drawing lies behind
+// one: the text layout keeps clear of the lines that show, not of those the members hide.
+#pragma once
+
+#include "cad/geometry/matrix.h"
+#include "cad/geometry/points.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+
+#include <vector>
+
+namespace cad {
+class TCAD_Document;
+class TGLSceneBuffer;
+} // namespace cad
+
+namespace app {
+
+class TSceneOccluders
+{
+public:
+    // The filled faces of the visible entities of the document's floors that are not translucent:
+    // solids and 3D faces (their caps and walls where they have a thickness), and closed polylines
+    // with their filled caps and walls. aOcs and aBuffer: the view's transformation into the scene
+    // and its projection, as the view stands.
+    TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matrix& aOcs,
+                    const cad::TGLSceneBuffer& aBuffer);
+
+    // Whether a face lies between the eye and the world point, nearer by more than a thousandth of the
+    // point's distance from the near plane (a line drawn on a face, an edge of it, shows).
+    bool Hidden(const cad::TPoint3D& aWorld) const;
+    // The colour of the nearest face the view shows at the screen point (pixels, y downwards): the mean
+    // colour of its material's texture; invalid where no face shows or the face has no texture (the
+    // drawing's white ground, a plain face).
+    QColor ShownColour(const QPointF& aScreen) const;
+
+    int FaceCount() const { return int(FFaces.size()); }
+
+private:
+    struct TFace
+    {
+        // The corners in the scene's coordinates, the plane's unit normal, the axis the polygon is
+        // seen along for the inside test (the normal's largest component) and the box of the corners
+        // on the screen (an empty box: one did not project, the face is tested everywhere).
+        std::vector<cad::TPoint3D> corners;
+        cad::TPoint3D normal;
+        int axis = 2;
+        QRectF screen;
+        // The mean colour of its texture; invalid without one.
+        QColor colour;
+    };
+
+    void AddFace(const std::vector<cad::TPoint3D>& aWorld, const QColor& aColour);
+    // Whether the line of sight from e along d (d reaching the point's depth at 1) meets the face
+    // between aFrom and aTo of that length; the share along it where it does.
+    bool Meets(const TFace& aFace, const cad::TPoint3D& e, const cad::TPoint3D& d, double aFrom, double aTo,
+               double& t) const;
+    // The point in the scene's coordinates and on the screen (bottom-up, as the buffer has it).
+    bool ToScreen(const cad::TPoint3D& aScene, cad::TPoint3D& aScreen) const;
+
+    const cad::Matrix FOcs;
+    const cad::TGLSceneBuffer& FBuffer;
+    std::vector<TFace> FFaces;
+};
+
+} // namespace app

@@ -1,0 +1,197 @@
+// The legibility check of the drawings' texts on small scenes of its own: a clear gap between texts and
+// from arrows, no text crossed by a line that shows (its own only touching its edge), letters dark
+// enough against what lies behind them; each fault named, and a readable scene passing.
+#include "app/graphics/custom_graphic.h"
+#include "app/graphics/tests/graphic_fixture.h"
+#include "app/tests/text_legibility.h"
+#include "cad/document/cad_document.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/face.h"
+#include "cad/entities/text.h"
+#include "cad/view/cad_camera.h"
+
+#include <functional>
+#include <string>
+
+namespace app {
+namespace {
+
+using cad::TPoint3D;
+
+// A top view of a frame 200 x 100 (its four sides in the construction "Frame") with what the case
+// adds; the texts are 10 high, black unless the case says.
+class TCaseGraphic : public TCustomGraphic
+{
+public:
+    using TBuild = std::function<void(TCaseGraphic&)>;
+    TCaseGraphic(QWidget* aParent, TBuild aBuild)
+        : TCustomGraphic(aParent, nullptr), FBuild(std::move(aBuild))
+    {}
+
+    // A construction of its own, current from now on.
+    void Construction(const char* aName)
+    {
+        Document()->CurrentGroup()->ChildList()->NewConstruction(QString::fromLatin1(aName));
+    }
+    cad::TMText_* Text(const TPoint3D& aAt, const char* aText, int aAttachment, int aColor = 7)
+    {
+        return AddTextEntity({0, 0, 1}, aColor, aAt, QString::fromLatin1(aText), 10, aAttachment, 0);
+    }
+
+protected:
+    void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
+    void BuildScene() override
+    {
+        GetOrCreateGroup(QStringLiteral("Case"), 1, true);
+        Construction("Frame");
+        const TPoint3D c[4] = {{-100, -50, 0}, {100, -50, 0}, {100, 50, 0}, {-100, 50, 0}};
+        for (int i = 0; i < 4; ++i)
+            AddLineEntity(7, c[i], c[(i + 1) % 4], 1);
+        FBuild(*this);
+    }
+
+private:
+    TBuild FBuild;
+};
+
+struct TLegibilityCase
+{
+    const char* what;
+    TCaseGraphic::TBuild build;
+    // Empty: the scene reads; else the words its fault names.
+    const char* fault;
+};
+
+TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
+{
+    // Two values one above the other: bottom centre of "1.00" and top centre of "3.00" at y = 0 touch;
+    // 10 apart (some 35 pixels on the screen) they are clear of each other.
+    const auto pair = [](double aApart) {
+        return [aApart](TCaseGraphic& g) {
+            g.Construction("Upper");
+            g.Text({0, 0, 0}, "1.00", 8);
+            g.Construction("Lower");
+            g.Text({0, -aApart, 0}, "3.00", 2);
+        };
+    };
+    // The text "5.00" centred on the origin and a line, of the text's own construction or of another
+    // one (an axis), from A to B: points of the text's box (its corners top left, bottom left, bottom
+    // right, top right) moved by an offset.
+    struct TOnBox
+    {
+        int corner1, corner2;
+        TPoint3D offset1, offset2;
+    };
+    const auto line = [](bool aOwn, const TOnBox& aLine) {
+        return [aOwn, aLine](TCaseGraphic& g) {
+            g.Construction("Value");
+            cad::TMText_* text = g.Text({0, 0, 0}, "5.00", 5);
+            text->RefreshGeometryCaches();
+            const cad::TPointList& box = text->ExtentPoints();
+            const auto at = [&](int aCorner) { return aCorner < 0 ? TPoint3D{} : box[std::size_t(aCorner)]; };
+            if (!aOwn)
+                g.Construction("Axis");
+            g.AddLineEntity(8, at(aLine.corner1) + aLine.offset1, at(aLine.corner2) + aLine.offset2, 1);
+        };
+    };
+    // Up and down through the middle (-1: the origin).
+    const auto crossed = [line](bool aOwn) { return line(aOwn, {-1, -1, {0, -40, 0}, {0, 40, 0}}); };
+    // Along its foot (the dimension line a text stands on), and a leader ending at its bottom left.
+    const TOnBox foot{1, 2, {-30, 0, 0}, {30, 0, 0}};
+    const TOnBox leader{1, 1, {-40, -20, 0}, {0, 0, 0}};
+    // A line of another construction across the text 20 below it, with a light grey solid between
+    // them (10 below the text) or not: the solid hides the line.
+    const auto behind = [](bool aSolid) {
+        return [aSolid](TCaseGraphic& g) {
+            g.Construction("Value");
+            g.Text({0, 0, 0}, "5.00", 5);
+            g.Construction("Axis");
+            g.AddLineEntity(8, {0, -40, -20}, {0, 40, -20}, 1);
+            if (!aSolid)
+                return;
+            g.Construction("Member");
+            cad::TSolid_* solid = g.Document()->CurrentConstruction()->PrepareEntityList()->AddSolid(
+                1, 1, 0, {-60, -30, -10}, {60, -30, -10}, {60, 30, -10}, {-60, 30, -10}, {0, 0, 1}, 0);
+            solid->SetColIndex(253);
+        };
+    };
+    // A load arrow along -y, its shaft of radius 2 at x (the text's left middle at x = 0, "5.00" some
+    // 19 wide): at 20 the shaft reaches into the text, at 45 it stands clear.
+    const auto arrow = [](double aX) {
+        return [aX](TCaseGraphic& g) {
+            g.Construction("Load");
+            g.Text({0, 0, 0}, "5.00", 4);
+            const TPoint3D tail{aX, 30, 0};
+            g.AddArrowEntity({0, -1, 0}, 7, tail.FromWcsToOcs({0, -1, 0}), 2, 5, 40, 15, 16, QString());
+        };
+    };
+    const TLegibilityCase cases[] = {
+        {"apart", pair(10), ""},
+        {"touching", pair(0), "\"1.00\" touches \"3.00\""},
+        {"overlapping", pair(-4), "\"1.00\" overlaps \"3.00\""},
+        {"crossed by its own line", crossed(true), "\"5.00\" is crossed by its own line"},
+        {"its own line along its foot", line(true, foot), ""},
+        {"its own leader ending at it", line(true, leader), ""},
+        {"another construction's line along its foot", line(false, foot),
+         "\"5.00\" is crossed by a line of \"Axis\""},
+        {"crossed by another construction's line", crossed(false),
+         "\"5.00\" is crossed by a line of \"Axis\""},
+        {"a line behind a solid", behind(true), ""},
+        {"the same line without the solid", behind(false), "\"5.00\" is crossed by a line of \"Axis\""},
+        {"clear of an arrow", arrow(45), ""},
+        {"against an arrow", arrow(20), "\"5.00\" touches an arrow of \"Load\""},
+        // Colour 8, #808080 on white: (1 + 0.05) / (0.216 + 0.05) = 3.95, below 4.5.
+        {"grey on white",
+         [](TCaseGraphic& g) {
+             g.Construction("Value");
+             g.Text({0, 0, 0}, "3.00", 5, 8);
+         },
+         "\"3.00\" is pale: #808080 against #ffffff, 3.95:1"},
+        // Colour 250, #545454 on white: 1.05 / (0.0887 + 0.05) = 7.57.
+        {"dark grey on white",
+         [](TCaseGraphic& g) {
+             g.Construction("Value");
+             g.Text({0, 0, 0}, "3.00", 5, 250);
+         },
+         ""},
+    };
+    for (const TLegibilityCase& c : cases) {
+        const std::unique_ptr<QWidget> panel = testing::ShownPanel();
+        TCaseGraphic graphic(panel.get(), c.build);
+        ASSERT_TRUE(graphic.View()->initialized()) << graphic.View()->InitializationError().toStdString();
+        graphic.Rebuild_ResetView();
+        testing::SettleView(graphic);
+        // The layout moved the texts apart: the check sees them where the case put them.
+        graphic.Document()->Floors()->ForEachObject([&](cad::TUniversalCADObject& aObject) {
+            if (aObject.Entities() != nullptr)
+                for (const auto& e : *aObject.Entities())
+                    if (auto* text = dynamic_cast<cad::TMText_*>(e.get())) {
+                        text->SetP1(graphic.TextHome(*text).FromWcsToOcs(text->Extrusion()));
+                        text->RefreshGeometryCaches();
+                    }
+            return true;
+        });
+        const ::testing::AssertionResult readable = testing::TextsReadable(graphic);
+        if (std::string(c.fault).empty()) {
+            EXPECT_TRUE(readable) << c.what;
+        } else {
+            EXPECT_FALSE(readable) << c.what;
+            EXPECT_NE(std::string(readable.message()).find(c.fault), std::string::npos)
+                << c.what << ": " << readable.message();
+        }
+    }
+}
+
+TEST(TextLegibility, ContrastFollowsTheRelativeLuminances)
+{
+    // WCAG 2.1: black on white 21:1, white on white 1:1, #808080 on white 3.95:1 (its channels 0.2159
+    // linear), #767676 on white 4.54:1, the lightest grey that passes.
+    EXPECT_NEAR(testing::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(testing::ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+    EXPECT_NEAR(testing::ContrastRatio(QColor(0x80, 0x80, 0x80), Qt::white), 3.95, 0.005);
+    EXPECT_NEAR(testing::ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.005);
+}
+
+} // namespace
+} // namespace app
