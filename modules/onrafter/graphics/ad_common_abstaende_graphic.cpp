@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <span>
+#include <vector>
 
 namespace modules::onrafter {
 
@@ -35,6 +36,9 @@ constexpr int cLineTypeDashed = 1;
 constexpr double cCaptionHeight = 10;
 constexpr double cCaptionOffset = 7.5;
 constexpr double cNumberHeight = 15;
+// The gap a line leaves for an area number standing on it: the digit (about 0.6 of its height) and a
+// clearance of most of its height at each side.
+constexpr double cLabelGap = 2 * cNumberHeight;
 constexpr int cCaptionTextGiebel = 20000386;
 constexpr int cCaptionTextHoch = 20000387;
 constexpr int cCaptionTextNiedrig = 20000388;
@@ -120,6 +124,21 @@ const LabelRow cLabelsWalm[] = {
     {'5', {A, 2}, {A, 21}},  {'5', {A, 3}, {A, 15}},  {'6', {O, 10}, {O, 11}},
 };
 // clang-format on
+
+// The area numbers of a roof form; none for another form.
+std::span<const LabelRow> LabelRowsOf(engineering::TGebaeude aForm)
+{
+    switch (aForm) {
+    case gdPult:
+        return cLabelsPult;
+    case gdSattel:
+        return cLabelsSattel;
+    case gdWalm:
+        return cLabelsWalm;
+    default:
+        return {};
+    }
+}
 
 // The dimension lines' sides: beyond the -y, -x, +y or +x edge, with the text's attachment.
 struct Side
@@ -236,34 +255,46 @@ void TADCommonAbstaendeGraphic::AddEdgeLines(const model::TADCommonPosition& aPo
         return;
     }
     const auto at = [this](Ref r) { return PointAt(r.list == O ? FplDachAussen : FplDachbereiche, r.index); };
-    for (const EdgeRow& row : rows) {
-        cad::TLine_* line = AddLineEntity(cColor, at(row.from), at(row.to), 1);
-        if (line != nullptr && row.dashed)
+    // An area number that stands on the dashed ridge (the ridge area's, the gable's middle area's):
+    // the ridge leaves a gap for it, as a drawing interrupts a line for its text, so the number keeps
+    // its place on its own area instead of giving way to the line.
+    std::vector<TPoint3D> labels;
+    if (FAnnotation == cLabels)
+        for (const LabelRow& label : LabelRowsOf(aPosition.Gebaeude().FGebaeude))
+            labels.push_back(at(label.first).Middle(at(label.second)));
+    const double gap = cLabelGap * ScaleDim();
+    const auto add = [this](const TPoint3D& aFrom, const TPoint3D& aTo, bool aDashed) {
+        cad::TLine_* line = AddLineEntity(cColor, aFrom, aTo, 1);
+        if (line != nullptr && aDashed)
             line->SetLineTypeID(cLineTypeDashed);
+    };
+    for (const EdgeRow& row : rows) {
+        const TPoint3D from = at(row.from);
+        const TPoint3D to = at(row.to);
+        const double length = from.Distance(to);
+        const auto onLine = std::find_if(labels.begin(), labels.end(), [&](const TPoint3D& aLabel) {
+            return row.dashed && length > 2 * gap &&
+                   std::fabs(from.Distance(aLabel) + aLabel.Distance(to) - length) < 1e-9 * length;
+        });
+        if (onLine == labels.end()) {
+            add(from, to, row.dashed);
+            continue;
+        }
+        const TPoint3D along = from.NormalizedDirection(to);
+        add(from, onLine->Move(along, -gap / 2), row.dashed);
+        add(onLine->Move(along, gap / 2), to, row.dashed);
     }
 }
 
 void TADCommonAbstaendeGraphic::AddAreaLabels(const model::TADCommonPosition& aPosition)
 {
     GetOrCreateGroup(QStringLiteral("Beschriftung"), 0, false);
-    std::span<const LabelRow> rows;
-    int captionMinusX = cCaptionTextGiebel;
-    int captionPlusX = cCaptionTextGiebel;
-    switch (aPosition.Gebaeude().FGebaeude) {
-    case gdPult:
-        rows = cLabelsPult;
-        captionMinusX = cCaptionTextHoch;
-        captionPlusX = cCaptionTextNiedrig;
-        break;
-    case gdSattel:
-        rows = cLabelsSattel;
-        break;
-    case gdWalm:
-        rows = cLabelsWalm;
-        break;
-    default:
+    const std::span<const LabelRow> rows = LabelRowsOf(aPosition.Gebaeude().FGebaeude);
+    if (rows.empty())
         return;
-    }
+    const bool pult = aPosition.Gebaeude().FGebaeude == gdPult;
+    const int captionMinusX = pult ? cCaptionTextHoch : cCaptionTextGiebel;
+    const int captionPlusX = pult ? cCaptionTextNiedrig : cCaptionTextGiebel;
     const auto at = [this](Ref r) { return PointAt(r.list == O ? FplDachAussen : FplDachbereiche, r.index); };
     const TPoint3D up{0, 0, 1};
     const double sd = ScaleDim();

@@ -89,7 +89,7 @@ TEST_F(ADAbstaendeGraphicTest, EdgeLinesPerRoofForm)
         TGebaeude roof;
         std::size_t count;
         std::size_t firstDashed, lastDashed; // rows, from 1; 0: none
-    } rows[] = {{gdPult, 16, 0, 0}, {gdSattel, 19, 19, 19}, {gdWalm, 43, 5, 9}};
+    } rows[] = {{gdPult, 16, 0, 0}, {gdSattel, 20, 19, 20}, {gdWalm, 44, 5, 10}};
     for (const auto& row : rows) {
         building().FGebaeude = row.roof;
         building().InitDefaultValues(false);
@@ -150,7 +150,9 @@ TEST_F(ADAbstaendeGraphicTest, GableLinesLieOnTheAreaBorders)
                  {16, 62.5, 160, 62.5, 135},
                  {17, 125, 80, 93, 80},
                  {18, 125, -80, 93, -80},
-                 {19, 0, -160, 0, 160}},
+                 // The ridge, with a gap of 2 · 15 · ScaleDim (12.8 / 10) = 38.4 for the "1" at its middle.
+                 {19, 0, -160, 0, -19.2},
+                 {20, 0, 19.2, 0, 160}},
                 1e-9);
 }
 
@@ -168,17 +170,19 @@ TEST_F(ADAbstaendeGraphicTest, HipLinesMeetTheHips)
                  {6, 0, 72.47, -125, 160},
                  {7, -125, -160, 0, -72.47},
                  {8, 0, -72.47, 125, -160},
-                 {9, 0, -72.47, 0, 72.47},
-                 {10, 125, -35, 93, -35},
-                 {16, -16, -83.68, -16, -135},
-                 {19, 16, 83.68, 16, 135},
-                 {20, -93, 35, -16, 35},
-                 {24, 62.5, -160, 62.5, -135},
-                 {26, -62.5, -135, 62.5, -135},
-                 {30, -16, -83.68, -16, 83.68},
-                 {32, 93, -35, 93, -137.59},
-                 {33, 93, -137.59, 93, -135},
-                 {34, 93, -135, 62.5, -135}},
+                 // The ridge, with a gap of 2 · 15 · ScaleDim (12.8 / 10) = 38.4 for the "6" at its middle.
+                 {9, 0, -72.47, 0, -19.2},
+                 {10, 0, 19.2, 0, 72.47},
+                 {11, 125, -35, 93, -35},
+                 {17, -16, -83.68, -16, -135},
+                 {20, 16, 83.68, 16, 135},
+                 {21, -93, 35, -16, 35},
+                 {25, 62.5, -160, 62.5, -135},
+                 {27, -62.5, -135, 62.5, -135},
+                 {31, -16, -83.68, -16, 83.68},
+                 {33, 93, -35, 93, -137.59},
+                 {34, 93, -137.59, 93, -135},
+                 {35, 93, -135, 62.5, -135}},
                 0.005);
 }
 
@@ -213,8 +217,8 @@ TEST_F(ADAbstaendeGraphicTest, LabelsStandOnTheirAreas)
 {
     // The default gable, 15 x 10, overhangs 0.1: ScaleDim = 15.2 / 10; the eaves at ±127.5, the
     // captions 7.5 · 1.52 = 11.4 outside them; the numbers 15 · 1.52 high, the captions 10 · 1.52.
-    // These are the places the plan gives them; the "1" on the ridge line is shown beside it, where
-    // the dashed ridge does not cross it.
+    // These are the places the plan gives them; the "1" on the ridge keeps its place, where the
+    // dashed ridge leaves it a gap.
     plan->ChangeView();
     const auto t = texts(QStringLiteral("Beschriftung"));
     ASSERT_EQ(t.size(), 11u);
@@ -236,7 +240,40 @@ TEST_F(ADAbstaendeGraphicTest, LabelsStandOnTheirAreas)
         EXPECT_EQ(text->Extrusion(), TPoint3D(0, 0, 1));
     app::testing::SettleView(*plan);
     EXPECT_TRUE(app::testing::TextsReadable(*plan));
-    EXPECT_GT(std::fabs(t[2]->P1().FromOcsToWcs(t[2]->Extrusion()).x), 0);
+    const TPoint3D shown = t[2]->P1().FromOcsToWcs(t[2]->Extrusion());
+    EXPECT_NEAR(shown.x, 0, 1e-9);
+    EXPECT_NEAR(shown.y, 0, 1e-9);
+}
+
+TEST_F(ADAbstaendeGraphicTest, TheNumberOnTheRidgeKeepsItsPlaceOnThePagesSmallPlan)
+{
+    // The spacing page shows the plan some 280 x 200 pixels. There the hip roof's ridge strip is hardly
+    // higher than its "6": given way to the dashed ridge, the number would stand in the next area. The
+    // ridge leaves it a gap, as it does the gable's "1".
+    Panel()->resize(280, 200);
+    const struct
+    {
+        TGebaeude roof;
+        QString onRidge;
+    } rows[] = {{gdSattel, QStringLiteral("1")}, {gdWalm, QStringLiteral("6")}};
+    for (const auto& row : rows) {
+        building().FGebaeude = row.roof;
+        building().InitDefaultValues(false);
+        plan->ChangeView();
+        app::testing::SettleView(*plan);
+        EXPECT_TRUE(app::testing::TextsReadable(*plan)) << row.roof;
+        int found = 0;
+        for (const cad::TMText_* text : texts(QStringLiteral("Beschriftung"))) {
+            const TPoint3D home = plan->TextHome(*text);
+            if (PlainText(*text) != row.onRidge || std::fabs(home.x) > 1e-9)
+                continue;
+            ++found;
+            const TPoint3D shown = text->P1().FromOcsToWcs(text->Extrusion());
+            EXPECT_NEAR(shown.x, home.x, 1e-9) << row.roof;
+            EXPECT_NEAR(shown.y, home.y, 1e-9) << row.roof;
+        }
+        EXPECT_EQ(found, 1) << row.roof;
+    }
 }
 
 // The value of a dimension text ("1.98 m ").
