@@ -21,6 +21,7 @@ constexpr std::int32_t cTextOutsideLimits = 20001543;
 constexpr std::int32_t cTextNotWhole = 20001544;
 constexpr std::int32_t cTextOutOfTypeRange = 20001545;
 constexpr std::int32_t cTextUnreadable = 20001546;
+constexpr std::int32_t cTextRecordOfWrongKind = 20001620;
 
 // A number with at most 15 significant digits and the program's decimal separator.
 QString numberText(double aValue)
@@ -78,6 +79,8 @@ QString ReadNoteText(const TSkarvelPosition& aPosition, const TReadNote& aNote, 
         return GetLanguageText(cTextOutOfTypeRange, {field, read, taken});
     case K::Reset:
         return GetLanguageText(aNote.reason, {field});
+    case K::RecordOfWrongKind:
+        return GetLanguageText(cTextRecordOfWrongKind, {field, read});
     case K::Unreadable:
         break;
     }

@@ -9,8 +9,10 @@
 #include "model/project/skarvel_project.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -42,6 +44,22 @@ constexpr std::int32_t kOlderFormatText = 20001268;
 constexpr std::int32_t kDamagedText = 20001269;
 constexpr std::int32_t kSettingsNotReadText = 20001270;
 constexpr std::int32_t kKeyTwiceText = 20001540;
+constexpr std::int32_t kUnreadPositionText = 20001621;
+constexpr std::int32_t kUnreadPositionsText = 20001622;
+// Places of unread positions the message lists before it ends the list with "…".
+constexpr std::size_t kUnreadPositionsListed = 10;
+
+// The entries by their places as the user counts positions, from 1: "10", "3, 10", "1, 2, …, 10, …".
+QString unreadPositionsText(const std::vector<int>& aPlaces)
+{
+    QStringList numbers;
+    for (std::size_t i = 0; i < aPlaces.size() && i < kUnreadPositionsListed; ++i)
+        numbers << QString::number(aPlaces[i] + 1);
+    if (aPlaces.size() > kUnreadPositionsListed)
+        numbers << QStringLiteral("…");
+    return model::GetLanguageText(aPlaces.size() == 1 ? kUnreadPositionText : kUnreadPositionsText,
+                                  {numbers.join(QStringLiteral(", "))});
+}
 
 } // namespace
 
@@ -65,7 +83,8 @@ void InstallFileFailureTexts()
 }
 
 QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aStatus,
-                             const persistence::TKeyTwice* aKeyTwice)
+                             const persistence::TKeyTwice* aKeyTwice,
+                             const std::vector<int>* aUnreadPositions)
 {
     QString reason;
     switch (aStatus) {
@@ -82,6 +101,8 @@ QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aSt
                 kKeyTwiceText, {aKeyTwice->key, aKeyTwice->path.isEmpty()
                                                     ? aKeyTwice->key
                                                     : aKeyTwice->path + QLatin1Char('.') + aKeyTwice->key});
+        if (reason.isEmpty() && aUnreadPositions != nullptr && !aUnreadPositions->empty())
+            reason = unreadPositionsText(*aUnreadPositions);
         if (reason.isEmpty())
             reason = model::GetLanguageText(kDamagedText);
         break;

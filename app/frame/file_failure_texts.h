@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -24,9 +25,11 @@ void InstallFileFailureTexts();
 
 // "The project "<file>" could not be loaded: <reason>", the reason by the status: a newer or an older
 // format, or what keeps the file from being read (missing, a folder, no permission), a key that an
-// object of the file holds twice (aKeyTwice, when it names one), or a damaged file.
+// object of the file holds twice (aKeyTwice, when it names one), the entries of the position list that
+// are no positions (aUnreadPositions, their places from 0, when it holds any), or a damaged file.
 QString ProjectNotLoadedText(const QString& aFile, model::TLoadProjectStatus aStatus,
-                             const persistence::TKeyTwice* aKeyTwice = nullptr);
+                             const persistence::TKeyTwice* aKeyTwice = nullptr,
+                             const std::vector<int>* aUnreadPositions = nullptr);
 
 // Warns once when the user's settings file is not read (it cannot be read, or it is far larger than
 // any the program writes): the program then works with its defaults and leaves the file alone.

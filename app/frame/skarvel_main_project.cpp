@@ -25,6 +25,8 @@
 #include <QMimeData>
 #include <QScopeGuard>
 
+#include <vector>
+
 namespace app {
 
 namespace {
@@ -135,10 +137,12 @@ bool TfrmSkarvelMain::OpenProjectFile(const QString& aFile)
     // The module's forms go once the file has been read, before the project takes its positions,
     // so that no form shows positions that are gone; a file that cannot be read leaves them open.
     persistence::TKeyTwice keyTwice;
+    std::vector<int> unreadPositions;
     const model::TLoadProjectStatus status = project->LoadFromFile(
-        aFile, nullptr, nullptr, [this] { CloseModuleForms(); }, &keyTwice);
+        aFile, nullptr, nullptr, [this] { CloseModuleForms(); }, &keyTwice, &unreadPositions);
     if (status != model::lpSuccess) {
-        ShowMessage(this, ProjectNotLoadedText(aFile, status, &keyTwice), TMsgDlgType::mtError);
+        ShowMessage(this, ProjectNotLoadedText(aFile, status, &keyTwice, &unreadPositions),
+                    TMsgDlgType::mtError);
         return false;
     }
     project->SetFileName(aFile);

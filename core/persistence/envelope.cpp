@@ -49,14 +49,16 @@ QByteArray DeflateZlib(QByteArrayView data)
     return out;
 }
 
-bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes, bool* tooLarge)
+bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes, TInflateFailure* failure)
 {
     out.clear();
-    if (tooLarge)
-        *tooLarge = false;
+    TInflateFailure why = TInflateFailure::None;
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
+    if (inflateInit(&zs) != Z_OK) {
+        if (failure)
+            *failure = TInflateFailure::Damaged;
         return false;
+    }
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     zs.avail_in = uInt(data.size());
     char buffer[cZlibPiece];
@@ -69,8 +71,7 @@ bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes, bool* to
             break;
         const qsizetype produced = qsizetype(sizeof buffer - zs.avail_out);
         if (out.size() + produced > maxBytes) {
-            if (tooLarge)
-                *tooLarge = true;
+            why = TInflateFailure::TooLarge;
             status = Z_MEM_ERROR;
             break;
         }
@@ -81,8 +82,15 @@ bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes, bool* to
             break;
         }
     }
+    // inflate stops at the stream's end marker and leaves whatever follows it unread.
+    if (status == Z_STREAM_END && zs.avail_in > 0)
+        why = TInflateFailure::BytesAfterEnd;
+    else if (status != Z_STREAM_END && why == TInflateFailure::None)
+        why = TInflateFailure::Damaged;
     inflateEnd(&zs);
-    if (status != Z_STREAM_END) {
+    if (failure)
+        *failure = why;
+    if (why != TInflateFailure::None) {
         out.clear();
         return false;
     }
@@ -203,13 +211,15 @@ QString InflateRestToText(QIODevice& device, QString* error)
     QByteArray packed;
     QByteArray utf8;
     QString text;
-    bool tooLarge = false;
+    TInflateFailure failure = TInflateFailure::None;
     if (!ReadRest(device, packed)) {
         note(error, QStringLiteral("the file is larger than %1 bytes").arg(cMaxJsonTextBytes));
-    } else if (!InflateZlib(packed, utf8, cMaxJsonTextBytes, &tooLarge)) {
+    } else if (!InflateZlib(packed, utf8, cMaxJsonTextBytes, &failure)) {
         note(error,
-             tooLarge
+             failure == TInflateFailure::TooLarge
                  ? QStringLiteral("the compressed text unpacks to more than %1 bytes").arg(cMaxJsonTextBytes)
+             : failure == TInflateFailure::BytesAfterEnd
+                 ? QStringLiteral("bytes follow the end of the compressed text")
                  : QStringLiteral("the compressed text is damaged or cut off"));
     } else if (!DecodeUtf8(utf8, text)) {
         note(error, QStringLiteral("the text is no valid UTF-8"));

@@ -36,11 +36,19 @@ constexpr qint64 cMaxJsonTextBytes = qint64(64) * 1024 * 1024;
 // zlib stream at the default level (6), 15-bit window, memory level 8, default
 // strategy; the input is fed in pieces of 32768 bytes.
 QByteArray DeflateZlib(QByteArrayView data);
-// Inflates one zlib stream; false for a damaged or truncated stream or an output
-// above maxBytes (then tooLarge, when given, is set). Bytes after the end of the
-// stream are ignored.
+// Why InflateZlib gave nothing.
+enum class TInflateFailure : std::uint8_t
+{
+    None,
+    Damaged,      // a damaged stream, or one that ends before its end marker
+    TooLarge,     // the output passes maxBytes
+    BytesAfterEnd // the data goes on after the stream's end: the envelope holds nothing after it
+};
+// Inflates one zlib stream that fills the data to its last byte; false (and the reason in failure,
+// when given) for a damaged or truncated stream, an output above maxBytes, or bytes after the end of
+// the stream, which a file the program wrote never holds.
 bool InflateZlib(QByteArrayView data, QByteArray& out, qint64 maxBytes = cMaxJsonTextBytes,
-                 bool* tooLarge = nullptr);
+                 TInflateFailure* failure = nullptr);
 // Strict UTF-8: false for any invalid sequence.
 bool DecodeUtf8(QByteArrayView bytes, QString& text);
 

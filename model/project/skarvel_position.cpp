@@ -38,6 +38,9 @@ void noteUnreadable(const QString& aRecord, const QStringList& aMessages, TReadN
     }
 }
 
+QString jsonText(const persistence::TJSONValue& value);
+TReadNote::TValue jsonValue(const persistence::TJSONValue& value);
+
 } // namespace
 
 TFieldCaption FindCaption(const TFieldCaptions& aCaptions, const QString& aKey)
@@ -89,15 +92,36 @@ bool TSkarvelPosition::LoadFromJson(TJsonObjectProxy* aJson)
     noteUnreadable(self.Class->QualifiedName(), diagnostics.Messages().mid(notesBefore), FReadCorrections);
     FApplication = application;
     bool ok = true;
-    for (const auto& [key, record] : InputRecords())
+    TRangeCorrection records(self.Class->QualifiedName(), &aJson->JsonPersist()->Diagnostics(),
+                             &FReadCorrections);
+    for (const auto& [key, record] : InputRecords()) {
+        const persistence::TJSONValue* json = aJson->GetJsonValue(key);
+        if (json && !json->IsObject()) {
+            TReadNote note;
+            note.kind = TReadNote::TKind::RecordOfWrongKind;
+            note.read = jsonValue(*json);
+            records.Note(note, key,
+                         QStringLiteral("%1 is of the wrong kind for a record; all its fields take their "
+                                        "defaults")
+                             .arg(jsonText(*json)));
+        }
         ok = record->LoadFromJson(aJson->GetObject(key), &FReadCorrections) && ok;
+    }
     FReadNotes = diagnostics.Messages().mid(notesBefore);
     return ok;
+}
+
+const TFieldCaptions& TSkarvelPosition::RecordCaptions() const
+{
+    static const TFieldCaptions none;
+    return none;
 }
 
 TFieldCaption TSkarvelPosition::CaptionOf(const QString& aRecord, const QString& aKey,
                                           engineering::TTCD aDesign) const
 {
+    if (persistence::ObjectRef(this).Class->QualifiedName() == aRecord)
+        return FindCaption(RecordCaptions(), aKey);
     // Asking changes nothing; the list of records is simply not kept apart for reading.
     for (const auto& [key, record] : const_cast<TSkarvelPosition*>(this)->InputRecords())
         if (persistence::ObjectRef(record).Class->QualifiedName() == aRecord)

@@ -60,7 +60,10 @@ struct TReadNote
         NotWhole,       // a fraction for a whole number: the default is taken
         OutOfTypeRange, // a whole number beyond its type: the default is taken
         Reset,          // a switch that a correction turned off (reason: the text id why)
-        Unreadable      // the reader could not take the value (an unknown name, ...): the default stays
+        Unreadable,     // the reader could not take the value (an unknown name, ...): the default stays
+        // A record that is no JSON object (key: the record's key in its position): every field of it
+        // keeps its default.
+        RecordOfWrongKind
     };
     // A value as the note shows it: a number in the user's decimals, any other value as its text.
     struct TValue
@@ -72,8 +75,8 @@ struct TReadNote
     QString record; // the qualified class of the record (or position) that holds the field
     QString key;    // the field's key in the file
     TKind kind = TKind::Unreadable;
-    TValue read;    // what the file held (WrongKind, NotFinite, OutsideLimits, NotWhole, OutOfTypeRange)
-    TValue taken;   // what the field took (the same kinds)
+    TValue read;    // what the file held (all kinds but Reset and Unreadable)
+    TValue taken;   // what the field took (the same kinds but RecordOfWrongKind)
     double min = 0; // the limits of OutsideLimits
     double max = 0;
     std::int32_t reason = 0; // the text id of the reason of Reset
@@ -118,9 +121,12 @@ public:
     // Writes "@Type" and "FApplication", then one object per input record under its key.
     virtual void SaveToJson(persistence::gen1::TJsonObjectProxy* aJson) const;
     // Sets the defaults; false without an object. Otherwise reads the fields and each input record
-    // from its object (a missing object leaves the record at its defaults) and returns true when
-    // all of them could be read. The module of a position follows from its class, so a file's
-    // "FApplication" never changes it. What the read noted about this position is kept (ReadNotes).
+    // from its object (a missing key leaves the record at its defaults) and returns true when
+    // all of them could be read. A record's key that holds no object (a list, a text, a number,
+    // true, false or null) leaves the record at its defaults too, but is noted as a record of the
+    // wrong kind: the design would otherwise be met with values the file never held. The module of
+    // a position follows from its class, so a file's "FApplication" never changes it. What the
+    // read noted about this position is kept (ReadNotes).
     virtual bool LoadFromJson(persistence::gen1::TJsonObjectProxy* aJson);
 
     TSkarvelApplication Application() const { return FApplication; }
@@ -134,7 +140,9 @@ public:
     // The same values as the notes for the user (read_corrections.h), in the same order.
     const TReadNotes& ReadCorrections() const { return FReadCorrections; }
     // How the input page of the design code aDesign names the field aKey of the input record of the
-    // class aRecord (qualified name); empty when no record of the position is of that class.
+    // class aRecord (qualified name); empty when no record of the position is of that class. With
+    // the position's own class as aRecord, how the pages name the record under the key aKey
+    // (RecordCaptions).
     TFieldCaption CaptionOf(const QString& aRecord, const QString& aKey, engineering::TTCD aDesign) const;
 
     // The input records of the position with their keys, in the order of the file.
@@ -145,6 +153,10 @@ protected:
     explicit TSkarvelPosition(TSkarvelApplication aApplication) : FApplication(aApplication) {}
 
     virtual TRecordList InputRecords() = 0;
+    // How the input pages name each record of the position, by its key: the title of the page that
+    // shows it as heading and, where the page shows more than one record, the heading of the
+    // record's group as caption. None by default: a record is then named by its key alone.
+    virtual const TFieldCaptions& RecordCaptions() const;
 
 private:
     TSkarvelApplication FApplication;

@@ -77,31 +77,39 @@ void TSkarvelPositionList::SaveToJson(TJsonArrayProxy* aJson) const
         position->SaveToJson(aJson->AddObject());
 }
 
-bool TSkarvelPositionList::LoadFromJson(TJsonArrayProxy* aJson, QString* aReason)
+bool TSkarvelPositionList::LoadFromJson(TJsonArrayProxy* aJson, QString* aReason, std::vector<int>* aUnread)
 {
     Clear();
+    if (aUnread)
+        aUnread->clear();
     if (!aJson) {
         noteFirst(aReason, QStringLiteral("\"FPositions\" is missing or not an array"));
         return false;
     }
     bool ok = true;
-    int index = -1;
-    for (TJsonObjectProxy* element : aJson->GetObjects()) {
-        ++index;
+    const auto unread = [&](int index, const QString& why) {
+        noteFirst(aReason, QStringLiteral("position %1: %2").arg(index).arg(why));
+        if (aUnread)
+            aUnread->push_back(index);
+        ok = false;
+    };
+    for (int index = 0; index < aJson->Count(); ++index) {
+        TJsonObjectProxy* element = aJson->GetObject(index);
+        if (!element) {
+            unread(index, QStringLiteral("the entry is no object"));
+            continue;
+        }
         const persistence::TClassInfo* named = element->GetTypeAsClass(nullptr);
         const TPositionClass* factory = nullptr;
         for (const TPositionClass& candidate : registeredClasses())
             if (named && named == candidate.ClassInfo())
                 factory = &candidate;
         if (!factory) {
-            noteFirst(aReason, QStringLiteral("position %1: \"@Type\" names no position class").arg(index));
-            ok = false;
+            unread(index, QStringLiteral("\"@Type\" names no position class"));
             continue;
         }
-        if (!factory->Create(*this)->LoadFromJson(element)) {
-            noteFirst(aReason, QStringLiteral("position %1 could not be read").arg(index));
-            ok = false;
-        }
+        if (!factory->Create(*this)->LoadFromJson(element))
+            unread(index, QStringLiteral("the position could not be read"));
     }
     return ok;
 }

@@ -94,11 +94,14 @@ public:
 
     // Appends one object per position, in list order.
     void SaveToJson(persistence::gen1::TJsonArrayProxy* aJson) const;
-    // Clears the list, then creates a position for every object element whose "@Type" names one
-    // of the position classes and lets it read itself. False without an array, and when an element
-    // names no registered position class or a position failed to read (the following elements are
-    // still read). aReason, when given, receives the first problem.
-    bool LoadFromJson(persistence::gen1::TJsonArrayProxy* aJson, QString* aReason = nullptr);
+    // Clears the list, then creates a position for every element whose "@Type" names one of the
+    // position classes and lets it read itself. False without an array, and when an element is no
+    // object, names no registered position class or failed to read (the following elements are
+    // still read), so that a file never opens with fewer positions than it holds. aReason, when
+    // given, receives the first problem; aUnread, when given, the places (from 0) of every element
+    // that made no position.
+    bool LoadFromJson(persistence::gen1::TJsonArrayProxy* aJson, QString* aReason = nullptr,
+                      std::vector<int>* aUnread = nullptr);
 
 private:
     template <class P> P* add()

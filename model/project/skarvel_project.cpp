@@ -107,7 +107,8 @@ bool TSkarvelProject::SaveToFile(const QString& aFile, QString* aError) const
 
 TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* aReason, QStringList* aNotes,
                                                  const TProc& aBeforeChange,
-                                                 persistence::TKeyTwice* aKeyTwice)
+                                                 persistence::TKeyTwice* aKeyTwice,
+                                                 std::vector<int>* aUnreadPositions)
 {
     if (aNotes)
         aNotes->clear();
@@ -116,6 +117,8 @@ TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* 
     QString why;
     if (aKeyTwice)
         *aKeyTwice = {};
+    if (aUnreadPositions)
+        aUnreadPositions->clear();
     if (!TPersistUtils::Json_LoadFromFile(aFile, &persist, root, &why))
         return fail(lpError_InvalidFile, aReason, why);
     const std::optional<persistence::TKeyTwice> twice =
@@ -127,14 +130,15 @@ TLoadProjectStatus TSkarvelProject::LoadFromFile(const QString& aFile, QString* 
             lpError_InvalidFile, aReason,
             QStringLiteral("the key \"%1\" stands twice in one object (%2)").arg(twice->key, twice->path));
     }
-    const TLoadProjectStatus status = LoadFromJson(root, aReason, aBeforeChange);
+    const TLoadProjectStatus status = LoadFromJson(root, aReason, aBeforeChange, aUnreadPositions);
     if (status == lpSuccess && aNotes)
         *aNotes = persist.Diagnostics().Messages();
     return status;
 }
 
 TLoadProjectStatus TSkarvelProject::LoadFromJson(TJsonObjectProxy* aRoot, QString* aReason,
-                                                 const TProc& aBeforeChange)
+                                                 const TProc& aBeforeChange,
+                                                 std::vector<int>* aUnreadPositions)
 {
     std::int64_t version = 0;
     if (!readVersion(aRoot, version))
@@ -144,12 +148,13 @@ TLoadProjectStatus TSkarvelProject::LoadFromJson(TJsonObjectProxy* aRoot, QStrin
                     QStringLiteral("the file has format version %1, newer than this program's %2")
                         .arg(version)
                         .arg(cFileVersion));
-    if (LoadVersion0(aRoot, aReason, aBeforeChange))
+    if (LoadVersion0(aRoot, aReason, aBeforeChange, aUnreadPositions))
         return lpSuccess;
     return version < cFileVersion ? lpError_TooOld : lpError_InvalidFile;
 }
 
-bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason, const TProc& aBeforeChange)
+bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason, const TProc& aBeforeChange,
+                                   std::vector<int>* aUnreadPositions)
 {
     TJsonObjectProxy* project = aRoot ? aRoot->GetObject(cSkarvelProject) : nullptr;
     if (!project) {
@@ -161,7 +166,8 @@ bool TSkarvelProject::LoadVersion0(TJsonObjectProxy* aRoot, QString* aReason, co
     TSkarvelPositionList positions;
     TSkarvelProjectInfo info;
     QString reason;
-    const bool positionsRead = positions.LoadFromJson(project->GetArray(cPositions), &reason);
+    const bool positionsRead =
+        positions.LoadFromJson(project->GetArray(cPositions), &reason, aUnreadPositions);
     const bool infoRead = info.LoadFromJson(project->GetObject(cProjectInfo));
     if (!positionsRead || !infoRead) {
         fail(lpError_InvalidFile, aReason, reason);

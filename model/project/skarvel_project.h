@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace persistence {
 class TJSONObject;
@@ -122,17 +123,22 @@ public:
     // A file in which one object holds a key twice is refused (lpError_InvalidFile): which of the two
     // values the file means is not for the reader to choose. aKeyTwice, when given, then names the key
     // and its object's place; otherwise it is left empty.
+    // So is a file whose "FPositions" holds an entry that makes no position (no object, or an "@Type"
+    // that names no position class): opened without it, the project would lose that position at its
+    // next save. aUnreadPositions, when given, then holds the places (from 0) of those entries;
+    // otherwise it is left empty.
     TLoadProjectStatus LoadFromFile(const QString& aFile, QString* aReason = nullptr,
                                     QStringList* aNotes = nullptr, const TProc& aBeforeChange = {},
-                                    persistence::TKeyTwice* aKeyTwice = nullptr);
+                                    persistence::TKeyTwice* aKeyTwice = nullptr,
+                                    std::vector<int>* aUnreadPositions = nullptr);
 
 private:
     void DoNotifyChangeDone();
     void SaveToJson(persistence::TJSONObject& aJson) const;
     TLoadProjectStatus LoadFromJson(persistence::gen1::TJsonObjectProxy* aRoot, QString* aReason,
-                                    const TProc& aBeforeChange);
+                                    const TProc& aBeforeChange, std::vector<int>* aUnreadPositions);
     bool LoadVersion0(persistence::gen1::TJsonObjectProxy* aRoot, QString* aReason,
-                      const TProc& aBeforeChange);
+                      const TProc& aBeforeChange, std::vector<int>* aUnreadPositions);
 
     QString FFileName;
     TSkarvelProjectInfo FProjectInfo;

@@ -115,6 +115,21 @@ TEST_F(ReadCorrections, EachNoteNamesItsFieldAsThePageDoesInTheUsersLanguage)
         {R"({"@Type":"ADClasses.TADPosition","FDaemmstoff":{"FGUID":[]}})", tcdEC_DE,
          R"(FGUID: […] is of the wrong kind; taken as the default "")",
          R"(FGUID: […] hat die falsche Art; es gilt der Vorgabewert "")"},
+        // A record of the wrong kind, named as its page names it: the page's title, and the heading
+        // of its group where the page shows more than one record.
+        {R"({"@Type":"ALClasses.TALPosition","FBelastung":[{"FStaendigeLastY":200}]})", tcdEC_DE,
+         "Load [FBelastung]: […] is of the wrong kind; all its values take their defaults",
+         "Belastung [FBelastung]: […] hat die falsche Art; für alle seine Werte gilt der Vorgabewert"},
+        {R"({"@Type":"AKClasses.TAKPosition","FTraeger":"see above"})", tcdEC_DE,
+         R"(Members – Beam [FTraeger]: "see above" is of the wrong kind; all its values take their defaults)",
+         R"(Bauteile – Träger [FTraeger]: "see above" hat die falsche Art; für alle seine Werte gilt der Vorgabewert)"},
+        {R"({"@Type":"ADNailClasses.TADNailPosition","FNails":12.5})", tcdEC_DE,
+         "Nails [FNails]: 12.5 is of the wrong kind; all its values take their defaults",
+         "Nägel [FNails]: 12,5 hat die falsche Art; für alle seine Werte gilt der Vorgabewert"},
+        {R"({"@Type":"ALNailClasses.TALNailPosition","FFastener":null})", tcdEC_DE,
+         "Fastener [FFastener]: null is of the wrong kind; all its values take their defaults",
+         "Verbindungsmittel [FFastener]: null hat die falsche Art; für alle seine Werte gilt der "
+         "Vorgabewert"},
     };
     for (const auto& c : cases) {
         const TSkarvelPosition& position = open(QString::fromUtf8(c.position));
@@ -156,6 +171,51 @@ TEST_F(ReadCorrections, TheDesignNoteAndTheOpeningMessageNameTheFields)
         lines[4],
         QStringLiteral(
             R"(  Ständige Last [FStaendigeLast]: "abc" hat die falsche Art; es gilt der Vorgabewert 5)"));
+}
+
+// Every record of the nine position classes is named by the page that shows it, never by its key
+// alone; the key stands beside the name.
+TEST_F(ReadCorrections, EveryRecordIsNamedByItsPage)
+{
+    const char* types[] = {
+        "ADClasses.TADPosition", "ADNailClasses.TADNailPosition", "FDClasses.TFDPosition",
+        "ALClasses.TALPosition", "ALNailClasses.TALNailPosition", "AVClasses.TAVPosition",
+        "AKClasses.TAKPosition", "BAClasses.TBAPosition",         "HNClasses.THNPosition",
+    };
+    speak(kLanguageEnglishUK);
+    for (const char* type : types) {
+        open(QStringLiteral("{\"@Type\":\"%1\"}").arg(QLatin1String(type)));
+        TSkarvelPosition& position = *project.Positions().Get(0);
+        ASSERT_FALSE(position.Records().empty()) << type;
+        for (const auto& [key, record] : position.Records()) {
+            const QString name = FieldName(position, QLatin1String(type), key, engineering::tcdEC_DE);
+            EXPECT_TRUE(name.endsWith(QStringLiteral(" [%1]").arg(key))) << type << " " << name.toStdString();
+            EXPECT_NE(position.CaptionOf(QLatin1String(type), key, engineering::tcdEC_DE).heading, 0)
+                << type << " " << key.toStdString();
+        }
+    }
+    // The members page shows several records: each is named with its group's heading.
+    const TSkarvelPosition& strengthening = open(QStringLiteral(R"({"@Type":"BAClasses.TBAPosition"})"));
+    EXPECT_EQ(FieldName(strengthening, QStringLiteral("BAClasses.TBAPosition"), QStringLiteral("FAuflager"),
+                        engineering::tcdEC_DE),
+              QStringLiteral("Members – Support [FAuflager]"));
+}
+
+// The note beside the design and the message on opening name a record of the wrong kind as its
+// page does.
+TEST_F(ReadCorrections, ARecordOfTheWrongKindIsNamedInTheNoteAndTheMessage)
+{
+    const TSkarvelPosition& position =
+        open(QStringLiteral(R"({"@Type":"ALClasses.TALPosition","FBelastung":[{"FStaendigeLastY":200}]})"));
+    speak(kLanguageEnglishUK);
+    EXPECT_EQ(CorrectionNote(&position),
+              QStringLiteral("Values of this position were corrected when the project file was read (Load "
+                             "[FBelastung]). Check them before you use the design."));
+    const QStringList lines = CorrectionMessage(project).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[2], QStringLiteral("Position 1"));
+    EXPECT_EQ(lines[3], QStringLiteral("  Load [FBelastung]: […] is of the wrong kind; all its values take "
+                                       "their defaults"));
 }
 
 } // namespace

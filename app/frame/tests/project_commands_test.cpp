@@ -277,6 +277,28 @@ TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
     keyTwice.write(
         R"({"@SkarvelProject":{"FPositions":[{"@Type":"ADClasses.TADPosition","FGebaeude":{"FHoehe":9,"FHoehe":0}}]}})");
     keyTwice.close();
+    // The file as the program wrote it, then a byte after its packed stream.
+    const QString tail = folder.filePath(QStringLiteral("tail.vyx"));
+    QFile withTail(tail);
+    ASSERT_TRUE(withTail.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(source.seek(0));
+    withTail.write(source.readAll() + '\0');
+    withTail.close();
+    // Entries of the position list that make no position, counted from 1 as the positions are.
+    const QString position = R"({"@Type":"ADClasses.TADPosition"})";
+    const auto entries = [&](const QString& aName, const QString& aPositions) {
+        const QString file = folder.filePath(aName);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QStringLiteral(R"({"@SkarvelProject":{"FPositions":[%1]}})").arg(aPositions).toUtf8());
+        return file;
+    };
+    const QString inList =
+        entries(QStringLiteral("in_list.vyx"), position + QStringLiteral(",[") + position + QLatin1Char(']'));
+    QStringList many{QStringLiteral("null")};
+    for (int i = 0; i < 11; ++i)
+        many << position << QStringLiteral("12");
+    const QString manyEntries = entries(QStringLiteral("many.vyx"), many.join(QLatin1Char(',')));
 
     // The user's language is German here.
     struct Case
@@ -287,6 +309,17 @@ TEST_F(ProjectCommands, AFileThatCannotBeOpenedSaysWhyInTheUsersLanguage)
         {subfolder, QStringLiteral("es ist ein Ordner, keine Datei")},
         {truncated, QStringLiteral("die Datei ist beschädigt oder keine Projektdatei")},
         {newer, QStringLiteral("die Datei wurde mit einer neueren Version des Programms gespeichert")},
+        {tail, QStringLiteral("die Datei ist beschädigt oder keine Projektdatei")},
+        {inList,
+         QStringLiteral("die Datei enthält einen Eintrag, der keine Position ist, die dieses Programm "
+                        "lesen kann (Position 2); das Projekt wird ohne ihn nicht geöffnet, damit keine "
+                        "Position verloren geht")},
+        // The first ten places, then the list goes on.
+        {manyEntries,
+         QStringLiteral(
+             "die Datei enthält Einträge, die keine Positionen sind, die dieses Programm lesen kann "
+             "(Positionen 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, …); das Projekt wird ohne sie nicht "
+             "geöffnet, damit keine Position verloren geht")},
         {twice,
          QStringLiteral("der Schlüssel „FHoehe“ steht zweimal in einem Objekt der Datei "
                         "(@SkarvelProject.FPositions[0].FGebaeude.FHoehe), und das Programm wählt nicht "

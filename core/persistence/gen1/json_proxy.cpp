@@ -253,6 +253,14 @@ std::vector<TJsonObjectProxy*> TJsonArrayProxy::GetObjects()
     return proxies;
 }
 
+TJsonObjectProxy* TJsonArrayProxy::GetObject(int aIndex)
+{
+    if (aIndex < 0 || aIndex >= fJsonArray->Count())
+        return nullptr;
+    TJSONObject* object = fJsonArray->Get(aIndex)->AsObject();
+    return object ? TJsonObjectProxy::Create(object, fJsonPersist) : nullptr;
+}
+
 const TJSONValue* TJsonArrayProxy::GetJsonValue(int aIndex) const
 {
     if (aIndex < 0 || aIndex >= fJsonArray->Count())

@@ -158,6 +158,9 @@ public:
     void AddJsonValue(std::unique_ptr<TJSONValue> aValue);
     // Proxies over the elements that are objects, in order.
     std::vector<TJsonObjectProxy*> GetObjects();
+    // A proxy over the element when it is an object; none for another kind or outside
+    // 0 .. Count() - 1.
+    TJsonObjectProxy* GetObject(int aIndex);
     const TJSONValue* GetJsonValue(int aIndex) const;
     bool GetValue(int aIndex, const TTypeInfo* aType, TValue& aValue);
     TValue GetValueOrDefault(int aIndex, const TTypeInfo* aType);

@@ -1,6 +1,10 @@
 // Tests of the JSON file envelope, zlib, strict UTF-8, atomic saving and Base64 lines.
 #include "core/persistence/envelope.h"
 
+#include "core/persistence/gen1/persist_utils.h"
+#include "core/persistence/gen2/persist_json.h"
+#include "core/persistence/json_value.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,6 +143,47 @@ TEST(JsonEnvelope, DamagedStreamsAndBadTextGiveNothing)
     EXPECT_FALSE(ReadRest(buffer, rest, 99));
     EXPECT_TRUE(ReadRest(buffer, rest, 100));
     EXPECT_EQ(rest.size(), 100);
+}
+
+// The packed stream fills the file to its end; whatever follows its end marker (a stray byte, a
+// second stream, a plain copy of the text) makes the file damaged in both generations, with the
+// reason, rather than a file read as if the bytes were not there.
+TEST(JsonEnvelope, BytesAfterThePackedStreamRefuseTheFile)
+{
+    const QByteArray stream = cCompressedEmptyObject.mid(4);
+    const struct
+    {
+        const char* what;
+        QByteArray after;
+    } cases[] = {
+        {"one zero byte", QByteArray(1, '\0')},
+        {"a line feed", QByteArray("\n")},
+        {"the text again, plain", QByteArray("{}")},
+        {"a second stream", stream},
+    };
+    for (const auto& c : cases) {
+        QByteArray out;
+        TInflateFailure failure = TInflateFailure::None;
+        EXPECT_FALSE(InflateZlib(stream + c.after, out, cMaxJsonTextBytes, &failure)) << c.what;
+        EXPECT_EQ(failure, TInflateFailure::BytesAfterEnd) << c.what;
+        EXPECT_TRUE(out.isEmpty()) << c.what;
+
+        QByteArray bytes = cCompressedEmptyObject + c.after;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        std::unique_ptr<TJSONObject> json;
+        QString error;
+        EXPECT_FALSE(gen1::TPersistUtils::Json_LoadFromStream(&buffer, json, &error)) << c.what;
+        EXPECT_EQ(error, QStringLiteral("bytes follow the end of the compressed text")) << c.what;
+        buffer.seek(0);
+        EXPECT_FALSE(gen2::TPersist_Json::Json_LoadFromStream(&buffer, json)) << c.what;
+    }
+    // Without them the same stream reads.
+    QByteArray out;
+    TInflateFailure failure = TInflateFailure::Damaged;
+    EXPECT_TRUE(InflateZlib(stream, out, cMaxJsonTextBytes, &failure));
+    EXPECT_EQ(failure, TInflateFailure::None);
+    EXPECT_EQ(out, QByteArray("{}"));
 }
 
 TEST(JsonEnvelope, TheInflatedSizeIsBoundWhateverTheRatio)

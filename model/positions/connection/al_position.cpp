@@ -23,6 +23,18 @@ TSkarvelPosition::TRecordList TALCommonPosition::InputRecords()
             {FFastenerKey, &FFastener}};
 }
 
+// The members page's beam and side plates, the loads page, and the fastener page of the screw or
+// the nail module.
+const TFieldCaptions& TALCommonPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FTraeger", 20000014, 20000015}, {"FSeitenlaschen", 20000014, 20000733},
+        {"FBelastung", 20000024, 0},      {"FSchrauben", 20000052, 0},
+        {"FFastener", 20001047, 0},
+    };
+    return captions;
+}
+
 TALPosition* TSkarvelPositionList::NewALPosition()
 {
     return add<TALPosition>();

@@ -26,6 +26,7 @@ public:
 protected:
     TALCommonPosition(TSkarvelApplication aApplication, QString aFastenerKey);
     TRecordList InputRecords() override;
+    const TFieldCaptions& RecordCaptions() const override;
 
 private:
     QString FFastenerKey;

@@ -117,6 +117,23 @@ TSkarvelPosition::TRecordList TFDPosition::InputRecords()
         {QStringLiteral("FBelastung"), &FBelastung},         {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// The building page, the members page's posts, boarding and insulation, the battens page's counter
+// battens and supporting laths, the loads page and the screw page.
+const TFieldCaptions& TFDPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FGebaeude", 20000190, 0},
+        {"FPfosten", 20000014, 20001015},
+        {"FSchalung", 20000014, 20000206},
+        {"FDaemmstoff", 20000014, 20001206},
+        {"FKonterlattung", 20000214, 20000207},
+        {"FTraglattung", 20000214, 20001016},
+        {"FBelastung", 20000024, 0},
+        {"FSchrauben", 20000052, 0},
+    };
+    return captions;
+}
+
 // ---- captions of the fields on their input pages
 
 // The facade's building page; a hip roof's page names the width by the hip (CaptionOf).

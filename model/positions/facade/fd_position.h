@@ -249,6 +249,7 @@ public:
 
 protected:
     TRecordList InputRecords() override;
+    const TFieldCaptions& RecordCaptions() const override;
 
 private:
     TFDGebaeude FGebaeude;

@@ -46,6 +46,24 @@ TSkarvelPosition::TRecordList TADCommonPosition::commonRecordsAnd(const QString&
             {cBelastung, &FBelastung},         {aKey, &aFasteners}};
 }
 
+// The building page, the members page's rafter, boarding and insulation, the battens page's counter
+// battens and roof battens, the loads page, and the screw or the nail page.
+const TFieldCaptions& TADCommonPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FGebaeude", 20000190, 0},
+        {"FSparren", 20000014, 20000205},
+        {"FSchalung", 20000014, 20000206},
+        {"FDaemmstoff", 20000014, 20001206},
+        {"FKonterlattung", 20000214, 20000207},
+        {"FDachlattung", 20000214, 20000215},
+        {"FBelastung", 20000024, 0},
+        {"FSchrauben", 20000052, 0},
+        {"FNails", 20000904, 0},
+    };
+    return captions;
+}
+
 // ---- screws --------------------------------------------------------------------------
 
 TADPosition* TSkarvelPositionList::NewADPosition()

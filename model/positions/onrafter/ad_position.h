@@ -47,6 +47,7 @@ public:
 
 protected:
     TADCommonPosition(TSkarvelApplication aApplication, double aDaemmstoffDicke);
+    const TFieldCaptions& RecordCaptions() const override;
 
     // The shared records and then the fastener record under its key.
     TRecordList commonRecordsAnd(const QString& aKey, TSkarvelInputRecord& aFasteners);

@@ -113,6 +113,18 @@ TSkarvelPosition::TRecordList TAKPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// The members page's beam and support, the loads page and the screw page.
+const TFieldCaptions& TAKPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FTraeger", 20000014, 20000015},
+        {"FAuflager", 20000014, 20000020},
+        {"FBelastung", 20000024, 0},
+        {"FSchrauben", 20000052, 0},
+    };
+    return captions;
+}
+
 // ---- captions of the fields on their input pages
 
 // The beam on the members page.

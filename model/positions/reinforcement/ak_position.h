@@ -153,6 +153,7 @@ public:
 
 protected:
     TRecordList InputRecords() override;
+    const TFieldCaptions& RecordCaptions() const override;
 
 private:
     TAKTraeger FTraeger;

@@ -149,6 +149,18 @@ TSkarvelPosition::TRecordList TAVPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// The members page's beam, pressure distribution panel and support, the loads page and the screw
+// page.
+const TFieldCaptions& TAVPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FTraeger", 20000014, 20000015},  {"FDruckverteilungsplatte", 20000014, 20000158},
+        {"FAuflager", 20000014, 20000020}, {"FBelastung", 20000024, 0},
+        {"FSchrauben", 20000052, 0},
+    };
+    return captions;
+}
+
 // ---- captions of the fields on their input pages
 
 // The beam on the members page.

@@ -161,6 +161,7 @@ public:
 
 protected:
     TRecordList InputRecords() override;
+    const TFieldCaptions& RecordCaptions() const override;
 
 private:
     TAVTraeger FTraeger;

@@ -98,6 +98,18 @@ TSkarvelPosition::TRecordList THNPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// The members page's main and secondary beam, the loads page and the screw page.
+const TFieldCaptions& THNPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FHaupttraeger", 20000014, 20000249},
+        {"FNebentraeger", 20000014, 20000250},
+        {"FBelastung", 20000024, 0},
+        {"FSchrauben", 20000052, 0},
+    };
+    return captions;
+}
+
 // ---- captions of the fields on their input pages
 
 // The main beam on the members page.

@@ -162,6 +162,7 @@ public:
 
 protected:
     TRecordList InputRecords() override;
+    const TFieldCaptions& RecordCaptions() const override;
 
 private:
     THNHaupttraeger FHaupttraeger;

@@ -145,6 +145,20 @@ TSkarvelPosition::TRecordList TBAPosition::InputRecords()
             {QStringLiteral("FSchrauben"), &FSchrauben}};
 }
 
+// The members page's existing beam, strengthening beam and support, the loads page and the screw
+// page.
+const TFieldCaptions& TBAPosition::RecordCaptions() const
+{
+    static const TFieldCaptions captions{
+        {"FBestandstraeger", 20000014, 20000314},
+        {"FVerstaerkungstraeger", 20000014, 20000315},
+        {"FAuflager", 20000014, 20000020},
+        {"FBelastung", 20000024, 0},
+        {"FSchrauben", 20000052, 0},
+    };
+    return captions;
+}
+
 // ---- captions of the fields on their input pages
 
 // The existing beam on the members page.

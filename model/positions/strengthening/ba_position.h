@@ -173,6 +173,7 @@ public:
 
 protected:
     TRecordList InputRecords() override;
+    const TFieldCaptions& RecordCaptions() const override;
 
 private:
     TBABestandstraeger FBestandstraeger;

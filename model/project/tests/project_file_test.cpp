@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -194,6 +196,11 @@ TEST_F(ProjectFile, CurrentPositionIsBoundedToTheList)
 
 TEST_F(ProjectFile, FailedOpenLeavesTheProjectAsItWas)
 {
+    // A project file as the program writes it, then one byte after its packed stream.
+    TSkarvelProject written;
+    written.SetCurrentPosition(written.Positions().NewADPosition());
+    ASSERT_TRUE(written.SaveToFile(path(QStringLiteral("written.vyx"))));
+    const QByteArray withTail = fileBytes(path(QStringLiteral("written.vyx"))) + '\n';
     const struct
     {
         const char* what;
@@ -205,6 +212,7 @@ TEST_F(ProjectFile, FailedOpenLeavesTheProjectAsItWas)
         {"no JSON", QByteArray("Dachdaemmung"), lpError_InvalidFile},
         {"JSON array", QByteArray("[1,2]"), lpError_InvalidFile},
         {"truncated envelope", QByteArray("\xDC\x7F\x41\x02\x78\x9C\x01", 7), lpError_InvalidFile},
+        {"bytes after the packed stream", withTail, lpError_InvalidFile},
         {"no project object", QByteArray("{\"FPositions\":[]}"), lpError_InvalidFile},
         {"positions not an array", QByteArray("{\"@SkarvelProject\":{\"FPositions\":{}}}"),
          lpError_InvalidFile},
@@ -463,22 +471,32 @@ TEST_F(ProjectFile, NonsenseInAFieldIsCorrectedAndNotedOnItsPosition)
     {
         const char* file;
         int position;
+        int current;
         const char* note;
         std::function<double(TSkarvelPosition&)> value;
         double expected;
     } cases[] = {
         // A permanent load of text: the notch's default 5 kN, not 0.
-        {"nonsense_notch_load_abc.json", 5,
+        {"nonsense_notch_load_abc.json", 5, 5,
          "AKClasses.TAKBelastung.FStaendigeLast: \"abc\" is of the wrong kind",
          [](TSkarvelPosition& p) { return dynamic_cast<TAKPosition&>(p).Belastung().FStaendigeLast; }, 5},
         // A beam width of 1e308 mm: the members page's 2500 mm.
-        {"nonsense_connection_width_1e308.json", 3,
+        {"nonsense_connection_width_1e308.json", 3, 3,
          "ALCommonClasses.TALCommonTraeger.FBreite: 1e+308 is outside 1 .. 2500; taken as 2500",
          [](TSkarvelPosition& p) { return dynamic_cast<TALPosition&>(p).Traeger().FBreite; }, 2500},
         // An existing beam 1e9 mm high: the members page's 2500 mm.
-        {"nonsense_strengthening_height_1e9.json", 8,
+        {"nonsense_strengthening_height_1e9.json", 8, 8,
          "BAClasses.TBABestandstraeger.FHoehe: 1000000000.0 is outside 10 .. 2500; taken as 2500",
          [](TSkarvelPosition& p) { return dynamic_cast<TBAPosition&>(p).Bestandstraeger().FHoehe; }, 2500},
+        // A connection's loads record in a list, around an object of 200 kN: the defaults' 1 kN,
+        // noted as a record of the wrong kind.
+        {"connection_loads_record_in_array.json", 3, 8,
+         "ALClasses.TALPosition.FBelastung: a list is of the wrong kind for a record",
+         [](TSkarvelPosition& p) { return dynamic_cast<TALPosition&>(p).Belastung().FStaendigeLastY; }, 1},
+        // A notch's loads record as text: the default permanent load of 5 kN.
+        {"notch_loads_record_as_text.json", 5, 8,
+         "AKClasses.TAKPosition.FBelastung: \"see above\" is of the wrong kind for a record",
+         [](TSkarvelPosition& p) { return dynamic_cast<TAKPosition&>(p).Belastung().FStaendigeLast; }, 5},
     };
     for (const auto& c : cases) {
         const QString file = path(QString::fromLatin1(c.file));
@@ -488,7 +506,7 @@ TEST_F(ProjectFile, NonsenseInAFieldIsCorrectedAndNotedOnItsPosition)
         QStringList notes;
         ASSERT_EQ(project.LoadFromFile(file, nullptr, &notes), lpSuccess) << c.file;
         ASSERT_EQ(project.Positions().Count(), 9) << c.file;
-        EXPECT_EQ(project.CurrentPosition(), project.Positions().Get(c.position)) << c.file;
+        EXPECT_EQ(project.CurrentPosition(), project.Positions().Get(c.current)) << c.file;
         ASSERT_EQ(notes.size(), 1) << c.file << notes.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(notes.first().startsWith(QLatin1String(c.note))) << notes.first().toStdString();
         for (int i = 0; i < project.Positions().Count(); ++i)
@@ -496,6 +514,154 @@ TEST_F(ProjectFile, NonsenseInAFieldIsCorrectedAndNotedOnItsPosition)
                 << c.file;
         EXPECT_EQ(c.value(*project.Positions().Get(c.position)), c.expected) << c.file;
     }
+}
+
+// A record whose key holds no object names the record but none of its values. Its fields keep their
+// defaults, as those of a record the file lacks do, but the read notes it on its position with what
+// the file held, so that no design is met with values the file never held without a word. Null is
+// such a record too: the key stands in the file, and the program never writes null for a record.
+// Each kind in the loads record and in a second record of each of the nine position classes.
+TEST_F(ProjectFile, ARecordOfTheWrongKindKeepsItsDefaultsAndIsNoted)
+{
+    const struct
+    {
+        const char* type;
+        const char* records[2];
+    } positions[] = {
+        {"ADClasses.TADPosition", {"FBelastung", "FSchrauben"}},
+        {"ADNailClasses.TADNailPosition", {"FBelastung", "FNails"}},
+        {"FDClasses.TFDPosition", {"FBelastung", "FPfosten"}},
+        {"ALClasses.TALPosition", {"FBelastung", "FSeitenlaschen"}},
+        {"ALNailClasses.TALNailPosition", {"FBelastung", "FFastener"}},
+        {"AVClasses.TAVPosition", {"FBelastung", "FDruckverteilungsplatte"}},
+        {"AKClasses.TAKPosition", {"FBelastung", "FAuflager"}},
+        {"BAClasses.TBAPosition", {"FBelastung", "FVerstaerkungstraeger"}},
+        {"HNClasses.THNPosition", {"FBelastung", "FNebentraeger"}},
+    };
+    const struct
+    {
+        const char* json;
+        const char* read; // as the note for the user shows it
+        const char* note; // as the read's diagnostics show it
+    } kinds[] = {
+        // A list around the values the file meant: neither its loads nor its sizes are taken.
+        {R"([{"FStaendigeLast":200,"FStaendigeLastY":200,"FDicke":1,"FHoehe":1}])", "[…]", "a list"},
+        {R"("see above")", "\"see above\"", "\"see above\""},
+        {"12.5", "12.5", "12.5"},
+        {"true", "true", "true"},
+        {"null", "null", "null"},
+    };
+    const auto fileOf = [&](const QString& aRecordValue) {
+        QStringList entries;
+        for (const auto& p : positions) {
+            QString entry = QStringLiteral("{\"@Type\":\"%1\"").arg(QLatin1String(p.type));
+            if (!aRecordValue.isEmpty())
+                for (const char* record : p.records)
+                    entry += QStringLiteral(",\"%1\":%2").arg(QLatin1String(record), aRecordValue);
+            entries << entry + QLatin1Char('}');
+        }
+        return projectText(entries.join(QLatin1Char(',')));
+    };
+    // The nine positions with their defaults, as a file without the records gives them.
+    const QString file = path(QStringLiteral("records.vyx"));
+    writeFile(file, fileOf(QString()));
+    TSkarvelProject defaults;
+    ASSERT_EQ(defaults.LoadFromFile(file), lpSuccess);
+    ASSERT_EQ(defaults.Positions().Count(), 9);
+
+    for (const auto& kind : kinds) {
+        writeFile(file, fileOf(QString::fromUtf8(kind.json)));
+        TSkarvelProject project;
+        QStringList notes;
+        ASSERT_EQ(project.LoadFromFile(file, nullptr, &notes), lpSuccess) << kind.json;
+        ASSERT_EQ(project.Positions().Count(), 9) << kind.json;
+        EXPECT_EQ(notes.size(), 18) << kind.json;
+        for (int i = 0; i < 9; ++i) {
+            const TSkarvelPosition& position = *project.Positions().Get(i);
+            const QString type = QLatin1String(positions[i].type);
+            EXPECT_EQ(testing::written(position), testing::written(*defaults.Positions().Get(i)))
+                << kind.json << " " << positions[i].type;
+            ASSERT_EQ(position.ReadCorrections().size(), 2u) << kind.json << " " << positions[i].type;
+            ASSERT_EQ(position.ReadNotes().size(), 2) << kind.json << " " << positions[i].type;
+            for (const char* record : positions[i].records) {
+                const auto note =
+                    std::find_if(position.ReadCorrections().begin(), position.ReadCorrections().end(),
+                                 [&](const TReadNote& n) { return n.key == QLatin1String(record); });
+                ASSERT_NE(note, position.ReadCorrections().end()) << kind.json << " " << record;
+                EXPECT_EQ(note->kind, TReadNote::TKind::RecordOfWrongKind);
+                EXPECT_EQ(note->record, type);
+                EXPECT_EQ(note->read.text, QString::fromUtf8(kind.read)) << kind.json;
+                const QString line = QStringLiteral("%1.%2: %3 is of the wrong kind for a record")
+                                         .arg(type, QLatin1String(record), QString::fromUtf8(kind.note));
+                EXPECT_EQ(position.ReadNotes().filter(line).size(), 1)
+                    << line.toStdString() << "\n"
+                    << position.ReadNotes().join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+// An entry of the position list that is no object makes no position. Opened without it, the project
+// would hold fewer positions than the file, every later position would move up a place (and the
+// current one with them), and the next save would lose it for good; so the file is refused, as one
+// whose entry names no position class is, with the places of all such entries, and the project stays
+// as it was.
+TEST_F(ProjectFile, AnEntryOfThePositionListThatIsNoObjectRefusesTheFile)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        std::vector<int> unread;
+    } cases[] = {
+        {"a position inside a list", projectText(cAD + QStringLiteral(",[") + cAD + QLatin1Char(']')), {1}},
+        {"its class name alone", projectText(QStringLiteral("\"ADClasses.TADPosition\",") + cAD), {0}},
+        {"a number, true and null",
+         projectText(cAD + QStringLiteral(",12,") + cAD + QStringLiteral(",true,null")),
+         {1, 3, 4}},
+        {"an unknown class and an empty list",
+         projectText(QStringLiteral("{\"@Type\":\"ADClasses.TRoof\"},[],") + cADNail),
+         {0, 1}},
+        // The tenth of ten positions, a notch reinforcement, inside a list.
+        {"tenth position in a list",
+         testsupport::TestData("model/project/tests/data/tenth_position_in_array.json"),
+         {9}},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("entries.vyx"));
+        writeFile(file, c.text);
+        TSkarvelProject project;
+        TADPosition* kept = project.Positions().NewADPosition();
+        project.SetCurrentPosition(kept);
+        QString reason;
+        std::vector<int> unread{7};
+        bool changed = false;
+        EXPECT_EQ(project.LoadFromFile(
+                      file, &reason, nullptr, [&] { changed = true; }, nullptr, &unread),
+                  lpError_InvalidFile)
+            << c.what;
+        EXPECT_EQ(unread, c.unread) << c.what;
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("position %1: ").arg(c.unread.front())))
+            << reason.toStdString();
+        EXPECT_FALSE(changed) << c.what;
+        ASSERT_EQ(project.Positions().Count(), 1) << c.what;
+        EXPECT_EQ(project.CurrentPosition(), kept) << c.what;
+    }
+    // The same ten positions, the tenth taken out of its list, all open; and a file that opens
+    // leaves no place behind.
+    QByteArray whole = testsupport::TestData("model/project/tests/data/tenth_position_in_array.json");
+    const qsizetype tenth = whole.lastIndexOf("[{\"@Type\"");
+    ASSERT_GT(tenth, 0);
+    whole.remove(tenth, 1);
+    whole.remove(whole.lastIndexOf("]]"), 1);
+    const QString file = path(QStringLiteral("ten.vyx"));
+    writeFile(file, whole);
+    TSkarvelProject project;
+    std::vector<int> unread{7};
+    ASSERT_EQ(project.LoadFromFile(file, nullptr, nullptr, {}, nullptr, &unread), lpSuccess);
+    EXPECT_EQ(project.Positions().Count(), 10);
+    EXPECT_NE(dynamic_cast<const TAKPosition*>(project.Positions().Get(9)), nullptr);
+    EXPECT_TRUE(unread.empty());
 }
 
 // A key written twice in one object: the reader would take the first value, the file may mean the
