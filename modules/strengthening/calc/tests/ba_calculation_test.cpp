@@ -439,6 +439,13 @@ TEST_F(BAShipped, AShortSpanUnderADeepReinforcingBeamBelowIsNotMet)
     ASSERT_NE(p.CurrentResult(), nullptr);
     EXPECT_TRUE(p.ChoiceMessages().HasMessage(calculation::msgKeinPlausiblesErgebnis));
     EXPECT_TRUE(p.ChoiceMessages().HasMessage(msgStuetzweiteZuKurz));
+    // Besides, the choice names only faults of the articles' lengths: no middle region's spacing and
+    // no proof of a composite beam that has no screw in its support region.
+    const std::int32_t named[] = {calculation::msgKeinPlausiblesErgebnis, msgStuetzweiteZuKurz, msgZuLang,
+                                  msgEinbindetiefeBestand, msgEinbindetiefeVerstaerkung};
+    for (const model::TScrewMessage& m : p.ChoiceMessages())
+        EXPECT_NE(std::find(std::begin(named), std::end(named), m.MessageID()), std::end(named))
+            << m.MessageID();
 }
 
 // Where the screws of a result lie along the beam, in mm from the inner face of the left support, as
