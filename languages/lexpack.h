@@ -31,7 +31,8 @@ namespace languages {
 // on the page and in the report), then of opening project files (20001540: a key that an object of
 // the file holds twice, 20001541 to 20001547: the notes of values corrected when the file was read),
 // then of the general connection's reports (20001560, 20001561: the axial term of the combined
-// stress), then of opening project files (20001620: a record of the wrong kind, 20001621, 20001622:
+// stress), then of the beam strengthening calculation (20001580: a span too short for the first
+// screw), then of opening project files (20001620: a record of the wrong kind, 20001621, 20001622:
 // entries of the position list that are no positions). The slots between are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
 inline constexpr std::int32_t kLastTextId = 20001622;

@@ -11,8 +11,8 @@ namespace model {
 namespace {
 
 // Text id per message number 1..179; 0 where a number is not used.
-constexpr std::array<std::int32_t, 180> kMessageTextIds = [] {
-    std::array<std::int32_t, 180> ids{};
+constexpr std::array<std::int32_t, 181> kMessageTextIds = [] {
+    std::array<std::int32_t, 181> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -195,6 +195,8 @@ constexpr std::array<std::int32_t, 180> kMessageTextIds = [] {
         {156, 20001501},
         // The loads: a site that the design code's load-zone table does not hold.
         {170, 20001520},
+        // The beam strengthening: a span too short for the first screw of the support region.
+        {180, 20001580},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

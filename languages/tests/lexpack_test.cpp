@@ -43,7 +43,7 @@ std::set<std::int32_t> UnassignedIds()
         {362, 362},   {397, 398},   {600, 693},   {719, 720},   {722, 722},   {726, 726},
         {782, 782},   {937, 937},   {963, 968},   {1039, 1039}, {1060, 1060}, {1156, 1156},
         {1191, 1191}, {1277, 1299}, {1302, 1339}, {1344, 1359}, {1362, 1459}, {1462, 1489},
-        {1491, 1499}, {1502, 1519}, {1523, 1539}, {1548, 1559}, {1562, 1619},
+        {1491, 1499}, {1502, 1519}, {1523, 1539}, {1548, 1559}, {1562, 1579}, {1581, 1619},
     };
     std::set<std::int32_t> ids;
     for (auto [first, last] : runs) {
@@ -112,7 +112,7 @@ TEST_F(LanguageLibraries, IdsOutsideTheRangeAndUnassignedSlotsGiveQuestionMark)
 {
     const std::int32_t outside[] = {20000000, kLastTextId + 1, 0, -1, INT_MIN, INT_MAX, kFirstTextId - 1208};
     const auto unassigned = UnassignedIds();
-    ASSERT_EQ(unassigned.size(), 447u);
+    ASSERT_EQ(unassigned.size(), 446u);
     for (const auto& [name, library] : libraries()) {
         for (std::int32_t id : outside)
             EXPECT_EQ(library->text(id), "?") << name.toStdString() << ' ' << id;
@@ -141,9 +141,10 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // were read, 2 descriptions of screw product lines, 2 of the reports' proof blocks, 1 of the
     // price inquiry, 1 more of the number fields, 1 of the choice of a result, 3 of a site that the
     // design code's load-zone table does not hold, 1 of a project file that holds a key twice, 7 of
-    // the notes of corrected values, 2 of the general connection's combined stress, 3 of project files
-    // whose records or position entries are of the wrong kind.
-    ASSERT_EQ(table().rows.size(), 1175u);
+    // the notes of corrected values, 2 of the general connection's combined stress, 1 of the beam
+    // strengthening calculation, 3 of project files whose records or position entries are of the wrong
+    // kind.
+    ASSERT_EQ(table().rows.size(), 1176u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

@@ -7,6 +7,7 @@
 #include "model/positions/strengthening/ba_position.h"
 #include "modules/strengthening/calc/ba_chain.h"
 #include "modules/strengthening/calc/ba_count_search.h"
+#include "modules/strengthening/calc/ba_messages.h"
 
 #include <algorithm>
 
@@ -20,6 +21,14 @@ namespace {
 // More rows than this are not tried: a result still not met there keeps it (not met).
 constexpr std::int32_t cMaxSchraubenreihen = calculation::cMaxFastenerCount;
 
+// A result whose composite beam cannot be verified: no proofs, no utilisation met.
+void notVerified(TBAResult& r)
+{
+    r.FNachweise = {};
+    r.MaxAuslastungHolz = r.MaxAuslastungSchrauben = r.MaxAuslastung = 0;
+    r.MaxAuslastungHolzOK = r.MaxAuslastungSchraubenOK = r.MaxAuslastungOK = false;
+}
+
 void runChecks(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     model::TMessageList& m = r.FMessageList;
@@ -27,13 +36,17 @@ void runChecks(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs&
     if (!in.timberBT || !in.timberVT) {
         // Without the strength classes nothing can be verified.
         m.NewMessage(calculation::msgFestigkeitsklasseFehlt, TMessageType::Error);
-        r.MaxAuslastungHolz = r.MaxAuslastungSchrauben = r.MaxAuslastung = 0;
-        r.MaxAuslastungHolzOK = r.MaxAuslastungSchraubenOK = r.MaxAuslastungOK = false;
+        notVerified(r);
         r.IsPlausible = false;
         return;
     }
     LayOutBA(r, in, s);
-    VerifyBA(r, in, s);
+    // Without a screw in the support region there is no composite beam to verify: its proofs would
+    // divide by the middle region's spacing of 0 and only add messages of that.
+    if (m.HasMessage(msgStuetzweiteZuKurz))
+        notVerified(r);
+    else
+        VerifyBA(r, in, s);
     r.IsPlausible = !m.HasErrors();
 }
 

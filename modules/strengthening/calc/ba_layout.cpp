@@ -176,11 +176,23 @@ void CalcAbstaende(TBAResult& r, const BAInputs& in, const calculation::ScrewInp
 
 // Step 9: per row and half beam n_1 screws at s_1 in the support region from a_MD on, then after a
 // gap n_2 screws in the middle region at the largest multiple of 5 mm up to s_2 that spreads them
-// evenly up to mid-span.
+// evenly up to mid-span. The first screw stands at a_MD, which keeps it inside both members at the
+// beam end. Where a_MD lies beyond the support region (a quarter of the clear span) the span is too
+// short for this screw and reinforcing beam: the region of the greatest shear holds no screw, the
+// count of the rule drops to 0 or below once a_MD passes q + s_1, and a screw beyond mid-span leaves
+// the beam past the other end. Such a result is reported and keeps the first screw alone, so that its
+// count stays positive.
 void CalcAnzahlSchrauben(TBAResult& r, const BAInputs& in, const calculation::ScrewInputs& s)
 {
     const double s_1 = r.Abstand_a_S0[0];
     const double q = (in.l - in.l_A) / 4.0;
+    if (!(r.Montagemass_a_MD <= q)) {
+        r.FMessageList.NewMessage(msgStuetzweiteZuKurz, TMessageType::Error);
+        r.Abstand_a_S0[1] = 0;
+        r.AnzahlSchraubenBereich = {1, 0};
+        r.AnzahlSchrauben = 2 * r.AnzahlSchraubenreihen;
+        return;
+    }
     // A spacing that is no positive number (a result the search has not set) places one screw; step 10
     // reports it.
     const double steps = s_1 > 0 ? std::trunc((q - r.Montagemass_a_MD) / s_1) : 0.0;
@@ -210,10 +222,12 @@ void CheckAbstaende(TBAResult& r)
     if (TSkarvelCalculation::FallsShort(r.Abstand_a_E90_VT, r.Abstand_min_a_E90_VT) ||
         TSkarvelCalculation::FallsShort(r.Abstand_a_S90_VT, r.Abstand_min_a_S90_VT))
         m.NewMessage(msgVerstaerkungZuSchmal, TMessageType::Error);
-    // The search keeps s_1 above the limit itself; a run without a positive s_1 is reported as well.
-    if (TSkarvelCalculation::FallsShort(r.Abstand_a_S0[1],
-                                        std::max(r.Abstand_min_a_S0_BT, r.Abstand_min_a_S0_VT)) ||
-        !(r.Abstand_a_S0[0] > 0))
+    // The search keeps s_1 above the limit itself; a run without a positive s_1 is reported as well. A
+    // span too short for the first screw has no middle region: its own message names the cause.
+    const bool middleShort = !m.HasMessage(msgStuetzweiteZuKurz) &&
+                             TSkarvelCalculation::FallsShort(
+                                 r.Abstand_a_S0[1], std::max(r.Abstand_min_a_S0_BT, r.Abstand_min_a_S0_VT));
+    if (middleShort || !(r.Abstand_a_S0[0] > 0))
         m.NewMessage(msgSchraubenabstand, TMessageType::Error);
 }
 

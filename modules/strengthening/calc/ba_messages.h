@@ -18,6 +18,9 @@ enum BAMessage : std::int32_t
     msgBestandZuSchmal = 16,
     msgVerstaerkungZuSchmal = 17,
     msgSchraubenabstand = 18, // the middle region has no screw or too small a spacing
+    // The first screw lies beyond the support region: the span is too short for the screw length and
+    // the reinforcing beam.
+    msgStuetzweiteZuKurz = 180,
 };
 
 } // namespace modules::strengthening

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace modules::strengthening {
 namespace {
@@ -217,6 +220,42 @@ TEST(BACalculation, AMiddleRegionWithoutScrewsIsAnError)
     }
 }
 
+TEST(BACalculation, AFirstScrewBeyondTheSupportRegionIsAnError)
+{
+    Catalogue400 catalogue;
+    BAFixture f(catalogue.catalogue());
+    // On top, d 8: a_MD = max(c 12.73, E0_VT 80, 80 - 120 - ...) = 80. Support 120, span 0.44 m: the
+    // support region ends at q = (440 - 120) / 4 = 80, so the first screw stands at its end: n_1 = 1,
+    // and only the middle region (from 80 + 400 sin 45 + 5 = 367.8 > 160) stays empty.
+    f.position.Auflager().FStuetzweite = 0.44;
+    {
+        const TBAResult& r = f.run(*catalogue.partThread, 400, 1);
+        EXPECT_FALSE(r.FMessageList.HasMessage(msgStuetzweiteZuKurz));
+        EXPECT_EQ(r.AnzahlSchraubenBereich[0], 1);
+        EXPECT_TRUE(r.FMessageList.HasMessage(msgSchraubenabstand));
+    }
+    // A span one millimetre shorter puts q at 79.75 before the first screw: the span is too short for
+    // this screw and beam, which names the cause in place of the middle region's spacing, whatever the
+    // spacing; the first screw alone is counted, per row and half beam.
+    f.position.Auflager().FStuetzweite = 0.439;
+    for (const double s_1 : {250.0, 60.0}) {
+        const TBAResult& r = f.run(*catalogue.partThread, 400, 2, s_1, 2 * s_1);
+        EXPECT_TRUE(r.FMessageList.HasMessage(msgStuetzweiteZuKurz));
+        EXPECT_FALSE(r.FMessageList.HasMessage(msgSchraubenabstand));
+        EXPECT_FALSE(r.IsPlausible);
+        EXPECT_EQ(r.AnzahlSchraubenBereich[0], 1);
+        EXPECT_EQ(r.AnzahlSchraubenBereich[1], 0);
+        EXPECT_EQ(r.AnzahlSchrauben, 4);
+    }
+    // A support longer than the span leaves no clear span: the same error and still a positive count
+    // (the rule alone gives n_1 = trunc((-375 - 80) / 250) + 1 = 0 and no screw at all).
+    f.position.Auflager().FStuetzweite = 1.0;
+    f.position.Auflager().FLaenge = 2500;
+    const TBAResult& r = f.run(*catalogue.partThread, 400, 1);
+    EXPECT_TRUE(r.FMessageList.HasMessage(msgStuetzweiteZuKurz));
+    EXPECT_EQ(r.AnzahlSchrauben, 2);
+}
+
 TEST(BACalculation, VerificationsOfTheMembers)
 {
     Catalogue400 catalogue;
@@ -374,6 +413,117 @@ TEST_F(BAShipped, DefaultPositionChoosesTheFewestScrews)
         }
     }
     EXPECT_EQ(f.position.Schrauben().FLaenge, chosen->Article->GUID());
+}
+
+TEST_F(BAShipped, AShortSpanUnderADeepReinforcingBeamBelowIsNotMet)
+{
+    // Existing beam 240 x 120, reinforcing beam 400 x 120 below, both C24, support 120, span 1.00 m,
+    // g_k 1.2, q_k 1.6. Below, a_MD >= c + h_VT > 400, beyond the support region's end at (1000 - 120)
+    // / 4 = 220: no article fits, each says why, and so does the choice.
+    BAFixture f(catalogue());
+    model::TBAPosition& p = f.position;
+    p.Bestandstraeger().FHoehe = 240;
+    p.Verstaerkungstraeger().FAnordnung = engineering::antUnten;
+    p.Verstaerkungstraeger().FHoehe = 400;
+    p.Auflager().FLaenge = 120;
+    p.Auflager().FStuetzweite = 1.0;
+    p.Belastung().FStaendigeLast = 1.2;
+    p.Belastung().FVeraenderlicheLast = 1.6;
+    f.calc.Calc();
+    f.calc.SelectResult();
+    for (const TBAResult* r : p.ResultList()) {
+        EXPECT_TRUE(r->FMessageList.HasMessage(msgStuetzweiteZuKurz)) << r->Article->Length();
+        EXPECT_FALSE(r->IsPlausible);
+        EXPECT_GT(r->AnzahlSchrauben, 0);
+    }
+    ASSERT_NE(p.CurrentResult(), nullptr);
+    EXPECT_TRUE(p.ChoiceMessages().HasMessage(calculation::msgKeinPlausiblesErgebnis));
+    EXPECT_TRUE(p.ChoiceMessages().HasMessage(msgStuetzweiteZuKurz));
+    // Besides, the choice names only faults of the articles' lengths: no middle region's spacing and
+    // no proof of a composite beam that has no screw in its support region.
+    const std::int32_t named[] = {calculation::msgKeinPlausiblesErgebnis, msgStuetzweiteZuKurz, msgZuLang,
+                                  msgEinbindetiefeBestand, msgEinbindetiefeVerstaerkung};
+    for (const model::TScrewMessage& m : p.ChoiceMessages())
+        EXPECT_NE(std::find(std::begin(named), std::end(named), m.MessageID()), std::end(named))
+            << m.MessageID();
+}
+
+// Where the screws of a result lie along the beam, in mm from the inner face of the left support, as
+// the drawing lays them out: heads at a_MD + i s_1 in the support region, then at j s_2 beyond the last
+// of them; from the head the screw runs L sin 45 along the beam, towards mid-span from a reinforcing
+// beam on top, towards the beam end from one below.
+struct ScrewSpan
+{
+    double head;
+    double leavesReinforcing; // where the screw passes from the reinforcing into the existing beam
+    double tip;
+};
+
+std::vector<ScrewSpan> ScrewSpans(const TBAResult& r, double h_VT, bool aOben)
+{
+    std::vector<ScrewSpan> spans;
+    const double along = r.Article->Length() * cSin45;
+    const double toward = aOben ? 1.0 : -1.0;
+    const auto add = [&](double aHead) {
+        spans.push_back({aHead, aHead + toward * h_VT, aHead + toward * along});
+    };
+    const auto [n_1, n_2] = std::pair{r.AnzahlSchraubenBereich[0], r.AnzahlSchraubenBereich[1]};
+    const double lastSupport = r.Montagemass_a_MD + double(n_1 - 1) * r.Abstand_a_S0[0];
+    for (std::int32_t i = 0; i < n_1; ++i)
+        add(r.Montagemass_a_MD + double(i) * r.Abstand_a_S0[0]);
+    for (std::int32_t j = 1; j <= n_2; ++j)
+        add(lastSupport + double(j) * r.Abstand_a_S0[1]);
+    return spans;
+}
+
+TEST_F(BAShipped, EveryMetDesignKeepsItsScrewsInsideItsHalfOfTheBeam)
+{
+    // The existing beam 240 x 120 C24 under light loads, so that short spans are met as well.
+    const double spans[] = {0.6, 0.8, 1.0, 1.2, 1.5, 2.0, 3.0, 4.5};
+    const double depths[] = {80, 160, 240, 400};
+    const double supports[] = {60, 120, 300, 2500};
+    int met[2] = {0, 0}; // below, on top
+    for (const bool oben : {true, false})
+        for (const double h_VT : depths)
+            for (const double l_A : supports)
+                for (const double span : spans) {
+                    BAFixture f(catalogue());
+                    model::TBAPosition& p = f.position;
+                    p.Bestandstraeger().FHoehe = 240;
+                    p.Bestandstraeger().FBreite = 120;
+                    p.Verstaerkungstraeger().FAnordnung = oben ? engineering::antOben : engineering::antUnten;
+                    p.Verstaerkungstraeger().FHoehe = h_VT;
+                    p.Verstaerkungstraeger().FBreite = 120;
+                    p.Auflager().FLaenge = l_A;
+                    p.Auflager().FStuetzweite = span;
+                    p.Belastung().FStaendigeLast = 1.2;
+                    p.Belastung().FVeraenderlicheLast = 1.6;
+                    f.calc.Calc();
+                    const double half = (1000 * span - l_A) / 2;
+                    for (const TBAResult* r : p.ResultList()) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << (oben ? "on top" : "below") << ", h_VT " << h_VT << ", support "
+                                     << l_A << ", span " << span << ": " << r->Article->Length() << " mm, d "
+                                     << r->Screw->DiameterOuterThread());
+                        // No count is 0 or negative, met or not.
+                        EXPECT_GE(r->AnzahlSchraubenBereich[0], 1);
+                        EXPECT_GE(r->AnzahlSchraubenBereich[1], 0);
+                        EXPECT_GT(r->AnzahlSchrauben, 0);
+                        if (!r->IsPlausible || !r->MaxAuslastungOK)
+                            continue;
+                        ++met[oben];
+                        for (const ScrewSpan& s : ScrewSpans(*r, h_VT, oben)) {
+                            // The head and the part in the reinforcing beam lie between the support
+                            // and mid-span, the tip in the existing beam, which reaches l_A further out.
+                            EXPECT_GE(std::min(s.head, s.leavesReinforcing), 0);
+                            EXPECT_LE(std::max({s.head, s.leavesReinforcing, s.tip}), half);
+                            EXPECT_GE(s.tip, -l_A);
+                        }
+                    }
+                }
+    // The sweep holds met designs on both sides.
+    EXPECT_GT(met[0], 0);
+    EXPECT_GT(met[1], 0);
 }
 
 } // namespace

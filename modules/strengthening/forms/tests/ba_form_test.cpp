@@ -56,6 +56,28 @@ TEST_F(BAModule, OpeningDesignsChoosesAndShowsTheResultInPanelGridAndRibbon)
     EXPECT_EQ(ribbon->btnDruckvorschau()->isEnabled(), current->IsPlausible);
 }
 
+TEST_F(BAModule, ASpanTooShortForEveryScrewSaysSoInTheGridAndKeepsThePreviewOff)
+{
+    // A reinforcing beam 400 deep below on a span of 1.00 m: the first screw of every article lies
+    // beyond the support region, whose end is at (1000 - 120) / 4 = 220.
+    position->Bestandstraeger().FHoehe = 240;
+    position->Verstaerkungstraeger().FAnordnung = engineering::antUnten;
+    position->Verstaerkungstraeger().FHoehe = 400;
+    position->Auflager().FLaenge = 120;
+    position->Auflager().FStuetzweite = 1.0;
+    position->Belastung().FStaendigeLast = 1.2;
+    position->Belastung().FVeraenderlicheLast = 1.6;
+    open();
+    const model::ba::TBAResult* current = position->CurrentResult();
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(current->IsPlausible);
+    EXPECT_TRUE(grid().contains(model::GetLanguageText(20001580))) << grid().join('|').toStdString();
+    EXPECT_FALSE(grid().contains(model::GetLanguageText(20000116))) << grid().join('|').toStdString();
+    EXPECT_TRUE(panel("lblResultTyp").startsWith(QStringLiteral("%1 x ").arg(current->AnzahlSchrauben)));
+    EXPECT_GT(current->AnzahlSchrauben, 0);
+    EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+}
+
 TEST_F(BAModule, AnInputChangeRepaintsTheDrawingOnce)
 {
     open();

@@ -23,6 +23,7 @@ TEST_F(BAMessages, EveryBeamStrengtheningMessageNumberHasATextInEveryLanguage)
         msgBestandZuSchmal,
         msgVerstaerkungZuSchmal,
         msgSchraubenabstand,
+        msgStuetzweiteZuKurz,
         calculation::msgFestigkeitsklasseFehlt,
         calculation::msgFestlegungEntfallen,
         calculation::msgKeinKandidat,
