@@ -5,7 +5,7 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001561; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001640; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs) and of the frame (20001232: a design module the program does not contain,
 // 20001233: a project that could not be saved), then of the general connection
@@ -31,9 +31,10 @@ namespace languages {
 // on the page and in the report), then of opening project files (20001540: a key that an object of
 // the file holds twice, 20001541 to 20001547: the notes of values corrected when the file was read),
 // then of the general connection's reports (20001560, 20001561: the axial term of the combined
-// stress). The slots between are free.
+// stress), then of the facade and on-rafter calculations (20001273 above: a building whose eaves lie
+// below the ground; 20001640: one whose hip faces overlap). The slots between are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001561;
+inline constexpr std::int32_t kLastTextId = 20001640;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

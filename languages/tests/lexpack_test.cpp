@@ -38,11 +38,12 @@ const QStringList kLanguages = {"en_gb", "de_de", "fr_fr", "es_ES"};
 // The slots that hold no text in any library.
 std::set<std::int32_t> UnassignedIds()
 {
-    const std::pair<int, int> runs[] = {
-        {108, 108},   {110, 110},   {259, 267},   {271, 271},   {274, 277},   {305, 305},   {362, 362},
-        {397, 398},   {600, 693},   {719, 720},   {722, 722},   {726, 726},   {782, 782},   {937, 937},
-        {963, 968},   {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}, {1277, 1299}, {1302, 1339},
-        {1344, 1359}, {1362, 1459}, {1462, 1489}, {1491, 1499}, {1502, 1519}, {1523, 1539}, {1548, 1559}};
+    const std::pair<int, int> runs[] = {{108, 108},   {110, 110},   {259, 267},   {271, 271},   {274, 277},
+                                        {305, 305},   {362, 362},   {397, 398},   {600, 693},   {719, 720},
+                                        {722, 722},   {726, 726},   {782, 782},   {937, 937},   {963, 968},
+                                        {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}, {1277, 1299},
+                                        {1302, 1339}, {1344, 1359}, {1362, 1459}, {1462, 1489}, {1491, 1499},
+                                        {1502, 1519}, {1523, 1539}, {1548, 1559}, {1562, 1639}};
     std::set<std::int32_t> ids;
     for (auto [first, last] : runs) {
         for (int i = first; i <= last; ++i)
@@ -110,7 +111,7 @@ TEST_F(LanguageLibraries, IdsOutsideTheRangeAndUnassignedSlotsGiveQuestionMark)
 {
     const std::int32_t outside[] = {20000000, kLastTextId + 1, 0, -1, INT_MIN, INT_MAX, kFirstTextId - 1208};
     const auto unassigned = UnassignedIds();
-    ASSERT_EQ(unassigned.size(), 389u);
+    ASSERT_EQ(unassigned.size(), 467u);
     for (const auto& [name, library] : libraries()) {
         for (std::int32_t id : outside)
             EXPECT_EQ(library->text(id), "?") << name.toStdString() << ' ' << id;
@@ -139,8 +140,9 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // were read, 2 descriptions of screw product lines, 2 of the reports' proof blocks, 1 of the
     // price inquiry, 1 more of the number fields, 1 of the choice of a result, 3 of a site that the
     // design code's load-zone table does not hold, 1 of a project file that holds a key twice, 7 of
-    // the notes of corrected values, 2 of the general connection's combined stress.
-    ASSERT_EQ(table().rows.size(), 1172u);
+    // the notes of corrected values, 2 of the general connection's combined stress, 1 of a building
+    // whose hip faces overlap.
+    ASSERT_EQ(table().rows.size(), 1173u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";
