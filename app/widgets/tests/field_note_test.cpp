@@ -94,7 +94,8 @@ TEST_F(FieldNoteTest, ANoteGoesAtOnceWhenItsFieldIsNoLongerInView)
     }
 }
 
-// A note of a cell stands at the grid's viewport, which hides with the page as well.
+// A note below a part of its anchor, as the spacing grid shows one below a cell of its viewport, goes
+// with the page as well.
 TEST_F(FieldNoteTest, ANoteOfACellGoesWithItsPage)
 {
     QPointer<TFieldNote> note = TFieldNote::Show(field, QRect(2, 2, 20, 10), QStringLiteral("-"));
