@@ -82,13 +82,15 @@ enum TCalcMessage : std::int32_t
     // Shear screws at 90° to the wall carry no dead load: the screw-in angle must be below 90°.
     msgEinschraubwinkelSchub = 143,
     // (144 to 153 are the design library's.)
-    // The building cannot stand (facade and on-rafter): its eaves lie below the ground or its hip
-    // faces overlap.
-    msgGebaeudeNichtPlausibel = 154,
+    // The building cannot stand (facade and on-rafter): its eaves lie below the ground. A building
+    // whose hip faces overlap has msgWalmflaechenUeberlappen; one that fails both rules has both.
+    msgTraufeUnterGelaende = 154,
     // (155 is the beam joint's.)
     // No result of the list is plausible: the result chosen is the first, and the choice names the
     // reasons the results were refused (AddRefusalMessages).
     msgKeinPlausiblesErgebnis = 156,
+    // The building cannot stand (facade and on-rafter): its hip faces overlap.
+    msgWalmflaechenUeberlappen = 195,
 };
 
 } // namespace calculation

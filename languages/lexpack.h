@@ -5,7 +5,7 @@
 
 namespace languages {
 
-// Text ids run from 20000001 to 20001622; slot index = id - 20000001. The slots after 20001208 hold
+// Text ids run from 20000001 to 20001640; slot index = id - 20000001. The slots after 20001208 hold
 // the texts of the design library's and the modules' messages (loads that could not be determined,
 // unusable inputs) and of the frame (20001232: a design module the program does not contain,
 // 20001233: a project that could not be saved), then of the general connection
@@ -33,9 +33,11 @@ namespace languages {
 // then of the general connection's reports (20001560, 20001561: the axial term of the combined
 // stress), then of the beam strengthening calculation (20001580: a span too short for the first
 // screw), then of opening project files (20001620: a record of the wrong kind, 20001621, 20001622:
-// entries of the position list that are no positions). The slots between are free.
+// entries of the position list that are no positions), then of the facade and on-rafter
+// calculations (20001273 above: a building whose eaves lie below the ground; 20001640: one whose hip
+// faces overlap). The slots between are free.
 inline constexpr std::int32_t kFirstTextId = 20000001;
-inline constexpr std::int32_t kLastTextId = 20001622;
+inline constexpr std::int32_t kLastTextId = 20001640;
 inline constexpr std::int32_t kSlotCount = kLastTextId - kFirstTextId + 1;
 
 // Signature of both exports, "GetRes" and "GetAlias". The result is a NUL-terminated UTF-16 text in

@@ -10,9 +10,9 @@ namespace model {
 
 namespace {
 
-// Text id per message number 1..179; 0 where a number is not used.
-constexpr std::array<std::int32_t, 181> kMessageTextIds = [] {
-    std::array<std::int32_t, 181> ids{};
+// Text id per message number 1..199; 0 where a number is not used.
+constexpr std::array<std::int32_t, 200> kMessageTextIds = [] {
+    std::array<std::int32_t, 200> ids{};
     const std::int32_t pairs[][2] = {
         // The pilot hole, the members of the main/secondary beam joint and the fastener length.
         {1, 20000068},
@@ -186,8 +186,8 @@ constexpr std::array<std::int32_t, 181> kMessageTextIds = [] {
         // Hints of the design library's verifications (engineering::DesignMessageId 6 and 7).
         {152, 20001249},
         {153, 20001250},
-        // The facade and on-rafter calculations: a building whose eaves lie below the ground or whose
-        // hips overlap.
+        // The facade and on-rafter calculations: a building whose eaves lie below the ground (154) and
+        // one whose hip faces overlap (195).
         {154, 20001273},
         // The beam joint: a secondary beam higher than the main beam.
         {155, 20001275},
@@ -197,6 +197,7 @@ constexpr std::array<std::int32_t, 181> kMessageTextIds = [] {
         {170, 20001520},
         // The beam strengthening: a span too short for the first screw of the support region.
         {180, 20001580},
+        {195, 20001640},
     };
     for (const auto& pair : pairs)
         ids[static_cast<std::size_t>(pair[0])] = pair[1];

@@ -91,13 +91,14 @@ private:
 };
 
 // The text id of a message number, 0 when the number has no text (0, 61, 77, negative, 157 to 169,
-// 171 to 179, above 180). 115 to 128 are the load messages of the design library, 129 to 133 its
-// verification messages, 134 to 137 messages that any module calculation may add, 138 to 140 those of
-// the general connection, 141 to 143 those of the facade calculation, 144 to 151 further load
-// messages of the design library (144 to 147 hints), 152, 153 hints of its verifications, 154 the
-// facade's and 155 the beam joint's; 156 says that the choice of a result found none plausible, 170
-// that the design code's load-zone table does not hold the site, 180 that the beam strengthening's
-// span is too short for its first screw.
+// 171 to 179, 181 to 194, above 195). 115 to 128 are the load messages of the design library, 129 to
+// 133 its verification messages, 134 to 137 messages that any module calculation may add, 138 to 140
+// those of the general connection, 141 to 143 those of the facade calculation, 144 to 151 further load
+// messages of the design library (144 to 147 hints), 152, 153 hints of its verifications, 154 and 195
+// the facade's and on-rafter's (a building that cannot stand, one per reason) and 155 the beam
+// joint's; 156 says that the choice of a result found none plausible, 170 that the design code's
+// load-zone table does not hold the site, 180 that the beam strengthening's span is too short for its
+// first screw.
 std::int32_t MessageTextID(std::int32_t messageId);
 
 } // namespace model

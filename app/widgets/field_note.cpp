@@ -72,6 +72,10 @@ TFieldNote* TFieldNote::Show(QWidget* aAnchor, const QRect& aRect, const QString
 {
     if (aAnchor == nullptr)
         return nullptr;
+    // A field that leaves the focus as its page is replaced has no place on the window any more: its
+    // note would stand over the page shown now.
+    if (!aAnchor->isVisibleTo(aAnchor->window()))
+        return nullptr;
     // deleteLater, not delete: the old note may be what is being handled right now.
     if (TFieldNote* old = Of(aAnchor)) {
         old->hide();
@@ -92,10 +96,15 @@ TFieldNote* TFieldNote::Of(const QWidget* aAnchor)
     return nullptr;
 }
 
-// Typing into the field again answers the note.
+// Typing into the field again answers the note. The note stands on the window, not on the field's
+// page, so it goes itself when the field is hidden: by itself, with its row or with its page when
+// another page is shown. A hide the window system sends (the window minimised) is none of these; the
+// note hides and returns with its window.
 bool TFieldNote::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
-    if (aWatched == FAnchor && aEvent->type() == QEvent::KeyPress && !isHidden()) {
+    if (aWatched != FAnchor || isHidden())
+        return false;
+    if (aEvent->type() == QEvent::KeyPress || (aEvent->type() == QEvent::Hide && !aEvent->spontaneous())) {
         hide();
         deleteLater();
     }

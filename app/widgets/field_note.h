@@ -16,7 +16,8 @@ public:
     static constexpr int kShowMs = 8000;
 
     // Shows aText beside aField (below or above it where the window has no room beside it); a note
-    // already shown for aField gives way to it.
+    // already shown for aField gives way to it. The note goes when the field is typed into, when it
+    // is hidden (with its page, say) or after kShowMs; a field hidden in its window gets none (null).
     static TFieldNote* Show(QWidget* aField, const QString& aText);
     // The same below a part aRect of aAnchor (in aAnchor's coordinates): a cell of a grid whose
     // editor is gone by now, and whose next cell is beside it.

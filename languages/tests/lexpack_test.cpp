@@ -39,11 +39,11 @@ const QStringList kLanguages = {"en_gb", "de_de", "fr_fr", "es_ES"};
 std::set<std::int32_t> UnassignedIds()
 {
     const std::pair<int, int> runs[] = {
-        {108, 108},   {110, 110},   {259, 267},   {271, 271},   {274, 277},   {305, 305},
-        {362, 362},   {397, 398},   {600, 693},   {719, 720},   {722, 722},   {726, 726},
-        {782, 782},   {937, 937},   {963, 968},   {1039, 1039}, {1060, 1060}, {1156, 1156},
-        {1191, 1191}, {1277, 1299}, {1302, 1339}, {1344, 1359}, {1362, 1459}, {1462, 1489},
-        {1491, 1499}, {1502, 1519}, {1523, 1539}, {1548, 1559}, {1562, 1579}, {1581, 1619},
+        {108, 108},   {110, 110},   {259, 267},   {271, 271},   {274, 277},   {305, 305},   {362, 362},
+        {397, 398},   {600, 693},   {719, 720},   {722, 722},   {726, 726},   {782, 782},   {937, 937},
+        {963, 968},   {1039, 1039}, {1060, 1060}, {1156, 1156}, {1191, 1191}, {1277, 1299}, {1302, 1339},
+        {1344, 1359}, {1362, 1459}, {1462, 1489}, {1491, 1499}, {1502, 1519}, {1523, 1539}, {1548, 1559},
+        {1562, 1579}, {1581, 1619}, {1623, 1639},
     };
     std::set<std::int32_t> ids;
     for (auto [first, last] : runs) {
@@ -112,7 +112,7 @@ TEST_F(LanguageLibraries, IdsOutsideTheRangeAndUnassignedSlotsGiveQuestionMark)
 {
     const std::int32_t outside[] = {20000000, kLastTextId + 1, 0, -1, INT_MIN, INT_MAX, kFirstTextId - 1208};
     const auto unassigned = UnassignedIds();
-    ASSERT_EQ(unassigned.size(), 446u);
+    ASSERT_EQ(unassigned.size(), 463u);
     for (const auto& [name, library] : libraries()) {
         for (std::int32_t id : outside)
             EXPECT_EQ(library->text(id), "?") << name.toStdString() << ' ' << id;
@@ -143,8 +143,8 @@ TEST_F(LanguageLibraries, EveryLibraryHoldsItsColumnOfTheTable)
     // design code's load-zone table does not hold, 1 of a project file that holds a key twice, 7 of
     // the notes of corrected values, 2 of the general connection's combined stress, 1 of the beam
     // strengthening calculation, 3 of project files whose records or position entries are of the wrong
-    // kind.
-    ASSERT_EQ(table().rows.size(), 1176u);
+    // kind, 1 of a building whose hip faces overlap.
+    ASSERT_EQ(table().rows.size(), 1177u);
     const auto unassigned = UnassignedIds();
     for (const auto& row : table().rows)
         EXPECT_EQ(unassigned.count(row.id), 0u) << row.id << " is an unassigned slot";

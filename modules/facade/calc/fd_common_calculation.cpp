@@ -58,9 +58,13 @@ void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calcul
     const model::TFDGebaeude& g = p.Gebaeude();
     if (!g.FLangeSeite1 && !g.FLangeSeite2 && !g.FBreiteSeite1 && !g.FBreiteSeite2)
         aList.NewMessage(msgKeineGebaeudeseite, TMessageType::Error);
-    // The building page refuses such a building; a project file may still hold one.
-    if (!CheckGebaeude(g).Plausible())
-        aList.NewMessage(msgGebaeudeNichtPlausibel, TMessageType::Error);
+    // The building page refuses such a building; a project file may still hold one. Each rule it
+    // fails has its message.
+    const TFDGebaeudeCheck gebaeude = CheckGebaeude(g);
+    if (gebaeude.TraufeUnterGelaende)
+        aList.NewMessage(msgTraufeUnterGelaende, TMessageType::Error);
+    if (gebaeude.WalmflaechenUeberlappen)
+        aList.NewMessage(msgWalmflaechenUeberlappen, TMessageType::Error);
     AddSiteMessages(p.Belastung(), g.FHoehe, aDesign, aCatalogue.loadZones, aList);
     // A post spacing of 0 is too small too: the dead load of the counter batten is divided by it.
     if (!(p.Pfosten().FAbstand > 0) || p.Pfosten().FAbstand < p.Pfosten().FBreite)

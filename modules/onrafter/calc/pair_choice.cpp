@@ -19,9 +19,12 @@ void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign,
                          const calculation::Catalogue& aCatalogue, model::TMessageList& aList)
 {
     // The building page refuses a building that cannot stand; a project file may still hold one,
-    // each of its values within its limits.
-    if (!CheckGebaeude(p.Gebaeude()).Plausible())
-        aList.NewMessage(msgGebaeudeNichtPlausibel, TMessageType::Error);
+    // each of its values within its limits. Each rule it fails has its message.
+    const TGebaeudeCheck gebaeude = CheckGebaeude(p.Gebaeude());
+    if (gebaeude.TraufeUnterGelaende)
+        aList.NewMessage(msgTraufeUnterGelaende, TMessageType::Error);
+    if (gebaeude.WalmflaechenUeberlappen)
+        aList.NewMessage(msgWalmflaechenUeberlappen, TMessageType::Error);
     const model::TISBelastung& b = p.Belastung();
     calculation::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aCatalogue.loadZones, aList);
     if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())

@@ -1,5 +1,5 @@
 // The plausibility check of the facade building as a table of hand-calculated roofs, and a project
-// file whose building fails it, which the calculation refuses to design.
+// file whose building fails it, which the calculation refuses to design with a message per rule.
 #include "calculation/calc_messages.h"
 #include "model/message_list.h"
 #include "model/positions/tests/position_json.h"
@@ -64,7 +64,7 @@ TEST_F(FDGebaeudeFromFile, ABuildingWithItsEavesBelowTheGroundIsNotDesigned)
     // The shipped defaults design.
     design();
     ASSERT_TRUE(position.Result().IsPlausible);
-    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calculation::msgGebaeudeNichtPlausibel));
+    EXPECT_FALSE(position.Result().FMessageList.HasMessage(calculation::msgTraufeUnterGelaende));
 
     // The file's gable roof of 10 m width and 9 m ridge at 75°, the steepest pitch the page and the
     // reader admit: h = 9 - 5 tan 75° = -9.7 m.
@@ -76,9 +76,41 @@ TEST_F(FDGebaeudeFromFile, ABuildingWithItsEavesBelowTheGroundIsNotDesigned)
 
     design();
     const model::TMessageList& messages = position.Result().FMessageList;
-    EXPECT_TRUE(messages.HasMessage(calculation::msgGebaeudeNichtPlausibel));
+    EXPECT_TRUE(messages.HasMessage(calculation::msgTraufeUnterGelaende));
+    EXPECT_FALSE(messages.HasMessage(calculation::msgWalmflaechenUeberlappen));
     EXPECT_TRUE(messages.HasErrors());
     EXPECT_FALSE(position.Result().IsPlausible);
+}
+
+using FDGebaeudeMessages = FacadeFixture;
+
+// Each rule the building fails has its message, both where both fail (roofs of the table above).
+TEST_F(FDGebaeudeMessages, EachRuleTheBuildingFailsHasItsMessage)
+{
+    const struct
+    {
+        const char* what;
+        double L, B, H, a, b;
+        bool belowGround, overlap;
+    } cases[] = {
+        {"hip b 45°", 10, 10, 12, 45, 45, false, false},
+        {"hip b 30°", 10, 10, 12, 45, 30, false, true},
+        {"hip both", 20, 10, 5, 60, 20, true, true},
+    };
+    for (const auto& c : cases) {
+        model::TFDGebaeude& g = position.Gebaeude();
+        g.FGebaeude = gdWalm;
+        g.FLaenge = c.L;
+        g.FBreite = c.B;
+        g.FHoehe = c.H;
+        g.FNeigungTraufe = c.a;
+        g.FNeigungWalm = c.b;
+        design();
+        const model::TMessageList& messages = position.Result().FMessageList;
+        EXPECT_EQ(messages.HasMessage(calculation::msgTraufeUnterGelaende), c.belowGround) << c.what;
+        EXPECT_EQ(messages.HasMessage(calculation::msgWalmflaechenUeberlappen), c.overlap) << c.what;
+        EXPECT_EQ(position.Result().IsPlausible, !c.belowGround && !c.overlap) << c.what;
+    }
 }
 
 } // namespace

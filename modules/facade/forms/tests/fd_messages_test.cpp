@@ -64,7 +64,8 @@ TEST_F(FDMessages, EveryFacadeMessageNumberHasATextInEveryLanguage)
         calculation::msgAbstandNichtBerechenbarWindbereich,
         calculation::msgNurDeutscheNorm,
         calculation::msgEinschraubwinkelSchub,
-        calculation::msgGebaeudeNichtPlausibel,
+        calculation::msgTraufeUnterGelaende,
+        calculation::msgWalmflaechenUeberlappen,
     };
     app::testing::ExpectMessageTextsInEveryLanguage(numbers);
 }

@@ -372,6 +372,68 @@ TEST_F(ADNailDesignSwitch, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCod
     expectSwitchDesignsAsOpening();
 }
 
+// A building that cannot stand: the message grid names the rule it fails, each in a row of its own,
+// both where both fail, and neither once the building stands again.
+template <class TModule> class BuildingMessages : public TModule
+{
+protected:
+    void expectEachRuleNamed()
+    {
+        const QString eaves =
+            model::GetLanguageText(model::MessageTextID(calculation::msgTraufeUnterGelaende));
+        const QString hips =
+            model::GetLanguageText(model::MessageTextID(calculation::msgWalmflaechenUeberlappen));
+        ASSERT_FALSE(eaves.isEmpty());
+        ASSERT_FALSE(hips.isEmpty());
+        ASSERT_NE(eaves, hips);
+        this->open();
+        // L 20, B 10, ue 0.1 m. Gable 61°: the eaves lie 9 - 5.1 tan 61° = -0.20 m above the ground.
+        // Hip 45°, hip pitch 10°: each hip face runs 5.1 tan 45° / tan 10° = 28.9 m into a half length
+        // of at most 10.6 m; 12 m high its eaves lie 12 - 5.1 = 6.9 m up, 5 m high 0.1 m below the
+        // ground. At the hip pitch of 65° the faces run 2.4 m.
+        const struct
+        {
+            const char* what;
+            engineering::TGebaeude roof;
+            double H, a, h;
+            bool eaves, hips;
+        } cases[] = {
+            {"gable 61°", engineering::gdSattel, 9, 61, 0, true, false},
+            {"hip 10°", engineering::gdWalm, 12, 45, 10, false, true},
+            {"hip 5 m high, 10°", engineering::gdWalm, 5, 45, 10, true, true},
+            {"hip 65°", engineering::gdWalm, 12, 45, 65, false, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            model::TADCommonGebaeude& g = this->position->Gebaeude();
+            g.FGebaeude = c.roof;
+            g.FLaenge = 20;
+            g.FBreite = 10;
+            g.FHoehe = c.H;
+            g.FUeberstandTraufe = 0.1;
+            g.FNeigungTraufe = c.a;
+            g.FNeigungWalm = c.h;
+            this->queue(model::ccRecalculate);
+            const QStringList rows = this->grid();
+            EXPECT_EQ(rows.contains(eaves), c.eaves) << rows.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(rows.contains(hips), c.hips) << rows.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(this->position->Result().IsPlausible, !c.eaves && !c.hips);
+        }
+    }
+};
+using ADBuildingMessages = BuildingMessages<ADModule>;
+using ADNailBuildingMessages = BuildingMessages<ADNailModule>;
+
+TEST_F(ADBuildingMessages, TheMessagesNameTheRuleTheBuildingFails)
+{
+    expectEachRuleNamed();
+}
+
+TEST_F(ADNailBuildingMessages, TheMessagesNameTheRuleTheBuildingFails)
+{
+    expectEachRuleNamed();
+}
+
 // A place of the German table (data/loadzones/eurocode_deu.csv: Fehmarn, listed without postcode)
 // under the Italian code, whose table does not hold it: the design says so in its messages, and the
 // loads page shows no site; back under the German code the place is the site again.

@@ -55,7 +55,8 @@ TEST_F(Messages, EveryOnRafterMessageNumberHasATextInEveryLanguage)
         msgFestigkeitsklasseFehlt,
         msgFestlegungEntfallen,
         msgKeinKandidat,
-        msgGebaeudeNichtPlausibel,
+        msgTraufeUnterGelaende,
+        msgWalmflaechenUeberlappen,
     };
     app::testing::ExpectMessageTextsInEveryLanguage(numbers);
 }

@@ -607,6 +607,62 @@ TEST_F(NailReportContent, EightVerificationBlocksAndNoPilotHoleHints)
     EXPECT_TRUE(lines.filter(model::GetLanguageText(20000075)).isEmpty());
 }
 
+// A building that cannot stand, designed by the calculation: the report's notes name the rule it
+// fails, both where both fail (the roofs of the building check's table: L 20, B 10, ue 0.1 m).
+template <class TPosition> class ADReportBuilding : public ADReportContent<TPosition>
+{
+protected:
+    void expectEachRuleNamed()
+    {
+        const QString eaves =
+            QStringLiteral("| - ¦ ") +
+            model::GetLanguageText(model::MessageTextID(calculation::msgTraufeUnterGelaende));
+        const QString hips =
+            QStringLiteral("| - ¦ ") +
+            model::GetLanguageText(model::MessageTextID(calculation::msgWalmflaechenUeberlappen));
+        const struct
+        {
+            const char* what;
+            engineering::TGebaeude roof;
+            double H, a, h;
+            bool eaves, hips;
+        } cases[] = {
+            {"gable 61°", engineering::gdSattel, 9, 61, 0, true, false},
+            {"hip 10°", engineering::gdWalm, 12, 45, 10, false, true},
+            {"hip 5 m high, 10°", engineering::gdWalm, 5, 45, 10, true, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            this->setHandValues();
+            model::TADCommonGebaeude& g = this->position->Gebaeude();
+            g.FGebaeude = c.roof;
+            g.FLaenge = 20;
+            g.FBreite = 10;
+            g.FHoehe = c.H;
+            g.FUeberstandTraufe = 0.1;
+            g.FNeigungTraufe = c.a;
+            g.FNeigungWalm = c.h;
+            this->design();
+            ASSERT_NE(this->position->CurrentResultSchub(), nullptr);
+            const QStringList lines = this->content();
+            EXPECT_EQ(lines.filter(eaves).size(), c.eaves ? 1 : 0);
+            EXPECT_EQ(lines.filter(hips).size(), c.hips ? 1 : 0);
+        }
+    }
+};
+using ScrewReportBuilding = ADReportBuilding<model::TADPosition>;
+using NailReportBuilding = ADReportBuilding<model::TADNailPosition>;
+
+TEST_F(ScrewReportBuilding, TheNotesNameTheRuleTheBuildingFails)
+{
+    expectEachRuleNamed();
+}
+
+TEST_F(NailReportBuilding, TheNotesNameTheRuleTheBuildingFails)
+{
+    expectEachRuleNamed();
+}
+
 TEST_F(ScrewReportContent, WithoutAChosenResultTheWriterThrowsAndWritesNothing)
 {
     position->ClearResults();
