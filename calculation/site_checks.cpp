@@ -39,6 +39,9 @@ void AddSiteMessages(const model::TISBelastung& b, double aHoehe, TTCD aDesign,
 {
     if (b.FLasteingabe == lePLZ && !PlaceChosen(b))
         aList.NewMessage(msgKeinePostleitzahl, TMessageType::Error);
+    // The place mode's table rows are found by their place name alone.
+    if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())
+        aList.NewMessage(msgKeinOrt, TMessageType::Error);
     if (SiteOutsideTable(b, aDesign, aTables))
         aList.NewMessage(msgOrtNichtInTabelle, TMessageType::Hint);
     if (GermanZonesApply(b, aDesign) && b.FWindlastzone == TWindlastZone::wlz8 && aHoehe >= 10)

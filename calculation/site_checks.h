@@ -30,10 +30,11 @@ bool PlaceChosen(const model::TISBelastung& aBelastung);
 // directly.
 bool GermanZonesApply(const model::TISBelastung& aBelastung, engineering::TTCD aDesign);
 
-// Adds the error of loads by postcode without a chosen place, the hint of a site that the design
-// code's table (of aTables) does not hold, the error of a building of 10 m or more (height aHoehe, m)
-// in the German wind zone of the North Sea islands, and the hint of an altitude of 0 m (its Swiss
-// text under the Swiss code, none under the codes without altitude rules).
+// Adds the error of loads by postcode without a chosen place, the error of loads by place without a
+// place name, the hint of a site that the design code's table (of aTables) does not hold, the error
+// of a building of 10 m or more (height aHoehe, m) in the German wind zone of the North Sea islands,
+// and the hint of an altitude of 0 m (its Swiss text under the Swiss code, none under the codes
+// without altitude rules).
 void AddSiteMessages(const model::TISBelastung& aBelastung, double aHoehe, engineering::TTCD aDesign,
                      const TPostcodeTables& aTables, model::TMessageList& aList);
 

@@ -53,12 +53,14 @@ void RemoveAffix(QString& aText, const QString& aAffix, bool aAtStart)
                                     QRegularExpression::CaseInsensitiveOption));
 }
 
-// The number of a typed text without the field's unit and prefix and the blanks around them.
+// The number of a typed text without the field's unit and prefix and the blanks around them. The minus
+// sign U+2212, which text copied from a PDF or a word processor carries, is a minus.
 QString BareNumber(const QString& aText, const QString& aUnit, const QString& aPrefix)
 {
     QString text = aText.trimmed();
     RemoveAffix(text, aUnit, false);
     RemoveAffix(text, aPrefix, true);
+    text.replace(QChar(0x2212), QLatin1Char('-'));
     return text.trimmed();
 }
 
@@ -82,16 +84,16 @@ std::optional<TAmbiguousNumber> AmbiguousNumber(const QString& aText, const QStr
                                                          : QChar();
     if (other.isNull())
         return std::nullopt;
-    // One to three digits before it, as the first group of a grouped number has; a leading 0 ("0.125")
-    // makes no such group.
-    static const QRegularExpression point(QStringLiteral("^([+-]?[1-9][0-9]{0,2})\\.([0-9]{3})$"));
-    static const QRegularExpression comma(QStringLiteral("^([+-]?[1-9][0-9]{0,2}),([0-9]{3})$"));
+    // One to three digits before it, as the first group of a grouped number has, zeros before them
+    // aside ("01.200" is as ambiguous as "1.200"); a whole part of 0 alone ("0.125") makes no such group.
+    static const QRegularExpression point(QStringLiteral("^([+-]?)0*([1-9][0-9]{0,2})\\.([0-9]{3})$"));
+    static const QRegularExpression comma(QStringLiteral("^([+-]?)0*([1-9][0-9]{0,2}),([0-9]{3})$"));
     const QRegularExpressionMatch match =
         (other == QLatin1Char('.') ? point : comma).match(BareNumber(aText, aUnit, aPrefix));
     if (!match.hasMatch())
         return std::nullopt;
-    const QString whole = match.captured(1);
-    const QString part = match.captured(2);
+    const QString whole = match.captured(1) + match.captured(2);
+    const QString part = match.captured(3);
     bool grouped = false;
     bool decimalRead = false;
     const TAmbiguousNumber readings{QLocale::c().toDouble(whole + part, &grouped),

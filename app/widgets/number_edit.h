@@ -19,16 +19,17 @@ struct TAmbiguousNumber
 };
 
 // Whether aText (with the field's unit after it or its prefix before it, blanks around it) is such a
-// number: one to three digits, not beginning with 0, the separator that is not the user's decimal
-// separator, exactly three digits. None for every other text, "2.2", "1.5", "0.125" and "1200"
-// among them.
+// number: a sign or none ('+', '-' or the minus sign U+2212), zeros or none, one to three digits
+// beginning with 1 to 9, the separator that is not the user's decimal separator, exactly three digits.
+// None for every other text, "2.2", "1.5", "0.125" and "1200" among them.
 std::optional<TAmbiguousNumber> AmbiguousNumber(const QString& aText, const QString& aUnit = {},
                                                 const QString& aPrefix = {});
 
 // The number a user wrote into a field: with the user's decimal separator or a point (group
-// separators are not read), the field's unit after it or its prefix before it, blanks around it.
-// None for text that is still no number, an empty text, a number that is not finite and an
-// ambiguous number (AmbiguousNumber: "1.200" in German, "1,200" in English).
+// separators are not read), the field's unit after it or its prefix before it, blanks around it; the
+// minus sign U+2212 is a minus ("−1,5" in German is -1.5). None for text that is still no number, an
+// empty text, a number that is not finite and an ambiguous number (AmbiguousNumber: "1.200",
+// "01.200" and "−1.200" in German, "1,200" in English).
 std::optional<double> ReadNumber(const QString& aText, const QString& aUnit = {},
                                  const QString& aPrefix = {});
 // The note at a field that did not take the text aTyped, in the user's language: an ambiguous

@@ -1,5 +1,5 @@
 // The checks of the site: a place chosen in a load-zone table is a site whether or not its row has a
-// postcode, and the German zone rules hold for it.
+// postcode, and the German zone rules hold for it; loads by postcode or by place without one are errors.
 #include "calculation/site_checks.h"
 
 #include "calculation/calc_messages.h"
@@ -25,7 +25,7 @@ TEST(SiteChecks, AChosenPlaceWithOrWithoutPostcodeIsASite)
         const char* plz;
         const char* ort;
         engineering::TTCD design;
-        bool noPlace;     // msgKeinePostleitzahl
+        bool noPlace;     // msgKeinePostleitzahl, or msgKeinOrt in the place mode
         bool germanZones; // GermanZonesApply, and so msgNordseeinseln
     } cases[] = {
         {engineering::lePLZ, "10178", "Berlin", engineering::tcdEC_DE, false, true},
@@ -33,10 +33,13 @@ TEST(SiteChecks, AChosenPlaceWithOrWithoutPostcodeIsASite)
         {engineering::lePLZ, "", "", engineering::tcdEC_DE, true, false},
         {engineering::lePLZ, "", "Pesaro", engineering::tcdEC_IT, false, false},
         {engineering::lePLZ, "", "", engineering::tcdEC_IT, true, false},
-        // The zone mode needs no place; the place mode has its own check.
+        // The zone mode needs no place; the place mode needs a place name, under any design code (a
+        // facade file under the German code may hold it).
         {engineering::leZonen, "", "", engineering::tcdEC_DE, false, true},
         {engineering::leDirekt, "", "", engineering::tcdEC_DE, false, false},
-        {engineering::leOrt, "", "", engineering::tcdEC_AT, false, false},
+        {engineering::leOrt, "", "Wien", engineering::tcdEC_AT, false, false},
+        {engineering::leOrt, "", "", engineering::tcdEC_AT, true, false},
+        {engineering::leOrt, "", "", engineering::tcdEC_DE, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + c.plz + "/" + c.ort + " code " +
@@ -51,7 +54,9 @@ TEST(SiteChecks, AChosenPlaceWithOrWithoutPostcodeIsASite)
         EXPECT_EQ(GermanZonesApply(b, c.design), c.germanZones);
         model::TMessageList list;
         AddSiteMessages(b, 10, c.design, TPostcodeTables{}, list);
-        EXPECT_EQ(list.HasMessage(msgKeinePostleitzahl), c.noPlace);
+        const bool placeMode = c.mode == engineering::leOrt;
+        EXPECT_EQ(list.HasMessage(msgKeinePostleitzahl), c.noPlace && !placeMode);
+        EXPECT_EQ(list.HasMessage(msgKeinOrt), c.noPlace && placeMode);
         EXPECT_EQ(list.HasMessage(msgNordseeinseln), c.germanZones);
         EXPECT_EQ(list.HasErrors(), c.noPlace || c.germanZones);
     }

@@ -93,7 +93,15 @@ protected:
         ASSERT_TRUE(field->hasFocus());
         ASSERT_EQ(field->selectedText(), field->text());
         QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, aText);
+        // keyClicks types Latin-1 only: another character (the minus sign U+2212 of text copied from a
+        // PDF) goes as a key event that carries it as its text.
+        for (const QChar c : aText) {
+            if (c.toLatin1() != 0)
+                QTest::keyClick(field, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        ASSERT_EQ(field->text(), aText);
         queued.clear();
         QTest::keyClick(field, Qt::Key_Tab);
         ASSERT_FALSE(field->hasFocus());
@@ -143,6 +151,15 @@ TEST_F(NumberField, ReadsTheNumberAUserWritesAndKeepsTheValueForTextThatIsNone)
         {"-1.000", std::nullopt, 0, std::pair{"-1000", "-1"}},
         {"1,200", 1.2, std::nullopt, std::nullopt, std::pair{"1200", "1.2"}},
         {"12,345 kN", 12.345, std::nullopt, std::nullopt, std::pair{"12345", "12.345"}},
+        // Zeros before the group, and the minus sign U+2212 that text copied from a PDF or a word
+        // processor carries, make no other number of it.
+        {"01.200", std::nullopt, 1.2, std::pair{"1200", "1,2"}},
+        {"\u22121.200", std::nullopt, 0, std::pair{"-1200", "-1,2"}},
+        {"01,200", 1.2, std::nullopt, std::nullopt, std::pair{"1200", "1.2"}},
+        {"\u22121,200", 0, std::nullopt, std::nullopt, std::pair{"-1200", "-1.2"}},
+        // The minus sign is a minus: -1.5, raised to the minimum as "-4" is.
+        {"\u22121,5", 0, std::nullopt},
+        {"\u22121.5", 0, 0},
         // No group of a grouped number before the separator, or not three digits after it: decimal.
         {"0.125", 0.125, 0.125},
         {"1234.567", 100, 100},

@@ -65,9 +65,12 @@ struct ALInputs
     std::int32_t angle = 90; // inclination of inclined fasteners to the joint plane
     bool minCount = false;   // at least two fasteners
 
-    // A load towards the loaded edge of the beam across its grain (X, horizontal plates) and towards
-    // its loaded end (Z, vertical plates), with one plate or two. Either direction loads: a negative
-    // component loads the opposite side just as much.
+    // A load along the plates' grain, with one plate or two: an X load of horizontal plates loads the
+    // beam's right edge and the plates' left end, a Z load of vertical plates the beam's lower end and
+    // the plates' upper end (steel plates: the loaded direction at both ends). Any component other
+    // than 0 loads them, and its sign chooses no other edge or end. The loads pages and the project
+    // file keep every component at 0 or above: a negative one reaches only a calculation that is given
+    // its loads directly.
     bool loadedX = false;
     bool loadedZ = false;
 

@@ -43,7 +43,8 @@ using TCalcResultList = calculation::TCalcResultListOf<TCalcResult>;
 
 // The checks of the position that do not depend on the pair: the design code, the building's
 // plausibility (CheckGebaeude), the walls, the load input and the site, the posts and the shear angle,
-// the loads the library could not determine, strength classes missing from the catalogue.
+// the loads the library could not determine, strength classes of the posts and both battens missing
+// from the catalogue.
 void AddPositionMessages(const model::TFDPosition& aPosition, engineering::TTCD aDesign,
                          const calculation::Catalogue& aCatalogue, model::TMessageList& aList);
 

@@ -74,7 +74,8 @@ void AddPositionMessages(const model::TFDPosition& p, TTCD aDesign, const calcul
 
     // What the load step could not determine: its loads are not numbers, so no proof passes.
     AddLoadMessages(aList, p.Result().FWindlast.FMessages);
-    for (const QString* klasse : {&p.Pfosten().FFestigkeitsklasse, &p.Konterlattung().FFestigkeitsklasse})
+    for (const QString* klasse : {&p.Pfosten().FFestigkeitsklasse, &p.Konterlattung().FFestigkeitsklasse,
+                                  &p.Traglattung().FFestigkeitsklasse})
         if (!aCatalogue.findTimber(*klasse))
             aList.NewMessage(msgFestigkeitsklasseFehlt, TMessageType::Error);
 }

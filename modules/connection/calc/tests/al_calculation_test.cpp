@@ -191,29 +191,38 @@ TEST_F(ALCalculationTest, LargerEndDistancesOfLineAInThinBeams)
     EXPECT_DOUBLE_EQ(d.Abstand_min_a_E0To, 80);
 }
 
-TEST_F(ALCalculationTest, LoadedEdgesInEitherDirection)
+TEST_F(ALCalculationTest, TheLoadedEdgeAndEndAreTheSameForEitherSignOfTheLoad)
 {
-    // One horizontal plate, a negative permanent X load and no Y load: the beam's right edge takes
-    // a_4,t = (5 + 5 |sin −90°|) d = 80, the plates' left end a_3,t = (10 + 5 |cos 180°|) d = 120.
+    // One horizontal plate, an X load of 2 kN and no Y load: the load's sign chooses no other edge or
+    // end (the loads page and the project file take no negative load; a calculation given one loads the
+    // same). Screw d 8 in C24 (ρ_k 350): the beam's right edge takes a_4,t = (5 + 5 |sin α_T|) d = 80
+    // with α_T = 90° for +2 and −90° for −2, the plates' left end a_3,t = (10 + 5 |cos α_Sl|) d = 120
+    // with α_Sl = 0° and 180°. The left edge keeps a_4,c = 5 d = 40, the right end a_3,c = 10 d = 80.
     model::TALCommonBelastung& b = position.Belastung();
     b.FStaendigeLastY = 0;
-    b.FStaendigeLastX = -2;
-    const TALResult& one = arrange(*fx.partThread, 160, 2, 1);
-    EXPECT_DOUBLE_EQ(one.Abstand_min_a_E90Tr, 80);
-    EXPECT_DOUBLE_EQ(one.Abstand_min_a_E90Tl, 40);
-    EXPECT_DOUBLE_EQ(one.Abstand_min_a_E0Sll, 120);
-    EXPECT_DOUBLE_EQ(one.Abstand_min_a_E0Slr, 80);
-    EXPECT_FALSE(one.FNachweise.FSchrauben.FZug.FNachweisGefuehrt);
-    EXPECT_TRUE(one.FNachweise.FSchrauben.FQuer.FNachweisGefuehrt);
+    for (const double x : {2.0, -2.0}) {
+        SCOPED_TRACE(x);
+        b.FStaendigeLastX = x;
+        position.Seitenlaschen().FAnordnung = model::ans1Horizontal;
+        position.Traeger().FHoehe = 100;
+        const TALResult& one = arrange(*fx.partThread, 160, 2, 1);
+        EXPECT_DOUBLE_EQ(one.Abstand_min_a_E90Tr, 80);
+        EXPECT_DOUBLE_EQ(one.Abstand_min_a_E90Tl, 40);
+        EXPECT_DOUBLE_EQ(one.Abstand_min_a_E0Sll, 120);
+        EXPECT_DOUBLE_EQ(one.Abstand_min_a_E0Slr, 80);
+        EXPECT_FALSE(one.FNachweise.FSchrauben.FZug.FNachweisGefuehrt);
+        EXPECT_TRUE(one.FNachweise.FSchrauben.FQuer.FNachweisGefuehrt);
 
-    // Two horizontal plates carry the X load in the same direction: the same loaded edge and end, also
-    // in a beam of 200 ≥ 12 d, which without a loaded edge would take the rules of axially loaded
-    // screws (a_2,CG = 4 d = 32).
-    position.Seitenlaschen().FAnordnung = model::ans2Horizontal;
-    position.Traeger().FHoehe = 200;
-    const TALResult& two = arrange(*fx.partThread, 160, 2, 1);
-    EXPECT_DOUBLE_EQ(two.Abstand_min_a_E90Tr, 80);
-    EXPECT_DOUBLE_EQ(two.Abstand_min_a_E0Sll, 120);
+        // Two horizontal plates carry the X load in the same direction: the same loaded edge and end,
+        // also in a beam of 200 ≥ 12 d, which without a loaded edge would take the rules of axially
+        // loaded screws (a_2,CG = 4 d = 32).
+        position.Seitenlaschen().FAnordnung = model::ans2Horizontal;
+        position.Traeger().FHoehe = 200;
+        const TALResult& two = arrange(*fx.partThread, 160, 2, 1);
+        EXPECT_DOUBLE_EQ(two.Abstand_min_a_E90Tr, 80);
+        EXPECT_DOUBLE_EQ(two.Abstand_min_a_E90Tl, 40);
+        EXPECT_DOUBLE_EQ(two.Abstand_min_a_E0Sll, 120);
+    }
 }
 
 TEST_F(ALCalculationTest, SteelPlatesWithACylinderHead)

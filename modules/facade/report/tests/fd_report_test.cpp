@@ -300,5 +300,47 @@ TEST_F(FDReportModule, ACommittedProjectOpensDesignsPrintsAndSavesTheSameBytesAg
     model::GlobalResources.reset();
 }
 
+// The facade position (the third) of two project files with input that the design refuses: loads by
+// place without a place, and a supporting-batten class that the catalogue does not hold. The message
+// is in the grid, the print preview is not offered, and a report written all the same does not call
+// the design met.
+TEST_F(FDReportModule, RefusedInputFromAFileIsNotPrintedAsMet)
+{
+    model::RegisterPositionClasses();
+    model::TGetResources::CreateResClass(model::kLanguageEnglishUK);
+    ASSERT_TRUE(model::dmSkarvel->PrintDLL()->IsReady());
+    const struct
+    {
+        const char* file;
+        std::int32_t message;
+    } cases[] = {
+        {"modules/facade/calc/tests/data/by_place_without_place.json", calculation::msgKeinOrt},
+        {"modules/facade/calc/tests/data/batten_class_unknown.json", calculation::msgFestigkeitsklasseFehlt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        form.reset();
+        ribbon.reset();
+        ASSERT_EQ(project().LoadFromFile(testsupport::TestDataPath(c.file)), model::lpSuccess);
+        position = dynamic_cast<model::TFDPosition*>(project().Positions().Get(2));
+        ASSERT_NE(position, nullptr);
+        project().SetCurrentPosition(position);
+        open();
+        model::TMessageList expected;
+        expected.NewMessage(c.message, model::TMessageType::Error);
+        EXPECT_TRUE(grid().contains(model::TMessageList::GetMessageText(&*expected.begin())));
+        EXPECT_FALSE(ribbon->PrintPreviewAllowed());
+        EXPECT_FALSE(ribbon->btnDruckvorschau()->isEnabled());
+
+        app::TfrmSkarvelPrintPreview preview;
+        ASSERT_TRUE(app::RefreshPrintPreview(*form, preview, nullptr));
+        int pages = 0;
+        const QString text = app::testing::PdfText(preview.PdfBytes(), pages);
+        EXPECT_TRUE(text.contains(FDText(20000303)));
+        EXPECT_FALSE(text.contains(FDText(20000302)));
+    }
+    model::GlobalResources.reset();
+}
+
 } // namespace
 } // namespace modules::facade::testing
