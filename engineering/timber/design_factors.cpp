@@ -63,15 +63,31 @@ QString gammaVerweis(TTCD tcd, bool withDate)
 
 } // namespace
 
+TKLED DesignFactors::GetKLEDOfDesign(TTCD aTCD, TKLED aKLED)
+{
+    return aKLED == KurzSehrKurz && aTCD != tcdEC_DE ? SehrKurz : aKLED;
+}
+
+std::vector<TKLED> DesignFactors::GetOfferedKLEDs(TTCD aTCD)
+{
+    std::vector<TKLED> offered;
+    for (const TKLED kled : {Staendig, Lang, Mittel, Kurz, SehrKurz, KurzSehrKurz})
+        if (GetKLEDOfDesign(aTCD, kled) == kled)
+            offered.push_back(kled);
+    return offered;
+}
+
 double DesignFactors::GetModifikationsbeiwert_k_mod(TTCD tcd, TNKL nkl, TKLED kled)
 {
+    kled = GetKLEDOfDesign(tcd, kled);
     if (nkl > nkl3 || kled > KurzSehrKurz)
         return 0.0;
     const int row = nkl == nkl3 ? 1 : 0;
     double value = 0.0;
     if (kled == KurzSehrKurz)
-        // The German annex's combined class: the mean of short-term and instantaneous.
-        value = tcd == tcdEC_DE ? (row == 0 ? 1.0 : 0.8) : 0.0;
+        // DIN EN 1995-1-1/NA NCI 3.1.3 (NA.3), the German annex's combined class: the mean of
+        // short-term and instantaneous.
+        value = row == 0 ? 1.0 : 0.8;
     else
         value = kModTable[row][kled];
     // The Italian rule caps k_mod at 1.0 (NTC 2018 Tab. 4.4.IV would allow 1.10 for instantaneous

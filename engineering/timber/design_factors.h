@@ -8,13 +8,24 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace engineering {
 
 // Class-level operations of the timber calculation: pure functions of their arguments.
 class DesignFactors
 {
 public:
-    // EN 1995-1-1 Table 3.1 (solid timber and glulam), with the national rules.
+    // The load-duration class a design code offers for a stored one: the German annex's combined
+    // class is instantaneous under every other code (as its loads page turns it on a switch of the
+    // code), so a position saved under the German code designs, shows and prints alike whether it was
+    // opened under another code or switched to it. Every other class is its own.
+    static TKLED GetKLEDOfDesign(TTCD aTCD, TKLED aKLED);
+    // The classes the loads pages list under the design code, in the order of the enumeration.
+    static std::vector<TKLED> GetOfferedKLEDs(TTCD aTCD);
+
+    // EN 1995-1-1 Table 3.1 (solid timber and glulam), with the national rules; the class as the
+    // design code offers it (GetKLEDOfDesign).
     static double GetModifikationsbeiwert_k_mod(TTCD tcd, TNKL nkl, TKLED kled);
     // k_mod for wind actions: short-term, the combined class for the German annex.
     static double GetModifikationsbeiwertWind_k_mod(TTCD aTCD, TNKL aNKL);

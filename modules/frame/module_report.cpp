@@ -5,10 +5,13 @@
 #include "app/report/report_picture_step.h"
 #include "calculation/postcode_lookup.h"
 #include "calculation/utilisation.h"
+#include "engineering/timber/design_factors.h"
 #include "engineering/timber/design_loads.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
 #include "model/positions/onrafter/is_belastung.h"
+#include "model/project/skarvel_project.h"
+#include "model/skarvel_common_types_to_str.h"
 #include "modules/frame/report_format.h"
 
 namespace modules::frame {
@@ -27,6 +30,15 @@ constexpr std::int32_t cTextSiteOutsideTable = 20001522;
 QString TModuleReport::Text(std::int32_t aId)
 {
     return model::GetLanguageText(aId);
+}
+
+QString TModuleReport::KLEDText(engineering::TKLED aStored)
+{
+    const model::TSkarvelProject* project =
+        model::dmSkarvel != nullptr ? model::dmSkarvel->Project() : nullptr;
+    const engineering::TTCD design =
+        project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC;
+    return model::KLEDToStr(engineering::DesignFactors::GetKLEDOfDesign(design, aStored));
 }
 
 void TModuleReport::Nachweis(const QString& aText, const QString& aFormula)

@@ -39,6 +39,9 @@ public:
 
     // The language text of aId.
     static QString Text(std::int32_t aId);
+    // The text of a stored load-duration class as the loads page shows it and the calculation takes
+    // it under the program's design code ("kurz / sehr kurz" is "sehr kurz" outside the German annex).
+    static QString KLEDText(engineering::TKLED aStored);
     // A printf pattern (UTF-8) filled as printf does, its decimal points then the program's decimal
     // separator (only points between two digits, so the formula markup keeps its own).
     template <class... A> static QString Format(const char* aPattern, A... aArguments)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engineering {
 namespace {
 
@@ -36,11 +38,45 @@ TEST(TimberFactors, KmodNationalRules)
     // German combined class: (0.9 + 1.1)/2 = 1.0 and (0.7 + 0.9)/2 = 0.8.
     EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl2, KurzSehrKurz), 1.0);
     EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_DE, nkl3, KurzSehrKurz), 0.8);
-    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_UK, nkl1, KurzSehrKurz), 0.0);
     EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC, TNKL(3), Staendig), 0.0);
     EXPECT_EQ(Factors::GetModifikationsbeiwertWind_k_mod(tcdEC, nkl1), 0.9);
     EXPECT_EQ(Factors::GetModifikationsbeiwertWind_k_mod(tcdEC_DE, nkl1), 1.0);
     EXPECT_EQ(Factors::GetModifikationsbeiwertWind_k_mod(tcdEC_DE, nkl3), 0.8);
+}
+
+TEST(TimberFactors, TheCombinedClassIsInstantaneousOutsideTheGermanAnnex)
+{
+    // DIN EN 1995-1-1/NA NCI 3.1.3 (NA.3): the combined class 1.0 in service classes 1 and 2, 0.8 in 3.
+    // Under every other code it is EN 1995-1-1 Table 3.1's instantaneous class: 1.1 and 0.9; the
+    // Italian annex caps 1.1 at 1.0.
+    struct Case
+    {
+        TTCD tcd;
+        TKLED offered;
+        double sc12, sc3;
+    };
+    const Case cases[] = {
+        {tcdEC_DE, KurzSehrKurz, 1.0, 0.8}, {tcdEC_IT, SehrKurz, 1.0, 0.9}, {tcdEC_FR, SehrKurz, 1.1, 0.9},
+        {tcdEC_UK, SehrKurz, 1.1, 0.9},     {tcdEC_CH, SehrKurz, 1.1, 0.9}, {tcdEC_AT, SehrKurz, 1.1, 0.9},
+        {tcdEC, SehrKurz, 1.1, 0.9},        {tcdEC_CZ, SehrKurz, 1.1, 0.9}, {tcdDIN, SehrKurz, 1.1, 0.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.tcd));
+        EXPECT_EQ(Factors::GetKLEDOfDesign(c.tcd, KurzSehrKurz), c.offered);
+        std::vector<TKLED> listed{Staendig, Lang, Mittel, Kurz, SehrKurz};
+        if (c.offered == KurzSehrKurz)
+            listed.push_back(KurzSehrKurz);
+        EXPECT_EQ(Factors::GetOfferedKLEDs(c.tcd), listed);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(c.tcd, nkl1, KurzSehrKurz), c.sc12);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(c.tcd, nkl2, KurzSehrKurz), c.sc12);
+        EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(c.tcd, nkl3, KurzSehrKurz), c.sc3);
+        // The five classes of Table 3.1 are kept under every code.
+        for (int k = Staendig; k <= SehrKurz; ++k)
+            EXPECT_EQ(Factors::GetKLEDOfDesign(c.tcd, TKLED(k)), TKLED(k)) << k;
+    }
+    // A class beyond the enumeration (a damaged file) stays what it is and gives no k_mod.
+    EXPECT_EQ(Factors::GetKLEDOfDesign(tcdEC_IT, TKLED(6)), TKLED(6));
+    EXPECT_EQ(Factors::GetModifikationsbeiwert_k_mod(tcdEC_IT, nkl1, TKLED(6)), 0.0);
 }
 
 TEST(TimberFactors, KmodSnowStepsAt1000m)

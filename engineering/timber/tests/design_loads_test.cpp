@@ -25,9 +25,10 @@ TEST(TimberDesignLoads, LoadCases)
     EXPECT_DOUBLE_EQ(l.FV_d[1], 21.0); // 13.5 + 1.5 * 5
     EXPECT_EQ(l.Fk_mod, (TLC2Double{0.6, 1.0}));
     EXPECT_EQ(l.Fk_mod_Norm, QStringLiteral("DIN EN 1995-1-1/NA (2013-08)\r\nNCI 3.1.3 (NA.3)"));
+    // Without the German annex the combined class is instantaneous: EN 1995-1-1 Table 3.1, 1.1.
     l.FDesign = tcdEC;
     C::CalcBemessungslastenLC2(l);
-    EXPECT_EQ(l.Fk_mod[1], 0.0);
+    EXPECT_EQ(l.Fk_mod[1], 1.1);
 }
 
 TEST(TimberDesignLoads, RegionsOfASingleSpanBeam)

@@ -2,9 +2,11 @@
 #include "modules/connection/forms/al_belastung_form.h"
 
 #include "app/widgets/number_edit.h"
+#include "engineering/timber/design_factors.h"
 #include "model/get_resources.h"
 #include "model/message_list.h"
 #include "model/positions/control_tags.h"
+#include "model/skarvel_common_types_to_str.h"
 #include "modules/connection/calc/al_messages.h"
 #include "modules/connection/calc/al_plates.h"
 
@@ -60,10 +62,10 @@ std::vector<TALEditors::TField> BelastungFields()
     };
 }
 
-bool BelastungGermanDesign()
+engineering::TTCD BelastungDesign()
 {
     const model::TSkarvelProject* project = app::TSkarvelEditors::Project();
-    return project != nullptr && project->ProgramOptions().Design() == engineering::tcdEC_DE;
+    return project != nullptr ? project->ProgramOptions().Design() : engineering::tcdEC;
 }
 
 void FillBelastungList(QComboBox* aComboBox, const std::vector<std::pair<QString, int>>& aItems, int aStored)
@@ -97,15 +99,16 @@ void TALBelastungEditors::InitNutzungsklasse(QComboBox* aComboBox, int aTag)
 void TALBelastungEditors::InitKLED(QComboBox* aComboBox, int aTag)
 {
     InitCxComboBox(aComboBox, aTag);
-    std::vector<std::pair<QString, int>> items{{model::GetLanguageText(20000031), engineering::Staendig},
-                                               {model::GetLanguageText(20000032), engineering::Lang},
-                                               {model::GetLanguageText(20000033), engineering::Mittel},
-                                               {model::GetLanguageText(20000034), engineering::Kurz},
-                                               {model::GetLanguageText(20000035), engineering::SehrKurz}};
-    if (BelastungGermanDesign())
-        items.emplace_back(model::GetLanguageText(20000036), engineering::KurzSehrKurz);
+    using engineering::DesignFactors;
+    const engineering::TTCD design = BelastungDesign();
+    std::vector<std::pair<QString, int>> items;
+    for (const engineering::TKLED kled : DesignFactors::GetOfferedKLEDs(design))
+        items.emplace_back(model::KLEDToStr(kled), kled);
+    // A class the code does not offer shows as the class the calculation takes for it.
     const model::TALCommonPosition* position = CurrentALCommonPosition();
-    FillBelastungList(aComboBox, items, position != nullptr ? position->Belastung().FKLED : -1);
+    FillBelastungList(
+        aComboBox, items,
+        position != nullptr ? DesignFactors::GetKLEDOfDesign(design, position->Belastung().FKLED) : -1);
 }
 
 void TALBelastungEditors::InitCxCheckBoxProxy(QCheckBox* aCheckBox, int aTag)
@@ -278,8 +281,7 @@ void TfrmALBelastung::NotifyChange(int aLastChangedItem)
     if (position != nullptr) {
         model::TALCommonBelastung& loads = position->Belastung();
         if (aLastChangedItem == model::ccDesignChanged) {
-            if (!BelastungGermanDesign() && loads.FKLED == engineering::KurzSehrKurz)
-                loads.FKLED = engineering::SehrKurz;
+            loads.FKLED = engineering::DesignFactors::GetKLEDOfDesign(BelastungDesign(), loads.FKLED);
             InitEditors();
             frame::QueueUserChange(model::ccRecalculate);
         } else if (aLastChangedItem == tagUserTSBWStaendigeLast ||

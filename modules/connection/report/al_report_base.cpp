@@ -120,7 +120,7 @@ void TALReportBase::AddBelastung(const model::TALCommonPosition& aPosition)
              {QString()},
              {Text(20000029), loads(b.FVeraenderlicheLastX, b.FVeraenderlicheLastY, b.FVeraenderlicheLastZ)},
              {QString(), ALReportBaseParts({{20000028, Line("%.2f", {b.FTSBWVeraenderlicheLast})},
-                                            {20000030, model::KLEDToStr(b.FKLED)}})}});
+                                            {20000030, KLEDText(b.FKLED)}})}});
 }
 
 void TALReportBase::AddWinkel(std::int32_t aLabel, std::int32_t aAngleText, std::int32_t aAngle)

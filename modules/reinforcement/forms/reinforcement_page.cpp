@@ -7,6 +7,7 @@
 #include "app/widgets/image_combo_box.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
+#include "engineering/timber/design_factors.h"
 #include "model/catalogue/screw_list.h"
 #include "model/dm_skarvel.h"
 #include "model/get_resources.h"
@@ -15,6 +16,7 @@
 #include "model/positions/reinforcement/av_position.h"
 #include "model/positions/reinforcement/hn_position.h"
 #include "model/shared_folders.h"
+#include "model/skarvel_common_types_to_str.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,23 +111,21 @@ template <class TPosition> void TReinforcementEditors<TPosition>::InitKLED(QComb
     this->InitCxComboBox(aComboBox, aTag);
     const QSignalBlocker blocker(aComboBox);
     aComboBox->clear();
-    const std::pair<engineering::TKLED, std::int32_t> classes[] = {
-        {engineering::Staendig, 20000031}, {engineering::Lang, 20000032},
-        {engineering::Mittel, 20000033},   {engineering::Kurz, 20000034},
-        {engineering::SehrKurz, 20000035}, {engineering::KurzSehrKurz, 20000036}};
-    for (const auto& [kled, text] : classes)
-        if (kled != engineering::KurzSehrKurz || ReinforcementPageDesign() == engineering::tcdEC_DE)
-            aComboBox->addItem(model::GetLanguageText(text), int(kled));
+    const engineering::TTCD design = ReinforcementPageDesign();
+    for (const engineering::TKLED kled : engineering::DesignFactors::GetOfferedKLEDs(design))
+        aComboBox->addItem(model::KLEDToStr(kled), int(kled));
+    // A class the code does not offer shows as the class the calculation takes for it.
     if (const TPosition* p = this->CurrentPosition())
-        this->SilentSetItemIndex_Combo(aComboBox, aComboBox->findData(int(p->Belastung().FKLED)));
+        this->SilentSetItemIndex_Combo(
+            aComboBox, aComboBox->findData(
+                           int(engineering::DesignFactors::GetKLEDOfDesign(design, p->Belastung().FKLED))));
 }
 
 template <class TPosition> void TReinforcementEditors<TPosition>::FitKLEDToDesign()
 {
-    TPosition* p = this->CurrentPosition();
-    if (p != nullptr && ReinforcementPageDesign() != engineering::tcdEC_DE &&
-        p->Belastung().FKLED == engineering::KurzSehrKurz)
-        p->Belastung().FKLED = engineering::SehrKurz;
+    if (TPosition* p = this->CurrentPosition())
+        p->Belastung().FKLED =
+            engineering::DesignFactors::GetKLEDOfDesign(ReinforcementPageDesign(), p->Belastung().FKLED);
 }
 
 template <class TPosition>

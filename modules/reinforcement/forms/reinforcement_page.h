@@ -57,7 +57,8 @@ public:
     virtual void InitFestigkeitsklasse(QComboBox* aComboBox, int aTag) = 0;
     // "1" and "2"; service class 3 is not offered.
     virtual void InitNutzungsklasse(QComboBox* aComboBox, int aTag) = 0;
-    // The load-duration classes; "kurz / sehr kurz" only under the German national annex.
+    // The load-duration classes the design code offers ("kurz / sehr kurz" only under the German
+    // national annex); the stored class selected as the code offers it.
     virtual void InitKLED(QComboBox* aComboBox, int aTag) = 0;
     // The catalogue's screws suitable for the module with their pictures; the stored one selected
     // silently.
@@ -67,7 +68,8 @@ public:
     virtual void InitSchraubenLaenge(QComboBox* aComboBox, int aTag) = 0;
     // A list of the module's own (the notch's arrangement, the support kind).
     virtual void InitOwnChoice(QComboBox* aComboBox, int aTag) = 0;
-    // Under a design code other than the German annex a stored "kurz / sehr kurz" becomes "sehr kurz".
+    // The stored class becomes the one the design code offers for it: under a design code other than
+    // the German annex a stored "kurz / sehr kurz" becomes "sehr kurz".
     virtual void FitKLEDToDesign() = 0;
     // The fix or user flag of a check-box tag in the current position; null for another tag.
     virtual bool* Flag(int aTag) const = 0;

@@ -72,7 +72,6 @@ void TAKReport::ReportFillContent()
 
     // Loads.
     const model::TAKBelastung& b = p.Belastung();
-    static constexpr std::int32_t cKLEDText[] = {20000031, 20000032, 20000033, 20000034, 20000035, 20000036};
     AddH2(Text(20000024));
     Eingaben(
         {{QString(), Format("%s: %.0f %s | %s: %d", qUtf8Printable(Text(20000026)), b.FAbstandEinwirkung,
@@ -81,10 +80,9 @@ void TAKReport::ReportFillContent()
          {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, qUtf8Printable(kN),
                                  qUtf8Printable(Text(20000028)), b.FTSBWStaendigeLast)},
          {QString(), QString()},
-         {Text(20000029),
-          Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, qUtf8Printable(kN),
-                 qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast, qUtf8Printable(Text(20000030)),
-                 qUtf8Printable(Text(cKLEDText[std::min<int>(b.FKLED, 5)])))}});
+         {Text(20000029), Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, qUtf8Printable(kN),
+                                 qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast,
+                                 qUtf8Printable(Text(20000030)), qUtf8Printable(KLEDText(b.FKLED)))}});
     Picture(*FGrafik, giBelastung);
 
     // Spacings.

@@ -62,17 +62,16 @@ void TAVReport::ReportFillContent()
     // Loads; the k_c,90 in use is printed with the proofs.
     const model::TAVBelastung& b = p.Belastung();
     AddH2(Text(20000024));
-    Eingaben(
-        {{QString(),
-          Format("%s: %.0f %s | %s: %s", t(20000026).constData(), b.FAbstandEinwirkung, cAVMm,
-                 t(20000025).constData(), model::NKLToStr(b.FNutzungsklasse).toUtf8().constData())},
-         {QString(), QString()},
-         {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, cAVKn, t(20000028).constData(),
-                                 b.FTSBWStaendigeLast)},
-         {QString(), QString()},
-         {Text(20000029), Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, cAVKn,
-                                 t(20000028).constData(), b.FTSBWVeraenderlicheLast, t(20000030).constData(),
-                                 model::KLEDToStr(b.FKLED).toUtf8().constData())}});
+    Eingaben({{QString(),
+               Format("%s: %.0f %s | %s: %s", t(20000026).constData(), b.FAbstandEinwirkung, cAVMm,
+                      t(20000025).constData(), model::NKLToStr(b.FNutzungsklasse).toUtf8().constData())},
+              {QString(), QString()},
+              {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, cAVKn, t(20000028).constData(),
+                                      b.FTSBWStaendigeLast)},
+              {QString(), QString()},
+              {Text(20000029), Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, cAVKn,
+                                      t(20000028).constData(), b.FTSBWVeraenderlicheLast,
+                                      t(20000030).constData(), KLEDText(b.FKLED).toUtf8().constData())}});
     Picture(*FGrafik, giBelastung);
 
     // Screws and spacings.

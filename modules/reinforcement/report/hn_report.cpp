@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <algorithm>
-
 namespace modules::reinforcement {
 
 namespace {
@@ -60,7 +58,6 @@ void THNReport::ReportFillContent()
 
     // Loads.
     const model::THNBelastung& b = p.Belastung();
-    static constexpr std::int32_t cKLEDText[] = {20000031, 20000032, 20000033, 20000034, 20000035, 20000036};
     AddH2(Text(20000024));
     Eingaben({{QString(), Format("%s: %d", qUtf8Printable(Text(20000025)), int(b.FNutzungsklasse) + 1)},
               {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, "kN ",
@@ -68,8 +65,7 @@ void THNReport::ReportFillContent()
               {QString(), QString()},
               {Text(20000029), Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, "kN ",
                                       qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast,
-                                      qUtf8Printable(Text(20000030)),
-                                      qUtf8Printable(Text(cKLEDText[std::min<int>(b.FKLED, 5)])))}});
+                                      qUtf8Printable(Text(20000030)), qUtf8Printable(KLEDText(b.FKLED)))}});
     Picture(*FGrafik, giBelastung);
 
     // Screws and spacings.

@@ -4,6 +4,7 @@
 #include "app/frame/modal_form.h"
 #include "app/widgets/number_edit.h"
 #include "cad/document/universal_cad_list.h"
+#include "engineering/timber/design_factors.h"
 #include "model/get_resources.h"
 #include "model/positions/control_tags.h"
 #include "model/positions/strengthening/ba_position.h"
@@ -166,13 +167,15 @@ void TBABelastungEditors::InitKLED(QComboBox* aComboBox, int aTag)
     InitCxComboBox(aComboBox, aTag);
     const QSignalBlocker blocker(aComboBox);
     aComboBox->clear();
-    for (const TKLED k : {engineering::Staendig, engineering::Lang, engineering::Mittel, engineering::Kurz,
-                          engineering::SehrKurz})
+    const engineering::TTCD design = CurrentDesign();
+    for (const TKLED k : engineering::DesignFactors::GetOfferedKLEDs(design))
         aComboBox->addItem(model::KLEDToStr(k), int(k));
-    if (CurrentDesign() == engineering::tcdEC_DE)
-        aComboBox->addItem(model::KLEDToStr(engineering::KurzSehrKurz), int(engineering::KurzSehrKurz));
+    // A class the code does not offer shows as the class the calculation takes for it.
     const model::TBABelastung* b = Belastung();
-    SilentSetItemIndex_Combo(aComboBox, b != nullptr ? aComboBox->findData(int(b->FKLED)) : -1);
+    SilentSetItemIndex_Combo(
+        aComboBox,
+        b != nullptr ? aComboBox->findData(int(engineering::DesignFactors::GetKLEDOfDesign(design, b->FKLED)))
+                     : -1);
 }
 
 void TBABelastungEditors::CurrencyEditExit(QWidget* aSender)
@@ -299,7 +302,6 @@ void TfrmBABelastung::Init()
 {
     app::TfrmCustom::Init();
     LoadResStrings();
-    CorrectKLED();
     InitDurchbiegung();
     InitEditors();
     UpdateVisibilities();
@@ -353,8 +355,8 @@ void TfrmBABelastung::InitDurchbiegung()
 void TfrmBABelastung::CorrectKLED()
 {
     model::TBABelastung* b = Belastung();
-    if (b != nullptr && CurrentDesign() != engineering::tcdEC_DE && b->FKLED > engineering::SehrKurz)
-        b->FKLED = engineering::SehrKurz;
+    if (b != nullptr)
+        b->FKLED = engineering::DesignFactors::GetKLEDOfDesign(CurrentDesign(), b->FKLED);
 }
 
 void TfrmBABelastung::NotifyChange(int aLastChangedItem)

@@ -76,7 +76,10 @@ public:
 private:
     // The defaults of the design code into the divisors whose flag is off; marks and queues nothing.
     void InitDurchbiegung();
-    // "short / very short" belongs to the German design code: any other gets "very short".
+    // The stored load-duration class becomes the one the design code offers for it: "short / very
+    // short" belongs to the German design code, any other gets "very short". Run on a switch of the
+    // code, not when the page opens: a file opened under another code keeps its class, which the page,
+    // the calculation and the report read as the code offers it.
     void CorrectKLED();
     // Binds the page's own editor of the tag again and hides the drawing's editor.
     void GrafikEditExit(QWidget* aSender);

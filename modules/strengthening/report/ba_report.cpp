@@ -113,22 +113,21 @@ void TBAReport::AddEingabenBelastung(const model::TBAPosition& aPosition)
 {
     const model::TBABelastung& b = aPosition.Belastung();
     AddH2(Text(20000024));
-    AddRows(
-        QStringLiteral("SubReport_Eingaben"),
-        {QStringLiteral("sr_Eingaben_Links"), QStringLiteral("sr_Eingaben_Rechts")},
-        {{QString(), QStringLiteral("%1: %2").arg(Text(20000025), model::NKLToStr(b.FNutzungsklasse))},
-         {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, "kN/m ",
-                                 qUtf8Printable(Text(20000028)), b.FTSBWStaendigeLast)},
-         {QString()},
-         {Text(20000029), Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, "kN/m ",
-                                 qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast,
-                                 qUtf8Printable(Text(20000030)), qUtf8Printable(model::KLEDToStr(b.FKLED)))},
-         {QString()},
-         {Text(20000317), Format("%s: %.2f | %s: %d %s", qUtf8Printable(Text(20000318)),
-                                 GetKombinationsbeiwert_psi_2(b.FKombinationsbeiwert),
-                                 qUtf8Printable(Text(20000319)), int(b.FUeberhoehung), "mm ")},
-         {QString(), Format("winst: l / %.0f | wnet,fin: l / %.0f | wfin: l / %.0f", b.FDurchbiegung_winst,
-                            b.FDurchbiegung_wnetfin, b.FDurchbiegung_wfin)}});
+    AddRows(QStringLiteral("SubReport_Eingaben"),
+            {QStringLiteral("sr_Eingaben_Links"), QStringLiteral("sr_Eingaben_Rechts")},
+            {{QString(), QStringLiteral("%1: %2").arg(Text(20000025), model::NKLToStr(b.FNutzungsklasse))},
+             {Text(20000027), Format("%.2f %s | %s: %.2f", b.FStaendigeLast, "kN/m ",
+                                     qUtf8Printable(Text(20000028)), b.FTSBWStaendigeLast)},
+             {QString()},
+             {Text(20000029), Format("%.2f %s | %s: %.2f | %s: %s", b.FVeraenderlicheLast, "kN/m ",
+                                     qUtf8Printable(Text(20000028)), b.FTSBWVeraenderlicheLast,
+                                     qUtf8Printable(Text(20000030)), qUtf8Printable(KLEDText(b.FKLED)))},
+             {QString()},
+             {Text(20000317), Format("%s: %.2f | %s: %d %s", qUtf8Printable(Text(20000318)),
+                                     GetKombinationsbeiwert_psi_2(b.FKombinationsbeiwert),
+                                     qUtf8Printable(Text(20000319)), int(b.FUeberhoehung), "mm ")},
+             {QString(), Format("winst: l / %.0f | wnet,fin: l / %.0f | wfin: l / %.0f",
+                                b.FDurchbiegung_winst, b.FDurchbiegung_wnetfin, b.FDurchbiegung_wfin)}});
 }
 
 void TBAReport::AddGrafikBelastung()

@@ -6,6 +6,8 @@
 #include "app/frame/multiple_result_grid.h"
 #include "app/frame/price_inquiry_mail.h"
 #include "model/get_resources.h"
+#include "model/positions/control_tags.h"
+#include "model/skarvel_common_types_to_str.h"
 #include "modules/connection/forms/al_ribbon_form.h"
 #include "modules/connection/forms/tests/al_form_fixture.h"
 #include "modules/connection/register_module.h"
@@ -131,6 +133,61 @@ TEST_F(ALApp, ADesignCodeSwitchDesignsAsTheFileOpenedUnderTheNewCode)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("position.vyx"));
     ASSERT_TRUE(project().SaveToFile(file));
+    form.reset();
+    frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
+        file, engineering::tcdEC_DE, engineering::tcdEC_IT, [this] { open(); }, [this] { form.reset(); },
+        [this] { return frame::testing::DesignShown(*form); }));
+}
+
+// A German position with the combined class "kurz / sehr kurz" and a variable load as great as the
+// permanent one, so that the load case with the class governs; saved into aFile.
+void SaveGermanShortOrVeryShort(model::TALCommonPosition& aPosition, const QString& aFile)
+{
+    model::TSkarvelProject& project = *model::dmSkarvel->Project();
+    project.ProgramOptions().SetDesign(engineering::tcdEC_DE);
+    aPosition.Belastung().FKLED = engineering::KurzSehrKurz;
+    aPosition.Belastung().FVeraenderlicheLastY = aPosition.Belastung().FStaendigeLastY;
+    ASSERT_TRUE(project.SaveToFile(aFile));
+}
+
+TEST_F(ALApp, AGermanFileWithShortOrVeryShortOpensUnderItalyAsVeryShortAndMet)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("position.vyx"));
+    ASSERT_NO_FATAL_FAILURE(SaveGermanShortOrVeryShort(*position, file));
+    form.reset();
+    project().ProgramOptions().SetDesign(engineering::tcdEC_IT);
+    ASSERT_EQ(project().LoadFromFile(file), model::lpSuccess);
+    open();
+    openRibbon();
+    project().QueueNotifyChange(model::ccShowLoads, true);
+    project().QueueNotifyChange(model::ccShowResult, true);
+
+    // The loads page shows the class as a switch to the Italian code turns it: "sehr kurz".
+    QComboBox* kled = form->FormBelastung()->Combo(model::al::tagKLED);
+    ASSERT_NE(kled, nullptr);
+    EXPECT_TRUE(app::testing::WaitFor([kled] { return kled->isVisible(); }));
+    EXPECT_EQ(kled->currentData().toInt(), int(engineering::SehrKurz));
+    EXPECT_EQ(kled->currentText(), model::KLEDToStr(engineering::SehrKurz));
+    EXPECT_EQ(kled->findData(int(engineering::KurzSehrKurz)), -1);
+    // The design with it is met and may be printed; the file's class is left as it was.
+    const auto* opened = dynamic_cast<const model::TALPosition*>(project().CurrentPosition());
+    ASSERT_NE(opened, nullptr);
+    const model::al::TALResult* r = opened->CurrentResult();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IsPlausible);
+    EXPECT_TRUE(r->MaxAuslastungOK);
+    EXPECT_LE(r->MaxAuslastung, 100);
+    EXPECT_TRUE(app::testing::WaitFor([this] { return ribbon->PrintPreviewAllowed(); }, 5000));
+    EXPECT_EQ(opened->Belastung().FKLED, engineering::KurzSehrKurz);
+    EXPECT_FALSE(project().Changed());
+}
+
+TEST_F(ALApp, ShortOrVeryShortDesignsAfterASwitchAsTheFileOpenedUnderTheNewCode)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("position.vyx"));
+    ASSERT_NO_FATAL_FAILURE(SaveGermanShortOrVeryShort(*position, file));
     form.reset();
     frame::testing::ExpectSwitchDesignsAsOpening(frame::testing::SwitchDesignCode(
         file, engineering::tcdEC_DE, engineering::tcdEC_IT, [this] { open(); }, [this] { form.reset(); },

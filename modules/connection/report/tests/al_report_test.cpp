@@ -289,5 +289,31 @@ TEST_F(ALReportContent, ALoadTheArrangementDoesNotCarryIsNamedInTheNotes)
     }
 }
 
+// The German annex's combined class prints as the loads page shows it under the program's design
+// code: itself under the German code, "very short" (as the calculation takes it) under another.
+TEST_F(ALReportContent, ShortOrVeryShortPrintsAsTheDesignCodeOffersIt)
+{
+    position->Belastung().FKLED = engineering::KurzSehrKurz;
+    const QString row = model::GetLanguageText(20000030) + QStringLiteral(": ");
+    struct Case
+    {
+        engineering::TTCD code;
+        std::int32_t printed;
+    };
+    for (const Case c : {Case{engineering::tcdEC_DE, 20000036}, Case{engineering::tcdEC_IT, 20000035},
+                         Case{engineering::tcdEC_CH, 20000035}}) {
+        SCOPED_TRACE(int(c.code));
+        model::dmSkarvel->Project()->ProgramOptions().SetDesign(c.code);
+        TALCalculation calculation(calculation::Catalogue::of(*model::dmSkarvel), *position, c.code);
+        calculation.InitResults();
+        calculation.Calc();
+        calculation.SelectResult();
+        ASSERT_NE(position->CurrentResult(), nullptr);
+        const QStringList lines = content();
+        EXPECT_TRUE(has(lines, row + model::GetLanguageText(c.printed))) << lines.join('\n').toStdString();
+        EXPECT_EQ(has(lines, model::GetLanguageText(20000036)), c.printed == 20000036);
+    }
+}
+
 } // namespace
 } // namespace modules::connection

@@ -196,12 +196,14 @@ TEST_F(BABelastungPage, ShortVeryShortBelongsToTheGermanDesignCode)
     EXPECT_EQ(kled.count(), 5);
     EXPECT_EQ(kled.currentText(), "very short");
 
-    // Left from the German code, it is taken back also when the page opens under another code.
+    // Left from the German code, a page opened under another code shows it as "very short", as the
+    // calculation takes it, and leaves the position's class (the file's) alone.
     position->Belastung().FKLED = KurzSehrKurz;
     const auto reopened = app::TfrmCustom::Create<TfrmBABelastung>();
     reopened->Init();
-    EXPECT_EQ(position->Belastung().FKLED, SehrKurz);
+    EXPECT_EQ(position->Belastung().FKLED, KurzSehrKurz);
     EXPECT_EQ(reopened->ComboBox(tagKLED)->currentText(), "very short");
+    EXPECT_EQ(reopened->ComboBox(tagKLED)->count(), 5);
 }
 
 TEST_F(BABelastungPage, ServiceClassThreeShowsNoSelectionAndStays)
