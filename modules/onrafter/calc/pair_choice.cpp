@@ -27,8 +27,6 @@ void AddPositionMessages(const model::TADCommonPosition& p, TTCD aDesign,
         aList.NewMessage(msgWalmflaechenUeberlappen, TMessageType::Error);
     const model::TISBelastung& b = p.Belastung();
     calculation::AddSiteMessages(b, p.Gebaeude().FHoehe, aDesign, aCatalogue.loadZones, aList);
-    if (b.FLasteingabe == leOrt && b.FOrt.isEmpty())
-        aList.NewMessage(msgKeinOrt, TMessageType::Error);
     if (calculation::GermanZonesApply(b, aDesign) && b.FSchneelastzone == TSchneelastZone::slz5)
         aList.NewMessage(msgSchneelastzone3, TMessageType::Hint);
     if (p.Sparren().FAbstand < p.Sparren().FBreite)
