@@ -350,8 +350,10 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         TScreenSegment segment;
         const cad::TUniversalCADObject* construction = nullptr;
         bool line = false;
-        // A line piece's middle (world), and whether a face hides it: 0 no, 1 yes, -1 not asked yet.
-        TPoint3D middle;
+        // A line piece's ends and middle (world), and whether faces hide it: 0 no, 1 yes, -1 not asked
+        // yet. A piece hides only where all three lie behind a face: one that leaves a member shows
+        // beyond it (an axis below a plate).
+        TPoint3D middle, start, end;
         int hidden = -1;
     };
     std::vector<TScreenObstacle> obstacles;
@@ -368,7 +370,9 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                     obstacles.push_back({{previous, s, 0, 0},
                                          o.construction,
                                          true,
-                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces)});
+                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces),
+                                         o.from + (o.to - o.from).Scale((k - 1.0) / cPieces),
+                                         o.from + (o.to - o.from).Scale(double(k) / cPieces)});
                 previous = s;
                 hasPrevious = projects;
             }
@@ -389,6 +393,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                                   0},
                                  o.construction,
                                  false,
+                                 TPoint3D{},
+                                 TPoint3D{},
                                  TPoint3D{},
                                  0});
     }
@@ -450,7 +456,7 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                 continue;
             if (o.line && aHidden) {
                 if (o.hidden < 0)
-                    o.hidden = aHidden(o.middle) ? 1 : 0;
+                    o.hidden = aHidden(o.middle) && aHidden(o.start) && aHidden(o.end) ? 1 : 0;
                 if (o.hidden == 1)
                     continue;
             }
