@@ -2,10 +2,12 @@
 #include "app/graphics/scene_occluders.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/krv_cad_colors.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/face.h"
 #include "cad/entities/lw_polyline.h"
+#include "cad/gl/glkrv_color.h"
 #include "cad/gl/material.h"
 #include "cad/gl/scene_buffer.h"
 
@@ -63,16 +65,42 @@ QColor MeanColour(const QImage& aImage)
     return QColor(qRound(r / n), qRound(g / n), qRound(b / n));
 }
 
-// Whether the entity's faces hide what lies behind them: no blended material, or one that lets
-// less than a fifth through (the timber of the drawings, 85 % opaque, leaves a faint trace of a line
-// behind it that no text needs to keep clear of).
-bool Opaque(const cad::TCAD_Entity& aEntity)
+// How opaque the entity's faces are: 1 without a blended material, else its material's alpha (0 for
+// a blended entity without one).
+double Opacity(const cad::TCAD_Entity& aEntity)
 {
-    constexpr float cOpaqueAlpha = 0.8f;
     if (!aEntity.IsBlended())
-        return true;
+        return 1;
     const cad::TGLLibMaterial* material = aEntity.GetLibMaterial();
-    return material != nullptr && material->Material().FrontProperties().Diffuse().Alpha() >= cOpaqueAlpha;
+    return material != nullptr
+               ? std::clamp(double(material->Material().FrontProperties().Diffuse().Alpha()), 0.0, 1.0)
+               : 0.0;
+}
+
+// Whether faces of that opacity hide what lies behind them: those that let less than a fifth through
+// (the timber of the drawings, 85 % opaque, leaves a faint trace of a line behind it that no text
+// needs to keep clear of).
+bool Hides(double aOpacity)
+{
+    constexpr double cOpaqueAlpha = 0.8;
+    return aOpacity >= cOpaqueAlpha;
+}
+
+// The plain colour of an entity without a texture: its material's diffuse colour, else its entry of
+// the document's colour table, else the fixed colour of its index.
+QColor PlainColour(const cad::TCAD_Entity& aEntity)
+{
+    if (const cad::TGLLibMaterial* material = aEntity.GetLibMaterial(); material != nullptr) {
+        const cad::TGLKRVColor& diffuse = material->Material().FrontProperties().Diffuse();
+        return QColor::fromRgbF(std::clamp(diffuse.Red(), 0.0f, 1.0f),
+                                std::clamp(diffuse.Green(), 0.0f, 1.0f),
+                                std::clamp(diffuse.Blue(), 0.0f, 1.0f));
+    }
+    const cad::TColor c = aEntity.EntityGLColor() != nullptr
+                              ? aEntity.EntityGLColor()->AsWinColor()
+                              : cad::TKRVCADColors::StandardColor(aEntity.ColIndex());
+    // A platform colour value: red in the low byte.
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 } // namespace
@@ -87,17 +115,27 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
         if (!aObject.Visible() || aObject.Entities() == nullptr)
             return true;
         for (const auto& entity : *aObject.Entities()) {
-            if (!entity->Visibility() || !entity->IsLayerVisible() || !Opaque(*entity))
+            if (!entity->Visibility() || !entity->IsLayerVisible())
                 continue;
+            const double opacity = Opacity(*entity);
+            if (!(opacity > 0))
+                continue;
+            const bool hides = Hides(opacity);
             const cad::Matrix& m = entity->GetOCS_WCS();
             const double thickness = entity->Thickness();
+            // A texture that is mostly see-through shows what lies behind it.
             QColor colour;
+            double through = 1 - opacity;
             if (const cad::TGLLibMaterial* material = entity->GetLibMaterial();
                 material != nullptr && material->Material().Texture().IsUsable()) {
                 const auto known = colours.find(material);
                 colour = known != colours.end()
                              ? known->second
                              : (colours[material] = MeanColour(material->Material().Texture().Image()));
+                if (!colour.isValid())
+                    through = 1;
+            } else {
+                colour = PlainColour(*entity);
             }
             // A base polygon in the entity's own plane, its raised copy and the walls between them.
             const auto prism = [&](const std::vector<TPoint3D>& aBase, bool aCaps, bool aWalls) {
@@ -107,15 +145,15 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
                     raised.push_back(cad::Point3DTransform(p.IncZ(thickness), m));
                 }
                 if (aCaps)
-                    AddFace(base, colour);
+                    AddFace(base, colour, through, hides);
                 if (thickness == 0)
                     return;
                 if (aCaps)
-                    AddFace(raised, colour);
+                    AddFace(raised, colour, through, hides);
                 if (aWalls)
                     for (std::size_t i = 0; i < base.size(); ++i) {
                         const std::size_t k = (i + 1) % base.size();
-                        AddFace({base[i], base[k], raised[k], raised[i]}, colour);
+                        AddFace({base[i], base[k], raised[k], raised[i]}, colour, through, hides);
                     }
             };
             if (const auto* face = dynamic_cast<const cad::T3DFace_*>(entity.get())) {
@@ -135,12 +173,15 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
     });
 }
 
-void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor& aColour)
+void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor& aColour, double aThrough,
+                              bool aHides)
 {
     if (aWorld.size() < 3)
         return;
     TFace face;
     face.colour = aColour;
+    face.through = aThrough;
+    face.hides = aHides;
     for (const TPoint3D& p : aWorld)
         face.corners.push_back(cad::Point3DTransform(p, FOcs));
     // Newell's normal: sound for any simple polygon, also with corners in a line.
@@ -198,7 +239,7 @@ bool TSceneOccluders::Hidden(const TPoint3D& aWorld) const
     const TPoint3D d = w - e;
     for (const TFace& face : FFaces) {
         double t = 0;
-        if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(s.x, s.y)) &&
+        if (face.hides && (face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(s.x, s.y)) &&
             Meets(face, e, d, 0, 1 - cNearerShare, t))
             return true;
     }
@@ -223,17 +264,33 @@ QColor TSceneOccluders::ShownColour(const QPointF& aScreen) const
     const cad::TAffineVector far = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 1});
     const TPoint3D e{near.x, near.y, near.z};
     const TPoint3D d = TPoint3D{far.x, far.y, far.z} - e;
-    const TFace* nearest = nullptr;
-    double nearestT = 2;
+    // The faces along the line of sight up to the nearest one that hides what lies behind it.
+    std::vector<std::pair<double, const TFace*>> met;
+    double nearestHiding = 2;
     for (const TFace& face : FFaces) {
         double t = 0;
         if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(x, y)) &&
-            Meets(face, e, d, 0, nearestT, t)) {
-            nearest = &face;
-            nearestT = t;
+            Meets(face, e, d, 0, 2, t)) {
+            met.push_back({t, &face});
+            if (face.through <= 0)
+                nearestHiding = std::min(nearestHiding, t);
         }
     }
-    return nearest != nullptr ? nearest->colour : QColor();
+    if (met.empty())
+        return QColor();
+    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    double r = 255, g = 255, b = 255;
+    bool shown = false;
+    for (const auto& [t, face] : met) {
+        if (t > nearestHiding || face->through >= 1)
+            continue;
+        shown = true;
+        const double o = 1 - face->through;
+        r = o * face->colour.red() + (1 - o) * r;
+        g = o * face->colour.green() + (1 - o) * g;
+        b = o * face->colour.blue() + (1 - o) * b;
+    }
+    return shown ? QColor(qRound(r), qRound(g), qRound(b)) : QColor();
 }
 
 } // namespace app

@@ -21,19 +21,20 @@ namespace app {
 class TSceneOccluders
 {
 public:
-    // The filled faces of the visible entities of the document's floors that are not translucent:
-    // solids and 3D faces (their caps and walls where they have a thickness), and closed polylines
-    // with their filled caps and walls. aOcs and aBuffer: the view's transformation into the scene
-    // and its projection, as the view stands.
+    // The filled faces of the visible entities of the document's floors: solids and 3D faces (their
+    // caps and walls where they have a thickness), and closed polylines with their filled caps and
+    // walls; those that are not translucent hide what lies behind them. aOcs and aBuffer: the view's
+    // transformation into the scene and its projection, as the view stands.
     TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matrix& aOcs,
                     const cad::TGLSceneBuffer& aBuffer);
 
     // Whether a face lies between the eye and the world point, nearer by more than a thousandth of the
     // point's distance from the near plane (a line drawn on a face, an edge of it, shows).
     bool Hidden(const cad::TPoint3D& aWorld) const;
-    // The colour of the nearest face the view shows at the screen point (pixels, y downwards): the mean
-    // colour of its material's texture; invalid where no face shows or the face has no texture (the
-    // drawing's white ground, a plain face).
+    // The colour the view shows at the screen point (pixels, y downwards) without lines and texts: the
+    // faces there from the farthest to the nearest laid over the white ground, each in the mean colour
+    // of its material's texture, or without one in its material's or its own colour, as opaque as
+    // its material; invalid where no face shows (the drawing's white ground).
     QColor ShownColour(const QPointF& aScreen) const;
 
     int FaceCount() const { return int(FFaces.size()); }
@@ -48,11 +49,15 @@ private:
         cad::TPoint3D normal;
         int axis = 2;
         QRectF screen;
-        // The mean colour of its texture; invalid without one.
+        // The colour it shows (the mean of its texture, else its plain colour) and how much of what
+        // lies behind it shows through (0 for an opaque face); whether it hides the lines behind it.
         QColor colour;
+        double through = 0;
+        bool hides = true;
     };
 
-    void AddFace(const std::vector<cad::TPoint3D>& aWorld, const QColor& aColour);
+    void AddFace(const std::vector<cad::TPoint3D>& aWorld, const QColor& aColour, double aThrough,
+                 bool aHides);
     // Whether the line of sight from e along d (d reaching the point's depth at 1) meets the face
     // between aFrom and aTo of that length; the share along it where it does.
     bool Meets(const TFace& aFace, const cad::TPoint3D& e, const cad::TPoint3D& d, double aFrom, double aTo,

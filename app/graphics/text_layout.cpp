@@ -33,6 +33,12 @@ bool TTextLayout::SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& 
     return true;
 }
 
+void TTextLayout::AddPlacedText(const QRectF& aBox, bool aAcross, double aSpace)
+{
+    FLines.push_back({FPlaced.size(), aAcross, aSpace});
+    FPlaced.push_back(aBox);
+}
+
 double TTextLayout::Conflict(const QRectF& aBox) const
 {
     const QRectF wide = aBox.adjusted(-FGap, -FGap, FGap, FGap);
@@ -41,6 +47,23 @@ double TTextLayout::Conflict(const QRectF& aBox) const
         const QRectF common = wide.intersected(placed);
         if (!common.isEmpty())
             area += common.width() * common.height();
+    }
+    // A text on the same line as one placed before, nearer along it than a space of the smaller one
+    // (and a quarter pixel, which the boxes of the placed texts may shift by as they are measured
+    // again).
+    for (const TLine& line : FLines) {
+        const double space = std::min(FSpace, line.space) + 0.25;
+        if (line.across != FAcross || space <= FGap)
+            continue;
+        const QRectF along =
+            FAcross ? aBox.adjusted(-space, -FGap, space, FGap) : aBox.adjusted(-FGap, -space, FGap, space);
+        const QRectF& placed = FPlaced[line.index];
+        if (along.intersects(placed) && !wide.intersects(placed))
+            area += std::max(
+                1.0, (FAcross ? along.height() : along.width()) *
+                         (space -
+                          (FAcross ? std::max(placed.left() - aBox.right(), aBox.left() - placed.right())
+                                   : std::max(placed.top() - aBox.bottom(), aBox.top() - placed.bottom()))));
     }
     if (!FFrame.isEmpty()) {
         const QRectF inside = aBox.intersected(FFrame);

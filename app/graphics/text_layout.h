@@ -36,6 +36,16 @@ public:
     void SetFrame(const QRectF& aFrame) { FFrame = aFrame; }
     // A box that no text may meet, as if a text stood there.
     void AddBlockedBox(const QRectF& aBox) { FPlaced.push_back(aBox); }
+    // A text placed before: its box, whether its line runs across the screen (else up or down it) and
+    // the width of a space between its letters (pixels). A text on the same line keeps the space of the
+    // smaller of the two from it, so that the eye does not read the two as one word.
+    void AddPlacedText(const QRectF& aBox, bool aAcross, double aSpace);
+    // The text to place next: whether its line runs across the screen and the width of its space.
+    void SetText(bool aAcross, double aSpace)
+    {
+        FAcross = aAcross;
+        FSpace = aSpace;
+    }
     // Whether a text in the box cannot be read (its letters too pale against what lies behind it): such
     // a box counts as met. None by default.
     void SetUnreadable(std::function<bool(const QRectF&)> aTest) { FUnreadable = std::move(aTest); }
@@ -62,6 +72,16 @@ private:
     double FGap;
     QRectF FFrame;
     std::vector<QRectF> FPlaced;
+    // The texts placed before among FPlaced: their index, direction and space.
+    struct TLine
+    {
+        std::size_t index = 0;
+        bool across = true;
+        double space = 0;
+    };
+    std::vector<TLine> FLines;
+    bool FAcross = true;
+    double FSpace = 0;
     std::vector<TScreenSegment> FObstacles;
     std::function<bool(const QRectF&)> FUnreadable;
 };

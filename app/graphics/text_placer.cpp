@@ -3,6 +3,7 @@
 
 #include "app/graphics/text_layout.h"
 #include "cad/document/krv_cad_colors.h"
+#include "cad/entities/glkrv_text.h"
 #include "cad/entities/text.h"
 #include "cad/gl/glkrv_color.h"
 
@@ -96,21 +97,43 @@ QColor TextInk(const cad::TMText_& aText)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// Whether letters of the ink reach the contrast small text needs (WCAG 2.1, 1.4.3: 4.5:1) against the
-// mean of what the view shows behind five points of the box: its middle and the middles of its four
-// quarters. The white ground counts where no face shows.
+// Whether letters of the ink reach the contrast small text needs (WCAG 2.1, 1.4.3: 4.5:1) against what
+// the view shows behind each of five points of the box: its middle and the middles of its four
+// quarters. A text half on a dark face is half unreadable, so no point may fall short. The white
+// ground counts where no face shows.
 bool ReadableOn(const QColor& aInk, const QRectF& aBox, const TTextPlacer::TShownColour& aShownColour)
 {
     constexpr double cMinContrast = 4.5;
-    double r = 0, g = 0, b = 0;
     for (const auto& [u, v] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
         const QColor behind =
             aShownColour(QPointF(aBox.left() + u * aBox.width(), aBox.top() + v * aBox.height()));
-        const QColor c = behind.isValid() ? behind : QColor(Qt::white);
-        r += c.red(), g += c.green(), b += c.blue();
+        if (TTextLayout::ContrastRatio(aInk, behind.isValid() ? behind : QColor(Qt::white)) < cMinContrast)
+            return false;
     }
-    return TTextLayout::ContrastRatio(aInk, QColor(qRound(r / 5), qRound(g / 5), qRound(b / 5))) >=
-           cMinContrast;
+    return true;
+}
+
+// The width of a space between the text's letters as a share of the text's width, measured as the
+// text is: with a space and its last letter added, less the letter alone (a trailing space has no
+// width of its own); 0 for a text without a width.
+double SpaceShare(cad::TMText_& aText)
+{
+    const QString& text = aText.TextStr();
+    if (text.isEmpty())
+        return 0;
+    const cad::TGLTextAdjust adjust(cad::haLeft, cad::vaTop);
+    cad::TFontManager* fonts = cad::GetDocumentFontManager(aText);
+    const auto width = [&](const QString& aString) {
+        TPoint3D boxMin = cad::cEmptyMinExtent, boxMax = cad::cEmptyMaxExtent;
+        cad::MeasureFormattedText(boxMin, boxMax, &adjust, fonts, aString, aText.flag_44(), 1, 0,
+                                  aText.TextHeight());
+        return boxMax.x > boxMin.x ? boxMax.x - boxMin.x : 0.0;
+    };
+    const double whole = width(text);
+    if (!(whole > 0))
+        return 0;
+    const QChar last = text.back();
+    return std::max(0.0, width(text + QLatin1Char(' ') + last) - width(text + last)) / whole;
 }
 
 } // namespace
@@ -327,8 +350,10 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         TScreenSegment segment;
         const cad::TUniversalCADObject* construction = nullptr;
         bool line = false;
-        // A line piece's middle (world), and whether a face hides it: 0 no, 1 yes, -1 not asked yet.
-        TPoint3D middle;
+        // A line piece's ends and middle (world), and whether faces hide it: 0 no, 1 yes, -1 not asked
+        // yet. A piece hides only where all three lie behind a face: one that leaves a member shows
+        // beyond it (an axis below a plate).
+        TPoint3D middle, start, end;
         int hidden = -1;
     };
     std::vector<TScreenObstacle> obstacles;
@@ -345,7 +370,9 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                     obstacles.push_back({{previous, s, 0, 0},
                                          o.construction,
                                          true,
-                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces)});
+                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces),
+                                         o.from + (o.to - o.from).Scale((k - 1.0) / cPieces),
+                                         o.from + (o.to - o.from).Scale(double(k) / cPieces)});
                 previous = s;
                 hasPrevious = projects;
             }
@@ -367,6 +394,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                                  o.construction,
                                  false,
                                  TPoint3D{},
+                                 TPoint3D{},
+                                 TPoint3D{},
                                  0});
     }
     // Each text's candidate places on the screen, nearest first, with their world offsets; none
@@ -381,6 +410,10 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         std::size_t nearCount = 0;
         // The obstacles that one of the boxes may meet: those of the box round them all.
         std::vector<TScreenSegment> near;
+        // Whether its line runs across the screen (else up or down it), and the width of a space
+        // between its letters on the screen.
+        bool across = true;
+        double space = 0;
     };
     std::vector<TScreenCandidates> candidates(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -397,6 +430,11 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                           std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
         }
         candidates[i].measured = true;
+        if (QPointF left, right; aProject(corners[0], left) && aProject(corners[3], right)) {
+            const QPointF along = right - left;
+            candidates[i].across = std::fabs(along.x()) >= std::fabs(along.y());
+            candidates[i].space = SpaceShare(*t->text) * std::hypot(along.x(), along.y());
+        }
         QRectF reach;
         std::size_t nearOffsets = 0;
         const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine, &nearOffsets);
@@ -418,7 +456,7 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                 continue;
             if (o.line && aHidden) {
                 if (o.hidden < 0)
-                    o.hidden = aHidden(o.middle) ? 1 : 0;
+                    o.hidden = aHidden(o.middle) && aHidden(o.start) && aHidden(o.end) ? 1 : 0;
                 if (o.hidden == 1)
                     continue;
             }
@@ -434,7 +472,13 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
     const auto place = [&](double aGap, bool aNearOnly, std::vector<std::optional<TPoint3D>>& aChosen) {
         aChosen.assign(texts.size(), std::nullopt);
         bool allFree = true;
-        std::vector<QRectF> placed;
+        struct TPlaced
+        {
+            QRectF box;
+            bool across = true;
+            double space = 0;
+        };
+        std::vector<TPlaced> placed;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!candidates[i].measured)
                 continue;
@@ -447,8 +491,9 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                 if (aShownColour)
                     layout.SetUnreadable(
                         [&](const QRectF& aBox) { return !ReadableOn(ink, aBox, aShownColour); });
-                for (const QRectF& box : placed)
-                    layout.AddBlockedBox(box);
+                layout.SetText(candidates[i].across, candidates[i].space);
+                for (const TPlaced& p : placed)
+                    layout.AddPlacedText(p.box, p.across, p.space);
                 for (const TScreenSegment& obstacle : candidates[i].near)
                     layout.AddObstacle(obstacle);
                 // The near boxes come first among all: an index is the same in both.
@@ -476,7 +521,8 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             allFree = allFree && free;
             if (chosen < 0)
                 continue;
-            placed.push_back(candidates[i].boxes[std::size_t(chosen)]);
+            placed.push_back(
+                {candidates[i].boxes[std::size_t(chosen)], candidates[i].across, candidates[i].space});
             aChosen[i] = candidates[i].offsets[std::size_t(chosen)];
         }
         return allFree;

@@ -85,6 +85,33 @@ QImage CropWhiteBorder(const QImage& aBitmap)
 
 } // namespace
 
+QImage DrawReportPicture(TCustomGraphic& aGraphic, const QString& aPictureName, const QSize& aSize,
+                         const std::function<void()>& aPrepare, double aZoomFactor)
+{
+    // The jagged break lines of a drawing come from a random source: every picture starts it from
+    // the graphic's first seed, so that the same input gives the same picture in every report.
+    if (auto* jagged = dynamic_cast<TSkarvelGraphic*>(&aGraphic))
+        jagged->SetJitterSeed(cJitterSeed);
+    if (aPrepare)
+        aPrepare();
+    QImage bitmap(qCeil(aSize.width() * cPictureScale), qCeil(aSize.height() * cPictureScale),
+                  QImage::Format_RGB888);
+    bitmap.fill(Qt::white);
+    // The picture fits the drawing itself, starting from the camera of the graphic's view; its
+    // texts print at least as high as the report's small text.
+    cad::TCAD_Document& document = *aGraphic.Document();
+    const double keptTextHeight = document.PictureMinTextHeight();
+    document.SetPictureMinTextHeight(SmallTextCapHeight());
+    const auto restore = qScopeGuard([&] { document.SetPictureMinTextHeight(keptTextHeight); });
+    bool drawn = false;
+    const std::function<void()> draw = [&] { drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor); };
+    if (gPictureWatch)
+        gPictureWatch(aGraphic, aPictureName, draw);
+    else
+        draw();
+    return drawn ? bitmap : QImage();
+}
+
 TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
                                       const QString& aPictureName, const std::function<void()>& aPrepare,
                                       double aZoomFactor, bool aCropWhiteBorder)
@@ -105,27 +132,8 @@ TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphi
     if (aPrintDLL->GetPictureDimensions(pipe->CurrentModuleName(), aPictureName, height, width) != 0 ||
         height <= 0 || width <= 0)
         return TReportPictureResult::rpUnknownPicture;
-    // The jagged break lines of a drawing come from a random source: every picture starts it from
-    // the graphic's first seed, so that the same input gives the same picture in every report.
-    if (auto* jagged = dynamic_cast<TSkarvelGraphic*>(&aGraphic))
-        jagged->SetJitterSeed(cJitterSeed);
-    if (aPrepare)
-        aPrepare();
-    QImage bitmap(qCeil(width * cPictureScale), qCeil(height * cPictureScale), QImage::Format_RGB888);
-    bitmap.fill(Qt::white);
-    // The picture fits the drawing itself, starting from the camera of the graphic's view; its
-    // texts print at least as high as the report's small text.
-    cad::TCAD_Document& document = *aGraphic.Document();
-    const double keptTextHeight = document.PictureMinTextHeight();
-    document.SetPictureMinTextHeight(SmallTextCapHeight());
-    const auto restore = qScopeGuard([&] { document.SetPictureMinTextHeight(keptTextHeight); });
-    bool drawn = false;
-    const std::function<void()> draw = [&] { drawn = aGraphic.DrawToBitmap(bitmap, aZoomFactor); };
-    if (gPictureWatch)
-        gPictureWatch(aGraphic, aPictureName, draw);
-    else
-        draw();
-    if (!drawn || bitmap.isNull())
+    QImage bitmap = DrawReportPicture(aGraphic, aPictureName, QSize(width, height), aPrepare, aZoomFactor);
+    if (bitmap.isNull())
         return TReportPictureResult::rpRenderFailed;
     if (aCropWhiteBorder)
         bitmap = CropWhiteBorder(bitmap);

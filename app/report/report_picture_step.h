@@ -2,6 +2,8 @@
 // into a picture component of the report template.
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +44,13 @@ enum class TReportPictureResult : std::uint8_t
 TReportPictureResult AddReportPicture(model::TPrintDLL* aPrintDLL, TCustomGraphic& aGraphic,
                                       const QString& aPictureName, const std::function<void()>& aPrepare = {},
                                       double aZoomFactor = 1.0, bool aCropWhiteBorder = false);
+
+// The picture the step draws of aGraphic for a picture component of aSize (pixels of 96 dpi): its
+// break lines from the first seed, then aPrepare, then rendered at 300 dpi with its texts at least as
+// high as the report's small text; a null image when it cannot render. aPictureName names it to the
+// watch below.
+QImage DrawReportPicture(TCustomGraphic& aGraphic, const QString& aPictureName, const QSize& aSize,
+                         const std::function<void()>& aPrepare = {}, double aZoomFactor = 1.0);
 
 // A look at every picture the step draws (a test checks their texts): called with the graphic, the
 // picture's name and the drawing of the picture, which it calls once, as the drawing's texts are laid

@@ -7,6 +7,7 @@
 #include "app/graphics/coordinate_axes.h"
 #include "app/graphics/skarvel_graphic.h"
 #include "app/graphics/tests/graphic_fixture.h"
+#include "app/report/report_picture_step.h"
 #include "app/tests/drawing_fixture.h"
 #include "app/tests/scene_readers.h"
 #include "app/tests/text_legibility.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QSize>
 #include <QString>
 
 #include <algorithm>
@@ -147,6 +149,13 @@ inline void ExpectPictureLikeScreen(TSkarvelGraphic& aGraphic, const char* aWhat
         << aWhat << ": picture " << picture << ", screen " << screen;
 }
 
+// The pictures of the report templates in pixels of 96 dpi: the full width of the page, 167 mm, by 100,
+// 60 or 50 mm, and the half width, 84 by 58 mm.
+inline constexpr QSize cReportPictureH100{631, 378};
+inline constexpr QSize cReportPictureH60{631, 227};
+inline constexpr QSize cReportPictureH50{631, 189};
+inline constexpr QSize cReportPictureHalf{317, 220};
+
 // Countersunk screws and nails of the thread and head diameters given (mm).
 inline void MakeCountersunk(model::TScrew& aScrew, double aDiameter, double aHeadDiameter)
 {
@@ -230,6 +239,21 @@ protected:
         Show(aInput, aView);
         SettleView(*graphic);
         EXPECT_TRUE(TextsReadable(*graphic)) << aWhat;
+    }
+
+    // The page in the view: every text readable on the screen, and in the picture the report draws of it
+    // for a picture component of aReportPicture unless that is empty.
+    template <class TInput, class TView>
+    void ExpectReadableOnScreenAndInReport(TInput aInput, TView aView, const std::string& aWhat,
+                                           const QSize& aReportPicture = {})
+    {
+        ExpectTextsReadable(aInput, aView, aWhat);
+        if (aReportPicture.isEmpty())
+            return;
+        const TReportPicturesTextsCheck pictures;
+        EXPECT_FALSE(DrawReportPicture(*graphic, QStringLiteral("report picture"), aReportPicture).isNull())
+            << aWhat;
+        EXPECT_TRUE(pictures.Readable()) << aWhat;
     }
 
     // The folder of the module's golden pictures below the source tree, with its trailing slash.

@@ -10,6 +10,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/face.h"
+#include "cad/entities/glkrv_text.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
@@ -128,6 +129,29 @@ double RelativeLuminance(const QColor& aColor)
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * linear(aColor.red()) + 0.7152 * linear(aColor.green()) + 0.0722 * linear(aColor.blue());
+}
+
+// The width of a space between the text's letters as a share of the text's width: the formatted text
+// measured as the drawing measures it, with a space and its last letter added and with the letter
+// alone (a trailing space has no width of its own); 0 for a text without a width.
+double SpaceShare(cad::TMText_& aText)
+{
+    const QString& text = aText.TextStr();
+    if (text.isEmpty())
+        return 0;
+    const cad::TGLTextAdjust adjust(cad::haLeft, cad::vaTop);
+    cad::TFontManager* fonts = cad::GetDocumentFontManager(aText);
+    const auto width = [&](const QString& aString) {
+        cad::TPoint3D boxMin = cad::cEmptyMinExtent, boxMax = cad::cEmptyMaxExtent;
+        cad::MeasureFormattedText(boxMin, boxMax, &adjust, fonts, aString, aText.flag_44(), 1, 0,
+                                  aText.TextHeight());
+        return boxMax.x > boxMin.x ? boxMax.x - boxMin.x : 0.0;
+    };
+    const double whole = width(text);
+    if (!(whole > 0))
+        return 0;
+    const QChar last = text.back();
+    return std::max(0.0, width(text + QLatin1Char(' ') + last) - width(text + last)) / whole;
 }
 
 // The mean colour of the image over the box (clipped to the image); invalid for a box outside it.
@@ -250,8 +274,17 @@ std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic, cad::TCAD_View* aVi
             t.inFront = text->InFront();
             t.construction = &aConstruction;
             t.ink = DrawnColor(*text);
-            if (corners.size() >= 4 && projection.Box({corners.begin(), corners.end()}, t.box, t.depth))
-                shown.push_back(t);
+            if (corners.size() < 4 || !projection.Box({corners.begin(), corners.end()}, t.box, t.depth))
+                return;
+            // Its line on the screen: from the box's top left corner to its top right one.
+            QPointF left, right;
+            double depth = 0;
+            if (projection.Project(corners[0], left, depth) && projection.Project(corners[3], right, depth)) {
+                const QPointF along = right - left;
+                t.across = std::fabs(along.x()) >= std::fabs(along.y());
+                t.space = SpaceShare(*text) * std::hypot(along.x(), along.y());
+            }
+            shown.push_back(t);
         });
     return shown;
 }
@@ -385,10 +418,28 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
     const double g = cTextClearGap;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (!texts[i].box.intersected(texts[j].box).isEmpty())
-                faults << QStringLiteral("\"%1\" overlaps \"%2\"").arg(texts[i].text, texts[j].text);
-            else if (!texts[i].box.adjusted(-g, -g, g, g).intersected(texts[j].box).isEmpty())
-                faults << QStringLiteral("\"%1\" touches \"%2\"").arg(texts[i].text, texts[j].text);
+            const TShownText &a = texts[i], &b = texts[j];
+            if (!a.box.intersected(b.box).isEmpty()) {
+                faults << QStringLiteral("\"%1\" overlaps \"%2\"").arg(a.text, b.text);
+                continue;
+            }
+            if (!a.box.adjusted(-g, -g, g, g).intersected(b.box).isEmpty()) {
+                faults << QStringLiteral("\"%1\" touches \"%2\"").arg(a.text, b.text);
+                continue;
+            }
+            // On one line: both run the same way and their boxes share some of it across the line.
+            if (a.across != b.across)
+                continue;
+            const double space = std::max(g, std::min(a.space, b.space));
+            const bool oneLine = a.across ? a.box.top() < b.box.bottom() && b.box.top() < a.box.bottom()
+                                          : a.box.left() < b.box.right() && b.box.left() < a.box.right();
+            const double apart = a.across
+                                     ? std::max(a.box.left() - b.box.right(), b.box.left() - a.box.right())
+                                     : std::max(a.box.top() - b.box.bottom(), b.box.top() - a.box.bottom());
+            if (oneLine && apart < space)
+                faults << QStringLiteral("\"%1\" runs into \"%2\" on its line: %3 px apart, a space is %4")
+                              .arg(a.text, b.text, QString::number(apart, 'f', 1),
+                                   QString::number(space, 'f', 1));
         }
     // What lies behind the texts, with the lines and without them: a line counts where it shows.
     const QImage backdrop = texts.empty() ? QImage() : Backdrop(aGraphic, aView);
@@ -434,12 +485,26 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
         if (backdrop.isNull())
             faults << QStringLiteral("no backdrop rendered");
         for (const TShownText& t : texts) {
-            const QColor behind = backdrop.isNull() ? QColor() : MeanColor(backdrop, t.box);
-            if (!behind.isValid())
-                continue;
-            if (const double ratio = ContrastRatio(t.ink, behind); ratio < cTextMinContrast)
+            if (backdrop.isNull())
+                break;
+            // The quarter of the box whose ground reads worst under the letters.
+            QColor worst;
+            double least = 0;
+            const double w = t.box.width() / 2, h = t.box.height() / 2;
+            for (const QPointF& corner : {t.box.topLeft(), t.box.topLeft() + QPointF(w, 0),
+                                          t.box.topLeft() + QPointF(0, h), t.box.topLeft() + QPointF(w, h)}) {
+                const QColor behind = MeanColor(backdrop, QRectF(corner, QSizeF(w, h)));
+                if (!behind.isValid())
+                    continue;
+                const double ratio = ContrastRatio(t.ink, behind);
+                if (!worst.isValid() || ratio < least) {
+                    worst = behind;
+                    least = ratio;
+                }
+            }
+            if (worst.isValid() && least < cTextMinContrast)
                 faults << QStringLiteral("\"%1\" is pale: %2 against %3, %4:1")
-                              .arg(t.text, t.ink.name(), behind.name(), QString::number(ratio, 'f', 2));
+                              .arg(t.text, t.ink.name(), worst.name(), QString::number(least, 'f', 2));
         }
     }
     if (faults.isEmpty())

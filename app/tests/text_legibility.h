@@ -39,6 +39,10 @@ struct TShownText
     // The construction that holds the text, and the colour its letters are drawn in.
     const cad::TUniversalCADObject* construction = nullptr;
     QColor ink;
+    // Whether its line runs across the screen rather than up or down it, and the width of a space
+    // between its letters along that line (view pixels).
+    bool across = true;
+    double space = 0;
 };
 
 // Every visible multi-line text of the graphic's floors, projected through aView as it stands (the
@@ -73,7 +77,9 @@ struct TShownLine
 std::vector<TShownLine> ShownLines(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 
 // The least clear gap between two texts and between a text and an arrow, in pixels of the view: two
-// boxes nearer than that touch (to the eye, the letters run into each other or into the arrow).
+// boxes nearer than that touch (to the eye, the letters run into each other or into the arrow). Two
+// texts on one line (their boxes side by side along it) keep at least the width of a space of the
+// smaller one apart: nearer, the eye reads them as one word ("5.00" "0.00" as "5.00 0.00" run together).
 inline constexpr double cTextClearGap = 2;
 // How far (a share of the box's height) a line of the text's own construction may reach into its box:
 // a leader that ends at the text, the dimension line it stands on. The box is that of the letters' ink
@@ -97,12 +103,13 @@ QImage Backdrop(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 QRectF ShownLimits(TCustomGraphic& aGraphic);
 
 // Success when, through aView (the graphic's own view when null), every two texts' boxes keep
-// cTextClearGap apart, every text keeps that gap from every arrow (its own load's arrow too), no line of
-// another construction meets a text's box (an axis, a ridge, another dimension's line), no line of the
-// text's own construction reaches further into it than cOwnLineReach (its extension lines, its arc),
-// no text that is not drawn in front has a solid nearer to the eye over its box, and the letters of
-// every text reach cTextMinContrast against the mean colour of the backdrop over its box; else the
-// texts that fail, by their words.
+// cTextClearGap apart, and two texts on one line a space of the smaller one, every text keeps
+// cTextClearGap from every arrow (its own load's arrow too), no line of another construction meets a
+// text's box (an axis, a ridge, another dimension's line), no line of the text's own construction
+// reaches further into it than cOwnLineReach (its extension lines, its arc), no text that is not drawn
+// in front has a solid nearer to the eye over its box, and the letters of every text reach
+// cTextMinContrast against the backdrop behind each quarter of its box (the mean colour of the
+// quarter: a text half on a dark face is half unreadable); else the texts that fail, by their words.
 ::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 
 // While it lives, every picture of the graphic (DrawToBitmap, a report's picture) has its texts

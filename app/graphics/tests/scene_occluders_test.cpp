@@ -1,10 +1,11 @@
 // The opaque faces of a drawing that hide points behind them from the view: a solid quad, a prism
 // of a closed polyline with its caps and walls, and no face where the drawing has none; and the colour
-// the nearest face shows at a point of the screen.
+// the faces show at a point of the screen.
 #include "app/graphics/scene_occluders.h"
 
 #include "app/graphics/skarvel_graphic.h"
 #include "app/graphics/tests/graphic_fixture.h"
+#include "cad/entities/face.h"
 #include "cad/gl/material.h"
 #include "cad/view/cad_camera.h"
 
@@ -67,7 +68,9 @@ TEST(SceneOccluders, APointIsHiddenWhereAFaceLiesBetweenItAndTheEye)
 
 // A top view of two quads side by side at z = 0, x from -100 to 0 and from 0 to 100: the left one of
 // a dark blue texture (#203060), the right one of a texture that is see-through but for a few pixels;
-// and a quad of the dark texture 50 above the right one's far end, at x 60 to 100.
+// a quad of the dark texture 50 above the right one's far end, at x 60 to 100; beyond them (y 60 to
+// 100) a plain quad of colour 250 (#545454), x -100 to 0, and one of the dark texture that lets half
+// of the white ground through, x 0 to 100.
 class TTexturedGraphic : public TSkarvelGraphic
 {
 public:
@@ -80,6 +83,9 @@ public:
         clear.fill(Qt::transparent);
         clear.setPixel(0, 0, qRgba(0, 0, 0, 255));
         FLibrary.AddTextureMaterial(QStringLiteral("Clear"), clear);
+        cad::TGLLibMaterial* half = FLibrary.AddTextureMaterial(QStringLiteral("Half"), dark);
+        half->Material().SetBlendingMode(cad::bmTransparency);
+        half->Material().FrontProperties().Diffuse().SetAlpha(0.5f);
         Document()->SetMaterialLibrary(&FLibrary);
     }
 
@@ -95,13 +101,16 @@ protected:
                      QStringLiteral("Clear"));
         AddQuadSolid({0, 0, 1}, {60, -50, 50}, {100, -50, 50}, {100, 50, 50}, {60, 50, 50},
                      QStringLiteral("Dark"));
+        AddQuadSolid({0, 0, 1}, {-100, 60, 0}, {0, 60, 0}, {0, 100, 0}, {-100, 100, 0}, QString())
+            ->SetColIndex(250);
+        AddQuadSolid({0, 0, 1}, {0, 60, 0}, {100, 60, 0}, {100, 100, 0}, {0, 100, 0}, QStringLiteral("Half"));
     }
 
 private:
     cad::TGLMaterialLibrary FLibrary;
 };
 
-TEST(SceneOccluders, TheColourAtAPointIsThatOfTheNearestFacesTexture)
+TEST(SceneOccluders, TheColourAtAPointIsWhatTheFacesThereShow)
 {
     const std::unique_ptr<QWidget> panel = testing::ShownPanel();
     TTexturedGraphic graphic(panel.get());
@@ -120,7 +129,11 @@ TEST(SceneOccluders, TheColourAtAPointIsThatOfTheNearestFacesTexture)
         // Its texture's colour is not what the face shows.
         {"the see-through quad", {30, 0, 0}, QColor()},
         {"the dark quad above it", {80, 0, 0}, QColor(0x20, 0x30, 0x60)},
-        {"beside them", {0, 80, 0}, QColor()},
+        {"beside them", {0, 130, 0}, QColor()},
+        // A face without a texture shows its own colour, not the white ground.
+        {"the plain quad", {-50, 80, 0}, QColor(0x54, 0x54, 0x54)},
+        // Half of #203060 over white: (0x20 + 0xff) / 2, (0x30 + 0xff) / 2, (0x60 + 0xff) / 2.
+        {"the half see-through quad", {50, 80, 0}, QColor(0x90, 0x98, 0xb0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(occluders.ShownColour(testing::ViewPixel(view, c.at)), c.colour) << c.what;

@@ -1,5 +1,6 @@
-// The placement of texts apart: the first free candidate, the least conflict when none is free, thick
-// segments as obstacles, places where a text cannot be read, and the frame the texts are seen in.
+// The placement of texts apart: the first free candidate, the least conflict when none is free, a
+// space's width between texts on one line, thick segments as obstacles, places where a text cannot be
+// read, and the frame the texts are seen in.
 #include "app/graphics/text_layout.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,35 @@ TEST(TextLayout, AThickSegmentIsAnObstacleWhereItsWidthReachesTheBox)
         TTextLayout mine(3);
         mine.AddObstacle(o.arrow);
         EXPECT_EQ(mine.Place({Box(0, 0), Box(100, 0)}), o.chosen) << o.what;
+    }
+}
+
+TEST(TextLayout, TextsOnOneLineKeepASpaceOfTheSmallerApart)
+{
+    // "5.00" at (0, 0), its space 8 wide; the next text's space 6 wide: beside it on its line a gap of
+    // 5 is too little (less than 6), 7 will do; above it the gap of 3 is enough.
+    struct Case
+    {
+        const char* what;
+        QRectF candidate;
+        bool across;
+        bool free;
+    };
+    const Case cases[] = {
+        {"5 apart on its line", Box(35, 0), true, false},
+        {"5 apart on its line, a little lower", Box(35, 4), true, false},
+        {"7 apart on its line", Box(37, 0), true, true},
+        {"3 above it", Box(10, -13), true, true},
+        // Up the screen, the other beside it does not run on from its line.
+        {"5 apart, running up the screen", Box(35, 0), false, true},
+    };
+    for (const Case& c : cases) {
+        TTextLayout layout(3);
+        layout.AddPlacedText(Box(0, 0), true, 8);
+        layout.SetText(c.across, 6);
+        bool free = false;
+        layout.Place({c.candidate}, &free);
+        EXPECT_EQ(free, c.free) << c.what;
     }
 }
 

@@ -126,8 +126,38 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
             g.AddArrowEntity({0, -1, 0}, 7, tail.FromWcsToOcs({0, -1, 0}), 2, 5, 40, 15, 16, QString());
         };
     };
+    // Two values on one line, "1.20" ending and "1.60" beginning half the gap from the origin: a space
+    // of these texts is some 3.9 high (0.278 of the em against the figures' 0.709): 1.5 apart (some 5
+    // pixels) they read as one number, 6 apart as two.
+    const auto beside = [](double aApart) {
+        return [aApart](TCaseGraphic& g) {
+            g.Construction("Permanent");
+            g.Text({-aApart / 2, 0, 0}, "1.20", 6);
+            g.Construction("Variable");
+            g.Text({aApart / 2, 0, 0}, "1.60", 4);
+        };
+    };
+    // "3.00" centred on the origin, 10 high and some 19 wide, over a plain face (no texture) of colour
+    // 250 (#545454) 10 below it, from x0 to x1 and 60 up and down.
+    const auto onFace = [](double aX0, double aX1) {
+        return [aX0, aX1](TCaseGraphic& g) {
+            g.Construction("Value");
+            g.Text({0, 0, 0}, "3.00", 5);
+            g.Construction("Plate");
+            cad::TSolid_* solid = g.Document()->CurrentConstruction()->PrepareEntityList()->AddSolid(
+                1, 1, 0, {aX0, -30, -10}, {aX1, -30, -10}, {aX1, 30, -10}, {aX0, 30, -10}, {0, 0, 1}, 0);
+            solid->SetColIndex(250);
+        };
+    };
     const TLegibilityCase cases[] = {
         {"apart", pair(10), ""},
+        {"side by side a space apart", beside(6), ""},
+        {"side by side some 5 pixels apart", beside(1.5), "\"1.20\" runs into \"1.60\" on its line"},
+        // Black on #545454: (0.0887 + 0.05) / 0.05 = 2.77, below 4.5.
+        {"on a dark plain face", onFace(-60, 60), "\"3.00\" is pale"},
+        // Its left half on the dark face, its right half on white: the mean of the box would pass.
+        {"half on a dark plain face", onFace(-60, 0), "\"3.00\" is pale"},
+        {"beside a dark plain face", onFace(-60, -20), ""},
         {"touching", pair(0), "\"1.00\" touches \"3.00\""},
         {"overlapping", pair(-4), "\"1.00\" overlaps \"3.00\""},
         {"crossed by its own line", crossed(true), "\"5.00\" is crossed by its own line"},

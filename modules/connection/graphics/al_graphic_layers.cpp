@@ -272,6 +272,9 @@ void TALGraphicBase::AddLoads(const model::TALCommonPosition& aPosition)
         }
     }
     if (v3D || FGraphicView == gv2DVorn) {
+        // In 3D the back plate's arrow points away behind the members: its value would stand alone on
+        // the front plate, so only the front plate's load is drawn there.
+        const bool back = two && !v3D;
         for (const bool variable : {false, true}) {
             const double up = variable ? -20 * s : 20 * s;
             const Side left{{cL.x, L[0].y - 25 * s, cL.z + up}, cMinusY, {0, -35 * s, up}};
@@ -279,7 +282,7 @@ void TALGraphicBase::AddLoads(const model::TALCommonPosition& aPosition)
             load(variable ? "Veraenderliche Last Y" : "Staendige Last Y",
                  variable ? tagVeraenderlicheLastY : tagStaendigeLastY,
                  variable ? last.FVeraenderlicheLastY : last.FStaendigeLastY, variable, variable ? 2 : 8,
-                 left, two ? &right : nullptr);
+                 left, back ? &right : nullptr);
         }
     }
     if ((v3D || FGraphicView == gv2DSeite) && !horizontal && drawn) {

@@ -172,21 +172,24 @@ void TBAGraphic::DrawLoads(const model::TBAPosition& aPosition)
     const double u = Scale();
     const auto& c = *face;
     // The bands run from the end at y max to the end at y min, their arrows ending 25 above the face.
-    const auto band = [&](int aTag, const QString& aName, int aColor, double aX, double aLabelShift,
+    // Each label stands over its own half of the beam, a quarter of the band's length from its end:
+    // the two values stand apart as two numbers however the view turns or the picture enlarges them
+    // (a fixed 300 apart, a report's picture set "5.00" and "0.00" a few pixels apart on one line).
+    const auto band = [&](int aTag, const QString& aName, int aColor, double aX, double aLabelAt,
                           double aLoad) {
         AddConstruction(aName, aTag, true);
         const TPoint3D raise{aX, 0, 95 * u};
         const TPoint3D E = c[3].Middle(c[2]) + raise;
         const TPoint3D A = c[0].Middle(c[1]) + raise;
         AddHatchedEdge(aColor, E, A, cMinusZ);
-        AddLabel(aColor, E.Middle(A) + TPoint3D{0, aLabelShift, 10 * u}, objectstore::FormatFixed(aLoad, 2),
-                 8);
+        AddLabel(aColor, E + (A - E).Scale(aLabelAt) + TPoint3D{0, 0, 10 * u},
+                 objectstore::FormatFixed(aLoad, 2), 8);
     };
     const model::TBABelastung& loads = aPosition.Belastung();
-    band(model::ba::tagStaendigeLast, QStringLiteral("Staendige Last"), cColorBlack, -20 * u, 150 * u,
+    band(model::ba::tagStaendigeLast, QStringLiteral("Staendige Last"), cColorBlack, -20 * u, 0.25,
          loads.FStaendigeLast);
-    band(model::ba::tagVeraenderlicheLast, QStringLiteral("Veraenderliche Last"), cColorGrey, 20 * u,
-         -150 * u, loads.FVeraenderlicheLast);
+    band(model::ba::tagVeraenderlicheLast, QStringLiteral("Veraenderliche Last"), cColorGrey, 20 * u, 0.75,
+         loads.FVeraenderlicheLast);
 }
 
 } // namespace modules::strengthening

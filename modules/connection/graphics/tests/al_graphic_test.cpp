@@ -333,12 +333,19 @@ TEST_F(ALGraphicTest, LoadsByArrangement)
     EXPECT_EQ(app::testing::TextsIn(Named(group("Loads"), QStringLiteral("Staendige Last Y"))),
               QStringList{"1.00"});
 
-    // Two vertical plates: Y and Z on both sides, no X.
+    // Two vertical plates: Y and Z on both sides, no X; in 3D the Y load on the front plate only (the
+    // back plate's arrow would point away behind the members, its value standing on the front plate),
+    // in the front view on both.
     position->Seitenlaschen().FAnordnung = model::ans2Vertikal;
     Show(giBelastung, gv3D);
     EXPECT_EQ(Names(group("Loads")),
               (QStringList{"Axes Left", "Axes Right", "Staendige Last Y", "Veraenderliche Last Y",
                            "Staendige Last Z", "Veraenderliche Last Z"}));
+    ASSERT_EQ(EntitiesIn<cad::TArrow_>(Named(group("Loads"), QStringLiteral("Veraenderliche Last Y"))).size(),
+              1u);
+    EXPECT_EQ(EntitiesIn<cad::TArrow_>(Named(group("Loads"), QStringLiteral("Veraenderliche Last Z"))).size(),
+              2u);
+    Show(giBelastung, gv2DVorn);
     const auto yArrows =
         EntitiesIn<cad::TArrow_>(Named(group("Loads"), QStringLiteral("Veraenderliche Last Y")));
     ASSERT_EQ(yArrows.size(), 2u);

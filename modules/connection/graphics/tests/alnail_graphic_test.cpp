@@ -260,12 +260,13 @@ TEST_F(ALNailGraphicTest, YLoadsAtTheCentreOfEachPlatesNailsOrAtTheOriginForCros
          gv3D,
          {"Staendige Last Y", "Veraenderliche Last Y"},
          {{0, -77.5, 10}}},
+        // In 3D the back plate's arrow would point away behind the members: the front plate's only.
         {"crossed, two vertical plates, 3D",
          model::ans2Vertikal,
          engineering::saGekreuzt,
          gv3D,
          {"Staendige Last Y", "Veraenderliche Last Y"},
-         {{0, -77.5, 10}, {0, 77.5, 10}}},
+         {{0, -77.5, 10}}},
     };
     for (const Case& c : cases) {
         position->Seitenlaschen().FAnordnung = c.arrangement;

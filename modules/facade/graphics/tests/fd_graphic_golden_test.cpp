@@ -2,6 +2,8 @@
 // in 3D, the wall build-up with its screws and dimensions in the three views, and the spacings page's
 // build-up in 3D. The break lines are seeded.
 #include "app/graphics/tests/graphic_fixture.h"
+#include "app/report/report_picture_step.h"
+#include "app/tests/text_legibility.h"
 #include "core/objectstore/store_locale.h"
 #include "modules/facade/graphics/tests/fd_graphic_fixture.h"
 
@@ -45,6 +47,31 @@ TEST_F(FDGraphicTest, PicturesMatchTheirGoldens)
         app::testing::ExpectMatchesGolden(*graphic, "modules/facade/graphics/tests/golden/", row.golden);
     }
     objectstore::SetStoreLocale(savedLocale);
+}
+
+TEST_F(FDGraphicTest, SpacingPageReadsInEveryView)
+{
+    // The spacings e1 and e2 and the edge distance of the counter battens, with both kinds of screws
+    // and with the suction screws alone, in every view on the screen and in 3D in the report's picture
+    // (the full width, 167 x 100 mm: 631 x 378 pixels of 96 dpi).
+    position->Result().Abstand_a_E90_Kl = 70;
+    const std::pair<TFDGraphicView, const char*> views[] = {
+        {gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}};
+    for (const bool schub : {true, false}) {
+        chooseScrews(true, schub);
+        for (const auto& [view, viewName] : views) {
+            const std::string what = std::string(viewName) + (schub ? "" : ", no shear screws");
+            show(giAbstaende, view);
+            app::testing::SettleView(*graphic);
+            EXPECT_TRUE(app::testing::TextsReadable(*graphic)) << what;
+            if (view != gv3D)
+                continue;
+            const app::testing::TReportPicturesTextsCheck pictures;
+            EXPECT_FALSE(
+                app::DrawReportPicture(*graphic, QStringLiteral("spacings"), QSize(631, 378)).isNull());
+            EXPECT_TRUE(pictures.Readable()) << what;
+        }
+    }
 }
 
 } // namespace

@@ -261,8 +261,11 @@ TEST_F(BAGraphicTest, LoadBandsStandAboveTheLoadedFace)
             const char* text;
             QColor ink;
         };
-        const Band expected[] = {{402, "Staendige Last", 7, -10, 75, "5.00", QColor(Qt::black)},
-                                 {404, "Veraenderliche Last", 8, 10, -75, "2.50", QColor(0x40, 0x40, 0x40)}};
+        // The labels a quarter of the band's length from its ends: the permanent load's over the end
+        // at y max, the variable load's over the other.
+        const Band expected[] = {
+            {402, "Staendige Last", 7, -10, c.halfLength / 2, "5.00", QColor(Qt::black)},
+            {404, "Veraenderliche Last", 8, 10, -c.halfLength / 2, "2.50", QColor(0x40, 0x40, 0x40)}};
         for (int i = 0; i < 2; ++i) {
             const Band& b = expected[i];
             EXPECT_EQ(bands[i]->SortOrder(), b.tag);

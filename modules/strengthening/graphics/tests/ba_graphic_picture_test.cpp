@@ -47,6 +47,40 @@ TEST_F(BAGraphicPicture, NearlyEqualLoadsKeepBothValuesReadableInEveryView)
         ExpectTextsReadable(giBelastung, view, viewName);
 }
 
+TEST_F(BAGraphicPicture, EveryPageReadsInEveryViewOnBothSidesOfTheExistingBeam)
+{
+    // The reinforcing beam on top of the existing beam and under it, each page in each view, on the
+    // screen and, where the report draws it, in the report's picture: the members and loads in 3D at
+    // full width, the screws from the front and the side at half height. The loads as the defaults
+    // give them (5.00 and no variable load) and two nearly equal ones.
+    SetResult(4, 2, 1, 60, 0, 205, 370, 100);
+    const std::pair<TBAGraphicInput, const char*> inputs[] = {
+        {giBauteile, "members"}, {giBelastung, "loads"}, {giSchrauben, "screws"}};
+    const std::pair<TBAGraphicView, const char*> views[] = {
+        {gv3D, "3d"}, {gv2DSeite, "side"}, {gv2DVorn, "front"}};
+    for (const auto& [permanent, variable] : {std::pair{5.0, 0.0}, {1.2, 1.6}})
+        for (const engineering::TAnordnung arrangement : {engineering::antOben, engineering::antUnten}) {
+            position->Belastung().FStaendigeLast = permanent;
+            position->Belastung().FVeraenderlicheLast = variable;
+            position->Verstaerkungstraeger().FAnordnung = arrangement;
+            for (const auto& [input, inputName] : inputs)
+                for (const auto& [view, viewName] : views) {
+                    const QSize report = input == giSchrauben ? (view != gv3D ? cReportPictureH50 : QSize())
+                                         : view == gv3D       ? cReportPictureH100
+                                                              : QSize();
+                    ExpectReadableOnScreenAndInReport(
+                        input, view,
+                        QStringLiteral("%1 %2 %3, loads %4 %5")
+                            .arg(inputName, viewName,
+                                 arrangement == engineering::antOben ? "on top" : "below")
+                            .arg(permanent)
+                            .arg(variable)
+                            .toStdString(),
+                        report);
+                }
+        }
+}
+
 TEST_F(BAGraphicPicture, ReinforcingBeamUnderAWiderExistingBeam)
 {
     // Existing beam 240 x 200, reinforcing beam 160 x 140 under it, two rows 60 apart, 40 from the
