@@ -240,11 +240,19 @@ double TTextLayout::Conflict(const QRectF& aBox, double aBound) const
             area += common.width() * common.height();
     }
     area += Outside(aBox);
+    if (area >= aBound)
+        return area;
+    // Every obstacle adds the same, so their order does not matter; and once the sum reaches the bound
+    // the rest cannot make it less.
+    const double obstacle = std::max(1.0, aBox.width() * aBox.height());
     const QRectF wide = aBox.adjusted(-FGap, -FGap, FGap, FGap);
-    FObstacleGrid.Near(wide, FNear);
-    for (const int k : FNear)
+    FObstacleGrid.ForEachNear(wide, [&](int k) {
+        if (area >= aBound)
+            return false;
         if (Meets(FObstacles[std::size_t(k)], aBox, wide) && !Hidden(std::size_t(k)))
-            area += std::max(1.0, aBox.width() * aBox.height());
+            area += obstacle;
+        return true;
+    });
     if (area >= aBound)
         return area;
     if (FUnreadable && FUnreadable(aBox))

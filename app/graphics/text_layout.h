@@ -89,7 +89,8 @@ public:
     bool Free(const QRectF& aBox) const;
     // The area (square pixels) by which the box, widened by the gap, meets the boxes placed so far and
     // the obstacles (an obstacle crossing the box counts with the box's area), and the box's area where
-    // it cannot be read. At aBound or above the readability is not asked: it could only add to it.
+    // it cannot be read. Once the area reaches aBound it is given as it stands: what is left (more
+    // obstacles, the readability) could only add to it.
     double Conflict(const QRectF& aBox, double aBound = std::numeric_limits<double>::infinity()) const;
 
     const std::vector<QRectF>& Placed() const { return FPlaced; }
