@@ -93,6 +93,23 @@ private:
     TCustomGraphic& FGraphic;
 };
 
+// Lays the texts out when the viewer shows, if a layout was asked for while nobody saw it.
+class TCustomGraphic::ShowFilter : public QObject
+{
+public:
+    explicit ShowFilter(TCustomGraphic& aGraphic) : FGraphic(aGraphic) {}
+
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::Show && FGraphic.FLayOutWhenShown)
+            FGraphic.LayOutTexts();
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    TCustomGraphic& FGraphic;
+};
+
 // Marks a rebuild or a zoom as running. A perspective zoom handles the pending events between its
 // two fits, and a change code handled there may ask for a rebuild: that rebuild would empty the floor
 // under the running one, so it waits and runs once when the outermost scope ends.
@@ -162,8 +179,11 @@ TCustomGraphic::TCustomGraphic(QWidget* aParent, const cad::TGLMaterialLibrary* 
     if (cad::TCAD_View* view = View()) {
         view->OnDblClick = [this](QObject* s) { DoDblClick(s); };
         view->SetClientAreaColor(cad::clWhite);
-        if (cad::TGLSceneViewer* viewer = view->ClientAreaGL())
+        if (cad::TGLSceneViewer* viewer = view->ClientAreaGL()) {
             viewer->SetAntiAliasing(cad::aa4xHQ);
+            FShowFilter = std::make_unique<ShowFilter>(*this);
+            viewer->installEventFilter(FShowFilter.get());
+        }
         if (cad::TCADCamera* camera = view->ClientAreaCamera()) {
             camera->SetCameraStyle(cad::csPerspective);
             view->SetCameraFocallength(100);
@@ -461,7 +481,13 @@ cad::TPoint3D TCustomGraphic::TextHome(const cad::TMText_& aText) const
 
 void TCustomGraphic::LayOutTexts()
 {
-    if (cad::TCAD_View* view = View())
+    cad::TCAD_View* view = View();
+    if (view == nullptr)
+        return;
+    // The texts are laid out for the screen where they show: a view that nobody sees (a report's
+    // drawing, whose pictures lay their texts out each for itself) is laid out when it shows.
+    FLayOutWhenShown = view->ClientAreaGL() != nullptr && !view->ClientAreaGL()->isVisible();
+    if (!FLayOutWhenShown)
         LayOutTexts(*view);
 }
 

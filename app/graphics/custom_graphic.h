@@ -105,7 +105,7 @@ public:
     // Keeps the drawing's texts apart on the view's screen (TTextPlacer): each text, in the order it
     // was drawn, moves from its own placement only where it would cover an earlier text, a fastener or
     // a load arrow. The rebuild, the view's reset, its fits and its turns call it; nothing happens
-    // while the view cannot project.
+    // while the view cannot project, and a view that is not visible is laid out when it shows.
     void LayOutTexts();
     // Where the drawing put the text (world), before the layout moved it; its place now for a text
     // that the layout does not know.
@@ -210,6 +210,7 @@ protected:
 private:
     class WheelFilter;
     class ResizeFilter;
+    class ShowFilter;
     class BusyScope;
 
     void ConstructionsSelected();
@@ -246,6 +247,9 @@ private:
     // first, small size).
     std::unique_ptr<ResizeFilter> FResizeFilter;
     bool FZoomAllOnResize = false;
+    // Lays the texts out when the viewer shows; whether a layout waits for it.
+    std::unique_ptr<ShowFilter> FShowFilter;
+    bool FLayOutWhenShown = false;
     // Rebuilds and zooms running, and whether a Rebuild waits for them to end.
     int FBusy = 0;
     bool FRebuildPending = false;

@@ -6,6 +6,55 @@
 
 namespace app {
 
+namespace {
+
+// The cells of the grids: about this many over the frame, none smaller than the least side (pixels).
+constexpr double cCellsOverFrame = 2048;
+constexpr double cLeastCell = 4;
+// How far beyond the frame the grids reach, as a share of its sides: candidates just outside it are
+// still told apart, what lies further falls into the border cells.
+constexpr double cBeyondFrame = 0.25;
+// How far a cell reaches out when a segment is listed in it, so that a segment along a cell's edge is
+// listed on both sides however the edge rounds (pixels).
+constexpr double cCellSlack = 1;
+
+// Whether the segment, widened by its half width and the slack, meets the cell (Liang-Barsky as in
+// SegmentMeetsBox, on edges that may lie at infinity).
+bool SegmentMeetsCell(const TScreenSegment& aSegment, const TScreenGrid::TEdges& aCell)
+{
+    const double w = std::max(0.0, aSegment.halfWidth) + cCellSlack;
+    const double dx = aSegment.b.x() - aSegment.a.x(), dy = aSegment.b.y() - aSegment.a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {aSegment.a.x() - (aCell.left - w), (aCell.right + w) - aSegment.a.x(),
+                         aSegment.a.y() - (aCell.top - w), (aCell.bottom + w) - aSegment.a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+QRectF SegmentBounds(const TScreenSegment& aSegment)
+{
+    const double w = std::max(0.0, aSegment.halfWidth) + cCellSlack;
+    return QRectF(QPointF(std::min(aSegment.a.x(), aSegment.b.x()), std::min(aSegment.a.y(), aSegment.b.y())),
+                  QPointF(std::max(aSegment.a.x(), aSegment.b.x()), std::max(aSegment.a.y(), aSegment.b.y())))
+        .adjusted(-w, -w, w, w);
+}
+
+} // namespace
+
 bool TTextLayout::SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& aBox)
 {
     const double w = std::max(0.0, aSegment.halfWidth);
@@ -33,50 +82,14 @@ bool TTextLayout::SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& 
     return true;
 }
 
-void TTextLayout::AddPlacedText(const QRectF& aBox, bool aAcross, double aSpace)
+QMarginsF TTextLayout::LineClearance(bool aAcross, double aSpace, bool aOtherAcross, double aOtherSpace,
+                                     double aGap)
 {
-    FLines.push_back({FPlaced.size(), aAcross, aSpace});
-    FPlaced.push_back(aBox);
-}
-
-double TTextLayout::Conflict(const QRectF& aBox) const
-{
-    const QRectF wide = aBox.adjusted(-FGap, -FGap, FGap, FGap);
-    double area = 0;
-    for (const QRectF& placed : FPlaced) {
-        const QRectF common = wide.intersected(placed);
-        if (!common.isEmpty())
-            area += common.width() * common.height();
-    }
-    // A text on the same line as one placed before, nearer along it than a space of the smaller one
-    // (and a quarter pixel, which the boxes of the placed texts may shift by as they are measured
-    // again).
-    for (const TLine& line : FLines) {
-        const double space = std::min(FSpace, line.space) + 0.25;
-        if (line.across != FAcross || space <= FGap)
-            continue;
-        const QRectF along =
-            FAcross ? aBox.adjusted(-space, -FGap, space, FGap) : aBox.adjusted(-FGap, -space, FGap, space);
-        const QRectF& placed = FPlaced[line.index];
-        if (along.intersects(placed) && !wide.intersects(placed))
-            area += std::max(
-                1.0, (FAcross ? along.height() : along.width()) *
-                         (space -
-                          (FAcross ? std::max(placed.left() - aBox.right(), aBox.left() - placed.right())
-                                   : std::max(placed.top() - aBox.bottom(), aBox.top() - placed.bottom()))));
-    }
-    if (!FFrame.isEmpty()) {
-        const QRectF inside = aBox.intersected(FFrame);
-        area += aBox.width() * aBox.height() - (inside.isEmpty() ? 0 : inside.width() * inside.height());
-    }
-    for (const TScreenSegment& obstacle : FObstacles) {
-        const double in = obstacle.depth * std::min(aBox.width(), aBox.height());
-        if (SegmentMeetsBox(obstacle, obstacle.depth > 0 ? aBox.adjusted(in, in, -in, -in) : wide))
-            area += std::max(1.0, aBox.width() * aBox.height());
-    }
-    if (FUnreadable && FUnreadable(aBox))
-        area += std::max(1.0, aBox.width() * aBox.height());
-    return area;
+    constexpr double cSpaceSlack = 0.25;
+    if (aAcross != aOtherAcross)
+        return QMarginsF(aGap, aGap, aGap, aGap);
+    const double space = std::max(aGap, std::min(aSpace, aOtherSpace) + cSpaceSlack);
+    return aAcross ? QMarginsF(space, aGap, space, aGap) : QMarginsF(aGap, space, aGap, space);
 }
 
 double TTextLayout::ContrastRatio(const QColor& a, const QColor& b)
@@ -93,24 +106,210 @@ double TTextLayout::ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-int TTextLayout::Place(const std::vector<QRectF>& aCandidates, bool* aFree)
+void TTextLayout::SetClearanceRule(TClearanceRule aRule, double aReach)
 {
-    int best = -1;
+    FClearance = std::move(aRule);
+    FClearanceReach = FClearance ? std::max(0.0, aReach) : 0;
+}
+
+void TTextLayout::AddObstacle(const TScreenSegment& aSegment, const void* aOwner, double aOwnDepth)
+{
+    FObstacles.push_back({aSegment, aOwner, aOwnDepth});
+    FHiddenState.push_back(-1);
+    FIndexed = false;
+}
+
+void TTextLayout::SetHidden(std::function<bool(std::size_t aObstacle)> aHidden)
+{
+    FHidden = std::move(aHidden);
+    std::fill(FHiddenState.begin(), FHiddenState.end(), std::int8_t(-1));
+}
+
+void TTextLayout::SetFrame(const QRectF& aFrame)
+{
+    FFrame = aFrame;
+    FIndexed = false;
+}
+
+void TTextLayout::AddBlockedBox(const QRectF& aBox)
+{
+    FPlaced.push_back(aBox);
+    if (FIndexed)
+        FPlacedGrid.Insert(int(FPlaced.size() - 1), aBox);
+}
+
+void TTextLayout::ClearPlaced()
+{
+    FPlaced.clear();
+    FPlacedGrid.Clear();
+}
+
+void TTextLayout::Index() const
+{
+    if (FIndexed)
+        return;
+    QRectF area = FFrame;
+    if (area.isEmpty()) {
+        // No frame: what there is now; what comes later beyond it falls into the border cells.
+        area = QRectF();
+        for (const TObstacle& o : FObstacles)
+            area |= SegmentBounds(o.segment);
+        for (const QRectF& box : FPlaced)
+            area |= box.normalized();
+        if (area.isEmpty())
+            area = QRectF(0, 0, 1, 1);
+    }
+    const double cell = std::max(cLeastCell, std::sqrt(area.width() * area.height() / cCellsOverFrame));
+    const double dx = cBeyondFrame * area.width(), dy = cBeyondFrame * area.height();
+    area.adjust(-dx, -dy, dx, dy);
+    FObstacleGrid.Reset(area, cell);
+    FPlacedGrid.Reset(area, cell);
+    // Each segment in the cells it passes through (with its width), not every cell of its bounds.
+    for (std::size_t k = 0; k < FObstacles.size(); ++k) {
+        const TScreenSegment& s = FObstacles[k].segment;
+        const TScreenGrid::TCells cells = FObstacleGrid.Cells(SegmentBounds(s));
+        for (int y = cells.y0; y <= cells.y1; ++y)
+            for (int x = cells.x0; x <= cells.x1; ++x)
+                if (SegmentMeetsCell(s, FObstacleGrid.CellEdges(x, y)))
+                    FObstacleGrid.Insert(int(k), TScreenGrid::TCells{x, y, x, y});
+    }
+    for (std::size_t p = 0; p < FPlaced.size(); ++p)
+        FPlacedGrid.Insert(int(p), FPlaced[p]);
+    FIndexed = true;
+}
+
+double TTextLayout::Reach() const
+{
+    return FClearance ? std::max(FGap, FClearanceReach) : FGap;
+}
+
+QRectF TTextLayout::Widened(const QRectF& aBox, std::size_t aPlaced) const
+{
+    if (!FClearance)
+        return aBox.adjusted(-FGap, -FGap, FGap, FGap);
+    const QMarginsF m = FClearance(aBox, aPlaced, FGap);
+    return aBox.adjusted(-m.left(), -m.top(), m.right(), m.bottom());
+}
+
+double TTextLayout::Outside(const QRectF& aBox) const
+{
+    if (FFrame.isEmpty())
+        return 0;
+    const QRectF inside = aBox.intersected(FFrame);
+    return aBox.width() * aBox.height() - (inside.isEmpty() ? 0 : inside.width() * inside.height());
+}
+
+bool TTextLayout::Hidden(std::size_t aObstacle) const
+{
+    if (!FHidden)
+        return false;
+    std::int8_t& state = FHiddenState[aObstacle];
+    if (state < 0)
+        state = FHidden(aObstacle) ? 1 : 0;
+    return state == 1;
+}
+
+bool TTextLayout::Meets(const TObstacle& aObstacle, const QRectF& aBox, const QRectF& aWide) const
+{
+    const double depth = aObstacle.owner != nullptr && aObstacle.owner == FOwner ? aObstacle.ownDepth
+                                                                                 : aObstacle.segment.depth;
+    TScreenSegment segment = aObstacle.segment;
+    segment.depth = depth;
+    const double in = depth * std::min(aBox.width(), aBox.height());
+    return SegmentMeetsBox(segment, depth > 0 ? aBox.adjusted(in, in, -in, -in) : aWide);
+}
+
+bool TTextLayout::Free(const QRectF& aBox) const
+{
+    if (Outside(aBox) != 0)
+        return false;
+    Index();
+    const double reach = Reach();
+    if (!FPlacedGrid.ForEachNear(aBox.adjusted(-reach, -reach, reach, reach), [&](int p) {
+            return Widened(aBox, std::size_t(p)).intersected(FPlaced[std::size_t(p)]).isEmpty();
+        }))
+        return false;
+    const QRectF wide = aBox.adjusted(-FGap, -FGap, FGap, FGap);
+    if (!FObstacleGrid.ForEachNear(wide, [&](int k) {
+            return !Meets(FObstacles[std::size_t(k)], aBox, wide) || Hidden(std::size_t(k));
+        }))
+        return false;
+    return !(FUnreadable && FUnreadable(aBox));
+}
+
+double TTextLayout::Conflict(const QRectF& aBox, double aBound) const
+{
+    Index();
+    // The terms in the order of the boxes and the obstacles, as they came: the same sum every time.
+    double area = 0;
+    const double reach = Reach();
+    FPlacedGrid.Near(aBox.adjusted(-reach, -reach, reach, reach), FNear);
+    for (const int p : FNear) {
+        const QRectF common = Widened(aBox, std::size_t(p)).intersected(FPlaced[std::size_t(p)]);
+        if (!common.isEmpty())
+            area += common.width() * common.height();
+    }
+    area += Outside(aBox);
+    if (area >= aBound)
+        return area;
+    // Every obstacle adds the same, so their order does not matter; and once the sum reaches the bound
+    // the rest cannot make it less.
+    const double obstacle = std::max(1.0, aBox.width() * aBox.height());
+    const QRectF wide = aBox.adjusted(-FGap, -FGap, FGap, FGap);
+    FObstacleGrid.ForEachNear(wide, [&](int k) {
+        if (area >= aBound)
+            return false;
+        if (Meets(FObstacles[std::size_t(k)], aBox, wide) && !Hidden(std::size_t(k)))
+            area += obstacle;
+        return true;
+    });
+    if (area >= aBound)
+        return area;
+    if (FUnreadable && FUnreadable(aBox))
+        area += std::max(1.0, aBox.width() * aBox.height());
+    return area;
+}
+
+long TTextLayout::FirstFree(const TCandidates& aCandidates, std::size_t aFrom, std::size_t aTo) const
+{
+    for (std::size_t i = aFrom; i < aTo; ++i)
+        if (const QRectF* box = aCandidates(i); box != nullptr && Free(*box))
+            return long(i);
+    return -1;
+}
+
+long TTextLayout::LeastConflict(const TCandidates& aCandidates, std::size_t aFrom, std::size_t aTo) const
+{
+    long best = -1;
     double bestConflict = 0;
-    for (int i = 0; i < int(aCandidates.size()); ++i) {
-        const double conflict = Conflict(aCandidates[std::size_t(i)]);
+    for (std::size_t i = aFrom; i < aTo; ++i) {
+        const QRectF* box = aCandidates(i);
+        if (box == nullptr)
+            continue;
+        const double conflict =
+            Conflict(*box, best < 0 ? std::numeric_limits<double>::infinity() : bestConflict);
         if (best < 0 || conflict < bestConflict) {
-            best = i;
+            best = long(i);
             bestConflict = conflict;
         }
         if (conflict == 0)
             break;
     }
-    if (best >= 0)
-        FPlaced.push_back(aCandidates[std::size_t(best)]);
-    if (aFree != nullptr)
-        *aFree = best >= 0 && bestConflict == 0;
     return best;
+}
+
+int TTextLayout::Place(const std::vector<QRectF>& aCandidates, bool* aFree)
+{
+    const TCandidates boxes = [&aCandidates](std::size_t i) { return &aCandidates[i]; };
+    long chosen = FirstFree(boxes, 0, aCandidates.size());
+    const bool free = chosen >= 0;
+    if (!free)
+        chosen = LeastConflict(boxes, 0, aCandidates.size());
+    if (chosen >= 0)
+        AddBlockedBox(aCandidates[std::size_t(chosen)]);
+    if (aFree != nullptr)
+        *aFree = free;
+    return int(chosen);
 }
 
 } // namespace app

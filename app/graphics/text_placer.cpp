@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace app {
@@ -343,36 +344,32 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
         return;
     const std::vector<TPlacedText*> texts = HomeLiveTexts(aLive);
-    // The obstacles on the screen, each with its construction and whether it is a line; a line's
-    // projected pieces, so that one reaching behind the eye still counts where it shows.
-    struct TScreenObstacle
+    TTextLayout layout;
+    layout.SetFrame(aFrame);
+    // The obstacles on the screen; a line's projected pieces, so that one reaching behind the eye still
+    // counts where it shows, each with its ends and middle (world) for whether faces hide it.
+    struct TPiece
     {
-        TScreenSegment segment;
-        const cad::TUniversalCADObject* construction = nullptr;
-        bool line = false;
-        // A line piece's ends and middle (world), and whether faces hide it: 0 no, 1 yes, -1 not asked
-        // yet. A piece hides only where all three lie behind a face: one that leaves a member shows
-        // beyond it (an axis below a plate).
-        TPoint3D middle, start, end;
-        int hidden = -1;
+        TPoint3D start, middle, end;
     };
-    std::vector<TScreenObstacle> obstacles;
+    std::vector<std::optional<TPiece>> pieces;
     for (const TObstacle& o : FObstacles) {
         if (o.line) {
-            // Pieces of a sixteenth, so that a line the members hide in part counts where it shows.
+            // Pieces of a sixteenth, so that a line the members hide in part counts where it shows. A
+            // text may touch the lines of its own construction (the dimension line it stands on, a
+            // leader), not cross them (its extension lines, its arc).
             constexpr int cPieces = 16;
             QPointF previous;
             bool hasPrevious = false;
             for (int k = 0; k <= cPieces; ++k) {
                 QPointF s;
                 const bool projects = aProject(o.from + (o.to - o.from).Scale(double(k) / cPieces), s);
-                if (projects && hasPrevious)
-                    obstacles.push_back({{previous, s, 0, 0},
-                                         o.construction,
-                                         true,
-                                         o.from + (o.to - o.from).Scale((k - 0.5) / cPieces),
-                                         o.from + (o.to - o.from).Scale((k - 1.0) / cPieces),
-                                         o.from + (o.to - o.from).Scale(double(k) / cPieces)});
+                if (projects && hasPrevious) {
+                    layout.AddObstacle({previous, s, 0, 0}, o.construction, cOwnLineDepth);
+                    pieces.push_back(TPiece{o.from + (o.to - o.from).Scale((k - 1.0) / cPieces),
+                                            o.from + (o.to - o.from).Scale((k - 0.5) / cPieces),
+                                            o.from + (o.to - o.from).Scale(double(k) / cPieces)});
+                }
                 previous = s;
                 hasPrevious = projects;
             }
@@ -386,144 +383,109 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
                                                         : axis.Cross({1, 0, 0}).NormalizeOrOrigin();
         const TPoint3D across2 = axis.Cross(across).NormalizeOrOrigin();
         if (aProject(o.from, a) && aProject(o.to, b) && aProject(o.from + across.Scale(o.radius), side1) &&
-            aProject(o.from + across2.Scale(o.radius), side2))
-            obstacles.push_back({{a, b,
-                                  std::max(std::hypot(side1.x() - a.x(), side1.y() - a.y()),
-                                           std::hypot(side2.x() - a.x(), side2.y() - a.y())),
-                                  0},
-                                 o.construction,
-                                 false,
-                                 TPoint3D{},
-                                 TPoint3D{},
-                                 TPoint3D{},
-                                 0});
+            aProject(o.from + across2.Scale(o.radius), side2)) {
+            layout.AddObstacle({a, b,
+                                std::max(std::hypot(side1.x() - a.x(), side1.y() - a.y()),
+                                         std::hypot(side2.x() - a.x(), side2.y() - a.y())),
+                                0});
+            pieces.push_back(std::nullopt);
+        }
     }
-    // Each text's candidate places on the screen, nearest first, with their world offsets; none
-    // measured for a text without its four corners.
-    struct TScreenCandidates
+    // A piece hides only where its ends and middle all lie behind a face: one that leaves a member
+    // shows beyond it (an axis below a plate).
+    if (aHidden)
+        layout.SetHidden([&](std::size_t aObstacle) {
+            const std::optional<TPiece>& piece = pieces[aObstacle];
+            return piece.has_value() && aHidden(piece->middle) && aHidden(piece->start) &&
+                   aHidden(piece->end);
+        });
+    std::vector<TScreenPlaces> places;
+    places.reserve(texts.size());
+    for (const TPlacedText* t : texts)
+        places.emplace_back(*t, aProject);
+    // Each text's line on the screen: whether it runs across the screen (else up or down it), and the
+    // width of a space between its letters (pixels).
+    struct TTextLine
     {
-        bool measured = false;
-        std::vector<QRectF> boxes;
-        std::vector<TPoint3D> offsets;
-        // How many of them are near ones: its own place, along its line between the extension lines, or
-        // a step or two beside, above or below it.
-        std::size_t nearCount = 0;
-        // The obstacles that one of the boxes may meet: those of the box round them all.
-        std::vector<TScreenSegment> near;
-        // Whether its line runs across the screen (else up or down it), and the width of a space
-        // between its letters on the screen.
         bool across = true;
         double space = 0;
     };
-    std::vector<TScreenCandidates> candidates(texts.size());
+    std::vector<TTextLine> lines(texts.size());
+    double widestSpace = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const TPlacedText* t = texts[i];
-        const cad::TPointList corners = t->text->ExtentPoints();
-        if (corners.size() < 4)
-            continue;
-        bool useLine = false;
-        if (t->hasLine) {
-            QPointF a, b, top, bottom;
-            useLine = aProject(t->A, a) && aProject(t->B, b) && aProject(corners[0], top) &&
-                      aProject(corners[1], bottom) &&
-                      std::hypot(b.x() - a.x(), b.y() - a.y()) >=
-                          std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
-        }
-        candidates[i].measured = true;
-        if (QPointF left, right; aProject(corners[0], left) && aProject(corners[3], right)) {
+        const cad::TPointList& corners = texts[i]->text->ExtentPoints();
+        if (QPointF left, right;
+            corners.size() >= 4 && aProject(corners[0], left) && aProject(corners[3], right)) {
             const QPointF along = right - left;
-            candidates[i].across = std::fabs(along.x()) >= std::fabs(along.y());
-            candidates[i].space = SpaceShare(*t->text) * std::hypot(along.x(), along.y());
-        }
-        QRectF reach;
-        std::size_t nearOffsets = 0;
-        const std::vector<TPoint3D> offsets = Candidates(*t, corners, useLine, &nearOffsets);
-        for (std::size_t k = 0; k < offsets.size(); ++k) {
-            QRectF box;
-            if (ScreenBox(aProject, corners, offsets[k], box)) {
-                candidates[i].boxes.push_back(box);
-                candidates[i].offsets.push_back(offsets[k]);
-                if (k < nearOffsets)
-                    candidates[i].nearCount = candidates[i].boxes.size();
-                reach |= box;
-            }
-        }
-        // The widest clearance a layout keeps, and some.
-        const double margin = cTextGap * std::max(1.0, aPixelScale) + 1;
-        reach.adjust(-margin, -margin, margin, margin);
-        for (TScreenObstacle& o : obstacles) {
-            if (!TTextLayout::SegmentMeetsBox(o.segment, reach))
-                continue;
-            if (o.line && aHidden) {
-                if (o.hidden < 0)
-                    o.hidden = aHidden(o.middle) && aHidden(o.start) && aHidden(o.end) ? 1 : 0;
-                if (o.hidden == 1)
-                    continue;
-            }
-            TScreenSegment near = o.segment;
-            // A text may touch the lines of its own construction (the dimension line it stands on, a
-            // leader), not cross them (its extension lines, its arc).
-            if (o.line && o.construction != nullptr && o.construction == t->construction)
-                near.depth = cOwnLineDepth;
-            candidates[i].near.push_back(near);
+            lines[i].across = std::fabs(along.x()) >= std::fabs(along.y());
+            lines[i].space = SpaceShare(*texts[i]->text) * std::hypot(along.x(), along.y());
+            widestSpace = std::max(widestSpace, lines[i].space);
         }
     }
-    // Each text's chosen offset for a clearance; true when every text found a free place.
+    // A text on the same line as one placed before keeps a space from it.
+    std::vector<TTextLine> placedLines;
+    const TTextLine* current = nullptr;
+    layout.SetClearanceRule(
+        [&](const QRectF&, std::size_t aPlaced, double aGap) {
+            if (current == nullptr || aPlaced >= placedLines.size())
+                return QMarginsF(aGap, aGap, aGap, aGap);
+            const TTextLine& other = placedLines[aPlaced];
+            return TTextLayout::LineClearance(current->across, current->space, other.across, other.space,
+                                              aGap);
+        },
+        widestSpace + 1);
+    // Each text's chosen offset for a clearance; true when every text found a free place. With aNearOnly
+    // only near places will do, and the first text without one gives the clearance up.
     const auto place = [&](double aGap, bool aNearOnly, std::vector<std::optional<TPoint3D>>& aChosen) {
         aChosen.assign(texts.size(), std::nullopt);
+        layout.ClearPlaced();
+        placedLines.clear();
         bool allFree = true;
-        struct TPlaced
-        {
-            QRectF box;
-            bool across = true;
-            double space = 0;
-        };
-        std::vector<TPlaced> placed;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!candidates[i].measured)
+            TScreenPlaces& p = places[i];
+            if (!p.Measured())
                 continue;
-            const std::vector<QRectF>& all = candidates[i].boxes;
-            const std::vector<QRectF> nearBoxes(all.begin(), all.begin() + long(candidates[i].nearCount));
+            current = &lines[i];
             const QColor ink = TextInk(*texts[i]->text);
-            const auto tryPlace = [&](double aClearance, const std::vector<QRectF>& aBoxes, bool& aFree) {
-                TTextLayout layout(aClearance);
-                layout.SetFrame(aFrame);
-                if (aShownColour)
-                    layout.SetUnreadable(
-                        [&](const QRectF& aBox) { return !ReadableOn(ink, aBox, aShownColour); });
-                layout.SetText(candidates[i].across, candidates[i].space);
-                for (const TPlaced& p : placed)
-                    layout.AddPlacedText(p.box, p.across, p.space);
-                for (const TScreenSegment& obstacle : candidates[i].near)
-                    layout.AddObstacle(obstacle);
-                // The near boxes come first among all: an index is the same in both.
-                return layout.Place(aBoxes, &aFree);
+            layout.SetOwner(texts[i]->construction);
+            if (aShownColour)
+                layout.SetUnreadable([&ink, &aShownColour](const QRectF& aBox) {
+                    return !ReadableOn(ink, aBox, aShownColour);
+                });
+            const TTextLayout::TCandidates boxes = [&p](std::size_t k) { return p.Box(k); };
+            const auto firstFree = [&](double aClearance, std::size_t aFrom, std::size_t aTo) {
+                layout.SetGap(aClearance);
+                return layout.FirstFree(boxes, aFrom, aTo);
             };
+            const double tight = std::min(aGap, cTightGap);
             // Near its place with the clearance, else with the least the eye needs; then anywhere with
-            // the clearance, else with the least; else where it meets least.
-            bool free = false;
-            int chosen = tryPlace(aGap, nearBoxes, free);
-            if (!aNearOnly) {
-                const auto attempt = [&](double aClearance, const std::vector<QRectF>& aBoxes) {
-                    bool found = false;
-                    const int index = free ? -1 : tryPlace(aClearance, aBoxes, found);
-                    if (found) {
-                        chosen = index;
-                        free = true;
-                    }
-                };
-                attempt(std::min(aGap, cTightGap), nearBoxes);
-                attempt(aGap, all);
-                attempt(std::min(aGap, cTightGap), all);
-                if (!free)
-                    chosen = tryPlace(aGap, all, free);
+            // the clearance, else with the least; else where it meets least. Its other places are made
+            // only when its own is taken, and each scan begins where the one before with the same
+            // clearance left off.
+            long chosen = firstFree(aGap, 0, 1);
+            if (chosen < 0) {
+                p.MakeOthers();
+                chosen = firstFree(aGap, 1, p.NearCount());
+            }
+            if (chosen < 0 && aNearOnly)
+                return false;
+            if (chosen < 0)
+                chosen = firstFree(tight, 0, p.NearCount());
+            if (chosen < 0)
+                chosen = firstFree(aGap, p.NearCount(), p.Count());
+            if (chosen < 0)
+                chosen = firstFree(tight, p.NearCount(), p.Count());
+            const bool free = chosen >= 0;
+            if (!free) {
+                layout.SetGap(aGap);
+                chosen = layout.LeastConflict(boxes, 0, p.Count());
             }
             allFree = allFree && free;
             if (chosen < 0)
                 continue;
-            placed.push_back(
-                {candidates[i].boxes[std::size_t(chosen)], candidates[i].across, candidates[i].space});
-            aChosen[i] = candidates[i].offsets[std::size_t(chosen)];
+            layout.AddBlockedBox(*p.Box(std::size_t(chosen)));
+            placedLines.push_back(lines[i]);
+            aChosen[i] = p.Offset(std::size_t(chosen));
         }
         return allFree;
     };
@@ -542,6 +504,43 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             MoveTo(*texts[i]->text, texts[i]->applied);
         }
     }
+}
+
+// ---- the candidate places of a text on the screen
+
+TTextPlacer::TScreenPlaces::TScreenPlaces(const TPlacedText& aText, const TProjection& aProject)
+    : FText(aText), FProject(aProject), FCorners(aText.text->ExtentPoints())
+{
+    FBoxes.resize(1);
+    FState.assign(1, -1);
+}
+
+void TTextPlacer::TScreenPlaces::MakeOthers()
+{
+    if (FMade || !Measured())
+        return;
+    FMade = true;
+    bool useLine = false;
+    if (FText.hasLine) {
+        QPointF a, b, top, bottom;
+        useLine = FProject(FText.A, a) && FProject(FText.B, b) && FProject(FCorners[0], top) &&
+                  FProject(FCorners[1], bottom) &&
+                  std::hypot(b.x() - a.x(), b.y() - a.y()) >=
+                      std::hypot(top.x() - bottom.x(), top.y() - bottom.y());
+    }
+    // The first of them is its own place again, already measured.
+    FOffsets = Candidates(FText, FCorners, useLine, &FNearCount);
+    FBoxes.resize(FOffsets.size());
+    FState.resize(FOffsets.size(), -1);
+}
+
+const QRectF* TTextPlacer::TScreenPlaces::Box(std::size_t aIndex)
+{
+    if (aIndex >= FState.size())
+        return nullptr;
+    if (FState[aIndex] < 0)
+        FState[aIndex] = ScreenBox(FProject, FCorners, Offset(aIndex), FBoxes[aIndex]) ? 1 : 0;
+    return FState[aIndex] == 1 ? &FBoxes[aIndex] : nullptr;
 }
 
 } // namespace app

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -107,6 +109,35 @@ private:
     // between the extension lines, or for a label within two steps of its place.
     static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
                                                  bool aUseLine, std::size_t* aNear = nullptr);
+
+    // A text's candidate places on the screen for one layout, each measured when it is first asked
+    // for: its own place at first, the others (Candidates) once that is taken.
+    class TScreenPlaces
+    {
+    public:
+        TScreenPlaces(const TPlacedText& aText, const TProjection& aProject);
+        // Whether the text has the four corners its places are measured by.
+        bool Measured() const { return FCorners.size() >= 4; }
+        void MakeOthers();
+        std::size_t Count() const { return FState.size(); }
+        // How many of them are near ones: its own place, along its line between the extension lines,
+        // or a step or two beside, above or below it.
+        std::size_t NearCount() const { return FNearCount; }
+        // The world offset of a place, and its box on the screen (none where a corner does not project).
+        const cad::TPoint3D& Offset(std::size_t aIndex) const { return FOffsets[aIndex]; }
+        const QRectF* Box(std::size_t aIndex);
+
+    private:
+        const TPlacedText& FText;
+        const TProjection& FProject;
+        cad::TPointList FCorners;
+        bool FMade = false;
+        std::vector<cad::TPoint3D> FOffsets{cad::TPoint3D{}};
+        std::size_t FNearCount = 1;
+        std::vector<QRectF> FBoxes;
+        // Per place: -1 not measured yet, 0 no box, 1 its box.
+        std::vector<std::int8_t> FState;
+    };
 
     struct TKeptText
     {
