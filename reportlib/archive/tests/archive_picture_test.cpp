@@ -1,7 +1,11 @@
 // The archive's picture reader: the PNG files the program writes (8-bit RGB rows without filters)
 // read straight and to the pixel as Qt's reader reads them, any other PNG through Qt's reader, and a
-// damaged file refused whole, not read in part.
+// damaged file refused whole, not read in part; the painter takes a picture its writer still holds as
+// it is.
 #include "reportlib/archive/archive_picture.h"
+
+#include "reportlib/archive/archive_painter.h"
+#include "reportlib/archive/report_archive.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -129,6 +133,27 @@ TEST(ArchivePicture, ADamagedFileIsNoPicture)
                                       {"more pixels than a picture may have", huge},
                                       {"no PNG", QByteArray("not a picture")}})
         EXPECT_TRUE(ReadArchivePicture(bytes).isNull()) << what;
+}
+
+TEST(ArchivePicture, ThePainterTakesAPictureItsWriterStillHoldsAsItIs)
+{
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QImage red = blue;
+    red.fill(Qt::red);
+    TReportArchive archive;
+    const QByteArray png = Png(blue, 0, 1 << 20);
+    TArchivePage page;
+    page.Size = QSizeF(20, 20);
+    page.Items.emplace_back(TArchiveImage{QRectF(0, 0, 20, 20), QRectF(), archive.AddPicture(png)});
+    archive.Pages.push_back(page);
+    // The held picture stands for the file (here another colour, to tell them apart); without one,
+    // or for another file, the file is read.
+    const TKnownPictures held = [&](const QByteArray& aPng) { return aPng == png ? red : QImage(); };
+    const TKnownPictures other = [&](const QByteArray&) { return QImage(); };
+    EXPECT_EQ(TArchivePainter(archive, held).RenderPage(0, 25.4).pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(TArchivePainter(archive, other).RenderPage(0, 25.4).pixel(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(TArchivePainter(archive).RenderPage(0, 25.4).pixel(10, 10), qRgb(0, 0, 255));
 }
 
 } // namespace
