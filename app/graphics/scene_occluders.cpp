@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 namespace app {
@@ -79,7 +80,7 @@ bool Opaque(const cad::TCAD_Entity& aEntity)
 
 TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matrix& aOcs,
                                  const cad::TGLSceneBuffer& aBuffer)
-    : FOcs(aOcs), FBuffer(aBuffer)
+    : FProjection(aBuffer, aOcs)
 {
     // The mean colours of the textures, each worked out once.
     std::unordered_map<const cad::TGLLibMaterial*, QColor> colours;
@@ -133,6 +134,27 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
         }
         return true;
     });
+    // A point asks only the faces whose screen box may hold it: cells of 32 pixels, a few faces each.
+    constexpr double cCell = 32;
+    FGrid.Reset(QRectF(0, 0, std::max(1, FProjection.Width()), std::max(1, FProjection.Height())), cCell);
+    for (int i = 0; i < int(FFaces.size()); ++i) {
+        const QRectF& screen = FFaces[std::size_t(i)].screen;
+        if (screen.isEmpty())
+            FEverywhere.push_back(i);
+        else
+            FGrid.Insert(i, screen.adjusted(-1, -1, 1, 1));
+    }
+}
+
+const std::vector<int>& TSceneOccluders::FacesAt(double x, double y) const
+{
+    int column = 0, row = 0;
+    if (!FGrid.Cell(QPointF(x, y), column, row))
+        return FEverywhere;
+    const std::vector<int>& listed = FGrid.Items(column, row);
+    FAt.clear();
+    std::merge(listed.begin(), listed.end(), FEverywhere.begin(), FEverywhere.end(), std::back_inserter(FAt));
+    return FAt;
 }
 
 void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor& aColour)
@@ -142,7 +164,7 @@ void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor&
     TFace face;
     face.colour = aColour;
     for (const TPoint3D& p : aWorld)
-        face.corners.push_back(cad::Point3DTransform(p, FOcs));
+        face.corners.push_back(cad::Point3DTransform(p, FProjection.Ocs()));
     // Newell's normal: sound for any simple polygon, also with corners in a line.
     TPoint3D n{};
     for (std::size_t i = 0; i < face.corners.size(); ++i) {
@@ -178,7 +200,7 @@ void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor&
 bool TSceneOccluders::ToScreen(const TPoint3D& aScene, TPoint3D& aScreen) const
 {
     cad::TAffineVector s;
-    if (!FBuffer.WorldToScreen({float(aScene.x), float(aScene.y), float(aScene.z)}, s))
+    if (!FProjection.SceneToWindow({float(aScene.x), float(aScene.y), float(aScene.z)}, s))
         return false;
     aScreen = {s.x, s.y, s.z};
     return true;
@@ -188,15 +210,16 @@ bool TSceneOccluders::Hidden(const TPoint3D& aWorld) const
 {
     if (FFaces.empty())
         return false;
-    const TPoint3D w = cad::Point3DTransform(aWorld, FOcs);
+    const TPoint3D w = cad::Point3DTransform(aWorld, FProjection.Ocs());
     TPoint3D s;
     if (!ToScreen(w, s))
         return false;
     // From the near plane to the point, along the line of sight through its pixel.
-    const cad::TAffineVector near = FBuffer.ScreenToWorld(cad::TAffineVector{float(s.x), float(s.y), 0});
+    const cad::TAffineVector near = FProjection.WindowToScene(cad::TAffineVector{float(s.x), float(s.y), 0});
     const TPoint3D e{near.x, near.y, near.z};
     const TPoint3D d = w - e;
-    for (const TFace& face : FFaces) {
+    for (const int i : FacesAt(s.x, s.y)) {
+        const TFace& face = FFaces[std::size_t(i)];
         double t = 0;
         if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(s.x, s.y)) &&
             Meets(face, e, d, 0, 1 - cNearerShare, t))
@@ -218,14 +241,16 @@ bool TSceneOccluders::Meets(const TFace& aFace, const TPoint3D& e, const TPoint3
 QColor TSceneOccluders::ShownColour(const QPointF& aScreen) const
 {
     // The buffer counts its rows from the bottom.
-    const double x = aScreen.x(), y = FBuffer.Height() - aScreen.y();
-    const cad::TAffineVector near = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 0});
-    const cad::TAffineVector far = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 1});
+    const double x = aScreen.x(), y = FProjection.Height() - aScreen.y();
+    const cad::TAffineVector near = FProjection.WindowToScene(cad::TAffineVector{float(x), float(y), 0});
+    const cad::TAffineVector far = FProjection.WindowToScene(cad::TAffineVector{float(x), float(y), 1});
     const TPoint3D e{near.x, near.y, near.z};
     const TPoint3D d = TPoint3D{far.x, far.y, far.z} - e;
     const TFace* nearest = nullptr;
     double nearestT = 2;
-    for (const TFace& face : FFaces) {
+    // In the order the faces were added: of two equally near, the first.
+    for (const int i : FacesAt(x, y)) {
+        const TFace& face = FFaces[std::size_t(i)];
         double t = 0;
         if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(x, y)) &&
             Meets(face, e, d, 0, nearestT, t)) {
