@@ -206,6 +206,49 @@ qsizetype SameBytes(const unsigned char* a, const unsigned char* b, qsizetype aM
     return n;
 }
 
+// How many pixels from a and from b on are the same, at most aMost.
+int SamePixels(const QRgb* a, const QRgb* b, int aMost)
+{
+    return int(SameBytes(reinterpret_cast<const unsigned char*>(a), reinterpret_cast<const unsigned char*>(b),
+                         qsizetype(aMost) * qsizetype(sizeof(QRgb))) /
+               qsizetype(sizeof(QRgb)));
+}
+
+// A row of 32-bit pixels (aUnit: its bytes in the file, the filter byte first) matched whole pixels at
+// a time: against the pixels above (none for the first row) and against the pixel before; a pixel
+// that matches neither goes as three literals.
+template <class Writer, class Match>
+void MatchPixels(const QRgb* aPixels, const QRgb* aAbove, int aWidth, const unsigned char* aUnit,
+                 Writer& aOut, const Match& aMatch, const TCode& aRowDistance, const TCode& aPixelDistance)
+{
+    const TFixedCodes& codes = FixedCodes();
+    // The filter byte is that of the row above: it begins the match with the pixels above.
+    int p = aAbove != nullptr ? SamePixels(aPixels, aAbove, aWidth) : 0;
+    if (p > 0)
+        aMatch(1 + 3 * qsizetype(p), aRowDistance);
+    else
+        aOut.Put(codes.literal[cFilterNone]);
+    while (p < aWidth) {
+        if (aAbove != nullptr && aPixels[p] == aAbove[p]) {
+            const int same = SamePixels(aPixels + p, aAbove + p, aWidth - p);
+            aMatch(3 * qsizetype(same), aRowDistance);
+            p += same;
+            continue;
+        }
+        if (p > 0 && aPixels[p] == aPixels[p - 1]) {
+            const int same = SamePixels(aPixels + p, aPixels + p - 1, aWidth - p);
+            aMatch(3 * qsizetype(same), aPixelDistance);
+            p += same;
+            continue;
+        }
+        const unsigned char* rgb = aUnit + 1 + 3 * qsizetype(p);
+        aOut.Put(codes.literal[rgb[0]]);
+        aOut.Put(codes.literal[rgb[1]]);
+        aOut.Put(codes.literal[rgb[2]]);
+        ++p;
+    }
+}
+
 // The rows (each its filter byte first) as a zlib stream of one deflate block of the fixed codes,
 // appended to aOut. A drawing is mostly white, in areas of one colour and in rows like the row above:
 // each byte is matched against the row above it and against the pixel before it, as far as they go
@@ -276,8 +319,16 @@ void AppendRowsDeflated(QByteArray& aOut, const QImage& aRows, qsizetype aRowByt
         CopyRow(aRows, y, aRowBytes, cur + 1);
         adlerAbove = adler32(adlerStart, cur, uInt(unit));
         adler = adler32_combine(adler, adlerAbove, z_off_t(unit));
+        const unsigned char* const pixelsAbove = sourceAbove;
         sourceAbove = source;
         const bool above = rowAbove && y > 0;
+        if (aRows.format() == QImage::Format_RGB32) {
+            MatchPixels(reinterpret_cast<const QRgb*>(source),
+                        above ? reinterpret_cast<const QRgb*>(pixelsAbove) : nullptr, aRows.width(), cur, out,
+                        match, rowDistance, pixelDistance);
+            current.swap(previous);
+            continue;
+        }
         for (qsizetype i = 0; i < unit;) {
             const bool three = i + cMinMatch <= unit;
             if (above && three && cur[i] == prev[i] && cur[i + 1] == prev[i + 1] &&

@@ -138,6 +138,7 @@ TEST(ReportPng, EveryPictureReadsBackToThePixel)
     QImage wide(11000, 3, QImage::Format_RGB888); // rows 33,001 bytes apart
     wide.fill(Qt::white);
     wide.setPixel(5000, 1, qRgb(1, 2, 3));
+    QImage wide32 = wide.convertToFormat(QImage::Format_RGB32);
     QImage one(1, 1, QImage::Format_RGB32);
     one.fill(QColor(200, 100, 50));
     const Case cases[] = {
@@ -147,6 +148,7 @@ TEST(ReportPng, EveryPictureReadsBackToThePixel)
         {"runs of 260 bytes, transparent", uniformRgba},
         {"rows of 259 bytes", rowOf259},
         {"rows too far apart", wide},
+        {"rows too far apart, 32 bits a pixel", wide32},
         {"one pixel", one},
     };
     for (const Case& c : cases) {
