@@ -11,10 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <QElapsedTimer>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace reportlib {
@@ -77,14 +74,10 @@ const QImage& TArchivePainter::picture(int index)
 {
     const size_t i = size_t(index);
     if (!FDecoded[i]) {
-        QElapsedTimer zz;
-        zz.start();
         if (FKnown)
             FPictures[i] = FKnown(FArchive.Pictures()[i]);
         if (FPictures[i].isNull())
             FPictures[i] = ReadArchivePicture(FArchive.Pictures()[i]);
-        std::fprintf(stderr, "PHASE decode %d: %.1f ms (%lld bytes)\n", index, zz.nsecsElapsed() / 1e6,
-                     (long long)FArchive.Pictures()[i].size());
         FDecoded[i] = true;
     }
     return FPictures[i];
@@ -189,20 +182,14 @@ bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* 
             writer.newPage();
         }
         const double unitsPerMm = cPdfResolution / cMmPerInch;
-        QElapsedTimer zz;
-        zz.start();
         pages.PaintPage(painter, i,
                         QRectF(0, 0, page.Size.width() * unitsPerMm, page.Size.height() * unitsPerMm));
-        std::fprintf(stderr, "PHASE page %d: %.1f ms\n", i, zz.nsecsElapsed() / 1e6);
     }
-    QElapsedTimer zzEnd;
-    zzEnd.start();
     if (!painter.end()) {
         if (error)
             *error = QStringLiteral("the PDF could not be written");
         return false;
     }
-    std::fprintf(stderr, "PHASE end: %.1f ms\n", zzEnd.nsecsElapsed() / 1e6);
     blankCreationDate(pdf);
     if (device.write(pdf) != pdf.size()) {
         if (error)
