@@ -3,6 +3,7 @@
 
 #include "app/graphics/scene_occluders.h"
 #include "app/graphics/text_placer.h"
+#include "app/graphics/view_projection.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_zoom.h"
@@ -519,13 +520,9 @@ void TCustomGraphic::LayOutTexts(cad::TCAD_View& aView)
         return;
     const cad::Matrix ocs = aView.GetCurrentOCS();
     const int height = buffer.Height();
-    const auto project = [&](const cad::TPoint3D& aWorld, QPointF& aScreen) {
-        const cad::TPoint3D t = cad::Point3DTransform(aWorld, ocs);
-        cad::TAffineVector s;
-        if (!buffer.WorldToScreen({float(t.x), float(t.y), float(t.z)}, s))
-            return false;
-        aScreen = QPointF(s.x, height - s.y);
-        return true;
+    const TViewProjection projection(buffer, ocs);
+    const auto project = [&projection](const cad::TPoint3D& aWorld, QPointF& aScreen) {
+        return projection.ToPixels(aWorld, aScreen);
     };
     // The members hide the lines behind them; the texts need not keep clear of those.
     const TSceneOccluders occluders(*FCadDocument, ocs, buffer);

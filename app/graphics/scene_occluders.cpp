@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 namespace app {
@@ -107,7 +108,7 @@ QColor PlainColour(const cad::TCAD_Entity& aEntity)
 
 TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matrix& aOcs,
                                  const cad::TGLSceneBuffer& aBuffer)
-    : FOcs(aOcs), FBuffer(aBuffer)
+    : FProjection(aBuffer, aOcs)
 {
     // The mean colours of the textures, each worked out once.
     std::unordered_map<const cad::TGLLibMaterial*, QColor> colours;
@@ -171,6 +172,27 @@ TSceneOccluders::TSceneOccluders(cad::TCAD_Document& aDocument, const cad::Matri
         }
         return true;
     });
+    // A point asks only the faces whose screen box may hold it: cells of 32 pixels, a few faces each.
+    constexpr double cCell = 32;
+    FGrid.Reset(QRectF(0, 0, std::max(1, FProjection.Width()), std::max(1, FProjection.Height())), cCell);
+    for (int i = 0; i < int(FFaces.size()); ++i) {
+        const QRectF& screen = FFaces[std::size_t(i)].screen;
+        if (screen.isEmpty())
+            FEverywhere.push_back(i);
+        else
+            FGrid.Insert(i, screen.adjusted(-1, -1, 1, 1));
+    }
+}
+
+const std::vector<int>& TSceneOccluders::FacesAt(double x, double y) const
+{
+    int column = 0, row = 0;
+    if (!FGrid.Cell(QPointF(x, y), column, row))
+        return FEverywhere;
+    const std::vector<int>& listed = FGrid.Items(column, row);
+    FAt.clear();
+    std::merge(listed.begin(), listed.end(), FEverywhere.begin(), FEverywhere.end(), std::back_inserter(FAt));
+    return FAt;
 }
 
 void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor& aColour, double aThrough,
@@ -183,7 +205,7 @@ void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor&
     face.through = aThrough;
     face.hides = aHides;
     for (const TPoint3D& p : aWorld)
-        face.corners.push_back(cad::Point3DTransform(p, FOcs));
+        face.corners.push_back(cad::Point3DTransform(p, FProjection.Ocs()));
     // Newell's normal: sound for any simple polygon, also with corners in a line.
     TPoint3D n{};
     for (std::size_t i = 0; i < face.corners.size(); ++i) {
@@ -219,7 +241,7 @@ void TSceneOccluders::AddFace(const std::vector<TPoint3D>& aWorld, const QColor&
 bool TSceneOccluders::ToScreen(const TPoint3D& aScene, TPoint3D& aScreen) const
 {
     cad::TAffineVector s;
-    if (!FBuffer.WorldToScreen({float(aScene.x), float(aScene.y), float(aScene.z)}, s))
+    if (!FProjection.SceneToWindow({float(aScene.x), float(aScene.y), float(aScene.z)}, s))
         return false;
     aScreen = {s.x, s.y, s.z};
     return true;
@@ -229,15 +251,16 @@ bool TSceneOccluders::Hidden(const TPoint3D& aWorld) const
 {
     if (FFaces.empty())
         return false;
-    const TPoint3D w = cad::Point3DTransform(aWorld, FOcs);
+    const TPoint3D w = cad::Point3DTransform(aWorld, FProjection.Ocs());
     TPoint3D s;
     if (!ToScreen(w, s))
         return false;
     // From the near plane to the point, along the line of sight through its pixel.
-    const cad::TAffineVector near = FBuffer.ScreenToWorld(cad::TAffineVector{float(s.x), float(s.y), 0});
+    const cad::TAffineVector near = FProjection.WindowToScene(cad::TAffineVector{float(s.x), float(s.y), 0});
     const TPoint3D e{near.x, near.y, near.z};
     const TPoint3D d = w - e;
-    for (const TFace& face : FFaces) {
+    for (const int i : FacesAt(s.x, s.y)) {
+        const TFace& face = FFaces[std::size_t(i)];
         double t = 0;
         if (face.hides && (face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(s.x, s.y)) &&
             Meets(face, e, d, 0, 1 - cNearerShare, t))
@@ -259,15 +282,16 @@ bool TSceneOccluders::Meets(const TFace& aFace, const TPoint3D& e, const TPoint3
 QColor TSceneOccluders::ShownColour(const QPointF& aScreen) const
 {
     // The buffer counts its rows from the bottom.
-    const double x = aScreen.x(), y = FBuffer.Height() - aScreen.y();
-    const cad::TAffineVector near = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 0});
-    const cad::TAffineVector far = FBuffer.ScreenToWorld(cad::TAffineVector{float(x), float(y), 1});
+    const double x = aScreen.x(), y = FProjection.Height() - aScreen.y();
+    const cad::TAffineVector near = FProjection.WindowToScene(cad::TAffineVector{float(x), float(y), 0});
+    const cad::TAffineVector far = FProjection.WindowToScene(cad::TAffineVector{float(x), float(y), 1});
     const TPoint3D e{near.x, near.y, near.z};
     const TPoint3D d = TPoint3D{far.x, far.y, far.z} - e;
     // The faces along the line of sight up to the nearest one that hides what lies behind it.
     std::vector<std::pair<double, const TFace*>> met;
     double nearestHiding = 2;
-    for (const TFace& face : FFaces) {
+    for (const int i : FacesAt(x, y)) {
+        const TFace& face = FFaces[std::size_t(i)];
         double t = 0;
         if ((face.screen.isEmpty() || face.screen.adjusted(-1, -1, 1, 1).contains(x, y)) &&
             Meets(face, e, d, 0, 2, t)) {

@@ -2,6 +2,8 @@
 // one: the text layout keeps clear of the lines that show, not of those the members hide.
 #pragma once
 
+#include "app/graphics/screen_grid.h"
+#include "app/graphics/view_projection.h"
 #include "cad/geometry/matrix.h"
 #include "cad/geometry/points.h"
 
@@ -64,10 +66,17 @@ private:
                double& t) const;
     // The point in the scene's coordinates and on the screen (bottom-up, as the buffer has it).
     bool ToScreen(const cad::TPoint3D& aScene, cad::TPoint3D& aScreen) const;
+    // The faces that may lie at a screen point (bottom-up), in the order they were added: those whose
+    // screen box holds it and those without a box.
+    const std::vector<int>& FacesAt(double x, double y) const;
 
-    const cad::Matrix FOcs;
-    const cad::TGLSceneBuffer& FBuffer;
+    const TViewProjection FProjection;
     std::vector<TFace> FFaces;
+    // The faces with a screen box, listed in the cells of a grid of the screen that their box covers
+    // (widened by a pixel, as the tests ask), and those without one.
+    TScreenGrid FGrid;
+    std::vector<int> FEverywhere;
+    mutable std::vector<int> FAt;
 };
 
 } // namespace app

@@ -18,16 +18,16 @@ constexpr double cBeyondFrame = 0.25;
 // listed on both sides however the edge rounds (pixels).
 constexpr double cCellSlack = 1;
 
-// Whether the segment, widened by its half width and the slack, meets the cell (Liang-Barsky as in
-// SegmentMeetsBox, on edges that may lie at infinity).
-bool SegmentMeetsCell(const TScreenSegment& aSegment, const TScreenGrid::TEdges& aCell)
+// Whether the segment, widened by aWiden on every side, meets the box between those edges, which may lie
+// at infinity (Liang-Barsky: the part of the segment inside the box is not empty).
+bool SegmentMeetsEdges(const TScreenSegment& aSegment, double aLeft, double aTop, double aRight,
+                       double aBottom, double aWiden)
 {
-    const double w = std::max(0.0, aSegment.halfWidth) + cCellSlack;
     const double dx = aSegment.b.x() - aSegment.a.x(), dy = aSegment.b.y() - aSegment.a.y();
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {aSegment.a.x() - (aCell.left - w), (aCell.right + w) - aSegment.a.x(),
-                         aSegment.a.y() - (aCell.top - w), (aCell.bottom + w) - aSegment.a.y()};
+    const double q[4] = {aSegment.a.x() - (aLeft - aWiden), (aRight + aWiden) - aSegment.a.x(),
+                         aSegment.a.y() - (aTop - aWiden), (aBottom + aWiden) - aSegment.a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -43,6 +43,13 @@ bool SegmentMeetsCell(const TScreenSegment& aSegment, const TScreenGrid::TEdges&
             return false;
     }
     return true;
+}
+
+// Whether the segment, widened by its half width and the slack, meets the cell.
+bool SegmentMeetsCell(const TScreenSegment& aSegment, const TScreenGrid::TEdges& aCell)
+{
+    return SegmentMeetsEdges(aSegment, aCell.left, aCell.top, aCell.right, aCell.bottom,
+                             std::max(0.0, aSegment.halfWidth) + cCellSlack);
 }
 
 QRectF SegmentBounds(const TScreenSegment& aSegment)
@@ -57,29 +64,8 @@ QRectF SegmentBounds(const TScreenSegment& aSegment)
 
 bool TTextLayout::SegmentMeetsBox(const TScreenSegment& aSegment, const QRectF& aBox)
 {
-    const double w = std::max(0.0, aSegment.halfWidth);
-    const QRectF box = aBox.adjusted(-w, -w, w, w);
-    // Liang-Barsky: the part of the segment inside the box is not empty.
-    const double dx = aSegment.b.x() - aSegment.a.x(), dy = aSegment.b.y() - aSegment.a.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {aSegment.a.x() - box.left(), box.right() - aSegment.a.x(),
-                         aSegment.a.y() - box.top(), box.bottom() - aSegment.a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return SegmentMeetsEdges(aSegment, aBox.left(), aBox.top(), aBox.right(), aBox.bottom(),
+                             std::max(0.0, aSegment.halfWidth));
 }
 
 QMarginsF TTextLayout::LineClearance(bool aAcross, double aSpace, bool aOtherAcross, double aOtherSpace,

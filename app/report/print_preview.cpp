@@ -7,6 +7,7 @@
 #include "app/platform/desktop.h"
 #include "app/platform/folders.h"
 #include "app/platform/message_box.h"
+#include "app/report/drawn_pictures.h"
 #include "app/report/report_prepare.h"
 #include "app/report/report_progress.h"
 #include "app/widgets/ribbon_bar.h"
@@ -263,7 +264,8 @@ bool TfrmSkarvelPrintPreview::ExportArchiveToPdf(const reportlib::TReportArchive
     std::future<QByteArray> written = std::async(std::launch::async, [&aArchive] {
         QBuffer scratch;
         scratch.open(QIODevice::WriteOnly);
-        return reportlib::WriteArchivePdf(aArchive, scratch) ? scratch.data() : QByteArray();
+        return reportlib::WriteArchivePdf(aArchive, scratch, nullptr, DrawnPicture) ? scratch.data()
+                                                                                    : QByteArray();
     });
     while (written.wait_for(std::chrono::milliseconds(cPdfWaitMs)) != std::future_status::ready)
         ReportStep();

@@ -2,6 +2,7 @@
 #include "app/report/print_preview_command.h"
 
 #include "app/frame/app_form.h"
+#include "app/report/drawn_pictures.h"
 #include "app/report/print_preview.h"
 #include "app/report/report_prepare.h"
 #include "app/report/report_progress.h"
@@ -23,6 +24,8 @@ bool RefreshPrintPreview(TfrmApp& aForm, TfrmSkarvelPrintPreview& aPreview, QWid
     // as this one.
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
+    // The pictures the report draws are drawn into the preview's PDF as they are.
+    const TDrawnPicturesScope drawnPictures;
     TReportFailure failure;
     const auto stopped = [aCancelled] {
         if (aCancelled != nullptr)

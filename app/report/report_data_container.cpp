@@ -4,6 +4,7 @@
 #include "app/formula/formel_canvas.h"
 #include "app/formula/formel_editor.h"
 #include "app/formula/formel_expression.h"
+#include "app/report/drawn_pictures.h"
 #include "app/report/report_png.h"
 #include "core/objectstore/picture.h"
 #include "core/objectstore/universal_list.h"
@@ -59,15 +60,17 @@ objectstore::TPicture ReportPicture(const QImage& aImage)
 {
     if (aImage.isNull())
         return objectstore::TPicture();
-    QImage image = aImage;
-    const int dotsPerMetre = qRound(cScreenDpi * image.devicePixelRatio() / cMetresPerInch);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    const int dotsPerMetre = qRound(cScreenDpi * aImage.devicePixelRatio() / cMetresPerInch);
     QByteArray png;
-    if (IsTrueColour(image.format())) {
-        png = EncodeReportPng(image);
+    if (IsTrueColour(aImage.format())) {
+        // The resolution goes to the writer: set on the image, it would copy its pixels.
+        png = EncodeReportPng(aImage, QSize(dotsPerMetre, dotsPerMetre));
+        RememberDrawnPicture(png, aImage);
     } else {
         // Palette and grey images keep the form of Qt's writer, which their printing depends on.
+        QImage image = aImage;
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))

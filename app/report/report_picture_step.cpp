@@ -7,7 +7,6 @@
 #include "app/report/report_binding.h"
 #include "app/report/report_progress.h"
 #include "cad/document/cad_document.h"
-#include "model/common_utils.h"
 #include "model/print_dll.h"
 
 #include <QElapsedTimer>
@@ -17,7 +16,7 @@
 #include <QScopeGuard>
 #include <QtMath>
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 namespace app {
@@ -64,23 +63,37 @@ private:
     QElapsedTimer FClock;
 };
 
-// The bitmap cut to the smallest rectangle that holds every pixel that is not pure white (the
-// model's crop of 24-bit bitmaps, whose rows it takes without QImage's padding).
+// The bitmap (32 bits a pixel) cut to the smallest rectangle that holds every pixel that is not pure
+// white, as a view of the same pixels that keeps the bitmap alive: a copy of a picture at print
+// resolution into fresh memory costs more than drawing it. The bitmap itself when it is all white.
 QImage CropWhiteBorder(const QImage& aBitmap)
 {
-    model::TBitmap24 bits;
-    bits.width = aBitmap.width();
-    bits.height = aBitmap.height();
-    const std::size_t row = std::size_t(bits.width) * 3;
-    bits.bits.resize(row * std::size_t(bits.height));
-    for (int y = 0; y < bits.height; ++y)
-        std::memcpy(bits.bits.data() + row * std::size_t(y), aBitmap.constScanLine(y), row);
-    model::CropBitmapWhiteBorder(bits);
-    QImage cropped(bits.width, bits.height, QImage::Format_RGB888);
-    const std::size_t croppedRow = std::size_t(bits.width) * 3;
-    for (int y = 0; y < bits.height; ++y)
-        std::memcpy(cropped.scanLine(y), bits.bits.data() + croppedRow * std::size_t(y), croppedRow);
-    return cropped;
+    const auto white = [](QRgb aPixel) { return (aPixel & 0xffffff) == 0xffffff; };
+    const int width = aBitmap.width(), height = aBitmap.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(aBitmap.constScanLine(y));
+        int first = 0;
+        while (first < width && white(row[first]))
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (white(row[last]))
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < left)
+        return aBitmap;
+    auto* kept = new QImage(aBitmap);
+    // Only read through the view: the bitmap's pixels are shared, not detached.
+    auto* first = const_cast<uchar*>(kept->constScanLine(top)) + std::size_t(left) * sizeof(QRgb);
+    return QImage(
+        first, right - left + 1, bottom - top + 1, kept->bytesPerLine(), QImage::Format_RGB32,
+        [](void* aKept) { delete static_cast<QImage*>(aKept); }, kept);
 }
 
 } // namespace
@@ -94,9 +107,10 @@ QImage DrawReportPicture(TCustomGraphic& aGraphic, const QString& aPictureName, 
         jagged->SetJitterSeed(cJitterSeed);
     if (aPrepare)
         aPrepare();
+    // The drawing replaces the bitmap with its frame as rendered (32 bits a pixel): it is not filled,
+    // nor converted, which would fault a fresh picture's memory in for nothing.
     QImage bitmap(qCeil(aSize.width() * cPictureScale), qCeil(aSize.height() * cPictureScale),
-                  QImage::Format_RGB888);
-    bitmap.fill(Qt::white);
+                  QImage::Format_RGB32);
     // The picture fits the drawing itself, starting from the camera of the graphic's view; its
     // texts print at least as high as the report's small text.
     cad::TCAD_Document& document = *aGraphic.Document();

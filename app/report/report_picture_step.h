@@ -36,7 +36,7 @@ enum class TReportPictureResult : std::uint8_t
 // Sets the static picture aPictureName of the current sub-report of the binding's pipe data: asks
 // the template of the current module (the sub-report's, usually "Common") for the picture's size,
 // calls aPrepare (the writer sets the drawing's input and view there; it is not called when the
-// picture is left out), renders aGraphic with DrawToBitmap at aZoomFactor into a 24-bit bitmap at
+// picture is left out), renders aGraphic with DrawToBitmap at aZoomFactor into a 32-bit bitmap at
 // 300 dpi of that size (3.125 times its pixels of 96 dpi), its texts at least as high as the
 // report's small text, and stores it so that it prints at the template's size.
 // aCropWhiteBorder: the rendered bitmap is cut to its content that is not pure white first (the

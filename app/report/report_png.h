@@ -4,16 +4,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 
 class QImage;
 
 namespace app {
 
 // The image as a PNG file of 8-bit RGB (an image without an alpha channel) or RGBA (colours not
-// premultiplied, as Qt's reader gives them back), with its resolution in a pHYs chunk and its texts
-// in iTXt chunks, each under its key as far as PNG allows it as keyword (a text without a key, or
-// with none of the characters a keyword may hold, is left out). The same image always gives the
-// same bytes. Empty for a null image.
-QByteArray EncodeReportPng(const QImage& aImage);
+// premultiplied, as Qt's reader gives them back), with its resolution (aDotsPerMeter when given,
+// else the image's own) in a pHYs chunk and its texts in iTXt chunks, each under its key as far as
+// PNG allows it as keyword (a text without a key, or with none of the characters a keyword may
+// hold, is left out). The same image always gives the same bytes. Empty for a null image.
+QByteArray EncodeReportPng(const QImage& aImage, QSize aDotsPerMeter = QSize());
 
 } // namespace app

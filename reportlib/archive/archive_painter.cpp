@@ -2,6 +2,7 @@
 #include "reportlib/archive/archive_painter.h"
 
 #include "core/fileio/atomic_file.h"
+#include "reportlib/archive/archive_picture.h"
 #include "reportlib/archive/report_archive.h"
 #include "reportlib/archive/report_fonts.h"
 
@@ -10,7 +11,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <QElapsedTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace reportlib {
 
@@ -58,8 +63,9 @@ Qt::Alignment alignmentFlags(TArchiveAlign a)
 
 } // namespace
 
-TArchivePainter::TArchivePainter(const TReportArchive& archive)
-    : FArchive(archive), FPictures(archive.Pictures().size()), FDecoded(archive.Pictures().size(), false)
+TArchivePainter::TArchivePainter(const TReportArchive& archive, TKnownPictures aKnown)
+    : FArchive(archive), FKnown(std::move(aKnown)), FPictures(archive.Pictures().size()),
+      FDecoded(archive.Pictures().size(), false)
 {}
 
 int TArchivePainter::PageCount() const
@@ -71,7 +77,14 @@ const QImage& TArchivePainter::picture(int index)
 {
     const size_t i = size_t(index);
     if (!FDecoded[i]) {
-        FPictures[i] = QImage::fromData(FArchive.Pictures()[i], "PNG");
+        QElapsedTimer zz;
+        zz.start();
+        if (FKnown)
+            FPictures[i] = FKnown(FArchive.Pictures()[i]);
+        if (FPictures[i].isNull())
+            FPictures[i] = ReadArchivePicture(FArchive.Pictures()[i]);
+        std::fprintf(stderr, "PHASE decode %d: %.1f ms (%lld bytes)\n", index, zz.nsecsElapsed() / 1e6,
+                     (long long)FArchive.Pictures()[i].size());
         FDecoded[i] = true;
     }
     return FPictures[i];
@@ -147,7 +160,8 @@ QImage TArchivePainter::RenderPage(int pageIndex, double dotsPerInch)
     return image;
 }
 
-bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* error)
+bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* error,
+                     const TKnownPictures& aKnown)
 {
     if (archive.Pages.empty())
         return noPages(error);
@@ -161,7 +175,7 @@ bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* 
         return QPageLayout(QPageSize(page.Size, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF());
     };
     writer.setPageLayout(layoutFor(archive.Pages.front()));
-    TArchivePainter pages(archive);
+    TArchivePainter pages(archive, aKnown);
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
@@ -175,14 +189,20 @@ bool WriteArchivePdf(const TReportArchive& archive, QIODevice& device, QString* 
             writer.newPage();
         }
         const double unitsPerMm = cPdfResolution / cMmPerInch;
+        QElapsedTimer zz;
+        zz.start();
         pages.PaintPage(painter, i,
                         QRectF(0, 0, page.Size.width() * unitsPerMm, page.Size.height() * unitsPerMm));
+        std::fprintf(stderr, "PHASE page %d: %.1f ms\n", i, zz.nsecsElapsed() / 1e6);
     }
+    QElapsedTimer zzEnd;
+    zzEnd.start();
     if (!painter.end()) {
         if (error)
             *error = QStringLiteral("the PDF could not be written");
         return false;
     }
+    std::fprintf(stderr, "PHASE end: %.1f ms\n", zzEnd.nsecsElapsed() / 1e6);
     blankCreationDate(pdf);
     if (device.write(pdf) != pdf.size()) {
         if (error)

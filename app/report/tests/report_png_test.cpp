@@ -1,6 +1,7 @@
 // The PNG writer of report pictures: a file that a PNG reader takes without a complaint, with the
 // image's pixels, resolution and texts, and chunks that are whole and name keywords PNG allows; a
-// text without a key, which no keyword can carry, is left out.
+// text without a key, which no keyword can carry, is left out; pictures of every kind read back to
+// the pixel, and a drawing takes a small part of its pixels' bytes.
 #include "app/report/report_png.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 
 #include <zlib.h>
 
+#include <random>
 #include <vector>
 
 namespace app {
@@ -97,6 +99,72 @@ TEST(ReportPng, AReaderTakesTheFileWithThePixelsResolutionAndTextsOfTheImage)
         EXPECT_EQ(read.textKeys(), QStringList{QStringLiteral("Formula")});
         EXPECT_EQ(read.text(QStringLiteral("Formula")), QString::fromUtf8("F_{v,Ed} ≤ F_{v,Rd} · α"));
     }
+}
+
+TEST(ReportPng, EveryPictureReadsBackToThePixel)
+{
+    // The rows are packed by matches with the row above and the pixel before; these pictures take
+    // every way through it: rows like the one above, runs of one colour, noise that matches nothing,
+    // matches of 259 and 260 bytes (more than one match can hold, with a rest of one or two bytes),
+    // rows too far apart for a match, one pixel, and transparent pixels.
+    std::mt19937 random(3);
+    const auto noise = [&random](QImage aImage) {
+        for (int y = 0; y < aImage.height(); ++y)
+            for (int x = 0; x < aImage.width(); ++x)
+                aImage.setPixel(x, y,
+                                qRgba(int(random() % 256), int(random() % 256), int(random() % 256),
+                                      aImage.hasAlphaChannel() ? int(random() % 256) : 255));
+        return aImage;
+    };
+    const auto drawing = [](int aWidth, int aHeight) {
+        QImage image(aWidth, aHeight, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        for (int y = aHeight / 4; y < aHeight / 2; ++y)
+            for (int x = aWidth / 3; x < aWidth / 2; ++x)
+                image.setPixel(x, y, qRgb(80, 60, 40));
+        for (int x = 0; x < aWidth; ++x)
+            image.setPixel(x, (x * 7) % aHeight, qRgb(0, 0, 0));
+        return image;
+    };
+    struct Case
+    {
+        const char* what;
+        QImage image;
+    };
+    QImage uniformRgba(66, 3, QImage::Format_ARGB32);
+    uniformRgba.fill(qRgba(10, 200, 30, 90));
+    QImage rowOf259(86, 4, QImage::Format_RGB32); // 1 + 3 x 86 bytes a row
+    rowOf259.fill(QColor(7, 8, 9));
+    QImage wide(11000, 3, QImage::Format_RGB888); // rows 33,001 bytes apart
+    wide.fill(Qt::white);
+    wide.setPixel(5000, 1, qRgb(1, 2, 3));
+    QImage wide32 = wide.convertToFormat(QImage::Format_RGB32);
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(QColor(200, 100, 50));
+    const Case cases[] = {
+        {"a drawing", drawing(301, 97)},
+        {"noise", noise(QImage(53, 29, QImage::Format_RGB32))},
+        {"noise with transparency", noise(QImage(31, 17, QImage::Format_ARGB32))},
+        {"runs of 260 bytes, transparent", uniformRgba},
+        {"rows of 259 bytes", rowOf259},
+        {"rows too far apart", wide},
+        {"rows too far apart, 32 bits a pixel", wide32},
+        {"one pixel", one},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList messages;
+        const QImage read = ReadBack(EncodeReportPng(c.image), messages);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        const QImage::Format format =
+            c.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(read.convertToFormat(format), c.image.convertToFormat(format));
+    }
+    // A drawing of a picture's size at print resolution: white, an area and lines, in less than a
+    // twentieth of its 7 MB.
+    const QImage picture = drawing(1972, 1182);
+    EXPECT_LT(EncodeReportPng(picture).size(), qsizetype(1972) * 1182 * 3 / 20);
 }
 
 TEST(ReportPng, EveryChunkIsWholeAndEveryTextHasAKeywordPngAllows)

@@ -123,7 +123,8 @@ void TBAGraphic::DrawScrewDimensions(const model::TBAPosition& aPosition, const 
         for (const End& end : ends)
             AddDimensionConstruction(idMontagemass, end.at, along(end, aMD), direction, Mm(aMD), attachment,
                                      0, 0, 1, true);
-        if (nA > 0)
+        // A support region of one screw has no spacing to show.
+        if (nA > 1)
             for (const End& end : ends)
                 AddDimensionConstruction(idAbstandAuflagerbereich, along(end, aMD), along(end, supportEnd),
                                          direction, Mm(sA), attachment, 0, 0, nA - 1, true);

@@ -151,13 +151,16 @@ TEST_F(BAGraphicTest, TheScrewChainFollowsTheHeadsAlongARow)
         EXPECT_GT(d->lineA.z, 80);
     }
 
-    // One screw in the support region: a dimension of no length with the plain spacing.
+    // One screw in the support region has no spacing there: no dimension of no length reading "120",
+    // and the middle region's chain starts at that screw, aMD from the end.
     SetResult(1, 2, 2, 40, 100, 120, 200, 50);
     Show(giSchrauben, gv3D);
-    const Dimension* single = Find(DimensionsOf(*graphic), 602);
-    ASSERT_NE(single, nullptr);
-    EXPECT_TRUE(Near(single->from, single->to));
-    EXPECT_EQ(single->text, "120");
+    const std::vector<Dimension> single = DimensionsOf(*graphic);
+    EXPECT_EQ(Find(single, 602), nullptr);
+    const Dimension* middle = Find(single, 603);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_TRUE(Near(middle->from, {25, 925, 80}) && Near(middle->to, {25, 725, 80}))
+        << middle->from << " " << middle->to;
 }
 
 TEST_F(BAGraphicTest, EdgeDistancesAndRowSpacingStandOnTheReinforcingBeam)
