@@ -37,7 +37,8 @@ constexpr int cNearSteps = 2;
 // own length along the line (a letter height at least). A draughtsman writes the value above the line
 // near its middle, and where there is no room, beyond one end next to the arrowhead; further off it
 // reads as a loose number, and nearer another dimension's line it reads as that one's. A little inside
-// what the drawings' legibility check allows (a quarter more than a letter height).
+// what the drawings' legibility check allows (a quarter more than a letter height). A value longer than
+// its line has no place beside it and moves as a label does.
 constexpr double cDimensionReach = 1.2;
 // How far a line of a text's own construction may reach into its box (a share of the box's smaller
 // side): the letters' ink fills the box, so no further than a line's anti-aliased edge.
@@ -517,6 +518,7 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         std::size_t text;
         QPointF a, b;
         double reach;
+        bool fits;
     };
     std::vector<TDimension> dimensions;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -528,11 +530,30 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             continue;
         const double height = lines[i].across ? home->height() : home->width();
         const double length = FromLine(*home, a, b).length;
+        // A value longer than its line (a short chain's) stands where there is room, as a label does;
+        // its line still belongs to the neighbours of the others.
         dimensions.push_back({i, a, b,
                               cDimensionReach * std::hypot(height, std::max(length, height)) +
-                                  std::hypot(home->width(), home->height()) / 2});
+                                  std::hypot(home->width(), home->height()) / 2,
+                              std::hypot(b.x() - a.x(), b.y() - a.y()) >= length});
     }
+    // The values that fit their lines first, bound to them; then those of short chains, which find room
+    // around them; then the other texts.
+    std::vector<std::size_t> order;
+    order.reserve(texts.size());
+    std::vector<bool> ordered(texts.size(), false);
+    for (const bool fits : {true, false})
+        for (const TDimension& d : dimensions)
+            if (d.fits == fits) {
+                order.push_back(d.text);
+                ordered[d.text] = true;
+            }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!ordered[i])
+            order.push_back(i);
     for (const TDimension& d : dimensions) {
+        if (!d.fits)
+            continue;
         std::vector<std::pair<QPointF, QPointF>> neighbours;
         for (const TDimension& o : dimensions)
             if (o.text != d.text && SegmentDistance(d.a, d.b, o.a, o.b) <= 2 * d.reach)
@@ -558,7 +579,7 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         layout.ClearPlaced();
         placedLines.clear();
         bool allFree = true;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const std::size_t i : order) {
             TScreenPlaces& p = places[i];
             if (!p.Measured())
                 continue;

@@ -527,6 +527,9 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
         const double height = t.across ? t.box.height() : t.box.width();
         const double beyond = std::max(own.length, height);
         const auto px = [](double aValue) { return QString::number(aValue, 'f', 1); };
+        // A value longer than its line (a short chain's) stands where there is room, as a label does.
+        if (std::hypot(t.lineB.x() - t.lineA.x(), t.lineB.y() - t.lineA.y()) < own.length)
+            continue;
         if (own.across > cDimensionTextReach * height)
             faults << QStringLiteral(
                           "\"%1\" stands %2 px from its dimension line: %3 px across it, more than "

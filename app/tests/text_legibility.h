@@ -103,7 +103,8 @@ inline constexpr double cTextMinContrast = 4.5;
 // shows that gap larger at the near end; a quarter more lets them pass, and a value moved a step further
 // off (half its nominal height) fails. A value whose middle stands alongside another dimension's line
 // and nearer it than its own line reads as that dimension's (a chain's spacing beside its neighbour's
-// edge distance).
+// edge distance). A value longer than its line (a short chain's thin layer) has no place beside it: it
+// stands where there is room, and is checked as any label is.
 inline constexpr double cDimensionTextReach = 1.25;
 
 // The contrast ratio (WCAG 2.1) of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances,

@@ -164,6 +164,10 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
             g.Dimension("Width", {-20, 0, 0}, {20, 0, 0}, {aX, aY, 0}, "40", 7);
         };
     };
+    // A dimension 6 long, shorter than its value "40": its value may stand off it where there is room.
+    const auto shortOne = [](double aY) {
+        return [aY](TCaseGraphic& g) { g.Dimension("Gap", {-3, 0, 0}, {3, 0, 0}, {-5, aY, 0}, "40", 7); };
+    };
     // A dimension up the screen from y = 0 to 40, "e2" beside it with its left middle at (3, y): beside
     // its middle at y = 20, or some 25 below its lower end at y = -30.
     const auto upright = [](double aY) {
@@ -183,6 +187,7 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
         {"a dimension's value beyond its end", dimension(24, 2), ""},
         // Its box 13 above the line against a text height of some 6.3 (the figures' ink).
         {"a dimension's value far above its line", dimension(-5, 13), "\"40\" stands"},
+        {"a short dimension's value far above its line", shortOne(13), ""},
         {"a dimension's value beside its middle", upright(20), ""},
         {"a dimension's value detached below its end", upright(-30), "\"e2\" stands"},
         {"a chain's values each beside its line", chain(15, -15), ""},

@@ -172,21 +172,15 @@ void TADCommonGraphic::DrawDimensions(const model::TADCommonPosition& aPosition)
             const TPoint3D n = Unit(S(4) - S(0));
             const double tS = aPosition.Schalung().GetDicke() * k;
             const double tD = aPosition.Daemmstoff().FDicke * k;
-            // The thin layers between them, boarding and counter batten, on a second line further out:
-            // in one chain their values, higher than the layers are thick, would stand on each other.
-            const double second = 45 * sd;
-            const auto layer = [&](int aTag, const TPoint3D& P1, const TPoint3D& P2, const QString& aText,
-                                   double aExtra) {
-                AddDimensionConstruction(aTag, P1, P2, towardsFront, aText, 4, 0, aExtra, 1, true);
-            };
-            layer(tag::tagSparrenHoehe, S(0).Middle(S(1)), Q, MillimetresText(aPosition.Sparren().FHoehe), 0);
+            dim(tag::tagSparrenHoehe, S(0).Middle(S(1)), Q, towardsFront,
+                MillimetresText(aPosition.Sparren().FHoehe), 4);
             if (aPosition.Schalung().FVorhanden)
-                layer(tag::tagSchalungDicke, Q, Q + n.Scale(tS), MillimetresText(aPosition.Schalung().FDicke),
-                      second);
-            layer(tag::tagDaemmstoffDicke, Q + n.Scale(tS), Q + n.Scale(tS + tD),
-                  MillimetresText(aPosition.Daemmstoff().FDicke), 0);
-            layer(tag::tagKonterlattungHoehe, K(0).Middle(K(1)), K(4).Middle(K(5)),
-                  MillimetresText(aPosition.Konterlattung().FHoehe), second);
+                dim(tag::tagSchalungDicke, Q, Q + n.Scale(tS), towardsFront,
+                    MillimetresText(aPosition.Schalung().FDicke), 4);
+            dim(tag::tagDaemmstoffDicke, Q + n.Scale(tS), Q + n.Scale(tS + tD), towardsFront,
+                MillimetresText(aPosition.Daemmstoff().FDicke), 4);
+            dim(tag::tagKonterlattungHoehe, K(0).Middle(K(1)), K(4).Middle(K(5)), towardsFront,
+                MillimetresText(aPosition.Konterlattung().FHoehe), 4);
         }
         break;
     }
