@@ -480,6 +480,12 @@ cad::TPoint3D TCustomGraphic::TextHome(const cad::TMText_& aText) const
     return FTextPlacer->Home(&aText).value_or(aText.P1().FromOcsToWcs(aText.Extrusion()));
 }
 
+std::optional<std::pair<cad::TPoint3D, cad::TPoint3D>>
+TCustomGraphic::DimensionLine(const cad::TMText_& aText) const
+{
+    return FTextPlacer->DimensionLine(&aText);
+}
+
 void TCustomGraphic::LayOutTexts()
 {
     cad::TCAD_View* view = View();

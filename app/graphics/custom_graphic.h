@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -110,6 +112,9 @@ public:
     // Where the drawing put the text (world), before the layout moved it; its place now for a text
     // that the layout does not know.
     cad::TPoint3D TextHome(const cad::TMText_& aText) const;
+    // The dimension line (world) of a text that is a dimension's value (SetDimensionLine); none for
+    // another text.
+    std::optional<std::pair<cad::TPoint3D, cad::TPoint3D>> DimensionLine(const cad::TMText_& aText) const;
 
     // ---- pictures: the document off screen at the image's size, zoomed to all and then by the factor
     bool DrawToBitmap(QImage& aBitmap, double aZoomFactor);
@@ -157,9 +162,12 @@ public:
                                 const cad::TPoint3D& aPosition, const QString& aText, double aHeight,
                                 int aAttachment, double aRotation);
     virtual double GetScaleFactor() const { return 1.0; }
-    // The text lies on a dimension line from A to B (coordinates as AddLineEntity takes them): the
-    // layout may move it along the line or outside the extension lines.
+    // The text lies on a line from A to B (coordinates as AddLineEntity takes them): the layout may move
+    // it along the line or outside its ends.
     void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
+    // The text is the value of a dimension whose line runs from A to B (between its extension lines):
+    // the layout moves it along the line or just beyond its ends, and keeps it beside the line.
+    void SetDimensionLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
     // A fastener or load arrow from aFrom to aTo of radius aRadius in the current construction, which
     // the texts keep clear of; the construction's own label may stand against it, not across it.
     void AddTextObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius);

@@ -247,6 +247,12 @@ void TCustomGraphic::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, c
     FTextPlacer->SetTextLine(aText, A.Scale(f), B.Scale(f));
 }
 
+void TCustomGraphic::SetDimensionLine(const cad::TMText_* aText, const TPoint3D& A, const TPoint3D& B)
+{
+    const double f = GetScaleFactor();
+    FTextPlacer->SetTextLine(aText, A.Scale(f), B.Scale(f), true);
+}
+
 void TCustomGraphic::AddTextLineObstacle(const TPoint3D& aFrom, const TPoint3D& aTo)
 {
     const double f = GetScaleFactor();

@@ -74,7 +74,7 @@ void TSkarvelGraphic::AddDimension(const TPoint3D& P1, const TPoint3D& P2, const
     if (cad::TMText_* entity =
             AddTextEntity(cSkarvelGraphicDimensionsZAxis, cColorBlack, A.Middle(B) + aDirection.Scale(9 * sd),
                           text, 15 * sd, aAttachment, 0))
-        SetTextLine(entity, A + aDirection.Scale(9 * sd), B + aDirection.Scale(9 * sd));
+        SetDimensionLine(entity, A, B);
     const bool arrows = aArrows && !A.Equals(B);
     const bool outside = arrows && 2 * 10 * sd + 0.1 * sd > A.Distance(B);
     TPoint3D lineA = A, lineB = B;

@@ -32,6 +32,14 @@ constexpr int cMaxSideSteps = 12;
 constexpr int cMaxUpDownSteps = 6;
 // The steps a label may move and still stand at its place, as a picture's print clearance asks.
 constexpr int cNearSteps = 2;
+// How far a dimension's value may stand from its own dimension line on the screen, in the height of its
+// letters there: across the line (or its continuation beyond an end), and beyond an extension line its
+// own length along the line (a letter height at least). A draughtsman writes the value above the line
+// near its middle, and where there is no room, beyond one end next to the arrowhead; further off it
+// reads as a loose number, and nearer another dimension's line it reads as that one's. A little inside
+// what the drawings' legibility check allows (a quarter more than a letter height). A value longer than
+// its line has no place beside it and moves as a label does.
+constexpr double cDimensionReach = 1.2;
 // How far a line of a text's own construction may reach into its box (a share of the box's smaller
 // side): the letters' ink fills the box, so no further than a line's anti-aliased edge.
 constexpr double cOwnLineDepth = 0.05;
@@ -66,16 +74,22 @@ void MoveTo(cad::TMText_& aText, const TPoint3D& aWorld)
     aText.RefreshGeometryCaches();
 }
 
-// The screen box of the corners moved by the offset; false when a corner does not project.
+// The screen box of the corners moved by the offset; false when a corner does not project. aAcross,
+// when given, takes whether the text's line (its top left to its top right corner) runs across the
+// screen there, else up or down it.
 bool ScreenBox(const TTextPlacer::TProjection& aProject, const cad::TPointList& aCorners,
-               const TPoint3D& aOffset, QRectF& aBox)
+               const TPoint3D& aOffset, QRectF& aBox, bool* aAcross = nullptr)
 {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    QPointF topLeft;
     for (std::size_t i = 0; i < aCorners.size(); ++i) {
         QPointF s;
         if (!aProject(aCorners[i] + aOffset, s))
             return false;
+        if (i == 3 && aAcross != nullptr)
+            *aAcross = std::fabs(s.x() - topLeft.x()) >= std::fabs(s.y() - topLeft.y());
         if (i == 0) {
+            topLeft = s;
             x0 = x1 = s.x();
             y0 = y1 = s.y();
         } else {
@@ -137,6 +151,62 @@ double SpaceShare(cad::TMText_& aText)
     return std::max(0.0, width(text + QLatin1Char(' ') + last) - width(text + last)) / whole;
 }
 
+// Where a box stands from a line on the screen: across it (from the line or its continuation) and
+// beyond its nearer end along it, 0 where the box reaches beside it; and the box's length along it.
+struct TFromLine
+{
+    double across = 0, beyond = 0, length = 0;
+    double Distance() const { return std::hypot(across, beyond); }
+};
+
+TFromLine FromLine(const QRectF& aBox, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double l = std::hypot(d.x(), d.y());
+    const QPointF u = l > 0 ? d / l : QPointF(1, 0);
+    double s0 = 0, s1 = 0, t0 = 0, t1 = 0;
+    bool first = true;
+    for (const QPointF& c : {aBox.topLeft(), aBox.topRight(), aBox.bottomLeft(), aBox.bottomRight()}) {
+        const QPointF r = c - a;
+        const double s = r.x() * u.x() + r.y() * u.y(), t = r.y() * u.x() - r.x() * u.y();
+        s0 = first ? s : std::min(s0, s), s1 = first ? s : std::max(s1, s);
+        t0 = first ? t : std::min(t0, t), t1 = first ? t : std::max(t1, t);
+        first = false;
+    }
+    return {std::max({0.0, t0, -t1}), std::max({0.0, s0 - l, -s1}), s1 - s0};
+}
+
+// The distance of a point from a segment on the screen (from its nearer end beyond its ends).
+double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double l2 = d.x() * d.x() + d.y() * d.y();
+    const double s =
+        l2 > 0 ? std::clamp(((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / l2, 0.0, 1.0) : 0;
+    return std::hypot(p.x() - a.x() - s * d.x(), p.y() - a.y() - s * d.y());
+}
+
+// Whether a point stands alongside a segment on the screen: its foot on the segment's line falls
+// between its ends.
+bool Alongside(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double s = (p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y();
+    return s >= 0 && s <= d.x() * d.x() + d.y() * d.y();
+}
+
+// The least distance between two segments on the screen: 0 where they cross.
+double SegmentDistance(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
+{
+    const auto side = [](const QPointF& p, const QPointF& q, const QPointF& r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0)
+        return 0;
+    return std::min(
+        {PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b)});
+}
+
 } // namespace
 
 void TTextPlacer::Clear()
@@ -170,14 +240,24 @@ std::optional<TPoint3D> TTextPlacer::Home(const cad::TMText_* aText) const
     return std::nullopt;
 }
 
-void TTextPlacer::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, const TPoint3D& B)
+void TTextPlacer::SetTextLine(const cad::TMText_* aText, const TPoint3D& A, const TPoint3D& B,
+                              bool aDimension)
 {
     for (TPlacedText& t : FTexts)
         if (t.text == aText && !A.Equals(B)) {
             t.hasLine = true;
+            t.dimension = aDimension;
             t.A = A;
             t.B = B;
         }
+}
+
+std::optional<std::pair<TPoint3D, TPoint3D>> TTextPlacer::DimensionLine(const cad::TMText_* aText) const
+{
+    for (const TPlacedText& t : FTexts)
+        if (t.text == aText && t.dimension)
+            return std::pair{t.A, t.B};
+    return std::nullopt;
 }
 
 void TTextPlacer::AddObstacle(const TPoint3D& aFrom, const TPoint3D& aTo, double aRadius,
@@ -224,9 +304,10 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
             for (const double t : {k * step, -k * step})
                 if (along + t >= 0 && along + t <= length)
                     inside.push_back({std::fabs(t), u.Scale(t)});
-        // Outside the extension lines, just beyond A or B, then a box further on.
+        // Outside the extension lines, just beyond A or B, then a box further on; a dimension's value
+        // only just beyond them, next to the arrowhead: further on it would stand on its own.
         const double beyondA = -along - half - step, beyondB = length - along + half + step;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < (aText.dimension ? 1 : 3); ++k) {
             const double further = k * (2 * half + step);
             outside.push_back({std::fabs(beyondA - further), u.Scale(beyondA - further)});
             outside.push_back({std::fabs(beyondB + further), u.Scale(beyondB + further)});
@@ -236,10 +317,14 @@ std::vector<TPoint3D> TTextPlacer::Candidates(const TPlacedText& aText, const ca
         // them where the chain runs up the screen).
         const TPoint3D ex = width > 0 ? (tr - tl).Scale(1 / width) : TPoint3D{};
         const TPoint3D ey = (tl - bl).Scale(1 / height);
+        // A dimension's value also above or below the line's continuation just beyond its ends, where
+        // a chain of short dimensions has no room over each line.
+        const double from = aText.dimension ? -half - step : 0;
+        const double to = aText.dimension ? length + half + step : length;
         for (int j = 1; j <= cMaxSideSteps; ++j)
             for (int k = 0; k <= cMaxSideSteps; ++k)
                 for (const double t : {k * step, -k * step}) {
-                    if ((k == 0 && t < 0) || along + t < 0 || along + t > length)
+                    if ((k == 0 && t < 0) || along + t < from || along + t > to)
                         continue;
                     for (const double off : {j * step, -j * step}) {
                         if (j <= cMaxUpDownSteps)
@@ -343,7 +428,10 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
     QPointF probe;
     if (FTexts.empty() || !aProject || !aProject(TPoint3D{}, probe))
         return;
-    const std::vector<TPlacedText*> texts = HomeLiveTexts(aLive);
+    // The dimensions' values first, each bound to its own line, then the texts that may move anywhere
+    // around their places, in the order they were drawn.
+    std::vector<TPlacedText*> texts = HomeLiveTexts(aLive);
+    std::stable_partition(texts.begin(), texts.end(), [](const TPlacedText* t) { return t->dimension; });
     TTextLayout layout;
     layout.SetFrame(aFrame);
     // The obstacles on the screen; a line's projected pieces, so that one reaching behind the eye still
@@ -422,6 +510,56 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
             widestSpace = std::max(widestSpace, lines[i].space);
         }
     }
+    // A dimension's value keeps beside its own line, its middle nearer it than the lines of the
+    // dimensions near it: those within twice the furthest its middle may stand from its own line, found
+    // once for the layout, not for every place.
+    struct TDimension
+    {
+        std::size_t text;
+        QPointF a, b;
+        double reach;
+        bool fits;
+    };
+    std::vector<TDimension> dimensions;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]->dimension || !places[i].Measured())
+            continue;
+        const QRectF* home = places[i].Box(0);
+        QPointF a, b;
+        if (home == nullptr || !aProject(texts[i]->A, a) || !aProject(texts[i]->B, b))
+            continue;
+        const double height = lines[i].across ? home->height() : home->width();
+        const double length = FromLine(*home, a, b).length;
+        // A value longer than its line (a short chain's) stands where there is room, as a label does;
+        // its line still belongs to the neighbours of the others.
+        dimensions.push_back({i, a, b,
+                              cDimensionReach * std::hypot(height, std::max(length, height)) +
+                                  std::hypot(home->width(), home->height()) / 2,
+                              std::hypot(b.x() - a.x(), b.y() - a.y()) >= length});
+    }
+    // The values that fit their lines first, bound to them; then those of short chains, which find room
+    // around them; then the other texts.
+    std::vector<std::size_t> order;
+    order.reserve(texts.size());
+    std::vector<bool> ordered(texts.size(), false);
+    for (const bool fits : {true, false})
+        for (const TDimension& d : dimensions)
+            if (d.fits == fits) {
+                order.push_back(d.text);
+                ordered[d.text] = true;
+            }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!ordered[i])
+            order.push_back(i);
+    for (const TDimension& d : dimensions) {
+        if (!d.fits)
+            continue;
+        std::vector<std::pair<QPointF, QPointF>> neighbours;
+        for (const TDimension& o : dimensions)
+            if (o.text != d.text && SegmentDistance(d.a, d.b, o.a, o.b) <= 2 * d.reach)
+                neighbours.emplace_back(o.a, o.b);
+        places[d.text].SetFence(d.a, d.b, std::move(neighbours));
+    }
     // A text on the same line as one placed before keeps a space from it.
     std::vector<TTextLine> placedLines;
     const TTextLine* current = nullptr;
@@ -441,7 +579,7 @@ void TTextPlacer::LayOut(const TProjection& aProject, const TLive& aLive, const 
         layout.ClearPlaced();
         placedLines.clear();
         bool allFree = true;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const std::size_t i : order) {
             TScreenPlaces& p = places[i];
             if (!p.Measured())
                 continue;
@@ -538,9 +676,39 @@ const QRectF* TTextPlacer::TScreenPlaces::Box(std::size_t aIndex)
 {
     if (aIndex >= FState.size())
         return nullptr;
-    if (FState[aIndex] < 0)
-        FState[aIndex] = ScreenBox(FProject, FCorners, Offset(aIndex), FBoxes[aIndex]) ? 1 : 0;
+    if (FState[aIndex] < 0) {
+        bool across = true;
+        bool shown = ScreenBox(FProject, FCorners, Offset(aIndex), FBoxes[aIndex], &across);
+        // A dimension's value away from its own place keeps beside its line, and nearer it than the
+        // line of any dimension near it. The height of its letters there: a view in perspective shows
+        // them larger or smaller from place to place.
+        if (shown && FFenced && aIndex > 0) {
+            const QRectF& box = FBoxes[aIndex];
+            const double height = across ? box.height() : box.width();
+            const TFromLine own = FromLine(box, FLineA, FLineB);
+            shown = own.across <= cDimensionReach * height &&
+                    own.beyond <= cDimensionReach * std::max(own.length, height);
+            // Which line it belongs to the eye judges by its middle: alongside another line and nearer it,
+            // it reads as that one's.
+            const QPointF c = box.center();
+            const double middle = PointToSegment(c, FLineA, FLineB);
+            for (std::size_t i = 0; shown && i < FNeighbours.size(); ++i) {
+                const auto& [a, b] = FNeighbours[i];
+                shown = !Alongside(c, a, b) || PointToSegment(c, a, b) >= middle;
+            }
+        }
+        FState[aIndex] = shown ? 1 : 0;
+    }
     return FState[aIndex] == 1 ? &FBoxes[aIndex] : nullptr;
+}
+
+void TTextPlacer::TScreenPlaces::SetFence(const QPointF& a, const QPointF& b,
+                                          std::vector<std::pair<QPointF, QPointF>> aNeighbours)
+{
+    FFenced = true;
+    FLineA = a;
+    FLineB = b;
+    FNeighbours = std::move(aNeighbours);
 }
 
 } // namespace app

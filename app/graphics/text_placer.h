@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cad {
@@ -40,9 +41,11 @@ public:
     void Clear();
     // A text as it was just drawn into the construction; its place now is its home.
     void AddText(cad::TMText_* aText, const cad::TUniversalCADObject* aConstruction);
-    // The text sits on a dimension line from A to B (world): besides its home it may move along the
-    // line between the extension lines, or outside them beyond A or B.
-    void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B);
+    // The text sits on a line from A to B (world): besides its home it may move along the line between
+    // the extension lines, or outside them beyond A or B. With aDimension the line is the dimension line
+    // whose value the text is: the text keeps beside it wherever it moves.
+    void SetTextLine(const cad::TMText_* aText, const cad::TPoint3D& A, const cad::TPoint3D& B,
+                     bool aDimension = false);
     // A fastener or an arrow from aFrom to aTo (world) of that radius, which every text keeps clear of,
     // a load's own label too.
     void AddObstacle(const cad::TPoint3D& aFrom, const cad::TPoint3D& aTo, double aRadius,
@@ -77,6 +80,8 @@ public:
     int TextCount() const { return int(FTexts.size()); }
     // Where the drawing put the text (world); none for a text it does not know.
     std::optional<cad::TPoint3D> Home(const cad::TMText_* aText) const;
+    // The dimension line (world) of a text that is a dimension's value; none for another text.
+    std::optional<std::pair<cad::TPoint3D, cad::TPoint3D>> DimensionLine(const cad::TMText_* aText) const;
 
 private:
     struct TPlacedText
@@ -90,6 +95,8 @@ private:
         // back home is the very text that was drawn, to the bit, until it is turned to another plane.
         cad::TPoint3D homeOcs, homeExtrusion;
         bool hasLine = false;
+        // Whether the line is the dimension line whose value the text is.
+        bool dimension = false;
         cad::TPoint3D A, B;
     };
     struct TObstacle
@@ -104,9 +111,10 @@ private:
     // The texts that still belong to the drawing with their strings unchanged, each put back home.
     std::vector<TPlacedText*> HomeLiveTexts(const TLive& aLive);
     // The world offsets a text may take, its home (zero) first of all: along its line, then beyond its
-    // ends, then stacked over the line's other texts; or beside, above and below it, then aslant; each
-    // kind nearest first. aNear, when given, takes how many of them are near its home: along its line
-    // between the extension lines, or for a label within two steps of its place.
+    // ends (a dimension's value only just beyond them), then stacked over the line's other texts; or
+    // beside, above and below it, then aslant; each kind nearest first. aNear, when given, takes how many
+    // of them are near its home: along its line between the extension lines, or for a label within two
+    // steps of its place.
     static std::vector<cad::TPoint3D> Candidates(const TPlacedText& aText, const cad::TPointList& aCorners,
                                                  bool aUseLine, std::size_t* aNear = nullptr);
 
@@ -126,6 +134,11 @@ private:
         // The world offset of a place, and its box on the screen (none where a corner does not project).
         const cad::TPoint3D& Offset(std::size_t aIndex) const { return FOffsets[aIndex]; }
         const QRectF* Box(std::size_t aIndex);
+        // For a dimension's value: its dimension line on the screen and the lines of the dimensions near
+        // it. A place other than its own has a box from then on only where it stands beside its line
+        // and no nearer one of the others.
+        void SetFence(const QPointF& a, const QPointF& b,
+                      std::vector<std::pair<QPointF, QPointF>> aNeighbours);
 
     private:
         const TPlacedText& FText;
@@ -137,6 +150,9 @@ private:
         std::vector<QRectF> FBoxes;
         // Per place: -1 not measured yet, 0 no box, 1 its box.
         std::vector<std::int8_t> FState;
+        bool FFenced = false;
+        QPointF FLineA, FLineB;
+        std::vector<std::pair<QPointF, QPointF>> FNeighbours;
     };
 
     struct TKeptText

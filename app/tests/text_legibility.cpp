@@ -197,6 +197,51 @@ QImage RenderedWithout(TCustomGraphic& aGraphic, cad::TCAD_View* aView,
     return image;
 }
 
+// Where a box stands from a line on the screen: how far from the line (or its continuation) across it,
+// and how far beyond the nearer end along it (0 where the box reaches beside the line); the box's
+// length along the line; the distance of the two. Without a length the line is a point.
+struct TFromLine
+{
+    double across = 0, beyond = 0, length = 0;
+    double Distance() const { return std::hypot(across, beyond); }
+};
+
+TFromLine FromLine(const QRectF& aBox, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double l = std::hypot(d.x(), d.y());
+    const QPointF u = l > 0 ? d / l : QPointF(1, 0);
+    const QPointF n(-u.y(), u.x());
+    double s0 = 0, s1 = 0, t0 = 0, t1 = 0;
+    bool first = true;
+    for (const QPointF& c : {aBox.topLeft(), aBox.topRight(), aBox.bottomLeft(), aBox.bottomRight()}) {
+        const QPointF r = c - a;
+        const double s = r.x() * u.x() + r.y() * u.y(), t = r.x() * n.x() + r.y() * n.y();
+        s0 = first ? s : std::min(s0, s), s1 = first ? s : std::max(s1, s);
+        t0 = first ? t : std::min(t0, t), t1 = first ? t : std::max(t1, t);
+        first = false;
+    }
+    return {std::max({0.0, t0, -t1}), std::max({0.0, s0 - l, -s1}), s1 - s0};
+}
+
+// The distance of a point from a segment (its nearer end beyond the segment's ends).
+double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double l2 = d.x() * d.x() + d.y() * d.y();
+    const double s =
+        l2 > 0 ? std::clamp(((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / l2, 0.0, 1.0) : 0;
+    return std::hypot(p.x() - a.x() - s * d.x(), p.y() - a.y() - s * d.y());
+}
+
+// Whether a point stands alongside a segment: its foot on the segment's line falls between its ends.
+bool Alongside(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double s = (p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y();
+    return s >= 0 && s <= d.x() * d.x() + d.y() * d.y();
+}
+
 // Whether the piece of a line inside the box shows in the view: a pixel along it (or beside it, where
 // anti-aliasing spreads a line over two) differs between the view with its lines and without them. A
 // line behind a solid (the hidden edges of a member, an axis behind the beam) shows nowhere. Without
@@ -284,6 +329,9 @@ std::vector<TShownText> ShownTexts(TCustomGraphic& aGraphic, cad::TCAD_View* aVi
                 t.across = std::fabs(along.x()) >= std::fabs(along.y());
                 t.space = SpaceShare(*text) * std::hypot(along.x(), along.y());
             }
+            if (const auto line = aGraphic.DimensionLine(*text))
+                t.dimension = projection.Project(line->first, t.lineA, depth) &&
+                              projection.Project(line->second, t.lineB, depth);
             shown.push_back(t);
         });
     return shown;
@@ -468,6 +516,44 @@ QRectF ShownLimits(TCustomGraphic& aGraphic)
                        LineShowsIn(l, inner, backdrop, lineless)) {
                 faults << QStringLiteral("\"%1\" is crossed by its own line").arg(t.text);
                 crossed = true;
+            }
+        }
+    }
+    // A dimension's value beside its own dimension line, and nearer it than any other dimension's line.
+    for (const TShownText& t : texts) {
+        if (!t.dimension)
+            continue;
+        const TFromLine own = FromLine(t.box, t.lineA, t.lineB);
+        const double height = t.across ? t.box.height() : t.box.width();
+        const double beyond = std::max(own.length, height);
+        const auto px = [](double aValue) { return QString::number(aValue, 'f', 1); };
+        // A value longer than its line (a short chain's) stands where there is room, as a label does.
+        if (std::hypot(t.lineB.x() - t.lineA.x(), t.lineB.y() - t.lineA.y()) < own.length)
+            continue;
+        if (own.across > cDimensionTextReach * height)
+            faults << QStringLiteral(
+                          "\"%1\" stands %2 px from its dimension line: %3 px across it, more than "
+                          "a text height of %4 px")
+                          .arg(t.text, px(own.Distance()), px(own.across), px(height));
+        else if (own.beyond > cDimensionTextReach * beyond)
+            faults << QStringLiteral("\"%1\" stands %2 px from its dimension line: %3 px beyond its end, "
+                                     "more than its %4 px along the line")
+                          .arg(t.text, px(own.Distance()), px(own.beyond), px(beyond));
+        // Which line a value belongs to the eye judges by its middle: a value whose middle stands
+        // alongside another dimension's line, nearer it than its own, reads as that one's; one reaching
+        // a little past where a chain's two lines meet, or standing by another line's end, still stands
+        // over its own. Half a pixel for one standing over the joint.
+        const double ownMiddle = PointToSegment(t.box.center(), t.lineA, t.lineB);
+        for (const TShownText& o : texts) {
+            if (&o == &t || !o.dimension)
+                continue;
+            const double otherMiddle = PointToSegment(t.box.center(), o.lineA, o.lineB);
+            if (Alongside(t.box.center(), o.lineA, o.lineB) && otherMiddle + 0.5 < ownMiddle) {
+                faults << QStringLiteral(
+                              "\"%1\" stands nearer the dimension line of \"%2\" than its own: its "
+                              "middle %3 px from that one, %4 px from its own")
+                              .arg(t.text, o.text, px(otherMiddle), px(ownMiddle));
+                break;
             }
         }
     }

@@ -1,8 +1,8 @@
 // Test support of the module drawings: whether every text of a drawing reads on the screen of its view,
 // checked on the texts' projected boxes: a clear gap between any two texts and between a text and any
 // arrow, no text crossed by a line (its own dimension line and arc included), no text behind a solid
-// unless it is drawn in front of the solids, and every text dark enough against what the view shows
-// behind it.
+// unless it is drawn in front of the solids, every text dark enough against what the view shows
+// behind it, and every dimension's value beside its own dimension line.
 #pragma once
 
 #include "app/graphics/custom_graphic.h"
@@ -43,6 +43,9 @@ struct TShownText
     // between its letters along that line (view pixels).
     bool across = true;
     double space = 0;
+    // Whether it is a dimension's value, and that dimension's line on the screen (view pixels).
+    bool dimension = false;
+    QPointF lineA, lineB;
 };
 
 // Every visible multi-line text of the graphic's floors, projected through aView as it stands (the
@@ -90,6 +93,20 @@ inline constexpr double cOwnLineReach = 0.1;
 // 1.4.3 (contrast minimum) for text of normal size, 4.5:1 of the relative luminances plus 0.05 each.
 inline constexpr double cTextMinContrast = 4.5;
 
+// How far a dimension's value may stand from its own dimension line, in text heights (the height of its
+// letters on the screen). A draughtsman writes the value above the dimension line, clear of it and near
+// its middle, and where the line is too short, beyond one end on the line's continuation next to the
+// arrowhead (DIN 406-11, ISO 129-1): so its box keeps within about a text height of the line across it,
+// and beyond an extension line it reaches no further than about its own length along the line (a text
+// height at least: the arrowhead's length and a gap). About: the drawings write their values a letter
+// height off the line (9 of 15 ScaleDim; the figures' ink is some 9.5 high), and a view in perspective
+// shows that gap larger at the near end; a quarter more lets them pass, and a value moved a step further
+// off (half its nominal height) fails. A value whose middle stands alongside another dimension's line
+// and nearer it than its own line reads as that dimension's (a chain's spacing beside its neighbour's
+// edge distance). A value longer than its line (a short chain's thin layer) has no place beside it: it
+// stands where there is room, and is checked as any label is.
+inline constexpr double cDimensionTextReach = 1.25;
+
 // The contrast ratio (WCAG 2.1) of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances,
 // the lighter one's first; from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -107,9 +124,11 @@ QRectF ShownLimits(TCustomGraphic& aGraphic);
 // cTextClearGap from every arrow (its own load's arrow too), no line of another construction meets a
 // text's box (an axis, a ridge, another dimension's line), no line of the text's own construction
 // reaches further into it than cOwnLineReach (its extension lines, its arc), no text that is not drawn
-// in front has a solid nearer to the eye over its box, and the letters of every text reach
+// in front has a solid nearer to the eye over its box, the letters of every text reach
 // cTextMinContrast against the backdrop behind each quarter of its box (the mean colour of the
-// quarter: a text half on a dark face is half unreadable); else the texts that fail, by their words.
+// quarter: a text half on a dark face is half unreadable), and every dimension's value stands within
+// cDimensionTextReach of its own dimension line and no nearer another dimension's line; else the texts
+// that fail, by their words.
 ::testing::AssertionResult TextsReadable(TCustomGraphic& aGraphic, cad::TCAD_View* aView = nullptr);
 
 // While it lives, every picture of the graphic (DrawToBitmap, a report's picture) has its texts

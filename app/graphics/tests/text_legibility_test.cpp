@@ -38,6 +38,14 @@ public:
     {
         return AddTextEntity({0, 0, 1}, aColor, aAt, QString::fromLatin1(aText), 10, aAttachment, 0);
     }
+    // A dimension of its own construction: its line from A to B and its value at aAt.
+    void Dimension(const char* aName, const TPoint3D& A, const TPoint3D& B, const TPoint3D& aAt,
+                   const char* aText, int aAttachment)
+    {
+        Construction(aName);
+        AddLineEntity(7, A, B, 1);
+        SetDimensionLine(Text(aAt, aText, aAttachment), A, B);
+    }
 
 protected:
     void SetupView() override { View()->ClientAreaCamera()->SetCameraStyle(cad::csOrthogonal); }
@@ -149,7 +157,42 @@ TEST(TextLegibility, NamesEachFaultAndPassesAReadableScene)
             solid->SetColIndex(250);
         };
     };
+    // A dimension 40 long along x, its value "40" with its bottom left corner at (x, y): above its
+    // middle at (-5, 2), just beyond its end over the line's continuation at (24, 2).
+    const auto dimension = [](double aX, double aY) {
+        return [aX, aY](TCaseGraphic& g) {
+            g.Dimension("Width", {-20, 0, 0}, {20, 0, 0}, {aX, aY, 0}, "40", 7);
+        };
+    };
+    // A dimension 6 long, shorter than its value "40": its value may stand off it where there is room.
+    const auto shortOne = [](double aY) {
+        return [aY](TCaseGraphic& g) { g.Dimension("Gap", {-3, 0, 0}, {3, 0, 0}, {-5, aY, 0}, "40", 7); };
+    };
+    // A dimension up the screen from y = 0 to 40, "e2" beside it with its left middle at (3, y): beside
+    // its middle at y = 20, or some 25 below its lower end at y = -30.
+    const auto upright = [](double aY) {
+        return [aY](TCaseGraphic& g) { g.Dimension("e2", {0, 0, 0}, {0, 40, 0}, {3, aY, 0}, "e2", 4); };
+    };
+    // A chain up the screen: a spacing from y = 0 to 30 and an edge distance from 0 down to -30, their
+    // values beside them with their left middles at x = 3. Stacked, the spacing's value stands beside
+    // the edge distance's line below its own line's end, and the edge distance's value below that.
+    const auto chain = [](double aSpacingY, double aEdgeY) {
+        return [aSpacingY, aEdgeY](TCaseGraphic& g) {
+            g.Dimension("Spacing", {0, 30, 0}, {0, 0, 0}, {3, aSpacingY, 0}, "53", 4);
+            g.Dimension("Edge", {0, 0, 0}, {0, -30, 0}, {3, aEdgeY, 0}, "35", 4);
+        };
+    };
     const TLegibilityCase cases[] = {
+        {"a dimension's value above its middle", dimension(-5, 2), ""},
+        {"a dimension's value beyond its end", dimension(24, 2), ""},
+        // Its box 13 above the line against a text height of some 6.3 (the figures' ink).
+        {"a dimension's value far above its line", dimension(-5, 13), "\"40\" stands"},
+        {"a short dimension's value far above its line", shortOne(13), ""},
+        {"a dimension's value beside its middle", upright(20), ""},
+        {"a dimension's value detached below its end", upright(-30), "\"e2\" stands"},
+        {"a chain's values each beside its line", chain(15, -15), ""},
+        {"a chain's values stacked", chain(-8, -21),
+         "\"53\" stands nearer the dimension line of \"35\" than its own"},
         {"apart", pair(10), ""},
         {"side by side a space apart", beside(6), ""},
         {"side by side some 5 pixels apart", beside(1.5), "\"1.20\" runs into \"1.60\" on its line"},

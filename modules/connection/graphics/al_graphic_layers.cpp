@@ -128,8 +128,13 @@ void TALGraphicBase::AddMemberDimensions(const model::TALCommonPosition& aPositi
         dimension(tagTraegerHoehe, T[0], T[3], cPlusZ, tr.FHoehe, 8, v3D ? L[0].z : 0);
     if (v3D || side) {
         dimension(tagTraegerBreite, T[3], T[2], cPlusZ, tr.FBreite, 8, L[0].z);
-        dimension(tagTraegerAbstandOben, {T[1].x, 0, T[1].z}, {}, cPlusX, tr.FAbstandOben, 4, L[1].x);
-        dimension(tagTraegerAbstandUnten, {T[5].x, 0, T[5].z}, {}, cPlusX, tr.FAbstandUnten, 4, L[5].x);
+        // In 3D beside the back plate's outer face where there is one: the view looks on from the front
+        // left, so the back plate shows to the right of the beam's middle and would stand behind the
+        // values there.
+        const double y = v3D && two ? R[3].y : 0;
+        dimension(tagTraegerAbstandOben, {T[1].x, y, T[1].z}, {0, y, 0}, cPlusX, tr.FAbstandOben, 4, L[1].x);
+        dimension(tagTraegerAbstandUnten, {T[5].x, y, T[5].z}, {0, y, 0}, cPlusX, tr.FAbstandUnten, 4,
+                  L[5].x);
     } else {
         // Beyond the right plate when there is one, else just beyond the beam's face.
         dimension(tagTraegerAbstandOben, T[3], {T[3].x, 0, 0}, cPlusY, tr.FAbstandOben, 4,
@@ -169,11 +174,19 @@ void TALGraphicBase::AddSpacingDimensions(const model::TALCommonPosition& aPosit
     const auto& L = FplSeitenlaschenLinks;
     const double s = Scale();
     const bool front = FGraphicView == gv2DVorn;
+    const bool v3D = FGraphicView == gv3D;
     const bool inclined = aPosition.Fastener().FAnordnung == engineering::saGeneigt;
-    // Rows along z: in the front view set off along -y, else along +x.
+    // Rows along z: in the front view set off along -y; in 3D along -x from the plate's left end, with
+    // their values to the left of the line: the view looks on from the front left, so the back plate
+    // and the beam show to the right of the front plate and would stand behind the values at its right
+    // end; in the side view along +x.
+    const TPoint3D upperEnd = v3D ? L[0] : L[1], lowerEnd = v3D ? L[4] : L[5];
     const auto alongZ = [&](int aId, const TPoint3D& aFrom, const TPoint3D& aTo, double aValue, int aCount) {
-        AddDimensionConstruction(aId, aFrom, aTo, front ? cMinusY : cPlusX, ALLayersMm(aValue), front ? 6 : 4,
-                                 0, 0, aCount, true);
+        AddDimensionConstruction(aId, aFrom, aTo,
+                                 front ? cMinusY
+                                 : v3D ? cMinusX
+                                       : cPlusX,
+                                 ALLayersMm(aValue), front || v3D ? 6 : 4, 0, 0, aCount, true);
     };
     // Rows along x: not in the front view, which looks along x.
     const auto alongX = [&](int aId, const TPoint3D& aFrom, const TPoint3D& aTo, double aValue,
@@ -186,11 +199,11 @@ void TALGraphicBase::AddSpacingDimensions(const model::TALCommonPosition& aPosit
     const auto dx = [s](double aValue) { return TPoint3D{aValue * s, 0, 0}; };
 
     if (ALHorizontal(aPosition.Seitenlaschen())) {
-        alongZ(507, L[1], L[1] - dz(a.Abstand_a_E90Slo), a.Abstand_a_E90Slo, 1);
+        alongZ(507, upperEnd, upperEnd - dz(a.Abstand_a_E90Slo), a.Abstand_a_E90Slo, 1);
         if (aField.N90 >= 2)
-            alongZ(508, L[1] - dz(a.Abstand_a_E90Slo), L[5] + dz(a.Abstand_a_E90Slu), a.Abstand_a_S90Sl,
-                   aField.N90 - 1);
-        alongZ(510, L[5], L[5] + dz(a.Abstand_a_E90Slu), a.Abstand_a_E90Slu, 1);
+            alongZ(508, upperEnd - dz(a.Abstand_a_E90Slo), lowerEnd + dz(a.Abstand_a_E90Slu),
+                   a.Abstand_a_S90Sl, aField.N90 - 1);
+        alongZ(510, lowerEnd, lowerEnd + dz(a.Abstand_a_E90Slu), a.Abstand_a_E90Slu, 1);
         // Inclined fasteners are set out by their installation dimensions from the plate's ends.
         const double left = inclined ? a.Montagemass_ml : a.Abstand_a_E0Sll;
         const double right = inclined ? a.Montagemass_mr : a.Abstand_a_E0Slr;
@@ -207,10 +220,10 @@ void TALGraphicBase::AddSpacingDimensions(const model::TALCommonPosition& aPosit
     alongX(509, L[5], L[5] - dx(a.Abstand_a_E90Slr), a.Abstand_a_E90Slr, 1, 1);
     const double upper = inclined ? a.Montagemass_mo : a.Abstand_a_E0Slo;
     const double lower = inclined ? a.Montagemass_mu : a.Abstand_a_E0Slu;
-    alongZ(502, L[1], L[1] - dz(upper), upper, 1);
+    alongZ(502, upperEnd, upperEnd - dz(upper), upper, 1);
     if (aField.N0 >= 2)
-        alongZ(503, L[1] - dz(upper), L[5] + dz(lower), a.Abstand_a_S0Sl, aField.N0 - 1);
-    alongZ(505, L[5], L[5] + dz(lower), lower, 1);
+        alongZ(503, upperEnd - dz(upper), lowerEnd + dz(lower), a.Abstand_a_S0Sl, aField.N0 - 1);
+    alongZ(505, lowerEnd, lowerEnd + dz(lower), lower, 1);
 }
 
 void TALGraphicBase::AddLoads(const model::TALCommonPosition& aPosition)

@@ -171,7 +171,6 @@ void TFDGraphic::DrawDimensions(const model::TFDPosition& aPosition)
     case giAbstaende: {
         const double k = Scale();
         const auto KL = at(FplKonterlatteLinks);
-        const auto KM = at(FplKonterlatteMitte);
         const auto PL = at(FplPfostenLinks);
         // The edge distance of the last calculation; none before the first one, and then no
         // dimension rather than one of a made-up length.
@@ -193,9 +192,9 @@ void TFDGraphic::DrawDimensions(const model::TFDPosition& aPosition)
                 QStringLiteral("e1"), 4);
         }
         if (in3D) {
-            const TPoint3D M = KM(4).Middle(KM(5));
-            dim(dimAbstandSog, M + cPlusY.Scale(cSog1 * k), M + cPlusY.Scale(cSog2 * k), cPlusZ,
-                QStringLiteral("e2"), 4);
+            const TPoint3D M = KL(4).Middle(KL(5));
+            dim(dimAbstandSog, M + cPlusY.Scale(cSog1 * k), M + cPlusY.Scale(cSog2 * k), cMinusX,
+                QStringLiteral("e2"), 6, PointAt(FplSchalung, 0).x);
         } else if (side) {
             const TPoint3D M = PL(0).Middle(PL(1));
             dim(dimAbstandSog, M + cPlusY.Scale(cSog1 * k), M + cPlusY.Scale(cSog2 * k), cMinusZ,

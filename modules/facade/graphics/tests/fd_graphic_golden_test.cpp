@@ -53,23 +53,30 @@ TEST_F(FDGraphicTest, SpacingPageReadsInEveryView)
 {
     // The spacings e1 and e2 and the edge distance of the counter battens, with both kinds of screws
     // and with the suction screws alone, in every view on the screen and in 3D in the report's picture
-    // (the full width, 167 x 100 mm: 631 x 378 pixels of 96 dpi).
+    // (the full width, 167 x 100 mm: 631 x 378 pixels of 96 dpi). On the screen at the fixture's size
+    // and at the size of the drawing in the program's main window at its first size, 1024 x 768: a
+    // view of 688 x 565 pixels, whose 3D view is narrower than the fixture's.
     position->Result().Abstand_a_E90_Kl = 70;
     const std::pair<TFDGraphicView, const char*> views[] = {
         {gv3D, "3d"}, {gv2DVorn, "front"}, {gv2DSeite, "side"}};
-    for (const bool schub : {true, false}) {
-        chooseScrews(true, schub);
-        for (const auto& [view, viewName] : views) {
-            const std::string what = std::string(viewName) + (schub ? "" : ", no shear screws");
-            show(giAbstaende, view);
-            app::testing::SettleView(*graphic);
-            EXPECT_TRUE(app::testing::TextsReadable(*graphic)) << what;
-            if (view != gv3D)
-                continue;
-            const app::testing::TReportPicturesTextsCheck pictures;
-            EXPECT_FALSE(
-                app::DrawReportPicture(*graphic, QStringLiteral("spacings"), QSize(631, 378)).isNull());
-            EXPECT_TRUE(pictures.Readable()) << what;
+    for (const QSize size : {QSize(800, 600), QSize(688, 565)}) {
+        Panel()->resize(size);
+        for (const bool schub : {true, false}) {
+            chooseScrews(true, schub);
+            for (const auto& [view, viewName] : views) {
+                const std::string what = std::string(viewName) + (schub ? "" : ", no shear screws") + " at " +
+                                         std::to_string(size.width()) + " x " + std::to_string(size.height());
+                show(giAbstaende, view);
+                app::testing::SettleView(*graphic);
+                ASSERT_EQ(graphic->View()->ClientAreaGL()->size(), size) << what;
+                EXPECT_TRUE(app::testing::TextsReadable(*graphic)) << what;
+                if (view != gv3D || size != QSize(800, 600))
+                    continue;
+                const app::testing::TReportPicturesTextsCheck pictures;
+                EXPECT_FALSE(
+                    app::DrawReportPicture(*graphic, QStringLiteral("spacings"), QSize(631, 378)).isNull());
+                EXPECT_TRUE(pictures.Readable()) << what;
+            }
         }
     }
 }
