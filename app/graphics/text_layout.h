@@ -32,6 +32,20 @@ struct TScreenSegment
     double depth = 0;
 };
 
+// Where a box stands from a line on the screen: across it (from the line or its continuation) and
+// beyond its nearer end along it, 0 where the box reaches beside it; and the box's length along it.
+struct TFromLine
+{
+    double across = 0, beyond = 0, length = 0;
+    double Distance() const;
+};
+TFromLine FromLine(const QRectF& aBox, const QPointF& a, const QPointF& b);
+// The distance of a point from a segment on the screen (from its nearer end beyond its ends).
+double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b);
+// Whether a point stands alongside a segment on the screen: its foot on the segment's line falls
+// between its ends.
+bool Alongside(const QPointF& p, const QPointF& a, const QPointF& b);
+
 class TTextLayout
 {
 public:

@@ -197,51 +197,6 @@ QImage RenderedWithout(TCustomGraphic& aGraphic, cad::TCAD_View* aView,
     return image;
 }
 
-// Where a box stands from a line on the screen: how far from the line (or its continuation) across it,
-// and how far beyond the nearer end along it (0 where the box reaches beside the line); the box's
-// length along the line; the distance of the two. Without a length the line is a point.
-struct TFromLine
-{
-    double across = 0, beyond = 0, length = 0;
-    double Distance() const { return std::hypot(across, beyond); }
-};
-
-TFromLine FromLine(const QRectF& aBox, const QPointF& a, const QPointF& b)
-{
-    const QPointF d = b - a;
-    const double l = std::hypot(d.x(), d.y());
-    const QPointF u = l > 0 ? d / l : QPointF(1, 0);
-    const QPointF n(-u.y(), u.x());
-    double s0 = 0, s1 = 0, t0 = 0, t1 = 0;
-    bool first = true;
-    for (const QPointF& c : {aBox.topLeft(), aBox.topRight(), aBox.bottomLeft(), aBox.bottomRight()}) {
-        const QPointF r = c - a;
-        const double s = r.x() * u.x() + r.y() * u.y(), t = r.x() * n.x() + r.y() * n.y();
-        s0 = first ? s : std::min(s0, s), s1 = first ? s : std::max(s1, s);
-        t0 = first ? t : std::min(t0, t), t1 = first ? t : std::max(t1, t);
-        first = false;
-    }
-    return {std::max({0.0, t0, -t1}), std::max({0.0, s0 - l, -s1}), s1 - s0};
-}
-
-// The distance of a point from a segment (its nearer end beyond the segment's ends).
-double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF d = b - a;
-    const double l2 = d.x() * d.x() + d.y() * d.y();
-    const double s =
-        l2 > 0 ? std::clamp(((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / l2, 0.0, 1.0) : 0;
-    return std::hypot(p.x() - a.x() - s * d.x(), p.y() - a.y() - s * d.y());
-}
-
-// Whether a point stands alongside a segment: its foot on the segment's line falls between its ends.
-bool Alongside(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF d = b - a;
-    const double s = (p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y();
-    return s >= 0 && s <= d.x() * d.x() + d.y() * d.y();
-}
-
 // Whether the piece of a line inside the box shows in the view: a pixel along it (or beside it, where
 // anti-aliasing spreads a line over two) differs between the view with its lines and without them. A
 // line behind a solid (the hidden edges of a member, an axis behind the beam) shows nowhere. Without
