@@ -128,29 +128,6 @@ bool ReadableOn(const QColor& aInk, const QRectF& aBox, const TTextPlacer::TShow
     return true;
 }
 
-// The width of a space between the text's letters as a share of the text's width, measured as the
-// text is: with a space and its last letter added, less the letter alone (a trailing space has no
-// width of its own); 0 for a text without a width.
-double SpaceShare(cad::TMText_& aText)
-{
-    const QString& text = aText.TextStr();
-    if (text.isEmpty())
-        return 0;
-    const cad::TGLTextAdjust adjust(cad::haLeft, cad::vaTop);
-    cad::TFontManager* fonts = cad::GetDocumentFontManager(aText);
-    const auto width = [&](const QString& aString) {
-        TPoint3D boxMin = cad::cEmptyMinExtent, boxMax = cad::cEmptyMaxExtent;
-        cad::MeasureFormattedText(boxMin, boxMax, &adjust, fonts, aString, aText.flag_44(), 1, 0,
-                                  aText.TextHeight());
-        return boxMax.x > boxMin.x ? boxMax.x - boxMin.x : 0.0;
-    };
-    const double whole = width(text);
-    if (!(whole > 0))
-        return 0;
-    const QChar last = text.back();
-    return std::max(0.0, width(text + QLatin1Char(' ') + last) - width(text + last)) / whole;
-}
-
 // The least distance between two segments on the screen: 0 where they cross.
 double SegmentDistance(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
 {
@@ -665,6 +642,26 @@ void TTextPlacer::TScreenPlaces::SetFence(const QPointF& a, const QPointF& b,
     FLineA = a;
     FLineB = b;
     FNeighbours = std::move(aNeighbours);
+}
+
+double SpaceShare(cad::TMText_& aText)
+{
+    const QString& text = aText.TextStr();
+    if (text.isEmpty())
+        return 0;
+    const cad::TGLTextAdjust adjust(cad::haLeft, cad::vaTop);
+    cad::TFontManager* fonts = cad::GetDocumentFontManager(aText);
+    const auto width = [&](const QString& aString) {
+        TPoint3D boxMin = cad::cEmptyMinExtent, boxMax = cad::cEmptyMaxExtent;
+        cad::MeasureFormattedText(boxMin, boxMax, &adjust, fonts, aString, aText.flag_44(), 1, 0,
+                                  aText.TextHeight());
+        return boxMax.x > boxMin.x ? boxMax.x - boxMin.x : 0.0;
+    };
+    const double whole = width(text);
+    if (!(whole > 0))
+        return 0;
+    const QChar last = text.back();
+    return std::max(0.0, width(text + QLatin1Char(' ') + last) - width(text + last)) / whole;
 }
 
 } // namespace app

@@ -24,6 +24,11 @@ class TUniversalCADObject;
 
 namespace app {
 
+// The width of a space between the text's letters as a share of the text's width, measured as the
+// text is: with a space and its last letter added, less the letter alone (a trailing space has no
+// width of its own); 0 for a text without a width.
+double SpaceShare(cad::TMText_& aText);
+
 class TTextPlacer
 {
 public:

@@ -2,6 +2,7 @@
 #include "app/tests/text_legibility.h"
 
 #include "app/graphics/text_layout.h"
+#include "app/graphics/text_placer.h"
 #include "app/report/report_picture_step.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/krv_cad_colors.h"
@@ -10,7 +11,6 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/face.h"
-#include "cad/entities/glkrv_text.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lw_polyline.h"
 #include "cad/entities/text.h"
@@ -129,29 +129,6 @@ double RelativeLuminance(const QColor& aColor)
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * linear(aColor.red()) + 0.7152 * linear(aColor.green()) + 0.0722 * linear(aColor.blue());
-}
-
-// The width of a space between the text's letters as a share of the text's width: the formatted text
-// measured as the drawing measures it, with a space and its last letter added and with the letter
-// alone (a trailing space has no width of its own); 0 for a text without a width.
-double SpaceShare(cad::TMText_& aText)
-{
-    const QString& text = aText.TextStr();
-    if (text.isEmpty())
-        return 0;
-    const cad::TGLTextAdjust adjust(cad::haLeft, cad::vaTop);
-    cad::TFontManager* fonts = cad::GetDocumentFontManager(aText);
-    const auto width = [&](const QString& aString) {
-        cad::TPoint3D boxMin = cad::cEmptyMinExtent, boxMax = cad::cEmptyMaxExtent;
-        cad::MeasureFormattedText(boxMin, boxMax, &adjust, fonts, aString, aText.flag_44(), 1, 0,
-                                  aText.TextHeight());
-        return boxMax.x > boxMin.x ? boxMax.x - boxMin.x : 0.0;
-    };
-    const double whole = width(text);
-    if (!(whole > 0))
-        return 0;
-    const QChar last = text.back();
-    return std::max(0.0, width(text + QLatin1Char(' ') + last) - width(text + last)) / whole;
 }
 
 // The mean colour of the image over the box (clipped to the image); invalid for a box outside it.
